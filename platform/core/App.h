@@ -1,0 +1,179 @@
+#pragma once
+// One running game: its scenes and objects, time, routines, services and frame loop. Several Apps
+// can live in one process; the App that is stepping is the current one.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/AppConfig.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/ServiceRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+#include "platform/core/Weak.h"
+
+namespace platform {
+
+// Points in the frame where platform systems hook in, in frame order.
+enum class FramePhase : int {
+  Input,       // input and app events
+  Network,     // after posted callbacks: backend and room deliveries
+  Update,      // after components' Update, before routines
+  Tweens,      // after routines
+  Render,      // after LateUpdate
+  EndOfFrame,  // after end-of-frame routines
+  kCount,
+};
+
+class App {
+ public:
+  explicit App(AppConfig config = {});
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  ~App();
+
+  static App& Current();
+  static App* CurrentOrNull();
+
+  // Makes an App current for a block.
+  class Scope {
+   public:
+    explicit Scope(App& app);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    App* previous_;
+  };
+
+  const AppConfig& config() const { return config_; }
+  ServiceRegistry& services() { return services_; }
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  RoutineScheduler& routines() { return *routines_; }
+  SceneManager& scenes() { return *scenes_; }
+  Random& random() { return random_; }
+  Trace& trace() { return trace_; }
+
+  // Runs one frame of `dtSeconds`.
+  void Step(double dtSeconds);
+  uint64_t AddFrameHook(FramePhase phase, std::function<void()> fn);
+  void RemoveFrameHook(uint64_t id);
+  // Thread-safe: `fn` runs on this App's loop at the start of the next frame.
+  void Post(std::function<void()> fn);
+
+  void RequestQuit();
+  bool quitRequested() const { return quitRequested_; }
+
+  // Objects.
+  GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+  // Deferred to the end of the frame. Takes a GameObject or a Component.
+  void Destroy(Object* obj);
+  // At once: OnDisable/OnDestroy run now and the object is gone when this returns.
+  void DestroyImmediate(GameObject* go);
+  void DontDestroyOnLoad(GameObject* go);
+  // Copies `original` with its children and components; the copy is named "<name>(Clone)".
+  GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  GameObject* Find(std::string_view nameOrPath) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    T* found = nullptr;
+    ForEachRoot([&](GameObject* g) {
+      if (!found) found = g->GetComponentInChildren<T>(includeInactive);
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    ForEachRoot([&](GameObject* g) { g->GetComponentsInChildren<T>(out, includeInactive); });
+    return out;
+  }
+  void ForEachRoot(const std::function<void(GameObject*)>& fn) const;
+
+  // Application focus and pause, sent to every active component.
+  void SetFocus(bool focused);
+  void SetPause(bool paused);
+  bool focused() const { return focused_; }
+  bool paused() const { return paused_; }
+  Event<bool> focusChanged;
+  Event<bool> pauseChanged;
+
+  // While a build is open, new components wait for Awake/OnEnable until it closes, so builders can
+  // set their fields first (scene builders and Instantiate open one).
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+
+  // Life-cycle plumbing used by GameObject and Component.
+  void RefreshComponent(Component* c, bool objectWentInactive = false);
+
+ private:
+  struct Hook {
+    uint64_t id;
+    std::function<void()> fn;
+  };
+  using ComponentList = std::vector<Component*>;
+
+  void RunHooks(FramePhase phase);
+  void DrainPosted();
+  void RunStarts();
+  void RunList(ComponentList& list, uint32_t hook);
+  void AddToLists(Component* c);
+  void RemoveFromLists(Component* c);
+  void CompactLists();
+  void ProcessDestroys();
+  void DestroyNow(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  void TearDown(GameObject* go);
+  void StopRoutinesInTree(GameObject* go);
+  void SendAppEvent(const std::function<void(Component*)>& fn);
+  GameObject* CloneTree(const GameObject& src, GameObject* parent, CloneMap& map,
+                        std::vector<Component*>& copies);
+
+  AppConfig config_;
+  ServiceRegistry services_;
+  Clock clock_;
+  Random random_;
+  Trace trace_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<SceneManager> scenes_;
+
+  std::vector<Hook> hooks_[static_cast<int>(FramePhase::kCount)];
+  uint64_t nextHookId_ = 0;
+
+  std::mutex postMutex_;
+  std::vector<std::function<void()>> posted_, running_;
+
+  ComponentList updateList_, fixedList_, lateList_;
+  bool listsDirty_ = false;
+  std::vector<Weak<Component>> pendingStart_;
+  std::vector<Weak<Component>> deferred_;
+  std::vector<Weak<Object>> destroyQueue_;
+  int buildDepth_ = 0;
+
+  bool quitRequested_ = false;
+  bool focused_ = true;
+  bool paused_ = false;
+  bool tearingDown_ = false;
+};
+
+// Engine-style shortcuts on the current App.
+inline void Destroy(Object* obj) {
+  if (obj) App::Current().Destroy(obj);
+}
+inline GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr) {
+  return App::Current().Instantiate(original, parent);
+}
+inline void DontDestroyOnLoad(GameObject* go) { App::Current().DontDestroyOnLoad(go); }
+
+}  // namespace platform

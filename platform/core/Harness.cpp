@@ -1,0 +1,59 @@
+#include "platform/core/Harness.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+Harness::Harness(double dtSeconds) : dt_(dtSeconds) {}
+
+Harness::~Harness() {
+  while (!apps_.empty()) apps_.pop_back();
+  if (std::getenv("BRISORA_KEEP_TEST_DATA")) return;
+  std::error_code ec;
+  for (const auto& d : tempDirs_) fs::remove_all(d, ec);
+}
+
+fs::path Harness::NewTempDir() {
+  static std::atomic<int> counter{0};
+  fs::path dir = fs::temp_directory_path() /
+                 ("brisora-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir);
+  tempDirs_.push_back(dir);
+  return dir;
+}
+
+App& Harness::AddApp(AppConfig config) {
+  if (config.dataDir.empty()) config.dataDir = NewTempDir();
+  if (config.name == "app") config.name = "app" + std::to_string(apps_.size());
+  apps_.push_back(std::make_unique<App>(std::move(config)));
+  return *apps_.back();
+}
+
+void Harness::RemoveApp(App& app) {
+  std::erase_if(apps_, [&](const std::unique_ptr<App>& a) { return a.get() == &app; });
+}
+
+void Harness::Step(int frames) {
+  for (int f = 0; f < frames; ++f)
+    for (size_t i = 0; i < apps_.size(); ++i) apps_[i]->Step(dt_);
+}
+
+void Harness::StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / dt_ - 1e-9))); }
+
+bool Harness::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int f = 0; f < maxFrames; ++f) {
+    if (done()) return true;
+    Step(1);
+  }
+  return done();
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Headless driver for tests: makes Apps with their own temporary data folders and steps them
+// together with a fixed delta.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/App.h"
+
+namespace platform {
+
+class Harness {
+ public:
+  explicit Harness(double dtSeconds = 1.0 / 60.0);
+  Harness(const Harness&) = delete;
+  ~Harness();
+
+  // A new App; an empty dataDir gets a fresh temporary folder removed with the harness.
+  App& AddApp(AppConfig config = {});
+  // Destroys an App, keeping its data folder (to start it again as a restart).
+  void RemoveApp(App& app);
+  App& app(size_t i = 0) { return *apps_[i]; }
+  size_t appCount() const { return apps_.size(); }
+
+  void Step(int frames = 1);
+  void StepSeconds(double seconds);
+  // Steps until `done` holds; false when `maxFrames` passed first.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
+
+  double dt() const { return dt_; }
+  std::filesystem::path NewTempDir();
+
+ private:
+  double dt_;
+  std::vector<std::unique_ptr<App>> apps_;
+  std::vector<std::filesystem::path> tempDirs_;
+};
+
+}  // namespace platform

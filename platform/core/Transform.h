@@ -1,0 +1,54 @@
+#pragma once
+// Position, rotation (Euler degrees) and scale of a GameObject relative to its parent.
+
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  GameObject* gameObject() const { return owner_; }
+  Transform* parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  Transform* Find(std::string_view path) const;
+
+  Vector3 localPosition() const { return localPosition_; }
+  void set_localPosition(Vector3 p) { localPosition_ = p; }
+  Vector3 localEulerAngles() const { return localEuler_; }
+  void set_localEulerAngles(Vector3 e) { localEuler_ = e; }
+  Vector3 localScale() const { return localScale_; }
+  void set_localScale(Vector3 s) { localScale_ = s; }
+
+  Vector3 position() const;
+  void set_position(Vector3 world);
+  Vector3 eulerAngles() const;  // sum of the chain's angles (exact for rotations about one axis)
+  void set_eulerAngles(Vector3 world);
+  Vector3 lossyScale() const;
+
+  Matrix4 localToWorldMatrix() const;
+  Matrix4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
+  Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
+  Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
+  void Translate(Vector3 d) { localPosition_ += d; }
+
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+
+ private:
+  GameObject* owner_;
+  Vector3 localPosition_{};
+  Vector3 localEuler_{};
+  Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace platform
