@@ -1,0 +1,46 @@
+#pragma once
+// The loaded language table of the current App. Rows keep the resource's order; the first row of a
+// key wins. Reloaded on the next request after a language change.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "app/LanguageType.h"
+#include "app/TextData.h"
+#include "platform/core/ServiceRegistry.h"
+
+namespace brisora {
+
+class TextDataContainer : public platform::Service {
+ public:
+  static constexpr const char* kResourcePath = "Text/TextData";
+  static constexpr const char* notoFontTitle = "NotoSansCJKkr SDF-";
+
+  static TextDataContainer& Instance();
+
+  static const std::vector<TextData>& TextDatas();
+  static void Init();
+  static bool IsInit() { return Instance().isInit_; }
+  // Marks the table for reloading (a language change).
+  static void Invalidate() { Instance().isInit_ = false; }
+
+  // The current language's column (no English fall-back beyond GetEnglish's own).
+  static std::optional<std::string> GetText(std::string_view key);
+  // One column; a missing key gives "" (GetEnglish: "<key>_NOT_FOUND").
+  static std::optional<std::string> Get(LanguageType language, std::string_view key);
+  static std::optional<std::string> GetKorean(std::string_view key) { return Get(LanguageType::korean, key); }
+  static std::optional<std::string> GetEnglish(std::string_view key) { return Get(LanguageType::english, key); }
+
+ private:
+  void Load();
+  const TextData* Find(std::string_view key);
+
+  std::vector<TextData> textDatas_;
+  std::unordered_map<std::string, size_t> index_;  // key -> first row
+  bool isInit_ = false;
+};
+
+}  // namespace brisora
