@@ -1,0 +1,67 @@
+// Stored settings: the per-call cost of Get/Set (memory only) and the cost of one Save of 200 keys.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Harness.h"
+#include "platform/data/Settings.h"
+
+namespace {
+
+using platform::data::Settings;
+
+std::vector<std::string> Keys(int n) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < n; ++i) keys.push_back("STORED_KEY_" + std::to_string(i));
+  return keys;
+}
+
+void BM_SettingsGetInt(benchmark::State& state) {
+  platform::Harness h;
+  Settings s(h.NewTempDir() / "settings.json");
+  const auto keys = Keys(200);
+  for (size_t i = 0; i < keys.size(); ++i) s.SetInt(keys[i], static_cast<int>(i));
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(s.GetInt(keys[i]));
+    i = (i + 1) % keys.size();
+  }
+}
+BENCHMARK(BM_SettingsGetInt);
+
+void BM_SettingsSetInt(benchmark::State& state) {
+  platform::Harness h;
+  Settings s(h.NewTempDir() / "settings.json");
+  const auto keys = Keys(200);
+  int v = 0;
+  size_t i = 0;
+  for (auto _ : state) {
+    s.SetInt(keys[i], ++v);
+    i = (i + 1) % keys.size();
+  }
+}
+BENCHMARK(BM_SettingsSetInt);
+
+void BM_SettingsSave200(benchmark::State& state) {
+  platform::Harness h;
+  Settings s(h.NewTempDir() / "settings.json");
+  const auto keys = Keys(200);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (i % 3 == 0) s.SetInt(keys[i], static_cast<int>(i));
+    else if (i % 3 == 1) s.SetFloat(keys[i], static_cast<float>(i) * 0.1f);
+    else s.SetString(keys[i], "{\"data\":[1,2,3,4,5,6,7,8]}");
+  }
+  int v = 0;
+  for (auto _ : state) {
+    s.SetInt(keys[0], ++v);  // dirty, so Save writes
+    if (!s.Save().ok()) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_SettingsSave200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,301 @@
+#include "platform/data/Settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+
+#include "platform/core/App.h"
+#include "platform/core/Harness.h"
+#include "platform/data/AtomicFile.h"
+#include "tests/platform/data/LogCapture.h"
+
+namespace platform::data {
+namespace {
+
+namespace fs = std::filesystem;
+using test::LogCapture;
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { AtomicFile::SetTestHook(nullptr); }
+
+  std::vector<fs::path> CorruptCopies() const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().rfind("settings.json.corrupt-", 0) == 0) out.push_back(e.path());
+    return out;
+  }
+
+  Harness harness_;
+  fs::path dir_ = harness_.NewTempDir();
+  fs::path file_ = dir_ / "settings.json";
+};
+
+TEST_F(SettingsTest, MissingKeysGiveTheDefault) {
+  Settings s(file_);
+  EXPECT_EQ(s.GetInt("a"), 0);
+  EXPECT_EQ(s.GetInt("a", -1), -1);
+  EXPECT_EQ(s.GetFloat("a"), 0.0f);
+  EXPECT_EQ(s.GetFloat("a", 2.5f), 2.5f);
+  EXPECT_EQ(s.GetString("a"), "");
+  EXPECT_EQ(s.GetString("a", "x"), "x");
+  EXPECT_FALSE(s.HasKey("a"));
+  EXPECT_FALSE(s.dirty());
+  EXPECT_FALSE(fs::exists(file_)) << "constructing does not write";
+}
+
+TEST_F(SettingsTest, AKeyHoldsOneType) {
+  Settings s(file_);
+  s.SetInt("k", 5);
+  EXPECT_EQ(s.GetInt("k"), 5);
+  EXPECT_EQ(s.GetFloat("k", 1.5f), 1.5f) << "an int read as a float gives the default";
+  EXPECT_EQ(s.GetString("k", "d"), "d");
+  s.SetString("k", "now text");
+  EXPECT_EQ(s.GetInt("k", -7), -7);
+  EXPECT_EQ(s.GetString("k"), "now text");
+  s.SetFloat("k", 0.25f);
+  EXPECT_EQ(s.GetFloat("k"), 0.25f);
+  EXPECT_EQ(s.GetString("k"), "");
+  EXPECT_TRUE(s.HasKey("k"));
+  EXPECT_EQ(s.size(), 1u);
+}
+
+TEST_F(SettingsTest, SurvivesARestart) {
+  {
+    Settings s(file_);
+    s.SetInt("appOpenCount", 3);
+    s.SetInt("min", INT_MIN);
+    s.SetInt("max", INT_MAX);
+    s.SetFloat("volume", 0.1f);
+    s.SetFloat("tiny", 1e-30f);
+    s.SetString("LANG", "한국어 ✓ 😀");
+    s.SetString("empty", "");
+    s.SetString("json", "{\"data\":[1,2]}");
+    ASSERT_TRUE(s.Save().ok());
+    EXPECT_FALSE(s.dirty());
+  }
+  Settings s(file_);
+  EXPECT_EQ(s.GetInt("appOpenCount"), 3);
+  EXPECT_EQ(s.GetInt("min"), INT_MIN);
+  EXPECT_EQ(s.GetInt("max"), INT_MAX);
+  EXPECT_EQ(s.GetFloat("volume"), 0.1f);
+  EXPECT_EQ(s.GetFloat("tiny"), 1e-30f);
+  EXPECT_EQ(s.GetString("LANG"), "한국어 ✓ 😀");
+  EXPECT_TRUE(s.HasKey("empty"));
+  EXPECT_EQ(s.GetString("empty", "d"), "");
+  EXPECT_EQ(s.GetString("json"), "{\"data\":[1,2]}");
+  EXPECT_EQ(s.GetFloat("appOpenCount", 9.0f), 9.0f) << "types survive too";
+  EXPECT_EQ(s.Keys(), (std::vector<std::string>{"LANG", "appOpenCount", "empty", "json", "max", "min",
+                                                "tiny", "volume"}));
+}
+
+TEST_F(SettingsTest, DestructionSavesWhenDirty) {
+  { Settings(file_).SetInt("x", 1); }
+  EXPECT_EQ(Settings(file_).GetInt("x"), 1);
+}
+
+TEST_F(SettingsTest, SaveWritesOnlyWhenSomethingChanged) {
+  Settings s(file_);
+  s.SetInt("x", 1);
+  ASSERT_TRUE(s.Save().ok());
+  fs::remove(file_);
+  ASSERT_TRUE(s.Save().ok());
+  EXPECT_FALSE(fs::exists(file_)) << "a clean store does not write";
+  s.SetInt("x", 1);
+  EXPECT_FALSE(s.dirty()) << "setting the same value changes nothing";
+  s.SetInt("x", 2);
+  EXPECT_TRUE(s.dirty());
+  ASSERT_TRUE(s.Save().ok());
+  EXPECT_TRUE(fs::exists(file_));
+}
+
+TEST_F(SettingsTest, InvalidUtf8IsStoredAsReplacement) {
+  {
+    Settings s(file_);
+    s.SetString("bad\xff", "value\xfe");
+    ASSERT_TRUE(s.Save().ok());
+  }
+  Settings s(file_);
+  EXPECT_EQ(s.GetString("bad\xEF\xBF\xBD"), "value\xEF\xBF\xBD");
+}
+
+TEST_F(SettingsTest, DeleteKeyAndDeleteAllPersist) {
+  {
+    Settings s(file_);
+    s.SetInt("a", 1);
+    s.SetInt("b", 2);
+    s.SetString("c", "3");
+    s.Save();
+    s.DeleteKey("a");
+    s.DeleteKey("missing");
+    EXPECT_FALSE(s.HasKey("a"));
+    s.Save();
+  }
+  {
+    Settings s(file_);
+    EXPECT_FALSE(s.HasKey("a"));
+    EXPECT_EQ(s.GetInt("b"), 2);
+    s.DeleteAll();
+    EXPECT_EQ(s.size(), 0u);
+  }
+  Settings s(file_);
+  EXPECT_EQ(s.size(), 0u);
+  EXPECT_FALSE(s.HasKey("b"));
+}
+
+struct DamagedCase {
+  const char* name;
+  std::string content;
+};
+
+TEST_F(SettingsTest, DamagedFileIsReportedSetAsideAndReplaced) {
+  std::string good;
+  {
+    Settings s(file_);
+    s.SetInt("coins", 100);
+    s.SetString("name", "cody");
+    s.Save();
+    good = AtomicFile::Read(file_).value();
+  }
+  const std::vector<DamagedCase> cases = {
+      {"cut short", good.substr(0, good.size() / 2)},
+      {"empty", ""},
+      {"garbage", std::string("\x00\xff\xfe garbage \x01", 14)},
+      {"not an object", "[1,2,3]"},
+      {"a group is not an object", "{\"int\":[1]}"},
+  };
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& old : CorruptCopies()) fs::remove(old);
+    ASSERT_TRUE(AtomicFile::Write(file_, c.content).ok());
+
+    LogCapture log;
+    Settings s(file_);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "settings.json.corrupt-"));
+    EXPECT_EQ(s.size(), 0u);
+    EXPECT_EQ(s.GetInt("coins", -1), -1);
+
+    const std::vector<fs::path> copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(AtomicFile::Read(copies[0]).value(), c.content) << "the damaged bytes are kept";
+    EXPECT_FALSE(fs::exists(file_));
+
+    s.SetInt("coins", 1);
+    ASSERT_TRUE(s.Save().ok());
+    EXPECT_EQ(Settings(file_).GetInt("coins"), 1);
+  }
+}
+
+TEST_F(SettingsTest, EntriesOfTheWrongTypeAreDroppedWithAWarning) {
+  ASSERT_TRUE(AtomicFile::Write(file_, std::string_view(
+                                           R"({"int":{"a":1,"b":"x","c":1.5,"d":99999999999},)"
+                                           R"("float":{"f":2,"g":null},"string":{"s":"t","u":3},"other":1})"))
+                  .ok());
+  LogCapture log;
+  Settings s(file_);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(s.GetInt("a"), 1);
+  EXPECT_FALSE(s.HasKey("b"));
+  EXPECT_FALSE(s.HasKey("c"));
+  EXPECT_FALSE(s.HasKey("d"));
+  EXPECT_EQ(s.GetFloat("f"), 2.0f);
+  EXPECT_FALSE(s.HasKey("g"));
+  EXPECT_EQ(s.GetString("s"), "t");
+  EXPECT_FALSE(s.HasKey("u"));
+  EXPECT_TRUE(CorruptCopies().empty());
+}
+
+TEST_F(SettingsTest, CrashDuringSaveKeepsThePreviousFile) {
+  {
+    Settings s(file_);
+    s.SetInt("level", 7);
+    ASSERT_TRUE(s.Save().ok());
+  }
+  for (AtomicFile::Stage stage : {AtomicFile::Stage::kHalfWritten, AtomicFile::Stage::kBeforeRename}) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      Settings s(file_);
+      for (int i = 0; i < 500; ++i) s.SetString("key" + std::to_string(i), std::string(100, 'v'));
+      s.SetInt("level", 8);
+      AtomicFile::SetTestHook([stage](AtomicFile::Stage st) {
+        if (st == stage) _exit(42);
+        return true;
+      });
+      s.Save();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 42);
+
+    LogCapture log;
+    Settings s(file_);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(s.GetInt("level"), 7);
+    EXPECT_EQ(s.size(), 1u);
+    EXPECT_TRUE(CorruptCopies().empty());
+  }
+}
+
+TEST_F(SettingsTest, FailedSaveIsReportedAndRetried) {
+  Settings s(file_);
+  s.SetInt("a", 1);
+  AtomicFile::SetTestHook([](AtomicFile::Stage) { return false; });
+  {
+    LogCapture log;
+    EXPECT_FALSE(s.Save().ok());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  }
+  EXPECT_TRUE(s.dirty());
+  AtomicFile::SetTestHook(nullptr);
+  EXPECT_TRUE(s.Save().ok());
+  EXPECT_EQ(Settings(file_).GetInt("a"), 1);
+}
+
+TEST_F(SettingsTest, InstanceIsPerApp) {
+  App& a = harness_.AddApp();
+  App& b = harness_.AddApp();
+  {
+    App::Scope scope(a);
+    Settings::Instance().SetInt("who", 1);
+    EXPECT_EQ(&Settings::Instance(), &Settings::Instance());
+    EXPECT_EQ(Settings::Instance().path(), a.config().dataDir / "settings.json");
+  }
+  {
+    App::Scope scope(b);
+    EXPECT_FALSE(Settings::Instance().HasKey("who"));
+    Settings::Instance().SetInt("who", 2);
+  }
+  {
+    App::Scope scope(a);
+    EXPECT_EQ(Settings::Instance().GetInt("who"), 1);
+    ASSERT_TRUE(Settings::Instance().Save().ok());
+  }
+  const fs::path aFile = a.config().dataDir / "settings.json";
+  EXPECT_EQ(Settings(aFile).GetInt("who"), 1);
+}
+
+TEST_F(SettingsTest, RestartOfAnAppKeepsItsSettings) {
+  AppConfig config;
+  config.dataDir = harness_.NewTempDir();
+  App& a = harness_.AddApp(config);
+  {
+    App::Scope scope(a);
+    Settings::Instance().SetString("nick", "brisora");
+  }
+  harness_.RemoveApp(a);  // not saved explicitly: the App's end saves
+  App& again = harness_.AddApp(config);
+  App::Scope scope(again);
+  EXPECT_EQ(Settings::Instance().GetString("nick"), "brisora");
+}
+
+}  // namespace
+}  // namespace platform::data
