@@ -1,0 +1,48 @@
+#include "online/LocalDataLoader.h"
+
+#include "platform/core/App.h"
+#include "platform/data/Settings.h"
+
+namespace brisora {
+
+namespace {
+platform::data::Settings& Store() { return platform::data::Settings::Instance(); }
+
+struct LoaderService : platform::Service {
+  LocalDataLoader loader;
+};
+}  // namespace
+
+LocalDataLoader& LocalDataLoader::Instance() {
+  return platform::App::Current().services().GetOrCreate<LoaderService>().loader;
+}
+
+void LocalDataLoader::SaveLocalData(std::string_view key, int value) {
+  Store().SetInt(key, value);
+  Store().Save();
+}
+
+void LocalDataLoader::SaveLocalData(std::string_view key, bool value) { SaveLocalData(key, value ? 1 : 0); }
+
+void LocalDataLoader::SaveLocalData(std::string_view key, std::string_view value) {
+  Store().SetString(key, value);
+  Store().Save();
+}
+
+int LocalDataLoader::GetLocalIntigerData(std::string_view key) const { return Store().GetInt(key, 0); }
+
+bool LocalDataLoader::GetLocalBooleanData(std::string_view key) const { return Store().GetInt(key, 0) != 0; }
+
+std::string LocalDataLoader::GetLocalStringData(std::string_view key) const { return Store().GetString(key, ""); }
+
+void LocalDataLoader::DeleteLocal(std::string_view key) {
+  Store().DeleteKey(key);
+  Store().Save();
+}
+
+void LocalDataLoader::DeleteAllLocalData() {
+  Store().DeleteAll();
+  Store().Save();
+}
+
+}  // namespace brisora

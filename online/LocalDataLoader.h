@@ -1,0 +1,43 @@
+#pragma once
+// The wrapper of the device's stored settings: typed getters with fixed defaults and setters that
+// save at once, plus the key names several screens share. Booleans are stored as 0/1.
+
+#include <string>
+#include <string_view>
+
+namespace brisora {
+
+class LocalDataLoader {
+ public:
+  static LocalDataLoader& Instance();
+
+  static constexpr const char* serverDailyReward = "serverDailyReward";
+  static constexpr const char* userDailyRewardState = "dailyRewardState";
+  static constexpr const char* reviewed = "reviewed";
+  static constexpr const char* reviewCount = "reviewCount";
+  static constexpr const char* givenHeartList = "givenHeartList";
+  static constexpr const char* opendDailyReward = "opendDailyReward";
+  static constexpr const char* dailyOpenCount = "dailyOpenCount";
+  static constexpr const char* appOpenCount = "appOpenCount";
+  static constexpr const char* friendRequestList = "friendRequestList";
+  static constexpr const char* myFriendRequestList = "myFriendRequestList";
+  static constexpr const char* benData = "benData";
+  static constexpr const char* blocked = "blocked";
+  static constexpr const char* WATCHED_SALEPACKAGE_BEGINNER_IDX = "WATCHED_SALEPACKAGE_BEGINNER_IDX";
+  static constexpr const char* EXPIRED_BEGINNER_IDX = "EXPIRED_BEGINNER_IDX";
+  static constexpr const char* WATCHED_RECOMMEND_PACKAGE = "WATCHED_RECOMMEND_PACKAGE";
+  static constexpr const char* FIRST_OPEN_TIME = "FIRST_OPEN_TIME";
+  static constexpr const char* PROFILE_PATH = "PROFILE_PATH";
+
+  void SaveLocalData(std::string_view key, int value);
+  void SaveLocalData(std::string_view key, bool value);
+  void SaveLocalData(std::string_view key, std::string_view value);
+  void SaveLocalData(std::string_view key, const char* value) { SaveLocalData(key, std::string_view(value)); }
+  int GetLocalIntigerData(std::string_view key) const;
+  bool GetLocalBooleanData(std::string_view key) const;
+  std::string GetLocalStringData(std::string_view key) const;
+  void DeleteLocal(std::string_view key);
+  void DeleteAllLocalData();
+};
+
+}  // namespace brisora

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "online/LocalDataLoader.h"
+#include "platform/core/Harness.h"
+#include "platform/data/Settings.h"
+
+using namespace brisora;
+
+TEST(LocalDataLoaderTest, DefaultsSaveAtOnceAndEraseAll) {
+  platform::Harness h;
+  platform::App& app = h.AddApp();
+  {
+    platform::App::Scope s(app);
+    auto& l = LocalDataLoader::Instance();
+    EXPECT_EQ(l.GetLocalIntigerData("UserServerIndex"), 0);
+    EXPECT_EQ(l.GetLocalStringData(LocalDataLoader::benData), "");
+    EXPECT_FALSE(l.GetLocalBooleanData(LocalDataLoader::reviewed));
+    l.SaveLocalData(LocalDataLoader::appOpenCount, 3);
+    l.SaveLocalData(LocalDataLoader::reviewed, true);
+    l.SaveLocalData("selectSlot", 2);
+    l.SaveLocalData(LocalDataLoader::reviewCount, 5);
+    l.DeleteLocal(LocalDataLoader::reviewCount);
+    EXPECT_EQ(l.GetLocalIntigerData(LocalDataLoader::reviewCount), 0);
+    // Every setter has already written the file: a second reader of it sees the values.
+    platform::data::Settings onDisk(app.config().dataDir / "settings.json");
+    EXPECT_EQ(onDisk.GetInt(LocalDataLoader::appOpenCount), 3);
+    EXPECT_EQ(onDisk.GetInt(LocalDataLoader::reviewed), 1);
+    EXPECT_FALSE(onDisk.HasKey(LocalDataLoader::reviewCount));
+  }
+  platform::App::Scope s(app);
+  auto& l = LocalDataLoader::Instance();
+  l.DeleteAllLocalData();
+  EXPECT_EQ(l.GetLocalIntigerData(LocalDataLoader::appOpenCount), 0);
+  EXPECT_EQ(l.GetLocalIntigerData("selectSlot"), 0);
+}
