@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/BrisoraSystemInfo.h"
 #include "app/LanguageType.h"
 #include "platform/core/Event.h"
 #include "platform/core/ServiceRegistry.h"
@@ -13,7 +14,7 @@ namespace brisora {
 
 class LanguageManager : public platform::Service {
  public:
-  static constexpr const char* kSettingKey = "LANGUAGE_SETTING_KET";
+  static constexpr const char* kSettingKey = BrisoraSystemInfo::LANGUAGE_SETTING_KET;
   // Device-language numbers (the platform's numbering).
   static constexpr int kDeviceEnglish = 10;
   static constexpr int kDeviceUnknown = 42;
