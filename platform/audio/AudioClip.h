@@ -1,0 +1,43 @@
+#pragma once
+// Sound data: 16-bit PCM at 44.1 kHz, one or two interleaved channels. The length is known at
+// once; the samples of a generated clip are made on first use (never in a silent run).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/Bytes.h"
+#include "platform/data/Result.h"
+
+namespace platform::audio {
+
+class AudioClip {
+ public:
+  static constexpr int kRate = 44100;
+  using Maker = std::function<std::vector<int16_t>()>;
+
+  AudioClip(std::string name, int channels, std::vector<int16_t> samples);
+  AudioClip(std::string name, int channels, int64_t frames, Maker make);
+
+  // A WAV file's sound, converted to this clip format.
+  static data::Result<std::shared_ptr<AudioClip>> FromWav(std::string name, const data::Bytes& wav);
+
+  const std::string& name() const { return name_; }
+  int channels() const { return channels_; }
+  int64_t frames() const { return frames_; }
+  float length() const { return static_cast<float>(lengthUs() / 1e6); }
+  int64_t lengthUs() const { return (frames_ * 1000000 + kRate / 2) / kRate; }
+  // Interleaved samples; made on the first call for generated clips.
+  const std::vector<int16_t>& samples() const;
+
+ private:
+  std::string name_;
+  int channels_;
+  int64_t frames_;
+  mutable Maker make_;
+  mutable std::vector<int16_t> samples_;
+};
+
+}  // namespace platform::audio

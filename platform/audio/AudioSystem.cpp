@@ -1,0 +1,94 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/MixerBackend.h"
+#include "platform/audio/SilentBackend.h"
+#include "platform/audio/ToneSynth.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/data/Resources.h"
+
+namespace platform::audio {
+
+namespace {
+
+constexpr float kEffectSeconds = 0.3f, kLoopSeconds = 4.0f;
+
+}  // namespace
+
+AudioSystem::AudioSystem(App& app, std::unique_ptr<AudioBackend> backend)
+    : app_(app), backend_(backend ? std::move(backend) : std::make_unique<SilentBackend>()) {
+  hook_ = app_.AddFrameHook(FramePhase::Input, [this] { Update(app_.clock().unscaledDeltaUs()); });
+}
+
+AudioSystem::~AudioSystem() { app_.RemoveFrameHook(hook_); }
+
+AudioSystem& AudioSystem::Of(App& app) {
+  return app.services().GetOrCreate<AudioSystem>([&app] {
+    std::unique_ptr<AudioBackend> backend;
+    if (!app.config().headless) backend = MixerBackend::Open();
+    return std::make_unique<AudioSystem>(app, std::move(backend));
+  });
+}
+
+AudioSystem& AudioSystem::Instance() { return Of(App::Current()); }
+
+const SoundList& AudioSystem::soundList() {
+  if (list_) return *list_;
+  App::Scope scope(app_);
+  list_.emplace();
+  auto text = data::Resources::Instance().LoadText(SoundList::kResource);
+  if (!text) {
+    Log::Warning(std::string("no sound list at ") + SoundList::kResource);
+    return *list_;
+  }
+  auto parsed = SoundList::Parse(*text);
+  if (parsed) {
+    list_ = std::move(parsed.value());
+  } else {
+    Log::Error("sound list: " + parsed.error());
+  }
+  return *list_;
+}
+
+std::shared_ptr<const AudioClip> AudioSystem::Clip(std::string_view name) {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  const SoundEntry* e = soundList().Find(name);
+  if (!e) return nullptr;
+  auto clip = Make(*e);
+  clips_.emplace(std::string(name), clip);
+  return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioSystem::Make(const SoundEntry& e) {
+  if (!e.file.empty()) {
+    App::Scope scope(app_);
+    if (auto bytes = data::Resources::Instance().LoadBytes("Sound/" + e.file)) {
+      auto clip = AudioClip::FromWav(e.name, *bytes);
+      if (clip) return clip.value();
+      Log::Warning("sound " + e.name + ": " + clip.error() + "; a tone instead");
+    } else {
+      Log::Warning("sound " + e.name + ": no file Sound/" + e.file + "; a tone instead");
+    }
+  }
+  const float seconds = e.length > 0 ? e.length : e.loop ? kLoopSeconds : kEffectSeconds;
+  const int64_t frames = std::llround(double(seconds) * AudioClip::kRate);
+  return std::make_shared<const AudioClip>(e.name, 1, frames, [name = e.name, frames, loop = e.loop] {
+    return ToneSynth::Make(name, frames, loop);
+  });
+}
+
+void AudioSystem::Add(AudioSource* s) {
+  if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
+}
+
+void AudioSystem::Remove(AudioSource* s) { std::erase(sources_, s); }
+
+void AudioSystem::Update(int64_t unscaledDeltaUs) {
+  for (AudioSource* s : sources_) s->Advance(unscaledDeltaUs);
+}
+
+}  // namespace platform::audio
