@@ -1,0 +1,10 @@
+#include "util/ResultCurse.h"
+
+namespace brisora {
+
+void ResultCurse::Init() {
+  have = false;
+  resultStr.clear();
+}
+
+}  // namespace brisora
