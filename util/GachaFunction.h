@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/DateTime.h"
+#include "platform/data/Result.h"
 #include "util/ResultCurse.h"
 
 namespace brisora {
@@ -16,6 +18,26 @@ namespace brisora {
 class GachaFunction {
  public:
   GachaFunction() = delete;
+
+  // ---- Date text ---------------------------------------------------------------------------
+  // Every stored or sent time is "MM/dd/yyyy HH:mm:ss" under en-US rules, with no zone.
+
+  static constexpr std::string_view timeFormat = "MM/dd/yyyy HH:mm:ss";
+
+  // Strict reading of the date text, then the lenient en-US reader; false (and MinValue) when
+  // neither reads it.
+  static bool TryParseDateTime(std::string_view text, platform::data::DateTime& out);
+  // The same reading; the device's local now when it fails.
+  static platform::data::DateTime ParseDateTime(std::string_view text);
+  static std::string DateTimeToString(const platform::data::DateTime& value);
+
+  // ---- Compact text ------------------------------------------------------------------------
+  // Base64 of [UTF-8 length, 32-bit little-endian][gzip of the UTF-8 bytes].
+
+  static std::string Compress(std::string_view text);
+  // Refuses bad Base64, a short prefix, a negative or oversized length and a damaged stream.
+  static platform::data::Result<std::string> Decompress(std::string_view compressed);
+  static constexpr int32_t kMaxDecompressedBytes = 16 * 1024 * 1024;
 
   // ---- Word filter -------------------------------------------------------------------------
   // Chat lines, nicknames, avatar names, profile texts, room hashtags and quiz/vote texts pass
