@@ -1,4 +1,4 @@
-#include "app/LanguageType.h"
+#include "app/base/LanguageType.h"
 
 namespace brisora {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/LanguageManager.h"
-#include "app/TextDataContainer.h"
+#include "app/base/LanguageManager.h"
+#include "app/base/TextDataContainer.h"
 #include "platform/core/Harness.h"
 #include "platform/data/Settings.h"
 

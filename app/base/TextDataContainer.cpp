@@ -1,6 +1,6 @@
-#include "app/TextDataContainer.h"
+#include "app/base/TextDataContainer.h"
 
-#include "app/LanguageManager.h"
+#include "app/base/LanguageManager.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/data/JsonArrayData.h"

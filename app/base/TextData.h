@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/LanguageType.h"
+#include "app/base/LanguageType.h"
 #include "platform/data/Json.h"
 
 namespace brisora {

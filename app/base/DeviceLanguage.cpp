@@ -1,4 +1,4 @@
-#include "app/DeviceLanguage.h"
+#include "app/base/DeviceLanguage.h"
 
 #include <string>
 

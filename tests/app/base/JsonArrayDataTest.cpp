@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/DictionarySerialization.h"
-#include "app/JsonArrayData.h"
+#include "app/base/DictionarySerialization.h"
+#include "app/base/JsonArrayData.h"
 
 using namespace brisora;
 using platform::data::JsonRead;

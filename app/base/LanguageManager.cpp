@@ -1,7 +1,7 @@
-#include "app/LanguageManager.h"
+#include "app/base/LanguageManager.h"
 
-#include "app/DeviceLanguage.h"
-#include "app/TextDataContainer.h"
+#include "app/base/DeviceLanguage.h"
+#include "app/base/TextDataContainer.h"
 #include "platform/core/App.h"
 #include "platform/data/Settings.h"
 

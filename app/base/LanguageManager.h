@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/BrisoraSystemInfo.h"
-#include "app/LanguageType.h"
+#include "app/base/BrisoraSystemInfo.h"
+#include "app/base/LanguageType.h"
 #include "platform/core/Event.h"
 #include "platform/core/ServiceRegistry.h"
 

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/LanguageType.h"
-#include "app/TextData.h"
+#include "app/base/LanguageType.h"
+#include "app/base/TextData.h"
 #include "platform/core/ServiceRegistry.h"
 
 namespace brisora {

@@ -1,4 +1,4 @@
-#include "app/TextData.h"
+#include "app/base/TextData.h"
 
 namespace brisora {
 
