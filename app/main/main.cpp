@@ -7,6 +7,7 @@
 #include "platform/core/App.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/MainLoop.h"
+#include "platform/analytics/CrashReporter.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   if (options->seed) config.seed = *options->seed;
 
   platform::App app(config);
+  platform::analytics::CrashReporter::Of(app).Install();
   {
     platform::App::Scope scope(app);
     app.scenes().Register("Splash", [](platform::Scene&) {});
