@@ -1,0 +1,50 @@
+#include "platform/rooms/MessageQueue.h"
+
+#include <utility>
+
+namespace platform::rooms {
+
+MessageQueue::Envelope& MessageQueue::PushSlot() {
+  if (size_ == slots_.size()) Grow();
+  Envelope& e = slots_[(head_ + size_) % slots_.size()];
+  ++size_;
+  return e;
+}
+
+void MessageQueue::Grow() {
+  std::vector<Envelope> bigger(slots_.empty() ? 16 : slots_.size() * 2);
+  for (size_t i = 0; i < size_; ++i) std::swap(bigger[i], slots_[(head_ + i) % slots_.size()]);
+  slots_.swap(bigger);
+  head_ = 0;
+}
+
+Message& MessageQueue::Push(double due, uint64_t seq) {
+  Envelope& e = PushSlot();
+  e.due = due;
+  e.seq = seq;
+  e.msg.Reset();
+  return e.msg;
+}
+
+void MessageQueue::PushCopy(const Message& m, double due, uint64_t seq) {
+  Envelope& e = PushSlot();
+  e.due = due;
+  e.seq = seq;
+  e.msg = m;
+}
+
+void MessageQueue::MoveFrontTo(MessageQueue& other) {
+  Envelope& from = front();
+  Envelope& to = other.PushSlot();
+  to.due = from.due;
+  to.seq = from.seq;
+  std::swap(to.msg, from.msg);
+  PopFront();
+}
+
+void MessageQueue::PopFront() {
+  head_ = (head_ + 1) % slots_.size();
+  if (--size_ == 0) head_ = 0;
+}
+
+}  // namespace platform::rooms

@@ -1,0 +1,45 @@
+#pragma once
+// First-in first-out queue of messages with their due times. Slots are reused: a pushed slot keeps
+// the storage of the message that used it before, so a queue in steady use does not allocate.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/rooms/Message.h"
+
+namespace platform::rooms {
+
+class MessageQueue {
+ public:
+  struct Envelope {
+    double due = 0;     // server time at which the message may be taken
+    uint64_t seq = 0;   // global send order, ties of equal due times
+    Message msg;
+  };
+
+  bool empty() const { return size_ == 0; }
+  size_t size() const { return size_; }
+  Envelope& front() { return slots_[head_]; }
+  const Envelope& front() const { return slots_[head_]; }
+  const Envelope& at(size_t i) const { return slots_[(head_ + i) % slots_.size()]; }
+
+  // A reset message at the back.
+  Message& Push(double due, uint64_t seq);
+  // A copy of `m` at the back.
+  void PushCopy(const Message& m, double due, uint64_t seq);
+  // Moves the front message to the back of `other`, trading storage with its free slot.
+  void MoveFrontTo(MessageQueue& other);
+  void PopFront();
+  // Empties the queue (slots stay for reuse).
+  void Clear() { head_ = size_ = 0; }
+
+ private:
+  Envelope& PushSlot();
+  void Grow();
+
+  std::vector<Envelope> slots_;
+  size_t head_ = 0, size_ = 0;
+};
+
+}  // namespace platform::rooms

@@ -1,0 +1,230 @@
+#include "platform/rooms/RoomServer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "platform/rooms/ServerConnection.h"
+#include "platform/rooms/ServerRegion.h"
+#include "platform/rooms/ServerRoom.h"
+
+namespace platform::rooms {
+
+std::shared_ptr<RoomServer> RoomServer::Create(RoomServerSettings settings) {
+  return std::make_shared<RoomServer>(std::move(settings));
+}
+
+std::shared_ptr<RoomServer> RoomServer::Shared() {
+  static const std::shared_ptr<RoomServer> shared = Create();
+  return shared;
+}
+
+RoomServer::RoomServer(RoomServerSettings settings) : settings_(std::move(settings)) {}
+
+RoomServer::~RoomServer() {
+  regions_.clear();
+  connections_.clear();
+}
+
+ServerConnection* RoomServer::Find(uint32_t id) const {
+  auto it = connections_.find(id);
+  return it == connections_.end() ? nullptr : it->second.get();
+}
+
+uint32_t RoomServer::Open() {
+  std::lock_guard lock(mutex_);
+  const uint32_t id = ++nextId_;
+  connections_.emplace(id, std::make_unique<ServerConnection>(id, settings_));
+  return id;
+}
+
+void RoomServer::Close(uint32_t id) {
+  std::lock_guard lock(mutex_);
+  ServerConnection* conn = Find(id);
+  if (!conn) return;
+  if (conn->serverRegion) conn->serverRegion->RemoveUser(*conn);
+  connections_.erase(id);
+}
+
+bool RoomServer::Send(uint32_t id, MessageQueue& out) {
+  std::lock_guard lock(mutex_);
+  ServerConnection* conn = Find(id);
+  if (!conn || conn->closed) {
+    out.Clear();
+    return false;
+  }
+  const bool wasIdle = conn->uplink.empty();
+  while (!out.empty()) {
+    out.front().due = conn->UplinkDue(now_);
+    out.front().seq = ++seq_;
+    out.MoveFrontTo(conn->uplink);
+  }
+  if (conn->uplink.size() > settings_.maxQueuedMessages) {
+    DropLocked(*conn, DisconnectCause::MessageLimit);
+    return false;
+  }
+  if (wasIdle && !conn->uplink.empty()) Schedule(*conn, conn->uplink.front().due);
+  return true;
+}
+
+void RoomServer::Schedule(const ServerConnection& conn, double time) {
+  due_.push_back({time, conn.uplink.front().seq, conn.id()});
+  std::push_heap(due_.begin(), due_.end(), std::greater<>());
+}
+
+void RoomServer::Advance(double now) {
+  std::lock_guard lock(mutex_);
+  now_ = std::max(now_, now);
+  HandleDue();
+}
+
+void RoomServer::HandleDue() {
+  while (!due_.empty() && due_.front().time <= now_) {
+    std::pop_heap(due_.begin(), due_.end(), std::greater<>());
+    const Due d = due_.back();
+    due_.pop_back();
+    ServerConnection* conn = Find(d.conn);
+    if (!conn || conn->closed || conn->uplink.empty()) continue;
+    if (!TakeToken(*conn)) continue;
+    Handle(*conn, conn->uplink.front().msg);
+    ++stats_.handled;
+    if (conn->closed) continue;
+    conn->uplink.PopFront();
+    if (!conn->uplink.empty()) Schedule(*conn, conn->uplink.front().due);
+  }
+}
+
+bool RoomServer::TakeToken(ServerConnection& conn) {
+  if (conn.bucket.TryTake(now_)) return true;
+  // Over its rate: the connection's messages wait, in order, for the next token.
+  const double later = std::nextafter(now_, std::numeric_limits<double>::infinity());
+  Schedule(conn, std::max(conn.bucket.NextTokenTime(now_), later));
+  return false;
+}
+
+bool RoomServer::Receive(uint32_t id, MessageQueue& in) {
+  std::lock_guard lock(mutex_);
+  ServerConnection* conn = Find(id);
+  if (!conn) return false;
+  while (!conn->downlink.empty() && conn->downlink.front().due <= now_) {
+    conn->downlink.MoveFrontTo(in);
+    ++stats_.delivered;
+  }
+  return true;
+}
+
+double RoomServer::Now() const {
+  std::lock_guard lock(mutex_);
+  return now_;
+}
+
+void RoomServer::SetConditions(uint32_t id, const NetworkConditions& conditions) {
+  std::lock_guard lock(mutex_);
+  if (ServerConnection* conn = Find(id)) conn->set_conditions(conditions);
+}
+
+void RoomServer::Drop(uint32_t id, DisconnectCause cause) {
+  std::lock_guard lock(mutex_);
+  if (ServerConnection* conn = Find(id)) DropLocked(*conn, cause);
+}
+
+void RoomServer::DropLocked(ServerConnection& conn, DisconnectCause cause) {
+  if (conn.closed) return;
+  if (conn.serverRegion) conn.serverRegion->RemoveUser(conn);
+  conn.closed = true;
+  conn.connected = false;
+  conn.uplink.Clear();
+  conn.downlink.Clear();
+  Message& m = conn.Deliver(now_);
+  m.kind = MessageKind::Disconnected;
+  m.code = static_cast<int32_t>(cause);
+}
+
+RoomServer::Stats RoomServer::stats() const {
+  std::lock_guard lock(mutex_);
+  Stats s = stats_;
+  s.connections = connections_.size();
+  for (const auto& [key, region] : regions_) s.rooms += region->roomCount();
+  return s;
+}
+
+ServerRegion& RoomServer::RegionFor(const std::string& appVersion, const std::string& region) {
+  std::unique_ptr<ServerRegion>& r = regions_[appVersion + '\n' + region];
+  if (!r) r = std::make_unique<ServerRegion>(now_);
+  return *r;
+}
+
+void RoomServer::Handle(ServerConnection& conn, Message& m) {
+  if (m.kind == MessageKind::Connect) return HandleConnect(conn, m);
+  if (!conn.connected) return;
+  ServerRegion& region = *conn.serverRegion;
+  switch (m.kind) {
+    case MessageKind::JoinLobby:
+      if (!conn.room) region.JoinLobby(conn);
+      break;
+    case MessageKind::LeaveLobby:
+      region.LeaveLobby(conn);
+      conn.Deliver(now_).kind = MessageKind::LeftLobby;
+      break;
+    case MessageKind::JoinRoom:
+      if (conn.room) {
+        Message& r = conn.Deliver(now_);
+        r.kind = MessageKind::JoinFailed;
+        r.code = static_cast<int32_t>(ErrorCode::InvalidOperation);
+        r.text = "already in a room";
+      } else {
+        region.JoinRoom(conn, m);
+      }
+      break;
+    case MessageKind::LeaveRoom:
+      if (conn.room) HandleLeaveRoom(conn);
+      break;
+    case MessageKind::FindFriends: region.FindFriends(conn, m); break;
+    default:
+      if (conn.room) HandleRoomOp(conn, m);
+      break;
+  }
+}
+
+void RoomServer::HandleConnect(ServerConnection& conn, const Message& m) {
+  if (conn.connected) return;
+  conn.appVersion = m.props.Get("appVersion").AsText();
+  conn.region = m.props.Get("region").AsText();
+  if (conn.region.empty()) conn.region = settings_.defaultRegion;
+  conn.userId = m.props.Get("userId").AsText();
+  if (conn.userId.empty()) conn.userId = "user-" + std::to_string(conn.id());
+  conn.nickName = m.props.Get("nickName").AsText();
+  conn.connected = true;
+  RegionFor(conn.appVersion, conn.region).AddUser(conn);
+  Message& r = conn.Deliver(now_);
+  r.kind = MessageKind::ConnectedToMaster;
+  r.text = conn.userId;
+  r.name = conn.region;
+}
+
+void RoomServer::HandleLeaveRoom(ServerConnection& conn) {
+  conn.serverRegion->LeaveRoom(conn);
+  conn.Deliver(now_).kind = MessageKind::LeftRoom;
+  Message& r = conn.Deliver(now_);
+  r.kind = MessageKind::ConnectedToMaster;
+  r.text = conn.userId;
+  r.name = conn.region;
+}
+
+void RoomServer::HandleRoomOp(ServerConnection& conn, Message& m) {
+  ServerRoom& room = *conn.room;
+  switch (m.kind) {
+    case MessageKind::SetRoomProps: room.SetRoomProps(conn, m); break;
+    case MessageKind::SetPlayerProps: room.SetPlayerProps(conn, m); break;
+    case MessageKind::Rpc: room.Rpc(conn, m); break;
+    case MessageKind::Instantiate: room.Instantiate(conn, m); break;
+    case MessageKind::DestroyObject: room.DestroyObject(conn, m); break;
+    case MessageKind::SetMaster: room.SetMaster(conn, m.target); break;
+    case MessageKind::SetRoomOpen: conn.serverRegion->SetRoomOpen(conn, m.code != 0); break;
+    case MessageKind::SetRoomVisible: conn.serverRegion->SetRoomVisible(conn, m.code != 0); break;
+    default: break;  // server-to-client kinds are not operations
+  }
+}
+
+}  // namespace platform::rooms

@@ -1,0 +1,94 @@
+#pragma once
+// The embedded room server: holds rooms, actors, properties and buffered objects for every client
+// connected to it. Several Apps of one process meet in one server; tests create their own. Clients
+// reach it through the transport calls below (thread-safe); everything the server sends waits in the
+// connection's queue until that client takes it in its own frame.
+//
+// The server clock follows the clients: each Advance(now) moves it forward to the latest time a
+// client reported (never back), so every client of a room reads the same clock.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/rooms/MessageQueue.h"
+#include "platform/rooms/RoomSettings.h"
+#include "platform/rooms/RoomTypes.h"
+
+namespace platform::rooms {
+
+class ServerConnection;
+class ServerRegion;
+
+class RoomServer {
+ public:
+  struct Stats {
+    uint64_t handled = 0;    // client messages handled
+    uint64_t delivered = 0;  // messages handed to clients
+    size_t connections = 0;
+    size_t rooms = 0;
+  };
+
+  static std::shared_ptr<RoomServer> Create(RoomServerSettings settings = {});
+  // The process-wide server that Apps use unless they are attached to another.
+  static std::shared_ptr<RoomServer> Shared();
+
+  explicit RoomServer(RoomServerSettings settings);
+  RoomServer(const RoomServer&) = delete;
+  RoomServer& operator=(const RoomServer&) = delete;
+  ~RoomServer();
+
+  // Transport. A connection id is never 0.
+  uint32_t Open();
+  // The client goes away: it leaves its room at once.
+  void Close(uint32_t id);
+  // Takes every message of `out` (which ends empty). False when the connection is gone.
+  bool Send(uint32_t id, MessageQueue& out);
+  // Moves the clock to `now` (seconds) unless it is past it, and handles the messages that arrived.
+  void Advance(double now);
+  // Moves the messages due for the client to `in`. False when the connection is gone.
+  bool Receive(uint32_t id, MessageQueue& in);
+  double Now() const;
+
+  // Test settings.
+  void SetConditions(uint32_t id, const NetworkConditions& conditions);
+  // Drops the connection: the client reads Disconnected(cause), the others see it leave.
+  void Drop(uint32_t id, DisconnectCause cause);
+
+  Stats stats() const;
+  const RoomServerSettings& settings() const { return settings_; }
+
+ private:
+  struct Due {
+    double time;
+    uint64_t seq;
+    uint32_t conn;
+    bool operator>(const Due& o) const { return time != o.time ? time > o.time : seq > o.seq; }
+  };
+
+  ServerConnection* Find(uint32_t id) const;
+  void Schedule(const ServerConnection& conn, double time);
+  void HandleDue();
+  bool TakeToken(ServerConnection& conn);
+  void Handle(ServerConnection& conn, Message& m);
+  void HandleConnect(ServerConnection& conn, const Message& m);
+  void HandleRoomOp(ServerConnection& conn, Message& m);
+  void HandleLeaveRoom(ServerConnection& conn);
+  ServerRegion& RegionFor(const std::string& appVersion, const std::string& region);
+  void DropLocked(ServerConnection& conn, DisconnectCause cause);
+
+  const RoomServerSettings settings_;
+  mutable std::mutex mutex_;
+  double now_ = 0;
+  uint64_t seq_ = 0;
+  uint32_t nextId_ = 0;
+  Stats stats_;
+  std::unordered_map<uint32_t, std::unique_ptr<ServerConnection>> connections_;
+  std::unordered_map<std::string, std::unique_ptr<ServerRegion>> regions_;
+  std::vector<Due> due_;  // min-heap: one entry per connection with waiting messages
+};
+
+}  // namespace platform::rooms

@@ -1,0 +1,127 @@
+#include "platform/rooms/ServerRegion.h"
+
+#include <algorithm>
+
+#include "platform/rooms/ServerConnection.h"
+#include "platform/rooms/ServerRoom.h"
+
+namespace platform::rooms {
+
+ServerRegion::ServerRegion(const double& now) : now_(now) {}
+ServerRegion::~ServerRegion() = default;
+
+void ServerRegion::AddUser(ServerConnection& conn) {
+  conn.serverRegion = this;
+  users_[conn.userId] = &conn;
+}
+
+void ServerRegion::RemoveUser(ServerConnection& conn) {
+  if (conn.room) LeaveRoom(conn);
+  LeaveLobby(conn);
+  auto it = users_.find(conn.userId);
+  if (it != users_.end() && it->second == &conn) users_.erase(it);
+  conn.serverRegion = nullptr;
+}
+
+void ServerRegion::JoinLobby(ServerConnection& conn) {
+  if (!conn.inLobby) lobby_.push_back(&conn);
+  conn.inLobby = true;
+  conn.Deliver(now_).kind = MessageKind::JoinedLobby;
+  for (const auto& [name, room] : rooms_)
+    if (room->isVisible()) SendListing(conn, *room, false);
+  SendListEnd(conn);
+}
+
+void ServerRegion::LeaveLobby(ServerConnection& conn) {
+  if (!conn.inLobby) return;
+  std::erase(lobby_, &conn);
+  conn.inLobby = false;
+}
+
+void ServerRegion::Refuse(ServerConnection& conn, MessageKind kind, ErrorCode code) {
+  Message& m = conn.Deliver(now_);
+  m.kind = kind;
+  m.code = static_cast<int32_t>(code);
+  m.text = ToString(code);
+}
+
+ServerRoom& ServerRegion::CreateRoom(const Message& op) {
+  std::string name = op.name.empty() ? "room-" + std::to_string(++unnamedRooms_) : op.name;
+  auto room = std::make_unique<ServerRoom>(name, op, now_);
+  ServerRoom& r = *room;
+  rooms_.emplace(std::move(name), std::move(room));
+  return r;
+}
+
+void ServerRegion::JoinRoom(ServerConnection& conn, const Message& op) {
+  const auto mode = static_cast<JoinMode>(op.code);
+  auto it = op.name.empty() ? rooms_.end() : rooms_.find(op.name);
+  ServerRoom* room = it == rooms_.end() ? nullptr : it->second.get();
+  if (!room && mode == JoinMode::Join) return Refuse(conn, MessageKind::JoinFailed, ErrorCode::RoomNotFound);
+  if (room && mode == JoinMode::Create) return Refuse(conn, MessageKind::CreateFailed, ErrorCode::RoomExists);
+  if (room) {
+    if (ErrorCode e = room->CanJoin(); e != ErrorCode::Ok) return Refuse(conn, MessageKind::JoinFailed, e);
+  }
+  const bool created = room == nullptr;
+  if (created) room = &CreateRoom(op);
+  LeaveLobby(conn);
+  room->Join(conn, op, created);
+  if (room->isVisible()) Publish(*room, false);
+}
+
+void ServerRegion::LeaveRoom(ServerConnection& conn) {
+  ServerRoom* room = conn.room;
+  room->Leave(conn);
+  if (room->isVisible()) Publish(*room, room->empty());
+  if (room->empty()) {
+    const std::string name = room->name();  // the key must outlive the room it names
+    rooms_.erase(name);
+  }
+}
+
+void ServerRegion::SetRoomOpen(ServerConnection& conn, bool open) {
+  conn.room->SetOpen(open);
+  if (conn.room->isVisible()) Publish(*conn.room, false);
+}
+
+void ServerRegion::SetRoomVisible(ServerConnection& conn, bool visible) {
+  ServerRoom& room = *conn.room;
+  if (room.isVisible() == visible) return;
+  room.SetVisible(visible);
+  Publish(room, !visible);
+}
+
+void ServerRegion::FindFriends(ServerConnection& conn, const Message& op) {
+  for (const Value& id : op.args) {
+    auto it = users_.find(id.AsText());
+    const ServerConnection* friendConn = it == users_.end() ? nullptr : it->second;
+    Message& m = conn.Deliver(now_);
+    m.kind = MessageKind::FriendEntry;
+    m.text = id.AsText();
+    if (!friendConn) continue;
+    m.flags = kFlagOnline;
+    if (friendConn->room) m.name = friendConn->room->name();
+  }
+  conn.Deliver(now_).kind = MessageKind::FriendListEnd;
+}
+
+void ServerRegion::Publish(const ServerRoom& room, bool removed) {
+  for (ServerConnection* c : lobby_) {
+    SendListing(*c, room, removed);
+    SendListEnd(*c);
+  }
+}
+
+void ServerRegion::SendListing(ServerConnection& to, const ServerRoom& room, bool removed) {
+  Message& m = to.Deliver(now_);
+  m.kind = MessageKind::RoomListEntry;
+  m.name = room.name();
+  m.code = room.playerCount();
+  m.target = room.maxPlayers();
+  m.flags = (room.isOpen() ? kFlagOpen : 0) | (room.isVisible() ? kFlagVisible : 0) |
+            (removed ? kFlagRemoved : 0);
+}
+
+void ServerRegion::SendListEnd(ServerConnection& to) { to.Deliver(now_).kind = MessageKind::RoomListEnd; }
+
+}  // namespace platform::rooms

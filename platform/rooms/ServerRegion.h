@@ -1,0 +1,54 @@
+#pragma once
+// The rooms, lobby and signed-in users of one app version in one region: clients of different
+// versions or regions never meet.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/rooms/Message.h"
+#include "platform/rooms/RoomTypes.h"
+
+namespace platform::rooms {
+
+class ServerConnection;
+class ServerRoom;
+
+class ServerRegion {
+ public:
+  explicit ServerRegion(const double& now);
+  ServerRegion(const ServerRegion&) = delete;
+  ServerRegion& operator=(const ServerRegion&) = delete;
+  ~ServerRegion();
+
+  void AddUser(ServerConnection& conn);
+  // Takes the connection out of its room, the lobby and the user index.
+  void RemoveUser(ServerConnection& conn);
+
+  void JoinLobby(ServerConnection& conn);
+  void LeaveLobby(ServerConnection& conn);
+  void JoinRoom(ServerConnection& conn, const Message& op);
+  void LeaveRoom(ServerConnection& conn);
+  void SetRoomOpen(ServerConnection& conn, bool open);
+  void SetRoomVisible(ServerConnection& conn, bool visible);
+  void FindFriends(ServerConnection& conn, const Message& op);
+
+  size_t roomCount() const { return rooms_.size(); }
+
+ private:
+  void Refuse(ServerConnection& conn, MessageKind kind, ErrorCode code);
+  ServerRoom& CreateRoom(const Message& op);
+  void Publish(const ServerRoom& room, bool removed);
+  void SendListing(ServerConnection& to, const ServerRoom& room, bool removed);
+  void SendListEnd(ServerConnection& to);
+
+  const double& now_;
+  std::unordered_map<std::string, std::unique_ptr<ServerRoom>> rooms_;
+  std::vector<ServerConnection*> lobby_;
+  std::unordered_map<std::string, ServerConnection*> users_;  // the latest connection of a user id
+  uint64_t unnamedRooms_ = 0;
+};
+
+}  // namespace platform::rooms
