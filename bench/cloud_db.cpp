@@ -1,0 +1,187 @@
+// Embedded database throughput: durable single-child writes, reads, listener fan-out to 15 Apps,
+// against a plain SQLite insert loop with the same durability (WAL, synchronous=NORMAL, one
+// transaction per insert). The write benchmark reports its ratio to that loop.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/cloud/Auth.h"
+#include "platform/cloud/Cloud.h"
+#include "platform/cloud/Database.h"
+#include "platform/cloud/EmbeddedBackend.h"
+#include "platform/core/Harness.h"
+
+using namespace platform;
+using namespace platform::cloud;
+
+namespace {
+
+constexpr size_t kWindow = 512;  // operations in flight before the App steps
+
+struct Bench {
+  Harness h;
+  std::shared_ptr<EmbeddedBackend> backend;
+  std::vector<App*> apps;
+  std::string uid;
+
+  explicit Bench(int appCount = 1) {
+    BackendOptions o;
+    o.folder = h.NewTempDir();
+    o.seed = false;
+    o.webServer = false;
+    backend = *EmbeddedBackend::Start(o);
+    for (int i = 0; i < appCount; ++i) {
+      App& app = h.AddApp();
+      Cloud::Attach(app, backend);
+      App::Scope s(app);
+      auto t = Auth::GetInstance().SignInAnonymouslyAsync();
+      while (!t.IsCompleted()) Pump();
+      apps.push_back(&app);
+    }
+    App::Scope s(*apps[0]);
+    uid = Auth::GetInstance().CurrentUser()->userId;
+  }
+  void Pump() {
+    backend->WaitIdle();
+    h.Step(1);
+  }
+  DatabaseReference Ref(const std::string& child, size_t app = 0) {
+    App::Scope s(*apps[app]);
+    return Database::GetInstance(InstanceRole::User)->GetReference("users/" + uid + "/" + child);
+  }
+  template <class T>
+  void Drain(std::deque<Task<T>>& inFlight, size_t keep) {
+    while (inFlight.size() > keep) {
+      while (!inFlight.front().IsCompleted()) h.Step(1);
+      inFlight.pop_front();
+    }
+  }
+};
+
+double PlainSqliteInsertsPerSecond(int count) {
+  const auto dir = std::filesystem::temp_directory_path() / ("brisora-bench-sqlite-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  sqlite3* db = nullptr;
+  sqlite3_open((dir / "plain.db").c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                   "CREATE TABLE IF NOT EXISTS t(k TEXT PRIMARY KEY, v TEXT) WITHOUT ROWID;",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO t VALUES(?1, ?2)", -1, &stmt, nullptr);
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < count; ++i) {
+    const std::string v = std::to_string(i);
+    sqlite3_bind_text(stmt, 1, "users/u/n", -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 2, v.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  std::filesystem::remove_all(dir);
+  return count / seconds;
+}
+
+double PlainRate() {
+  static const double rate = PlainSqliteInsertsPerSecond(5000);
+  return rate;
+}
+
+void BM_PlainSqliteInsert(benchmark::State& state) {
+  for (auto _ : state) state.counters["inserts_per_s"] = PlainSqliteInsertsPerSecond(1000);
+}
+BENCHMARK(BM_PlainSqliteInsert)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Writes kept in flight; every one answered (so committed) before the clock stops.
+void BM_DurableWrites(benchmark::State& state) {
+  Bench b;
+  auto ref = b.Ref("coin");
+  std::deque<Task<>> inFlight;
+  const auto t0 = std::chrono::steady_clock::now();
+  int64_t n = 0;
+  for (auto _ : state) {
+    App::Scope s(*b.apps[0]);
+    inFlight.push_back(ref.SetValueAsync(++n));
+    if (inFlight.size() >= kWindow) b.Drain(inFlight, kWindow / 2);
+  }
+  b.Drain(inFlight, 0);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  state.SetItemsProcessed(n);
+  state.counters["writes_per_s"] = n / seconds;
+  state.counters["vs_plain_sqlite"] = n / seconds / PlainRate();
+}
+BENCHMARK(BM_DurableWrites)->UseRealTime();
+
+// One write at a time: the round trip from the request to its answer on the App.
+void BM_DurableWriteRoundTrip(benchmark::State& state) {
+  Bench b;
+  auto ref = b.Ref("coin");
+  int64_t n = 0;
+  for (auto _ : state) {
+    App::Scope s(*b.apps[0]);
+    auto t = ref.SetValueAsync(++n);
+    while (!t.IsCompleted()) b.Pump();
+  }
+  state.SetItemsProcessed(n);
+}
+BENCHMARK(BM_DurableWriteRoundTrip)->UseRealTime();
+
+void BM_Reads(benchmark::State& state) {
+  Bench b;
+  auto ref = b.Ref("coin");
+  {
+    App::Scope s(*b.apps[0]);
+    auto t = ref.SetValueAsync(7);
+    while (!t.IsCompleted()) b.Pump();
+  }
+  std::deque<Task<DataSnapshot>> inFlight;
+  int64_t n = 0;
+  for (auto _ : state) {
+    App::Scope s(*b.apps[0]);
+    inFlight.push_back(ref.GetValueAsync());
+    ++n;
+    if (inFlight.size() >= kWindow) b.Drain(inFlight, kWindow / 2);
+  }
+  b.Drain(inFlight, 0);
+  state.SetItemsProcessed(n);
+}
+BENCHMARK(BM_Reads)->UseRealTime();
+
+// A change seen by 15 players (one listener each): from the write to the 15th delivery.
+void BM_ListenerFanOut15(benchmark::State& state) {
+  constexpr int kPlayers = 15;
+  Bench b(kPlayers);
+  int delivered = 0;
+  std::vector<ValueListener> listeners;
+  for (int i = 0; i < kPlayers; ++i) {
+    App::Scope s(*b.apps[i]);
+    auto db = Database::GetInstance(InstanceRole::User);
+    listeners.push_back(db->GetReference("users/" + b.uid + "/pTime")
+                            .AddValueListener([&](const ValueChangedEvent&) { ++delivered; }));
+  }
+  auto ref = b.Ref("pTime");
+  while (delivered < kPlayers) b.Pump();
+  int64_t n = 0;
+  for (auto _ : state) {
+    delivered = 0;
+    App::Scope s(*b.apps[0]);
+    ref.SetValueAsync(++n);
+    while (delivered < kPlayers) b.Pump();
+  }
+  state.SetItemsProcessed(n * kPlayers);
+  state.counters["deliveries"] = benchmark::Counter(static_cast<double>(n * kPlayers), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ListenerFanOut15)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

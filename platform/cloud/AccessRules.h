@@ -1,0 +1,46 @@
+#pragma once
+// Who may read and write what, by the signed-in account of the asking App. Nothing is open to an
+// App that is not signed in. Per instance role:
+// - user instances: users/<uid>/... is read and written only by <uid>; anyone signed in reads
+//   the children pTime, heartCount and hashtagIdx of other records; the account that took a guest
+//   over (games-service sign-in after the guest) may remove the guest's users/<guest> record;
+// - default: read by all; only "oxQuizInfo" is written. common-test: read only;
+// - hashtag and hashtag-test: read by all; a world <lang>/worlds/<hashtag> may be created (an
+//   object, where none is) and its "Heart" set to a number;
+// - nickname: read by all; "<name>" = "<name>" may be written where the name is free or was
+//   registered by the same account, which alone may remove it;
+// - file storage: Profile/<uid>/... is written only by <uid>; anyone signed in gets addresses.
+// A refusal is a reason text; an empty text means allowed.
+
+#include <string>
+#include <string_view>
+
+#include "platform/cloud/CloudTypes.h"
+#include "platform/cloud/InstanceConfig.h"
+#include "platform/cloud/KeyPath.h"
+
+namespace platform::cloud {
+
+class AccountRegistry;
+
+class AccessRules {
+ public:
+  explicit AccessRules(const AccountRegistry& accounts) : accounts_(accounts) {}
+
+  std::string CheckRead(InstanceRole role, const KeyPath& path, std::string_view uid) const;
+  // `value` null = removal; `exists` tells whether the node is there now; `registrant` is the
+  // account that registered a nickname (empty when unknown).
+  std::string CheckWrite(InstanceRole role, const KeyPath& path, const OrderedJson& value,
+                         bool exists, std::string_view uid, std::string_view registrant) const;
+  std::string CheckStorageWrite(const KeyPath& path, std::string_view uid) const;
+  std::string CheckStorageRead(const KeyPath& path, std::string_view uid) const;
+
+ private:
+  std::string UserWrite(const KeyPath& path, const OrderedJson& value, std::string_view uid) const;
+  std::string NicknameWrite(const KeyPath& path, const OrderedJson& value, bool exists,
+                            std::string_view uid, std::string_view registrant) const;
+
+  const AccountRegistry& accounts_;
+};
+
+}  // namespace platform::cloud

@@ -1,0 +1,44 @@
+#pragma once
+// The sign-in accounts and their sessions, in memory; the backend thread changes them (and writes
+// the same changes to the store in its transaction), any thread may look them up.
+//
+// Games-service id tokens have the form "gs:<games account id>:<nonce>", both parts 1-128
+// characters of [A-Za-z0-9._-]; one games account id always maps to the same account. Tokens are
+// not verified further (the device layer's games-service stand-in issues them) and never logged.
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/cloud/Account.h"
+
+namespace platform::cloud {
+
+class AccountRegistry {
+ public:
+  // The games account id of a well-formed token.
+  static std::optional<std::string> GamesIdOfToken(std::string_view token);
+  static std::string NewId(size_t length);
+
+  void Clear();
+  void Put(const Account& account);
+  void PutSession(std::string_view secret, std::string_view uid);
+  void EraseSession(std::string_view secret);
+
+  std::optional<Account> Find(std::string_view uid) const;
+  std::optional<Account> FindByGamesId(std::string_view gamesId) const;
+  // The account of a stored session; none when the session is unknown or belongs to another uid.
+  std::optional<Account> Validate(std::string_view uid, std::string_view secret) const;
+  // True when `uid` is `owner` or the account that took guest `owner` over.
+  bool ActsFor(std::string_view uid, std::string_view owner) const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::unordered_map<std::string, Account> byUid_;
+  std::unordered_map<std::string, std::string> uidByGamesId_;
+  std::unordered_map<std::string, std::string> sessions_;  // secret -> uid
+};
+
+}  // namespace platform::cloud

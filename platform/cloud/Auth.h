@@ -1,0 +1,58 @@
+#pragma once
+// Sign-in of one App (a per-App service), like the engine's auth client: anonymous (guest) sign-in,
+// sign-in with a games-service id token ("gs:<games account id>:<nonce>"; one games account is
+// always the same user, never the guest's), sign-out. The signed-in user is kept in
+// <dataDir>/cloud/session.json and restored when the App next creates its Auth (CurrentUser() is
+// set at once). Completions arrive on the App's loop. Tokens and session secrets are never logged.
+//
+// A games-service sign-in made while signed in as a guest, or right after signing the guest out,
+// links the two: the games account may then remove the guest's user record.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/cloud/Operation.h"
+#include "platform/cloud/Task.h"
+#include "platform/core/ServiceRegistry.h"
+
+namespace platform {
+class App;
+}
+
+namespace platform::cloud {
+
+struct UserInfo {
+  std::string userId;
+  bool isAnonymous = true;
+};
+
+class Auth : public platform::Service {
+ public:
+  // The current App's (made on first use; needs Cloud::Attach first to restore a user).
+  static Auth& GetInstance();
+  explicit Auth(App& app);
+  ~Auth() override { *self_ = nullptr; }
+
+  const std::optional<UserInfo>& CurrentUser() const { return user_; }
+  bool IsSignedIn() const { return user_.has_value(); }
+  bool IsAnonymous() const { return user_ && user_->isAnonymous; }
+
+  Task<UserInfo> SignInAnonymouslyAsync();
+  Task<UserInfo> SignInWithGamesTokenAsync(std::string_view idToken);
+  void SignOut();
+
+ private:
+  Task<UserInfo> SignIn(OpKind kind, std::string token);
+  void Restore();
+  void Remember(const std::string& uid, const std::string& secret, bool anonymous);
+  void Forget();
+
+  App& app_;
+  std::optional<UserInfo> user_;
+  uint64_t generation_ = 0;  // sign-ins and sign-outs; a stale answer does not adopt its user
+  std::shared_ptr<Auth*> self_ = std::make_shared<Auth*>(this);  // answers check it is alive
+};
+
+}  // namespace platform::cloud

@@ -1,0 +1,523 @@
+#include "platform/cloud/EmbeddedBackend.h"
+
+#include <ctime>
+#include <future>
+
+
+#include "platform/core/AppConfig.h"
+#include "platform/core/Log.h"
+#include "platform/data/AtomicFile.h"
+#include "platform/data/Json.h"
+
+namespace platform::cloud {
+
+using platform::data::Error;
+using platform::data::Result;
+using platform::data::Status;
+
+namespace {
+
+constexpr const char* kStoreFile = "store.db";
+
+Outcome Failure(const CloudError& e) { return Outcome::Failure(e.code, e.message); }
+
+}  // namespace
+
+// ---- start and stop ------------------------------------------------------------------------------
+
+Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::Start(BackendOptions options) {
+  if (options.folder.empty()) return Error{"the backend needs a folder"};
+  if (options.resourceDir.empty()) options.resourceDir = platform::AppConfig::DefaultResourceDir();
+  InstanceConfig config;
+  if (options.instances) {
+    config = *options.instances;
+  } else if (auto loaded = InstanceConfig::Load(options.resourceDir); loaded.ok()) {
+    config = std::move(*loaded);
+  } else {
+    Log::Warning(loaded.error() + "; using the built-in instance addresses");
+    config = InstanceConfig::Defaults();
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(options.folder, ec);
+  if (ec) return Error{"cannot make the backend folder " + options.folder.string() + ": " + ec.message()};
+
+  // Answers and listeners may hold the last reference; dropped on the backend thread, it is
+  // released from another thread, since the destructor joins the backend thread.
+  std::shared_ptr<EmbeddedBackend> b(
+      new EmbeddedBackend(std::move(options), std::move(config)), [](EmbeddedBackend* p) {
+        if (std::this_thread::get_id() == p->worker_.get_id()) std::thread([p] { delete p; }).detach();
+        else delete p;
+      });
+  if (auto st = b->OpenStore(); !st.ok()) return Error{st.error()};
+  if (auto st = b->SeedNewInstances(); !st.ok()) return Error{st.error()};
+  if (auto st = b->StartWebServer(); !st.ok()) return Error{st.error()};
+  b->worker_ = std::thread([raw = b.get()] { raw->WorkerLoop(); });
+  return b;
+}
+
+EmbeddedBackend::EmbeddedBackend(BackendOptions options, InstanceConfig config)
+    : options_(std::move(options)),
+      config_(std::move(config)),
+      hooks_(std::make_shared<BackendHooks>()),
+      storageRules_(accounts_),
+      files_(options_.folder / "storage") {}
+
+EmbeddedBackend::~EmbeddedBackend() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  web_.reset();
+  engine_.reset();
+  store_.reset();
+}
+
+Status EmbeddedBackend::OpenStore() {
+  const auto file = options_.folder / kStoreFile;
+  for (int attempt = 0;; ++attempt) {
+    bool damaged = false;
+    std::string problem;
+    auto store = BackendStore::Open(file, options_.fullSync, damaged);
+    if (store.ok()) {
+      store_ = std::move(*store);
+      engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
+      Status loaded = LoadState();
+      if (loaded.ok()) return {};
+      damaged = true;
+      problem = file.string() + ": " + loaded.error();
+      engine_.reset();
+      store_.reset();
+    } else {
+      problem = store.error();
+    }
+    if (!damaged || attempt > 0) return Error{"backend store: " + problem};
+    const std::string suffix = ".corrupt-" + std::to_string(std::time(nullptr));
+    report_.setAside = true;
+    report_.problem = problem;
+    for (const char* part : {"", "-wal", "-shm"}) {
+      auto path = file;
+      path += part;
+      if (!std::filesystem::exists(path)) continue;
+      auto aside = platform::data::AtomicFile::SetAside(path, suffix);
+      if (!aside.ok()) return Error{"backend store: " + problem + "; cannot set it aside: " + aside.error()};
+      report_.setAsideFiles.push_back(*aside);
+    }
+    Log::Error("backend store damaged (" + problem + "); kept as " +
+               report_.setAsideFiles.front().string() + ", starting a fresh store");
+  }
+}
+
+Status EmbeddedBackend::LoadState() {
+  engine_->ClearMemory();
+  accounts_.Clear();
+  if (auto st = engine_->MapInstances(); !st.ok()) return st;
+  BackendStore::Visitor v;
+  seededIds_.clear();
+  v.instance = [&](int64_t id, std::string_view, bool seeded) {
+    if (seeded) seededIds_.insert(id);
+  };
+  v.leaf = [&](int64_t inst, std::string_view path, std::string_view json) {
+    return engine_->LoadLeaf(inst, path, json);
+  };
+  v.account = [&](const Account& a) { accounts_.Put(a); };
+  v.session = [&](std::string_view secret, std::string_view uid) { accounts_.PutSession(secret, uid); };
+  v.owner = [&](int64_t inst, std::string_view path, std::string_view uid) {
+    engine_->LoadOwner(inst, path, uid);
+  };
+  return store_->Load(v);
+}
+
+Status EmbeddedBackend::SeedNewInstances() {
+  if (!store_->Begin()) return Error{"backend store: " + store_->lastError()};
+  DatabaseEngine::Posts none;
+  for (size_t i = 0; i < config_.instances().size(); ++i) {
+    const InstanceInfo& info = config_.instances()[i];
+    const int inst = static_cast<int>(i);
+    if (seededIds_.count(engine_->storeId(inst)) || info.seed.empty() || !options_.seed) continue;
+    if (engine_->IsEmpty(inst)) {
+      const auto file = options_.resourceDir / "Backend" / "seed" / (info.seed + ".json");
+      auto text = platform::data::AtomicFile::Read(file);
+      auto doc = text.ok() ? platform::data::JsonParse(*text) : Result<OrderedJson>(Error{text.error()});
+      if (!doc.ok()) {
+        Log::Warning("seed of " + info.name + " not applied: " + doc.error());
+        continue;
+      }
+      if (Outcome o = SeedInstance(inst, *doc, none); !o.ok()) {
+        store_->Rollback();
+        return Error{"seed of " + info.name + ": " + o.error.message};
+      }
+      report_.seeded.push_back(info.name);
+    }
+    store_->MarkSeeded(engine_->storeId(inst));
+  }
+  if (!store_->Commit()) return Error{"backend store: " + store_->lastError()};
+  return {};
+}
+
+Status EmbeddedBackend::StartWebServer() {
+  if (!options_.webServer) return {};
+  web_ = std::make_unique<WebServer>(
+      [this] {
+        if (auto a = hooks_->timeAnswer()) return *a;
+        return HttpAnswer{200, clock_.NowText()};
+      },
+      [this](std::string_view path) -> std::optional<platform::data::Bytes> {
+        auto key = KeyPath::Parse(path);
+        if (!key.ok()) return std::nullopt;
+        return files_.Get(*key);
+      });
+  return web_->Start(options_.webPort);
+}
+
+std::string EmbeddedBackend::timeUrl() const {
+  if (!config_.timeUrl().empty()) return config_.timeUrl();
+  return web_ ? web_->baseUrl() + "/time" : std::string();
+}
+
+std::shared_ptr<SessionLink> EmbeddedBackend::OpenSession(App& app) {
+  return std::make_shared<SessionLink>(++nextSession_, std::make_shared<Mailbox>(app, hooks_));
+}
+
+// ---- operator access ------------------------------------------------------------------------------
+
+Result<int> EmbeddedBackend::InstanceOf(std::string_view address) const {
+  const int inst = config_.IndexOfAddress(address);
+  if (inst < 0) return Error{"no database at \"" + std::string(address) + "\""};
+  return inst;
+}
+
+Outcome EmbeddedBackend::RunOperator(Operation op) {
+  std::promise<Outcome> promise;
+  auto future = promise.get_future();
+  op.answer = [&promise](Outcome o) { promise.set_value(std::move(o)); };
+  Submit(std::move(op));
+  return future.get();
+}
+
+Status EmbeddedBackend::Seed(std::string_view address, const OrderedJson& document) {
+  auto inst = InstanceOf(address);
+  if (!inst.ok()) return Error{inst.error()};
+  Operation op;
+  op.kind = OpKind::Seed;
+  op.instance = *inst;
+  op.value = document;
+  Outcome o = RunOperator(std::move(op));
+  if (!o.ok()) return Error{o.error.message};
+  return {};
+}
+
+Status EmbeddedBackend::SeedFromFile(std::string_view address, const std::filesystem::path& file) {
+  auto text = platform::data::AtomicFile::Read(file);
+  if (!text.ok()) return Error{text.error()};
+  auto doc = platform::data::JsonParse(*text);
+  if (!doc.ok()) return Error{file.string() + ": " + doc.error()};
+  return Seed(address, *doc);
+}
+
+Status EmbeddedBackend::AdminSet(std::string_view address, std::string_view path,
+                                 const OrderedJson& value) {
+  auto inst = InstanceOf(address);
+  if (!inst.ok()) return Error{inst.error()};
+  auto key = KeyPath::Parse(path);
+  if (!key.ok()) return Error{key.error()};
+  Operation op;
+  op.kind = OpKind::Set;
+  op.instance = *inst;
+  op.path = std::move(*key);
+  op.value = value;
+  Outcome o = RunOperator(std::move(op));
+  if (!o.ok()) return Error{o.error.message};
+  return {};
+}
+
+Result<OrderedJson> EmbeddedBackend::AdminGet(std::string_view address, std::string_view path) {
+  auto inst = InstanceOf(address);
+  if (!inst.ok()) return Error{inst.error()};
+  auto key = KeyPath::Parse(path);
+  if (!key.ok()) return Error{key.error()};
+  Operation op;
+  op.kind = OpKind::Read;
+  op.instance = *inst;
+  op.path = std::move(*key);
+  Outcome o = RunOperator(std::move(op));
+  if (!o.ok()) return Error{o.error.message};
+  return o.value ? *o.value : OrderedJson();
+}
+
+void EmbeddedBackend::InjectListenerError(std::string_view address, std::string_view path,
+                                          std::string message) {
+  auto inst = InstanceOf(address);
+  auto key = KeyPath::Parse(path);
+  if (!inst.ok() || !key.ok()) return;
+  Operation op;
+  op.kind = OpKind::ListenerError;
+  op.instance = *inst;
+  op.path = std::move(*key);
+  op.text = std::move(message);
+  Submit(std::move(op));
+}
+
+void EmbeddedBackend::Flush() {
+  Operation op;
+  op.kind = OpKind::Read;
+  op.instance = 0;
+  RunOperator(std::move(op));
+}
+
+// ---- the backend thread --------------------------------------------------------------------------
+
+void EmbeddedBackend::Submit(Operation op) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!stopping_) {
+      ++submitted_;
+      queue_.push_back(std::move(op));
+      wake_.notify_one();
+      return;
+    }
+  }
+  Done done;
+  done.outcome = Outcome::Failure(ErrorCode::Unavailable, "the backend is shutting down");
+  Deliver(op, done);
+}
+
+void EmbeddedBackend::WorkerLoop() {
+  std::vector<Operation> batch;
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;  // stopping, and everything is done
+      batch.swap(queue_);
+    }
+    ProcessBatch(batch);
+    {
+      std::lock_guard lock(mutex_);
+      finished_ += batch.size();
+    }
+    idle_.notify_all();
+    batch.clear();
+  }
+}
+
+void EmbeddedBackend::WaitIdle() {
+  std::unique_lock lock(mutex_);
+  const uint64_t target = submitted_;
+  idle_.wait(lock, [&] { return finished_ >= target || stopping_; });
+}
+
+void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
+  std::vector<Done> done(batch.size());
+  const bool began = store_->Begin();
+  for (size_t i = 0; i < batch.size(); ++i) {
+    if (!began) {
+      done[i].outcome = Outcome::Failure(ErrorCode::Failed, "store unavailable: " + store_->lastError());
+      continue;
+    }
+    try {
+      Execute(batch[i], done[i]);
+    } catch (const std::exception& e) {  // a fault of ours must not take the backend thread down
+      Log::Error(std::string("backend: operation failed: ") + e.what());
+      done[i].outcome = Outcome::Failure(ErrorCode::Failed, std::string("internal error: ") + e.what());
+    }
+  }
+  if (began && !store_->Commit()) {
+    const std::string why = "the store could not save: " + store_->lastError();
+    Log::Error("backend: " + why);
+    for (size_t i = done.size(); i-- > 0;)
+      if (done[i].undo) done[i].undo();
+    if (auto st = LoadState(); !st.ok()) Log::Error("backend: reloading the store failed: " + st.error());
+    for (auto& d : done) {
+      d.outcome = Outcome::Failure(ErrorCode::Failed, why);
+      d.notes.clear();
+    }
+  }
+  for (size_t i = 0; i < batch.size(); ++i) Deliver(batch[i], done[i]);
+}
+
+void EmbeddedBackend::Deliver(Operation& op, Done& done) {
+  for (auto& note : done.notes) note.mailbox->Enqueue(std::move(note.fn));
+  if (!op.answer) return;
+  if (!op.session) {
+    op.answer(std::move(done.outcome));
+    return;
+  }
+  op.session->mailbox()->Enqueue(
+      [answer = std::move(op.answer), outcome = std::move(done.outcome)]() mutable {
+        answer(std::move(outcome));
+      });
+}
+
+void EmbeddedBackend::Execute(Operation& op, Done& done) {
+  switch (op.kind) {
+    case OpKind::SignInAnonymous:
+    case OpKind::SignInGames:
+    case OpKind::SignOut:
+    case OpKind::BindSession: ExecuteAuth(op, done); return;
+    case OpKind::PutObject:
+    case OpKind::ObjectUrl: ExecuteStorage(op, done); return;
+    case OpKind::RemoveListener: engine_->RemoveListener(op.listener->id); return;
+    case OpKind::CloseSession: engine_->RemoveSession(op.session->id()); return;
+    case OpKind::ListenerError: engine_->ListenerError(op.instance, op.path, op.text, done.notes); return;
+    case OpKind::Seed: done.outcome = SeedInstance(op.instance, op.value, done.notes); return;
+    default: ExecuteDatabase(op, done); return;
+  }
+}
+
+void EmbeddedBackend::ExecuteDatabase(Operation& op, Done& done) {
+  const SessionLink* who = op.session.get();
+  if (who && op.kind != OpKind::AddListener)
+    if (auto fault = hooks_->TakeFault(config_.instances()[op.instance].address, op.path.text())) {
+      done.outcome = Failure(*fault);
+      return;
+    }
+  DatabaseEngine& db = *engine_;
+  switch (op.kind) {
+    case OpKind::Read: done.outcome = db.Read(op.instance, op.path, who); return;
+    case OpKind::SetRaw: {
+      auto parsed = platform::data::JsonParse(op.text);
+      if (!parsed.ok()) {
+        done.outcome = Outcome::Failure(ErrorCode::InvalidArgument, "bad JSON: " + parsed.error());
+        return;
+      }
+      done.outcome = db.Set(op.instance, op.path, *parsed, who, done.notes);
+      return;
+    }
+    case OpKind::Set: done.outcome = db.Set(op.instance, op.path, op.value, who, done.notes); return;
+    case OpKind::Update:
+      done.outcome = db.Update(op.instance, op.path, op.value, who, done.notes);
+      return;
+    case OpKind::CompareAndSet:
+      done.outcome = db.CompareAndSet(op.instance, op.path, op.expected, op.value, who, done.notes);
+      return;
+    case OpKind::Increment:
+      done.outcome = db.Increment(op.instance, op.path, op.value, who, done.notes);
+      return;
+    case OpKind::AddListener:
+      db.AddListener(op.instance, op.path, *op.session, op.listener, done.notes);
+      return;
+    default: return;
+  }
+}
+
+Outcome EmbeddedBackend::SeedInstance(int inst, const OrderedJson& document,
+                                      DatabaseEngine::Posts& out) {
+  Outcome o = engine_->Set(inst, KeyPath(), document, nullptr, out);
+  if (o.ok()) store_->MarkSeeded(engine_->storeId(inst));
+  return o;
+}
+
+// ---- sign-in ------------------------------------------------------------------------------------
+
+Account EmbeddedBackend::NewAccount(bool anonymous, std::string gamesId) {
+  Account a;
+  do {
+    a.uid = AccountRegistry::NewId(28);
+  } while (accounts_.Find(a.uid));
+  a.anonymous = anonymous;
+  a.gamesId = std::move(gamesId);
+  accounts_.Put(a);
+  store_->PutAccount(a);
+  return a;
+}
+
+void EmbeddedBackend::EndSession(SessionLink& s) {
+  if (s.secret.empty()) return;
+  accounts_.EraseSession(s.secret);
+  store_->DeleteSession(s.secret);
+  s.secret.clear();
+}
+
+void EmbeddedBackend::StartSession(SessionLink& s, const Account& account, Outcome& out) {
+  EndSession(s);
+  s.secret = AccountRegistry::NewId(40);
+  accounts_.PutSession(s.secret, account.uid);
+  store_->PutSession(s.secret, account.uid);
+  s.SetUid(account.uid);
+  s.lastGuest.clear();
+  out.text = account.uid;
+  out.anonymous = account.anonymous;
+  out.secret = s.secret;
+}
+
+void EmbeddedBackend::ExecuteAuth(Operation& op, Done& done) {
+  SessionLink& s = *op.session;
+  done.undo = [link = op.session, uid = s.uid(), secret = s.secret, guest = s.lastGuest] {
+    link->SetUid(uid);
+    link->secret = secret;
+    link->lastGuest = guest;
+  };
+  const auto current = accounts_.Find(s.uid());
+  if (op.kind == OpKind::BindSession) {
+    if (accounts_.Validate(op.text, op.secret)) {
+      s.SetUid(op.text);
+      s.secret = op.secret;
+      s.lastGuest.clear();
+    }
+    return;
+  }
+  if (op.kind == OpKind::SignOut) {
+    s.lastGuest = current && current->anonymous ? current->uid : std::string();
+    EndSession(s);
+    s.SetUid({});
+    return;
+  }
+  if (auto fault = hooks_->TakeFault(BackendHooks::kAuth, "")) {
+    done.outcome = Failure(*fault);
+    return;
+  }
+  if (op.kind == OpKind::SignInAnonymous)
+    StartSession(s, current && current->anonymous ? *current : NewAccount(true, {}), done.outcome);
+  else
+    SignInGames(s, current, op.text, done.outcome);
+}
+
+void EmbeddedBackend::SignInGames(SessionLink& s, const std::optional<Account>& current,
+                                  std::string_view token, Outcome& out) {
+  auto gamesId = AccountRegistry::GamesIdOfToken(token);
+  if (!gamesId) {
+    out = Outcome::Failure(ErrorCode::InvalidArgument, "malformed games-service id token");
+    return;
+  }
+  // The guest this App is signed in as, or signed out of just before: the games account takes it over.
+  const std::string guest = current && current->anonymous ? current->uid : s.lastGuest;
+  auto found = accounts_.FindByGamesId(*gamesId);
+  const Account account = found ? *found : NewAccount(false, *gamesId);
+  if (auto g = accounts_.Find(guest); g && g->anonymous && g->uid != account.uid) {
+    g->supersededBy = account.uid;
+    accounts_.Put(*g);
+    store_->PutAccount(*g);
+  }
+  StartSession(s, account, out);
+}
+
+// ---- file storage -------------------------------------------------------------------------------
+
+void EmbeddedBackend::ExecuteStorage(Operation& op, Done& done) {
+  if (auto fault = hooks_->TakeFault(BackendHooks::kStorage, op.path.text())) {
+    done.outcome = Failure(*fault);
+    return;
+  }
+  const std::string uid = op.session ? op.session->uid() : std::string();
+  const bool put = op.kind == OpKind::PutObject;
+  std::string reason = put ? storageRules_.CheckStorageWrite(op.path, uid)
+                           : storageRules_.CheckStorageRead(op.path, uid);
+  if (!reason.empty()) {
+    done.outcome = Outcome::Failure(ErrorCode::PermissionDenied, std::move(reason));
+    return;
+  }
+  if (put) {
+    if (auto st = files_.Put(op.path, op.bytes); !st.ok())
+      done.outcome = Outcome::Failure(ErrorCode::Failed, "storage: " + st.error());
+    return;
+  }
+  if (!files_.Exists(op.path)) {
+    done.outcome = Outcome::Failure(ErrorCode::NotFound, "no object at \"" + op.path.text() + "\"");
+    return;
+  }
+  done.outcome.text = web_ ? web_->ObjectUrl(op.path.text()) : "file://" + files_.FileOf(op.path).string();
+}
+
+}  // namespace platform::cloud

@@ -1,0 +1,156 @@
+#pragma once
+// The backend that runs inside the process: the realtime database of every configured instance,
+// sign-in accounts, file storage and the web time endpoint. One object serves every App of the
+// process (each App connects with Cloud::Attach); the program keeps it in <dataDir>/backend.
+//
+// One backend thread carries out all operations in arrival order, in batches: a batch is one
+// store transaction, and nothing of it (answers, listener deliveries) leaves before the commit,
+// so an answered write is in the store. A store file that is damaged or not ours is logged, kept
+// beside as store.db.corrupt-<time> and a fresh store starts (see startReport()).
+//
+// Folder layout: store.db (+ -wal), storage/ (file storage objects).
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/cloud/AccessRules.h"
+#include "platform/cloud/AccountRegistry.h"
+#include "platform/cloud/BackendClock.h"
+#include "platform/cloud/BackendHooks.h"
+#include "platform/cloud/BackendStore.h"
+#include "platform/cloud/DatabaseEngine.h"
+#include "platform/cloud/FileStore.h"
+#include "platform/cloud/InstanceConfig.h"
+#include "platform/cloud/Operation.h"
+#include "platform/cloud/WebServer.h"
+#include "platform/data/Result.h"
+
+namespace platform {
+class App;
+}
+
+namespace platform::cloud {
+
+struct BackendOptions {
+  std::filesystem::path folder;                // required
+  std::filesystem::path resourceDir;           // Backend/instances.json, Backend/seed/; empty = default
+  std::optional<InstanceConfig> instances;     // instead of the resource
+  bool seed = true;                            // fill new instances from their seed documents
+  bool webServer = true;                       // loopback HTTP: time endpoint, storage addresses
+  int webPort = 0;                             // 0 = any free port
+  bool fullSync = false;                       // also survive a power loss (slower commits)
+  // Tests: every frame of an attached App first waits until the backend has carried out what was
+  // asked before, so an answer arrives exactly in the frame after its request. Off in the game:
+  // the loop never waits for the backend.
+  bool lockstep = false;
+};
+
+struct StartReport {
+  bool setAside = false;                       // the old store was damaged or foreign
+  std::vector<std::filesystem::path> setAsideFiles;
+  std::string problem;
+  std::vector<std::string> seeded;             // instances filled from seed documents
+};
+
+class EmbeddedBackend {
+ public:
+  static platform::data::Result<std::shared_ptr<EmbeddedBackend>> Start(BackendOptions options);
+  // Finishes every queued operation first.
+  ~EmbeddedBackend();
+  EmbeddedBackend(const EmbeddedBackend&) = delete;
+  EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
+
+  const InstanceConfig& instances() const { return config_; }
+  const StartReport& startReport() const { return report_; }
+  const std::filesystem::path& folder() const { return options_.folder; }
+  BackendHooks& hooks() { return *hooks_; }
+  BackendClock& clock() { return clock_; }
+  // The time endpoint: the configured address, else our web server's, else "".
+  std::string timeUrl() const;
+
+  // Operator data and test access. These block until done: never call them from the backend
+  // thread (an answer or listener callback of an operator operation).
+  platform::data::Status Seed(std::string_view address, const OrderedJson& document);
+  platform::data::Status SeedFromFile(std::string_view address, const std::filesystem::path& file);
+  platform::data::Status AdminSet(std::string_view address, std::string_view path,
+                                  const OrderedJson& value);
+  platform::data::Result<OrderedJson> AdminGet(std::string_view address, std::string_view path);
+  // Delivers an error to every listener at exactly `path` (they stay registered).
+  void InjectListenerError(std::string_view address, std::string_view path, std::string message);
+  // Waits until everything queued so far is committed and its answers are on their way.
+  void Flush();
+  // The same without an operation of its own (the lockstep frame hook).
+  void WaitIdle();
+  bool lockstep() const { return options_.lockstep; }
+
+  // Client plumbing (Cloud, Database, Auth, Storage).
+  std::shared_ptr<SessionLink> OpenSession(App& app);
+  void Submit(Operation op);
+  std::optional<Account> ValidateSession(std::string_view uid, std::string_view secret) const {
+    return accounts_.Validate(uid, secret);
+  }
+
+ private:
+  struct Done {
+    Outcome outcome;
+    DatabaseEngine::Posts notes;
+    std::function<void()> undo;  // restores session state when the batch fails
+  };
+
+  EmbeddedBackend(BackendOptions options, InstanceConfig config);
+  platform::data::Status OpenStore();
+  platform::data::Status LoadState();
+  platform::data::Status SeedNewInstances();
+  platform::data::Status StartWebServer();
+  platform::data::Result<int> InstanceOf(std::string_view address) const;
+  Outcome RunOperator(Operation op);
+
+  void WorkerLoop();
+  void ProcessBatch(std::vector<Operation>& batch);
+  void Execute(Operation& op, Done& done);
+  void ExecuteDatabase(Operation& op, Done& done);
+  void ExecuteAuth(Operation& op, Done& done);
+  void ExecuteStorage(Operation& op, Done& done);
+  void Deliver(Operation& op, Done& done);
+  Outcome SeedInstance(int inst, const OrderedJson& document, DatabaseEngine::Posts& out);
+
+  void SignInGames(SessionLink& s, const std::optional<Account>& current, std::string_view token,
+                   Outcome& out);
+  void StartSession(SessionLink& s, const Account& account, Outcome& out);
+  void EndSession(SessionLink& s);
+  Account NewAccount(bool anonymous, std::string gamesId);
+
+  BackendOptions options_;
+  InstanceConfig config_;
+  StartReport report_;
+  std::shared_ptr<BackendHooks> hooks_;
+  BackendClock clock_;
+  AccountRegistry accounts_;
+  AccessRules storageRules_;
+  FileStore files_;
+  std::unique_ptr<BackendStore> store_;
+  std::unique_ptr<DatabaseEngine> engine_;
+  std::unique_ptr<WebServer> web_;
+  std::unordered_set<int64_t> seededIds_;  // instances filled (or found filled) once
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  uint64_t submitted_ = 0, finished_ = 0;
+  std::vector<Operation> queue_;
+  bool stopping_ = false;
+  std::atomic<uint64_t> nextSession_{0};
+  std::thread worker_;
+};
+
+}  // namespace platform::cloud

@@ -1,0 +1,30 @@
+#pragma once
+// File storage objects, one file per object under a folder: "Profile/<uid>/256" is kept as
+// <root>/Profile/<uid>/256.obj. Keys hold no '.', so an object's file never meets a folder.
+// Writes are atomic (a reader sees the old bytes or the new ones); any thread may read.
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/cloud/KeyPath.h"
+#include "platform/data/Bytes.h"
+#include "platform/data/Result.h"
+
+namespace platform::cloud {
+
+class FileStore {
+ public:
+  explicit FileStore(std::filesystem::path root) : root_(std::move(root)) {}
+
+  platform::data::Status Put(const KeyPath& path, platform::data::ByteSpan bytes) const;
+  // The object's bytes; empty optional when there is none.
+  std::optional<platform::data::Bytes> Get(const KeyPath& path) const;
+  bool Exists(const KeyPath& path) const;
+  std::filesystem::path FileOf(const KeyPath& path) const;
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace platform::cloud

@@ -1,0 +1,134 @@
+// Durability of the embedded backend: restarts, a killed process, damaged store files.
+
+#include "platform/cloud/EmbeddedBackend.h"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "CloudFixture.h"
+
+namespace platform::cloud::test {
+namespace {
+
+class EmbeddedBackendTest : public CloudFixture {};
+
+TEST_F(EmbeddedBackendTest, ARestartRestoresEveryInstance) {
+  Start();
+  App& app = AddPlayer();
+  const std::string record = "users/" + Uid(app);
+  {
+    App::Scope s(app);
+    Ref(app, InstanceRole::User, record + "/slotsData").SetRawJsonValueAsync(R"([{"eye":140031},{"eye":140001}])");
+    Ref(app, InstanceRole::User, record + "/slotsData/1").RemoveValueAsync();
+    Ref(app, InstanceRole::User, record + "/coin").SetValueAsync(1);
+    Ref(app, InstanceRole::User, record + "/coin/big").SetValueAsync(2);  // a leaf becomes an object
+    Await(Ref(app, InstanceRole::Nickname, "Mira").SetValueAsync("Mira"));
+  }
+  ASSERT_TRUE(backend->AdminSet(Address(InstanceRole::Default), "common", {{"aV", 19}, {"iV", 18}}).ok());
+  ASSERT_TRUE(backend->AdminSet(Address(InstanceRole::User, 8), "users/x/name", "eight").ok());
+  h.RemoveApp(app);
+
+  Restart();
+  EXPECT_EQ(Stored(InstanceRole::User, record), OrderedJson::parse(R"({"coin":{"big":2},"slotsData":[{"eye":140031}]})"));
+  EXPECT_EQ(Stored(InstanceRole::Nickname, ""), OrderedJson::parse(R"({"Mira":"Mira"})"));
+  EXPECT_EQ(Stored(InstanceRole::Default, "common/iV"), 18);
+  EXPECT_EQ(backend->AdminGet(Address(InstanceRole::User, 8), "users/x/name").value(), "eight");
+  EXPECT_FALSE(backend->startReport().setAside);
+}
+
+TEST_F(EmbeddedBackendTest, AnAnsweredWriteSurvivesAKilledProcess) {
+  int pipeFd[2];
+  ASSERT_EQ(pipe(pipeFd), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {  // the child writes, waits for the answer, and is killed at once
+    close(pipeFd[0]);
+    Start();
+    App& app = AddPlayer();
+    const std::string uid = Uid(app);
+    App::Scope s(app);
+    const auto& t = Await(Ref(app, InstanceRole::User, "users/" + uid + "/coin").SetValueAsync(4242));
+    if (!t.IsCompletedSuccessfully()) _exit(3);
+    if (write(pipeFd[1], uid.data(), uid.size()) != static_cast<ssize_t>(uid.size())) _exit(4);
+    kill(getpid(), SIGKILL);
+    _exit(5);
+  }
+  close(pipeFd[1]);
+  char buf[64] = {};
+  const ssize_t n = read(pipeFd[0], buf, sizeof buf);
+  close(pipeFd[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+  ASSERT_GT(n, 0);
+
+  Start();
+  EXPECT_EQ(Stored(InstanceRole::User, "users/" + std::string(buf, n) + "/coin"), 4242);
+  EXPECT_FALSE(backend->startReport().setAside);
+}
+
+void MakeForeignDatabase(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('mine');", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+TEST_F(EmbeddedBackendTest, ADamagedOrForeignStoreIsReportedAndSetAside) {
+  const auto file = folder / "store.db";
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  } cases[] = {
+      {"truncated", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+      {"garbage", [&] { std::ofstream(file, std::ios::trunc) << "these are not the rows you look for"; }},
+      {"foreign", [&] { std::filesystem::remove(file); MakeForeignDatabase(file); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e);
+    Start();
+    for (int i = 0; i < 300; ++i)  // several pages of rows
+      ASSERT_TRUE(backend->AdminSet(Address(InstanceRole::Default), "rows/r" + std::to_string(i),
+                                    std::string(100, 'x')).ok());
+    backend.reset();
+    const auto before = std::filesystem::file_size(file);
+    c.damage();
+
+    Start();
+    const StartReport& report = backend->startReport();
+    ASSERT_TRUE(report.setAside);
+    EXPECT_FALSE(report.problem.empty());
+    ASSERT_FALSE(report.setAsideFiles.empty());
+    EXPECT_TRUE(std::filesystem::exists(report.setAsideFiles.front()));  // kept, not emptied
+    EXPECT_NE(before, 0u);
+    EXPECT_TRUE(Stored(InstanceRole::Default, "rows").is_null());  // a fresh store that works
+    ASSERT_TRUE(backend->AdminSet(Address(InstanceRole::Default), "after", 1).ok());
+    EXPECT_EQ(Stored(InstanceRole::Default, "after"), 1);
+    backend.reset();
+  }
+}
+
+TEST_F(EmbeddedBackendTest, ASecondProcessCannotOpenAStoreInUse) {
+  Start();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    BackendOptions o;
+    o.folder = folder;
+    o.webServer = false;
+    _exit(EmbeddedBackend::Start(o).ok() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second process opened the store";
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
+}
+
+}  // namespace
+}  // namespace platform::cloud::test

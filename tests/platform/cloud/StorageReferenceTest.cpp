@@ -1,0 +1,85 @@
+// File storage and the web time endpoint over the backend's loopback HTTP server.
+
+#include "platform/cloud/StorageReference.h"
+
+#include <httplib.h>
+
+#include "CloudFixture.h"
+#include "platform/data/AtomicFile.h"
+
+namespace platform::cloud::test {
+namespace {
+
+using platform::data::Bytes;
+using platform::data::DateTime;
+
+class StorageReferenceTest : public CloudFixture {
+ protected:
+  Task<> Put(App& app, const std::string& path, Bytes bytes) {
+    App::Scope s(app);
+    return Await(StorageReference::At(path).PutBytesAsync(std::move(bytes)));
+  }
+  Task<std::string> Url(App& app, const std::string& path) {
+    App::Scope s(app);
+    return Await(StorageReference::At(path).GetDownloadUrlAsync());
+  }
+  // GET `url`: status and body.
+  static std::pair<int, std::string> Get(const std::string& url) {
+    const size_t slash = url.find('/', 7);  // after "http://"
+    httplib::Client client(url.substr(0, slash));
+    client.set_connection_timeout(2);
+    auto res = client.Get(url.substr(slash).c_str());
+    return res ? std::pair{res->status, res->body} : std::pair{-1, std::string()};
+  }
+};
+
+TEST_F(StorageReferenceTest, PicturesArePutByTheirOwnerAndServedByAddress) {
+  webServer = true;
+  Start();
+  App& a = AddPlayer();
+  App& b = AddPlayer();
+  const std::string mine = "Profile/" + Uid(a) + "/256";
+  const Bytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 1, 2, 3};
+  ASSERT_TRUE(Put(a, mine, png).IsCompletedSuccessfully());
+  auto url = Url(b, mine);  // anyone signed in gets the address
+  ASSERT_TRUE(url.IsCompletedSuccessfully()) << url.Error().message;
+  EXPECT_EQ(url.Result().rfind("http://127.0.0.1:", 0), 0u);
+  EXPECT_EQ(Get(url.Result()), (std::pair<int, std::string>{200, std::string(png.begin(), png.end())}));
+
+  ASSERT_TRUE(Put(a, mine, Bytes{7, 7}).IsCompletedSuccessfully());  // replaces
+  EXPECT_EQ(Get(url.Result()).second, "\x07\x07");
+  EXPECT_EQ(Put(b, mine, Bytes{0}).Error().code, ErrorCode::PermissionDenied);
+  EXPECT_EQ(Put(a, "Other/x", Bytes{0}).Error().code, ErrorCode::PermissionDenied);
+  EXPECT_EQ(Url(a, "Profile/" + Uid(b) + "/256").Error().code, ErrorCode::NotFound);
+  EXPECT_EQ(Url(a, "Profile/../../etc").Error().code, ErrorCode::InvalidArgument);
+  EXPECT_EQ(Get(url.Result().substr(0, url.Result().find("/storage/")) + "/storage/Profile/nobody/256").first, 404);
+}
+
+TEST_F(StorageReferenceTest, WithoutTheWebServerAddressesAreFiles) {
+  Start();
+  App& a = AddPlayer();
+  const std::string mine = "Profile/" + Uid(a) + "/256";
+  Put(a, mine, Bytes{1, 2, 3});
+  const auto& url = Url(a, mine);
+  ASSERT_EQ(url.Result().rfind("file://", 0), 0u);
+  EXPECT_EQ(platform::data::AtomicFile::Read(url.Result().substr(7)).value(), "\x01\x02\x03");
+}
+
+TEST_F(StorageReferenceTest, TheTimeEndpointAnswersTheBackendClock) {
+  webServer = true;
+  Start();
+  App& a = AddApp();
+  backend->clock().Set(DateTime(2024, 3, 5, 14, 7, 9));
+  const std::string url = Cloud::Of(a)->timeUrl();
+  EXPECT_EQ(Get(url), (std::pair<int, std::string>{200, "03/05/2024 14:07:09"}));
+  backend->clock().Advance(90);
+  EXPECT_EQ(Get(url).second, "03/05/2024 14:08:39");
+  backend->hooks().SetTimeAnswer(HttpAnswer{503, "busy"});
+  EXPECT_EQ(Get(url), (std::pair<int, std::string>{503, "busy"}));
+  backend->hooks().SetTimeAnswer(std::nullopt);
+  backend->clock().Reset();
+  EXPECT_TRUE(DateTime::TryParseExact(Get(url).second, BackendClock::kTextFormat).has_value());
+}
+
+}  // namespace
+}  // namespace platform::cloud::test
