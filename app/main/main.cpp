@@ -8,6 +8,8 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/MainLoop.h"
 #include "platform/analytics/CrashReporter.h"
+#include "platform/cloud/Cloud.h"
+#include "platform/cloud/EmbeddedBackend.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -33,6 +35,13 @@ int main(int argc, char** argv) {
 
   platform::App app(config);
   platform::analytics::CrashReporter::Of(app).Install();
+  auto backend = platform::cloud::EmbeddedBackend::Start(
+      {.folder = app.config().dataDir / "backend", .resourceDir = app.config().resourceDir});
+  if (!backend.ok()) {
+    std::fprintf(stderr, "brisora: %s\n", backend.error().c_str());
+    return 1;
+  }
+  platform::cloud::Cloud::Attach(app, *backend);
   {
     platform::App::Scope scope(app);
     app.scenes().Register("Splash", [](platform::Scene&) {});
