@@ -74,6 +74,9 @@ class App {
 
   void RequestQuit();
   bool quitRequested() const { return quitRequested_; }
+  // Frames a second a paced loop aims for.
+  int targetFrameRate() const { return targetFrameRate_; }
+  void set_targetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
 
   // Objects.
   GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
@@ -162,6 +165,7 @@ class App {
   int buildDepth_ = 0;
 
   bool quitRequested_ = false;
+  int targetFrameRate_ = 60;
   bool focused_ = true;
   bool paused_ = false;
   bool tearingDown_ = false;

@@ -16,13 +16,14 @@ bool MainLoop::LimitReached(int frames) const {
 int MainLoop::Run() {
   using clock = std::chrono::steady_clock;
   const bool paced = !options_.headless || options_.realtime;
-  const auto frameDuration = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(kFrameSeconds));
   auto next = clock::now();
   int frames = 0;
   while (!stop_ && !app_.quitRequested() && !LimitReached(frames)) {
     app_.Step(kFrameSeconds);
     ++frames;
     if (paced) {
+      const auto frameDuration = std::chrono::duration_cast<clock::duration>(
+          std::chrono::duration<double>(1.0 / app_.targetFrameRate()));
       next += frameDuration;
       const auto now = clock::now();
       if (next > now) std::this_thread::sleep_until(next);
