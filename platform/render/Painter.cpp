@@ -1,0 +1,253 @@
+#include "platform/render/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/render/BlitCache.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
+
+namespace platform::render {
+
+namespace {
+
+constexpr float kEps = 1e-4f;
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+void Painter::BeginTarget(int width, int height) {
+  width_ = width;
+  height_ = height;
+  clips_.clear();
+  SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+SDL_Texture* Painter::Resolve(const BaseTexture& tex) {
+  if (tex.kind() == BaseTexture::Kind::RenderTexture)
+    return const_cast<RenderTexture&>(static_cast<const RenderTexture&>(tex)).sdlTexture(owner_);
+  return cache_.Get(static_cast<const Texture&>(tex));
+}
+
+Painter::Quad Painter::Map(const Rect& local, const Affine2D& world) const {
+  const Affine2D m = view_ * world;
+  const Vector2 p0 = m.Apply({local.x, local.y});
+  return {p0, m.ApplyVector({local.width, 0}), m.ApplyVector({0, local.height})};
+}
+
+bool Painter::Offscreen(const Quad& q) const {
+  const Vector2 p[4] = {q.origin, q.origin + q.ux, q.origin + q.uy, q.origin + q.ux + q.uy};
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const auto& v : p) {
+    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+    y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+  }
+  const Rect clip = clipRect();
+  return x1 <= clip.x || y1 <= clip.y || x0 >= clip.x + clip.width || y0 >= clip.y + clip.height;
+}
+
+void Painter::DrawTexture(const BaseTexture& tex, const Rect& local, const Affine2D& world, Color tint) {
+  DrawTexture(tex, Rect{0, 0, static_cast<float>(tex.width()), static_cast<float>(tex.height())}, local, world, tint);
+}
+
+void Painter::DrawTexture(const BaseTexture& tex, const Rect& src, const Rect& local, const Affine2D& world,
+                          Color tint, bool flipX, bool flipY) {
+  if (tint.a <= 0 || src.width <= 0 || src.height <= 0) return;
+  const Quad q = Map(local, world);
+  if (Offscreen(q)) return;
+  if (blits_ && tex.kind() == BaseTexture::Kind::Texture) {
+    BlitSoftware(static_cast<const Texture&>(tex), src, q, tint, flipX, flipY);
+    return;
+  }
+  SDL_Texture* t = Resolve(tex);
+  if (!t) return;
+  SDL_SetTextureColorMod(t, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(t, Byte(tint.a));
+  const SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                   std::max(1, static_cast<int>(std::lround(src.width))),
+                   std::max(1, static_cast<int>(std::lround(src.height)))};
+  ++drawCalls_;
+  if (std::fabs(q.ux.y) < kEps && std::fabs(q.uy.x) < kEps) {
+    // Axis-aligned: the local +y edge normally points up the screen (negative target y).
+    bool fx = flipX != (q.ux.x < 0), fy = flipY != (q.uy.y > 0);
+    const SDL_FRect d{std::min(q.origin.x, q.origin.x + q.ux.x), std::min(q.origin.y, q.origin.y + q.uy.y),
+                      std::fabs(q.ux.x), std::fabs(q.uy.y)};
+    if (!fx && !fy) {
+      SDL_RenderCopyF(sdl_, t, &s, &d);
+      return;
+    }
+    const int flags = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(sdl_, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flags));
+    return;
+  }
+  const float w = q.ux.Magnitude(), h = q.uy.Magnitude();
+  const Vector2 centre = q.origin + (q.ux + q.uy) * 0.5f;
+  const double angle = std::atan2(q.ux.y, q.ux.x) * kRad2Deg;
+  const bool mirrored = q.ux.x * q.uy.y - q.ux.y * q.uy.x > 0;
+  const bool fy = flipY != mirrored;
+  const int flags = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+  const SDL_FRect d{centre.x - w / 2, centre.y - h / 2, w, h};
+  SDL_RenderCopyExF(sdl_, t, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flags));
+}
+
+void Painter::BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color tint, bool flipX, bool flipY) {
+  const Color32 tint32 = Color32::From(tint);
+  ++drawCalls_;
+  if (std::fabs(q.ux.y) < kEps && std::fabs(q.uy.x) < kEps) {
+    const bool fx = flipX != (q.ux.x < 0), fy = flipY != (q.uy.y > 0);
+    const float left = std::min(q.origin.x, q.origin.x + q.ux.x), top = std::min(q.origin.y, q.origin.y + q.uy.y);
+    const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
+    const int w = static_cast<int>(std::lround(left + std::fabs(q.ux.x))) - x;
+    const int h = static_cast<int>(std::lround(top + std::fabs(q.uy.y))) - y;
+    if (w <= 0 || h <= 0) return;
+    const SDL_Rect d{x, y, w, h};
+    const SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                     static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
+    if (w == s.w && h == s.h && !fx && !fy && tint32 == Color32(255, 255, 255, 255)) {
+      // Already the right size and colour: copy straight from the uploaded texture.
+      if (SDL_Texture* t = cache_.Get(tex)) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_RenderCopy(sdl_, t, &s, &d);
+      }
+      return;
+    }
+    const BlitCache::Variant v = blits_->Get(tex, src, w, h, 0, fx, fy, tint32);
+    if (v.texture) SDL_RenderCopy(sdl_, v.texture, nullptr, &d);
+    return;
+  }
+  const int w = static_cast<int>(std::lround(q.ux.Magnitude())), h = static_cast<int>(std::lround(q.uy.Magnitude()));
+  const Vector2 centre = q.origin + (q.ux + q.uy) * 0.5f;
+  const int angle = static_cast<int>(std::lround(std::atan2(q.ux.y, q.ux.x) * kRad2Deg));
+  const bool mirrored = q.ux.x * q.uy.y - q.ux.y * q.uy.x > 0;
+  const BlitCache::Variant v = blits_->Get(tex, src, w, h, angle, flipX, flipY != mirrored, tint32);
+  if (!v.texture) return;
+  const SDL_Rect d{static_cast<int>(std::lround(centre.x - v.width / 2.0f)),
+                   static_cast<int>(std::lround(centre.y - v.height / 2.0f)), v.width, v.height};
+  SDL_RenderCopy(sdl_, v.texture, nullptr, &d);
+}
+
+void Painter::FillRect(const Rect& local, const Affine2D& world, Color color) {
+  if (color.a <= 0) return;
+  const Quad q = Map(local, world);
+  if (Offscreen(q)) return;
+  ++drawCalls_;
+  if (std::fabs(q.ux.y) < kEps && std::fabs(q.uy.x) < kEps) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const SDL_FRect d{std::min(q.origin.x, q.origin.x + q.ux.x), std::min(q.origin.y, q.origin.y + q.uy.y),
+                      std::fabs(q.ux.x), std::fabs(q.uy.y)};
+    SDL_RenderFillRectF(sdl_, &d);
+    return;
+  }
+  const Vertex v[4] = {{{local.x, local.y}, {0, 1}},
+                       {{local.x + local.width, local.y}, {1, 1}},
+                       {{local.x + local.width, local.y + local.height}, {1, 0}},
+                       {{local.x, local.y + local.height}, {0, 0}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  --drawCalls_;
+  DrawTriangles(nullptr, v, idx, world, color);
+}
+
+void Painter::DrawSliced(const BaseTexture& tex, const Rect& src, const SpriteBorder& border, float unitsPerPixel,
+                         const Rect& local, const Affine2D& world, Color tint) {
+  // Borders shrink evenly when the quad is smaller than both borders together.
+  float l = border.left * unitsPerPixel, r = border.right * unitsPerPixel;
+  float b = border.bottom * unitsPerPixel, t = border.top * unitsPerPixel;
+  if (l + r > local.width && l + r > 0) {
+    const float k = local.width / (l + r);
+    l *= k, r *= k;
+  }
+  if (b + t > local.height && b + t > 0) {
+    const float k = local.height / (b + t);
+    b *= k, t *= k;
+  }
+  const float xs[4] = {local.x, local.x + l, local.x + local.width - r, local.x + local.width};
+  const float ys[4] = {local.y, local.y + b, local.y + local.height - t, local.y + local.height};
+  // Source columns left to right and rows bottom to top (storage rows run top-down).
+  const float sx[4] = {src.x, src.x + border.left, src.x + src.width - border.right, src.x + src.width};
+  const float sy[4] = {src.y + src.height, src.y + src.height - border.bottom, src.y + border.top, src.y};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const Rect q{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      const Rect s{sx[i], sy[j + 1], sx[i + 1] - sx[i], sy[j] - sy[j + 1]};
+      if (q.width <= 0 || q.height <= 0 || s.width <= 0 || s.height <= 0) continue;
+      DrawTexture(tex, s, q, world, tint);
+    }
+}
+
+void Painter::DrawTriangles(const BaseTexture* tex, std::span<const Vertex> vertices, std::span<const int> indices,
+                            const Affine2D& world, Color tint) {
+  if (vertices.empty() || indices.empty() || tint.a <= 0) return;
+  SDL_Texture* t = tex ? Resolve(*tex) : nullptr;
+  if (tex && !t) return;
+  const Affine2D m = view_ * world;
+  xy_.resize(vertices.size() * 2);
+  uv_.resize(vertices.size() * 2);
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vector2 p = m.Apply(vertices[i].local);
+    xy_[i * 2] = p.x, xy_[i * 2 + 1] = p.y;
+    uv_[i * 2] = vertices[i].uv.x, uv_[i * 2 + 1] = vertices[i].uv.y;
+  }
+  const SDL_Color c{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+  static_assert(sizeof(SDL_Color) == sizeof(int));
+  colors_.resize(vertices.size());
+  for (auto& col : colors_) std::memcpy(&col, &c, sizeof c);
+  if (t) {
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+  }
+  ++drawCalls_;
+  SDL_RenderGeometryRaw(sdl_, t, xy_.data(), 2 * sizeof(float), reinterpret_cast<const SDL_Color*>(colors_.data()),
+                        sizeof(int), t ? uv_.data() : nullptr, 2 * sizeof(float), static_cast<int>(vertices.size()),
+                        indices.data(), static_cast<int>(indices.size()), sizeof(int));
+}
+
+Rect Painter::clipRect() const {
+  if (!clips_.empty()) return clips_.back();
+  return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+}
+
+void Painter::PushClip(const Rect& local, const Affine2D& world) {
+  const Quad q = Map(local, world);
+  const Vector2 p[4] = {q.origin, q.origin + q.ux, q.origin + q.uy, q.origin + q.ux + q.uy};
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const auto& v : p) {
+    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+    y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+  }
+  clips_.push_back(Intersect(clipRect(), Rect{x0, y0, x1 - x0, y1 - y0}));
+  ApplyClip();
+}
+
+void Painter::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void Painter::ApplyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    return;
+  }
+  const Rect& c = clips_.back();
+  const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+  const int x1 = static_cast<int>(std::ceil(c.x + c.width)), y1 = static_cast<int>(std::ceil(c.y + c.height));
+  // An empty SDL clip rectangle means "no clip", so an empty area gets a 1x1 rectangle outside.
+  const SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(sdl_, &r);
+}
+
+}  // namespace platform::render

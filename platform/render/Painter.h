@@ -1,0 +1,84 @@
+#pragma once
+// Draws textured and filled quads into the renderer's current target. Positions are given in an
+// object's own units (y up) with its object-to-world map; the view maps world to target pixels.
+
+#include <span>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Affine2D.h"
+#include "platform/render/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::render {
+
+class BaseTexture;
+class BlitCache;
+class Renderer;
+class Texture;
+class TextureCache;
+
+class Painter {
+ public:
+  struct Vertex {
+    Vector2 local;  // object units
+    Vector2 uv;     // 0..1 over the texture, (0, 0) its top-left corner
+  };
+
+  // `blits` (software renderers only) supplies pre-transformed copies of CPU textures.
+  Painter(Renderer& owner, SDL_Renderer* sdl, TextureCache& cache, BlitCache* blits)
+      : owner_(owner), sdl_(sdl), cache_(cache), blits_(blits) {}
+
+  // Called when the renderer switches targets; clears the clip stack.
+  void BeginTarget(int width, int height);
+  int targetWidth() const { return width_; }
+  int targetHeight() const { return height_; }
+  void set_view(const Affine2D& v) { view_ = v; }
+  const Affine2D& view() const { return view_; }
+
+  // `src` is a rectangle of texture pixels (top-left origin); `local` the quad in object units.
+  void DrawTexture(const BaseTexture& tex, const Rect& src, const Rect& local, const Affine2D& world, Color tint,
+                   bool flipX = false, bool flipY = false);
+  void DrawTexture(const BaseTexture& tex, const Rect& local, const Affine2D& world, Color tint);
+  void FillRect(const Rect& local, const Affine2D& world, Color color);
+  // Nine-slice: the `border` (pixels of `src`) keeps its size at `unitsPerPixel`, the centre stretches.
+  void DrawSliced(const BaseTexture& tex, const Rect& src, const SpriteBorder& border, float unitsPerPixel,
+                  const Rect& local, const Affine2D& world, Color tint);
+  // Triangles with per-vertex texture coordinates; `tex` may be null for a flat colour.
+  void DrawTriangles(const BaseTexture* tex, std::span<const Vertex> vertices, std::span<const int> indices,
+                     const Affine2D& world, Color tint);
+
+  // Restricts drawing to the target-space bounds of `local` (intersected with the current clip).
+  void PushClip(const Rect& local, const Affine2D& world);
+  void PopClip();
+  // The current clip in target pixels (the whole target when none).
+  Rect clipRect() const;
+
+  int drawCalls() const { return drawCalls_; }
+  void ResetStats() { drawCalls_ = 0; }
+  SDL_Texture* Resolve(const BaseTexture& tex);
+
+ private:
+  struct Quad {
+    Vector2 origin, ux, uy;  // target pixels: corner of local (x, y) and the two edges
+  };
+  Quad Map(const Rect& local, const Affine2D& world) const;
+  bool Offscreen(const Quad& q) const;
+  void ApplyClip();
+  void BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color tint, bool flipX, bool flipY);
+
+  Renderer& owner_;
+  SDL_Renderer* sdl_;
+  TextureCache& cache_;
+  BlitCache* blits_;
+  Affine2D view_;
+  int width_ = 0, height_ = 0;
+  std::vector<Rect> clips_;
+  std::vector<float> xy_, uv_;
+  std::vector<int> colors_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,331 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OverlayPass.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/SdlContext.h"
+#include "platform/render/Texture.h"
+#include "platform/render/WorldDrawable.h"
+
+namespace platform::render {
+
+namespace {
+
+constexpr size_t kMaxFreeTemporaries = 16;
+constexpr uint64_t kSweepEveryFrames = 120;
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+}  // namespace
+
+Renderer::Renderer(App& app, RendererOptions options) : app_(app), registry_(RenderRegistry::Of(app)) {
+  if (!Open(options)) {
+    Log::Error("renderer: " + error_);
+    return;
+  }
+  cache_ = std::make_unique<TextureCache>(sdl_);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) blits_ = std::make_unique<BlitCache>(sdl_);
+  painter_ = std::make_unique<Painter>(*this, sdl_, *cache_, blits_.get());
+  UpdateOutputSize();
+  SelectScreen();
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+  hook_ = app_.AddFrameHook(FramePhase::Render, [this] { RenderFrame(); });
+}
+
+Renderer::~Renderer() {
+  if (hook_) app_.RemoveFrameHook(hook_);
+  freeTemporaries_.clear();
+  for (RenderTexture* rt : std::vector<RenderTexture*>(adopted_)) rt->DetachFromRenderer();
+  painter_.reset();
+  blits_.reset();
+  cache_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+Renderer& Renderer::Of(App& app) {
+  return app.services().GetOrCreate<Renderer>([&] {
+    RendererOptions o;
+    o.windowed = !app.config().headless;
+    return std::make_unique<Renderer>(app, o);
+  });
+}
+
+Renderer* Renderer::Find(App& app) { return app.services().Get<Renderer>(); }
+
+Renderer& Renderer::Create(App& app, RendererOptions options) {
+  return app.services().Set<Renderer>(std::make_unique<Renderer>(app, std::move(options)));
+}
+
+bool Renderer::Open(const RendererOptions& options) {
+  if (options.width <= 0 || options.height <= 0) {
+    error_ = "bad output size " + std::to_string(options.width) + "x" + std::to_string(options.height);
+    return false;
+  }
+  return options.windowed ? OpenWindow(options) : OpenHeadless(options);
+}
+
+bool Renderer::OpenHeadless(const RendererOptions& options) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) {
+    error_ = std::string("off-screen surface: ") + SDL_GetError();
+    return false;
+  }
+  sdl_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!sdl_) error_ = std::string("software renderer: ") + SDL_GetError();
+  return sdl_ != nullptr;
+}
+
+bool Renderer::OpenWindow(const RendererOptions& options) {
+  if (auto s = SdlContext::EnsureVideo(); !s.ok()) {
+    error_ = s.error();
+    return false;
+  }
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    error_ = std::string("window: ") + SDL_GetError();
+    return false;
+  }
+  sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl_) {
+    error_ = std::string("window renderer: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+void Renderer::UpdateOutputSize() {
+  if (surface_) {
+    outW_ = surface_->w, outH_ = surface_->h;
+  } else {
+    SDL_GetRendererOutputSize(sdl_, &outW_, &outH_);
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(outW_, 1),
+                               std::max(outH_, 1));
+  }
+  screen_ = RenderRegistry::ScreenSizeFor(outW_, outH_);
+  registry_.set_screenSize(screen_);
+}
+
+void Renderer::HandleResize() {
+  if (!ok() || !window_) return;
+  UpdateOutputSize();
+}
+
+Vector2 Renderer::WindowToScreen(Vector2 p) const {
+  int ww = outW_, wh = outH_;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  if (ww <= 0 || wh <= 0) return {};
+  return {p.x * screen_.x / ww, screen_.y - p.y * screen_.y / wh};
+}
+
+void Renderer::SelectScreen() {
+  SDL_SetRenderTarget(sdl_, frame_);
+  painter_->BeginTarget(outW_, outH_);
+}
+
+bool Renderer::SelectTarget(const RenderTexture* rt, int& width, int& height) {
+  if (!rt) {
+    SelectScreen();
+    width = outW_, height = outH_;
+    return true;
+  }
+  SDL_Texture* t = const_cast<RenderTexture*>(rt)->sdlTexture(*this);
+  if (!t) return false;
+  SDL_SetRenderTarget(sdl_, t);
+  width = rt->width(), height = rt->height();
+  painter_->BeginTarget(width, height);
+  return true;
+}
+
+void Renderer::RenderFrame() {
+  if (!ok()) return;
+  ++frames_;
+  painter_->ResetStats();
+  registry_.set_screenSize(screen_);
+  SelectScreen();
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+
+  cameraOrder_.assign(registry_.cameras().begin(), registry_.cameras().end());
+  std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  for (Camera* c : cameraOrder_)
+    if (c->isActiveAndEnabled()) DrawCamera(*c);
+  DrawOverlays();
+  lastDrawCalls_ = painter_->drawCalls();
+  WritePendingShots();
+
+  if (window_) {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(sdl_);
+  }
+  if (blits_) blits_->EndFrame();
+  if (frames_ % kSweepEveryFrames == 0) cache_->Sweep();
+}
+
+void Renderer::RenderCamera(Camera& camera) {
+  if (!ok()) return;
+  DrawCamera(camera);
+  SelectScreen();
+}
+
+void Renderer::DrawCamera(Camera& camera) {
+  int w = 0, h = 0;
+  if (!SelectTarget(camera.targetTexture().get(), w, h)) return;
+  if (camera.clearFlags() == CameraClearFlags::SolidColor) {
+    const Color bg = camera.backgroundColor();
+    SDL_SetRenderDrawColor(sdl_, Byte(bg.r), Byte(bg.g), Byte(bg.b), Byte(bg.a));
+    SDL_RenderClear(sdl_);
+  }
+  painter_->set_view(camera.WorldToTarget(w, h));
+  items_.clear();
+  for (WorldDrawable* d : registry_.drawables())
+    if (camera.Culls(d->drawLayer()))
+      items_.push_back({d->sortingLayerValue(), d->sortingOrder(), d->sortingDepth(), d->drawSequence, d});
+  std::sort(items_.begin(), items_.end(), [](const SortItem& a, const SortItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.sequence < b.sequence;
+  });
+  for (const SortItem& item : items_) item.drawable->Draw(*painter_);
+}
+
+void Renderer::DrawOverlays() {
+  SelectScreen();
+  const float s = outputScale();
+  painter_->set_view(Affine2D{s, 0, 0, -s, 0, static_cast<float>(outH_)});
+  registry_.ForEachOverlay([&](OverlayPass& pass) { pass.DrawOverlay(*painter_); });
+  painter_->BeginTarget(outW_, outH_);
+}
+
+void Renderer::Blit(const BaseTexture& source, RenderTexture& dest) {
+  if (!ok()) return;
+  SDL_Texture* dst = dest.sdlTexture(*this);
+  SDL_Texture* src = painter_->Resolve(source);
+  if (!dst || !src) return;
+  SDL_SetRenderTarget(sdl_, dst);
+  SDL_BlendMode mode;
+  SDL_GetTextureBlendMode(src, &mode);
+  SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(src, 255, 255, 255);
+  SDL_SetTextureAlphaMod(src, 255);
+  SDL_RenderCopy(sdl_, src, nullptr, nullptr);
+  SDL_SetTextureBlendMode(src, mode);
+  SelectScreen();
+}
+
+bool Renderer::ReadRegion(const RenderTexture* rt, int x, int y, int w, int h, std::vector<uint32_t>& out) {
+  int tw = 0, th = 0;
+  if (!SelectTarget(rt, tw, th)) return false;
+  out.assign(static_cast<size_t>(std::max(w, 0)) * std::max(h, 0), 0);
+  bool ok = true;
+  if (w > 0 && h > 0) {
+    const SDL_Rect r{x, y, w, h};
+    ok = SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) == 0;
+  }
+  SelectScreen();
+  return ok;
+}
+
+bool Renderer::ReadPixels(const RenderTexture* from, Rect source, Texture& dest, int destX, int destY) {
+  if (!ok()) return false;
+  if (!from) from = active_;
+  const int sw = static_cast<int>(std::lround(source.width)), sh = static_cast<int>(std::lround(source.height));
+  if (sw <= 0 || sh <= 0) return false;
+  // Target pixels of the rectangle; the screen's are scaled from screen points.
+  const float k = from ? 1.0f : outputScale();
+  const int th = from ? from->height() : outH_;
+  const int ox = static_cast<int>(std::lround(source.x * k)), ow = std::max(1, static_cast<int>(std::lround(sw * k)));
+  const int oh = std::max(1, static_cast<int>(std::lround(sh * k)));
+  const int oy = th - static_cast<int>(std::lround(source.y * k)) - oh;
+  if (!ReadRegion(from, ox, oy, ow, oh, readBuffer_)) return false;
+  Texture region(ow, oh);
+  std::memcpy(static_cast<void*>(region.mutableTopDownData()), readBuffer_.data(), readBuffer_.size() * 4);
+  if (ow != sw || oh != sh) region.Resize(sw, sh);
+  for (int y = 0; y < sh; ++y)
+    for (int x = 0; x < sw; ++x) dest.SetPixel(destX + x, destY + y, region.GetPixel(x, y));
+  return true;
+}
+
+std::shared_ptr<Texture> Renderer::ReadScreenPixels(Rect screenRect) {
+  auto t = Texture::Create(std::max(0, static_cast<int>(std::lround(screenRect.width))),
+                           std::max(0, static_cast<int>(std::lround(screenRect.height))));
+  RenderTexture* saved = active_;
+  active_ = nullptr;
+  const bool read = ReadPixels(nullptr, screenRect, *t, 0, 0);
+  active_ = saved;
+  return read ? t : nullptr;
+}
+
+std::shared_ptr<Texture> Renderer::ReadOutputPixels() {
+  if (!ok() || !ReadRegion(nullptr, 0, 0, outW_, outH_, readBuffer_)) return nullptr;
+  auto t = Texture::Create(outW_, outH_);
+  std::memcpy(static_cast<void*>(t->mutableTopDownData()), readBuffer_.data(), readBuffer_.size() * 4);
+  return t;
+}
+
+data::Status Renderer::Screenshot(const std::filesystem::path& file) {
+  if (!ok()) return data::Status::Fail("no renderer: " + error_);
+  auto pixels = ReadOutputPixels();
+  if (!pixels) return data::Status::Fail(std::string("reading the frame failed: ") + SDL_GetError());
+  return pixels->SavePNG(file);
+}
+
+void Renderer::ScreenshotAfterFrame(std::filesystem::path file, std::function<void(const data::Status&)> done) {
+  pendingShots_.push_back({std::move(file), std::move(done)});
+}
+
+void Renderer::WritePendingShots() {
+  if (pendingShots_.empty()) return;
+  std::vector<PendingShot> shots;
+  shots.swap(pendingShots_);
+  for (auto& shot : shots) {
+    const data::Status s = Screenshot(shot.file);
+    if (!s.ok()) Log::Error("screenshot " + shot.file.string() + ": " + s.error());
+    if (shot.done) shot.done(s);
+  }
+}
+
+std::shared_ptr<RenderTexture> Renderer::GetTemporary(int width, int height) {
+  for (auto it = freeTemporaries_.begin(); it != freeTemporaries_.end(); ++it)
+    if ((*it)->width() == width && (*it)->height() == height) {
+      auto rt = *it;
+      freeTemporaries_.erase(it);
+      return rt;
+    }
+  return RenderTexture::Create(width, height);
+}
+
+void Renderer::ReleaseTemporary(const std::shared_ptr<RenderTexture>& rt) {
+  if (!rt || std::find(freeTemporaries_.begin(), freeTemporaries_.end(), rt) != freeTemporaries_.end()) return;
+  if (active_ == rt.get()) active_ = nullptr;
+  freeTemporaries_.push_back(rt);
+  if (freeTemporaries_.size() > kMaxFreeTemporaries) freeTemporaries_.erase(freeTemporaries_.begin());
+}
+
+void Renderer::Adopt(RenderTexture* rt) { adopted_.push_back(rt); }
+
+void Renderer::Forget(RenderTexture* rt) {
+  std::erase(adopted_, rt);
+  if (active_ == rt) active_ = nullptr;
+}
+
+}  // namespace platform::render

@@ -1,0 +1,50 @@
+#pragma once
+// A named set of sprites from a manifest (resources/Atlas/<name>.json). The manifest decides
+// which names exist; each listed sprite's picture is a generated placeholder made on first use.
+//
+//   {"size": [100, 100], "pixelsPerUnit": 100, "pivot": [0.5, 0.5],
+//    "sprites": ["icon_coin", {"name": "panel", "size": [96, 64], "border": [16, 16, 16, 16]}]}
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/Result.h"
+#include "platform/render/Sprite.h"
+
+namespace platform::render {
+
+class SpriteAtlas {
+ public:
+  struct Entry {
+    std::string name;
+    int width = 100, height = 100;
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+    SpriteBorder border;
+  };
+
+  SpriteAtlas(std::string name, std::vector<Entry> entries);
+  static data::Result<std::shared_ptr<SpriteAtlas>> Parse(std::string name, std::string_view json);
+
+  const std::string& name() const { return name_; }
+  int spriteCount() const { return static_cast<int>(entries_.size()); }
+  bool Contains(std::string_view spriteName) const { return Find(spriteName) >= 0; }
+  // Null when the manifest does not list the name.
+  std::shared_ptr<Sprite> GetSprite(std::string_view spriteName) const;
+  // Every sprite in manifest order; gives the count.
+  int GetSprites(std::vector<std::shared_ptr<Sprite>>& out) const;
+  const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  int Find(std::string_view spriteName) const;
+
+  std::string name_;
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, int> index_;
+  mutable std::vector<std::shared_ptr<Sprite>> made_;
+};
+
+}  // namespace platform::render

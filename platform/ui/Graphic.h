@@ -1,0 +1,58 @@
+#pragma once
+// Base of everything a canvas draws (Image, RawImage, Label): colour, raycast target, and the
+// object's RectTransform (added when missing). Selectables tint graphics through stateTint so
+// the colour stays what code set.
+
+#include "platform/core/Behaviour.h"
+#include "platform/render/Affine2D.h"
+#include "platform/ui/ILayoutElement.h"
+
+namespace platform::render {
+class Painter;
+}
+
+namespace platform::ui {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component, public ILayoutElement {
+ public:
+  Graphic() = default;
+  Graphic(const Graphic& o) : Component(o), color_(o.color_), raycastTarget_(o.raycastTarget_) {}
+
+  Color color() const { return color_; }
+  void set_color(Color c) { color_ = c; }
+  bool raycastTarget() const { return raycastTarget_; }
+  void set_raycastTarget(bool r) { raycastTarget_ = r; }
+  Color stateTint() const { return tint_; }
+  void set_stateTint(Color c) { tint_ = c; }
+  // Sets the tint at once (transitions are instant here).
+  void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
+  void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+
+  RectTransform* rectTransform() const;
+  Canvas* canvas() const;
+  virtual void SetNativeSize() {}
+  // Hit test at a point of the object's own space.
+  virtual bool Raycast(Vector2 localPoint) const;
+  // Draws over the rect; `world` maps the object's space to canvas world space.
+  virtual void DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) = 0;
+
+  void Awake() override;
+
+ protected:
+  // Colour with the state tint and the canvas-group alpha.
+  Color DrawColor(float alpha) const {
+    Color c = color_ * tint_;
+    c.a *= alpha;
+    return c;
+  }
+
+ private:
+  Color color_ = Color::White();
+  Color tint_ = Color::White();
+  bool raycastTarget_ = true;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,218 @@
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Painter.h"
+#include "platform/render/TextRasterizer.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform::ui {
+
+namespace {
+
+constexpr float kRescaleRatio = 1.25f;
+
+render::HorizontalAlignment Horizontal(TextAnchor a) {
+  return static_cast<render::HorizontalAlignment>(static_cast<int>(a) % 3);
+}
+
+render::VerticalAlignment Vertical(TextAnchor a) { return static_cast<render::VerticalAlignment>(static_cast<int>(a) / 3); }
+
+}  // namespace
+
+Label::Label() { raster_ = render::Texture::Create(1, 1); }
+
+Label::Label(const Label& o)
+    : Behaviour(o), text_(o.text_), style_(o.style_), fontStyle_(o.fontStyle_), alignment_(o.alignment_),
+      overflow_(o.overflow_), autoSize_(o.autoSize_), sizeMin_(o.sizeMin_), sizeMax_(o.sizeMax_), material_(o.material_) {
+  raster_ = render::Texture::Create(1, 1);
+}
+
+void Label::set_text(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  ++textVersion_;
+}
+
+void Label::set_fontSize(float s) {
+  if (s == style_.fontSize) return;
+  style_.fontSize = s;
+  Restyle();
+}
+
+void Label::set_fontStyle(FontStyle s) {
+  if (s == fontStyle_) return;
+  fontStyle_ = s;
+  Restyle();
+}
+
+void Label::set_alignment(TextAnchor a) {
+  if (a == alignment_) return;
+  alignment_ = a;
+  Restyle();
+}
+
+void Label::set_richText(bool r) {
+  if (r == style_.richText) return;
+  style_.richText = r;
+  Restyle();
+}
+
+void Label::set_enableWordWrapping(bool w) {
+  if (w == style_.wrap) return;
+  style_.wrap = w;
+  Restyle();
+}
+
+void Label::set_characterSpacing(float s) {
+  style_.characterSpacing = s;
+  Restyle();
+}
+
+void Label::set_lineSpacing(float s) {
+  style_.lineSpacing = s;
+  Restyle();
+}
+
+void Label::set_font(std::shared_ptr<render::FontAsset> f) {
+  style_.font = std::move(f);
+  Restyle();
+}
+
+void Label::set_fontSharedMaterial(std::shared_ptr<render::FontMaterial> m) {
+  material_ = std::move(m);
+  Restyle();
+}
+
+render::TextStyle Label::StyleAt(float size) const {
+  render::TextStyle s = style_;
+  s.fontSize = size;
+  s.bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic || (material_ && material_->bold());
+  s.italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;
+  s.horizontal = Horizontal(alignment_);
+  s.vertical = Vertical(alignment_);
+  return s;
+}
+
+void Label::EnsureRuns() const {
+  if (runsText_ == textVersion_ && runsStyle_ == styleVersion_) return;
+  render::RichText::Parse(text_, style_.richText, style_.fontSize, runs_);
+  runsText_ = textVersion_;
+  runsStyle_ = styleVersion_;
+}
+
+float Label::AutoSize(float width, float height) const {
+  if (autoText_ == textVersion_ && autoStyle_ == styleVersion_ && autoSizeFor_[0] == width && autoSizeFor_[1] == height)
+    return autoSizeResult_;
+  EnsureRuns();
+  render::TextLayout probe;
+  auto fits = [&](float size) {
+    probe.Build(runs_, StyleAt(size), style_.wrap ? width : 0);
+    return probe.height() <= height + 0.01f && probe.width() <= width + 0.01f;
+  };
+  int lo = static_cast<int>(std::floor(sizeMin_)), hi = static_cast<int>(std::floor(sizeMax_));
+  int best = lo;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    if (fits(static_cast<float>(mid))) best = mid, lo = mid + 1;
+    else hi = mid - 1;
+  }
+  autoText_ = textVersion_, autoStyle_ = styleVersion_;
+  autoSizeFor_[0] = width, autoSizeFor_[1] = height;
+  autoSizeResult_ = static_cast<float>(best);
+  return autoSizeResult_;
+}
+
+float Label::effectiveFontSize() const {
+  if (!autoSize_) return style_.fontSize;
+  const Rect r = rectTransform()->rect();
+  return AutoSize(r.width, r.height);
+}
+
+const render::TextLayout& Label::LayoutAt(float width) const {
+  const float size = effectiveFontSize();
+  if (layoutText_ != textVersion_ || layoutStyle_ != styleVersion_ || layoutWidth_ != width || layoutSize_ != size) {
+    EnsureRuns();
+    layout_.Build(runs_, StyleAt(size), style_.wrap ? width : 0);
+    layoutText_ = textVersion_, layoutStyle_ = styleVersion_;
+    layoutWidth_ = width, layoutSize_ = size;
+    ++layoutSerial_;
+  }
+  return layout_;
+}
+
+float Label::preferredWidth() const {
+  if (unwrappedText_ != textVersion_ || unwrappedStyle_ != styleVersion_) {
+    EnsureRuns();
+    unwrapped_.Build(runs_, StyleAt(style_.fontSize), 0);
+    unwrappedText_ = textVersion_, unwrappedStyle_ = styleVersion_;
+  }
+  return unwrapped_.width();
+}
+
+float Label::preferredHeight() const { return LayoutAt(rectTransform()->rect().width).height(); }
+
+float Label::renderedWidth() const { return LayoutAt(rectTransform()->rect().width).width(); }
+float Label::renderedHeight() const { return LayoutAt(rectTransform()->rect().width).height(); }
+
+Vector2 Label::GetPreferredValues(std::string_view text) const {
+  std::vector<render::TextRun> runs;
+  render::RichText::Parse(text, style_.richText, style_.fontSize, runs);
+  render::TextLayout layout;
+  layout.Build(runs, StyleAt(style_.fontSize), 0);
+  return {layout.width(), layout.height()};
+}
+
+void Label::EnsureRaster(float scale, float width) {
+  Color base = color() * stateTint();
+  if (material_) base = base * material_->faceColor();
+  base.a = 1;
+  const uint32_t matVersion = material_ ? material_->version() : 0;
+  if (rasterLayout_ == layoutSerial_ && rasterScale_ == scale && rasterMaterialPtr_ == material_.get() &&
+      rasterMaterial_ == matVersion && rasterColor_ == base)
+    return;
+  render::TextPaint paint;
+  paint.color = base;
+  if (material_) {
+    paint.outlineColor = material_->outlineColor();
+    paint.outlineWidth = material_->outlineWidth();
+  }
+  rasterPad_ = render::TextRasterizer::Render(layout_, runs_, StyleAt(layoutSize_), paint, scale, width, *raster_);
+  rasterLayout_ = layoutSerial_;
+  rasterScale_ = scale;
+  rasterMaterialPtr_ = material_.get();
+  rasterMaterial_ = matVersion;
+  rasterColor_ = base;
+}
+
+void Label::DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) {
+  if (text_.empty()) return;
+  const Rect r = rectTransform()->rect();
+  const render::TextLayout& layout = LayoutAt(r.width);
+  const float s = std::sqrt(std::fabs((painter.view() * world).Determinant()));
+  if (s <= 1e-4f) return;
+  // Keep the texture while the drawing scale stays near the one it was made for (scale tweens).
+  float scale = rasterScale_;
+  if (scale <= 0 || s / scale > kRescaleRatio || scale / s > kRescaleRatio) scale = s;
+  EnsureRaster(scale, r.width);
+
+  const float blockW = std::max(r.width, layout.width()), h = layout.height();
+  const float ax = static_cast<int>(alignment_) % 3 * 0.5f;
+  const float left = r.x + (r.width - blockW) * ax;
+  float top = r.y + r.height;
+  if (Vertical(alignment_) == render::VerticalAlignment::Middle)
+    top = r.y + r.height / 2 + h / 2;
+  else if (Vertical(alignment_) == render::VerticalAlignment::Bottom)
+    top = r.y + h;
+  const float pad = rasterPad_ / scale;
+  const float tw = raster_->width() / scale, th = raster_->height() / scale;
+  const Rect quad{left - pad, top + pad - th, tw, th};
+  Color tint{1, 1, 1, color().a * stateTint().a * alpha * (material_ ? material_->faceColor().a : 1.0f)};
+  const bool clip = overflow_ != TextOverflow::Overflow;
+  if (clip) painter.PushClip(r, world);
+  painter.DrawTexture(*raster_, quad, world, tint);
+  if (clip) painter.PopClip();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,27 @@
+#include "platform/ui/RawImage.h"
+
+#include "platform/render/Painter.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform::ui {
+
+void RawImage::SetNativeSize() {
+  if (!texture_) return;
+  RectTransform* rt = rectTransform();
+  rt->set_anchorMax(rt->anchorMin());
+  rt->set_sizeDelta({preferredWidth(), preferredHeight()});
+}
+
+void RawImage::DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) {
+  const Rect r = rectTransform()->rect();
+  const Color color = DrawColor(alpha);
+  if (!texture_) {
+    painter.FillRect(r, world, color);
+    return;
+  }
+  const float w = static_cast<float>(texture_->width()), h = static_cast<float>(texture_->height());
+  const Rect src{uv_.x * w, (1 - uv_.y - uv_.height) * h, uv_.width * w, uv_.height * h};
+  painter.DrawTexture(*texture_, src, r, world, color);
+}
+
+}  // namespace platform::ui

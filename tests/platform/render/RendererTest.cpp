@@ -1,0 +1,131 @@
+#include "platform/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Harness.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+
+namespace platform::render {
+namespace {
+
+std::shared_ptr<Sprite> Solid(Color32 c, int size = 100) { return Sprite::Create(Texture::Create(size, size, c)); }
+
+constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = &h_.AddApp();
+    scope_ = std::make_unique<App::Scope>(*app_);
+    renderer_ = &Renderer::Create(*app_, {.width = 540, .height = 960});
+    ASSERT_TRUE(renderer_->ok()) << renderer_->error();
+    camera_ = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera_->set_orthographicSize(5);
+    camera_->set_backgroundColor(Color::Black());
+  }
+  SpriteRenderer* AddSprite(const char* name, Color32 c, Vector3 pos, const char* layer, int order) {
+    auto* sr = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+    sr->set_sprite(Solid(c));
+    sr->transform().set_localPosition(pos);
+    sr->set_sortingLayerName(layer);
+    sr->set_sortingOrder(order);
+    return sr;
+  }
+  // The colour at a world point of the last frame.
+  Color32 At(Vector3 world) {
+    const Vector3 s = camera_->WorldToScreenPoint(world);
+    auto t = renderer_->ReadScreenPixels(Rect{s.x, s.y, 1, 1});
+    return t ? t->GetPixel(0, 0) : Color32{};
+  }
+
+  Harness h_;
+  App* app_ = nullptr;
+  std::unique_ptr<App::Scope> scope_;
+  Renderer* renderer_ = nullptr;
+  Camera* camera_ = nullptr;
+};
+
+TEST_F(RendererTest, SortsBySortingLayerThenOrderInLayer) {
+  SortingLayers::Define({"Back", "Default", "CHARACTER_SKIN_BACK_CODY", "CHARACTER_CODY"});
+  struct Case {
+    const char* layers[3];
+    int orders[3];
+    Color32 top;
+  };
+  // Sprites red, green, blue overlap at the origin; the one drawn last shows.
+  const Case cases[] = {
+      {{"CHARACTER_CODY", "CHARACTER_SKIN_BACK_CODY", "Back"}, {0, 50, 99}, kRed},  // layer beats order
+      {{"Default", "Default", "Default"}, {3, 7, 5}, kGreen},                      // then order in layer
+      {{"CHARACTER_SKIN_BACK_CODY", "CHARACTER_SKIN_BACK_CODY", "Default"}, {1, 0, 9}, kRed},
+      {{"Default", "Default", "Default"}, {2, 2, 2}, kBlue},  // ties: registration order
+      {{"NoSuchLayer", "Back", "Default"}, {1, 0, 0}, kRed},  // unknown names sort as Default
+  };
+  for (const Case& c : cases) {
+    SpriteRenderer* s[3] = {AddSprite("r", kRed, {0, 0}, c.layers[0], c.orders[0]),
+                            AddSprite("g", kGreen, {0.2f, 0}, c.layers[1], c.orders[1]),
+                            AddSprite("b", kBlue, {-0.2f, 0}, c.layers[2], c.orders[2])};
+    h_.Step();
+    EXPECT_EQ(At({0, 0}), c.top) << c.layers[0] << "/" << c.orders[0];
+    for (auto* sr : s) app_->DestroyImmediate(sr->gameObject());
+  }
+}
+
+TEST_F(RendererTest, CameraTargetReadsBackWhatWasDrawn) {
+  auto target = RenderTexture::Create(64, 64);
+  camera_->set_targetTexture(target);
+  camera_->set_orthographicSize(1);  // 2 x 2 units over 64 px
+  AddSprite("left", kRed, {-0.5f, 0}, "Default", 0);
+  AddSprite("right", kBlue, {0.5f, 0}, "Default", 0);
+  auto hidden = AddSprite("hidden", kGreen, {0.5f, 0}, "Default", 5);
+  hidden->gameObject()->set_layer(3);
+  camera_->set_cullingMask(~(1u << 3));
+  h_.Step();
+
+  RenderTexture::set_active(target.get());
+  Texture out(64, 64);
+  ASSERT_TRUE(out.ReadPixels(Rect{0, 0, 64, 64}, 0, 0));
+  RenderTexture::set_active(nullptr);
+  EXPECT_EQ(out.GetPixel(8, 32), kRed);
+  EXPECT_EQ(out.GetPixel(56, 32), kBlue);  // the culled green one is not there
+  // The sprites are 1 unit tall around y = 0: rows near the top and bottom keep the black clear.
+  EXPECT_EQ(out.GetPixel(8, 2), (Color32{0, 0, 0, 255}));
+
+  // A disabled camera draws only on request, into its target.
+  camera_->set_enabled(false);
+  camera_->set_backgroundColor(Color(1, 1, 0));
+  app_->DestroyImmediate(hidden->gameObject());
+  camera_->set_enabled(true);
+  camera_->set_enabled(false);
+  camera_->Render();
+  ASSERT_TRUE(renderer_->ReadPixels(target.get(), Rect{0, 0, 64, 64}, out, 0, 0));
+  EXPECT_EQ(out.GetPixel(8, 2), (Color32{255, 255, 0, 255}));
+}
+
+TEST_F(RendererTest, TemporaryTargetsBlitAndScreenshot) {
+  auto src = Texture::Create(8, 8, kGreen);
+  auto tmp = RenderTexture::GetTemporary(32, 32);
+  renderer_->Blit(*src, *tmp);
+  Texture out(32, 32);
+  ASSERT_TRUE(renderer_->ReadPixels(tmp.get(), Rect{0, 0, 32, 32}, out, 0, 0));
+  EXPECT_EQ(out.GetPixel(31, 31), kGreen);
+  RenderTexture::ReleaseTemporary(tmp);
+  EXPECT_EQ(RenderTexture::GetTemporary(32, 32), tmp);  // reused from the pool
+
+  AddSprite("r", kRed, {0, 0}, "Default", 0);
+  h_.Step();
+  const auto file = h_.NewTempDir() / "shot.png";
+  ASSERT_TRUE(renderer_->Screenshot(file).ok());
+  auto png = Texture::Load(file);
+  ASSERT_TRUE(png.ok()) << png.error();
+  EXPECT_EQ((*png)->width(), 540);
+  EXPECT_EQ((*png)->height(), 960);
+  EXPECT_EQ((*png)->GetPixel(270, 480), kRed);
+  EXPECT_EQ((*png)->GetPixel(5, 5), (Color32{0, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace platform::render

@@ -1,0 +1,87 @@
+#include "platform/ui/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "DemoCanvas.h"
+#include "UiTestKit.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+
+namespace platform::ui {
+namespace {
+
+TEST(ScriptRunnerTest, RunsTapsWaitsKeysTextNetworkAndScreenshots) {
+  UiTestKit kit;
+  render::Renderer::Create(kit.app(), {});
+  DemoCanvas demo = DemoCanvas::Build();
+  int clicks = 0;
+  int64_t clickedAtUs = -1;
+  demo.button->onClick.Add([&] {
+    ++clicks;
+    clickedAtUs = kit.app().clock().timeUs();
+  });
+  GameObject* root = demo.background->gameObject()->parent();
+  GameObject* nickGo = kit.Make("nick", {600, 100}, {0, -600}, root);
+  nickGo->AddComponent<Image>();
+  auto* nick = nickGo->AddComponent<InputField>();
+  std::string ended;
+  nick->onEndEdit.Add([&](const std::string& t) { ended = t; });
+  // The corner button appears only after a second.
+  GameObject* late = kit.Make("late", {100, 100}, {-400, 800}, root);
+  late->AddComponent<Image>();
+  int lateClicks = 0;
+  late->AddComponent<Button>()->onClick.Add([&] { ++lateClicks; });
+  late->SetActive(false);
+  kit.app().routines().Start(nullptr, [](GameObject* g) -> Routine {
+    co_await WaitForSeconds(1);
+    g->SetActive(true);
+  }(late));
+
+  std::vector<bool> network;
+  ScriptRunner& runner = ScriptRunner::Of(kit.app());
+  runner.SetNetworkHook([&](bool on) { network.push_back(on); });
+  const auto shot = kit.harness().NewTempDir() / "after.png";
+  ASSERT_TRUE(runner.LoadText("# sign in\n"
+                              "tap btnAnony\n"
+                              "wait 0.5\n"
+                              "tap 540 360\n"
+                              "text \"익명 \\\"1\\\"\"\n"
+                              "key Return\n"
+                              "network off\n"
+                              "network on\n"
+                              "tap late\n"
+                              "screenshot " + shot.string() + "\n")
+                  .ok());
+  ASSERT_TRUE(kit.harness().RunUntil([&] { return runner.done(); }, 600));
+  EXPECT_FALSE(runner.failed()) << runner.error();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(ended, "익명 \"1\"");
+  EXPECT_EQ(network, (std::vector<bool>{false, true}));
+  EXPECT_EQ(lateClicks, 1);
+  EXPECT_TRUE(render::Texture::Load(shot).ok());
+  EXPECT_TRUE(kit.app().trace().Has("script tap btnAnony"));
+  EXPECT_TRUE(kit.app().trace().Has("script done"));
+}
+
+TEST(ScriptRunnerTest, ReportsBadLinesAndMissingObjects) {
+  UiTestKit kit;
+  ScriptRunner& runner = ScriptRunner::Of(kit.app());
+  const auto bad = runner.LoadText("wait 1\njump 3\n");
+  ASSERT_FALSE(bad.ok());
+  EXPECT_NE(bad.error().find("line 2"), std::string::npos) << bad.error();
+  EXPECT_FALSE(runner.LoadText("key Hyper").ok());
+  EXPECT_FALSE(runner.LoadText("text \"open").ok());
+
+  ASSERT_TRUE(runner.LoadText("wait 0.1\ntap nowhere\n").ok());
+  ASSERT_TRUE(kit.harness().RunUntil([&] { return runner.done(); }, 60 * 32));
+  EXPECT_TRUE(runner.failed());
+  EXPECT_GE(kit.app().clock().timeUs(), 30'000'000);
+  EXPECT_TRUE(kit.app().trace().Has("script error line 2: no active object 'nowhere'"));
+}
+
+}  // namespace
+}  // namespace platform::ui

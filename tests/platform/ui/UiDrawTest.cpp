@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "UiTestKit.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectMask2D.h"
+
+namespace platform::ui {
+namespace {
+
+using render::Color32;
+
+TEST(UiDrawTest, FillMaskAndGroupAlphaShowInTheFrame) {
+  UiTestKit kit;
+  auto& renderer = render::Renderer::Create(kit.app(), {});
+  auto white = render::Sprite::Create(render::Texture::Create(8, 8, {255, 255, 255}));
+
+  auto* bar = kit.Make("bar", {400, 100}, {0, 600})->AddComponent<Image>();
+  bar->set_sprite(white);
+  bar->set_color(Color(1, 0, 0));
+  bar->set_type(ImageType::Filled);
+  bar->set_fillMethod(FillMethod::Horizontal);
+  bar->set_fillAmount(0.5f);
+
+  GameObject* mask = kit.Make("mask", {200, 200}, {0, 0});
+  mask->AddComponent<RectMask2D>();
+  kit.Make("big", {600, 600}, {0, 0}, mask)->AddComponent<Image>()->set_color(Color(0, 1, 0));
+
+  GameObject* faded = kit.Make("faded", {200, 200}, {0, -600});
+  faded->AddComponent<CanvasGroup>()->set_alpha(0.5f);
+  kit.Make("blue", {200, 200}, {0, 0}, faded)->AddComponent<Image>()->set_color(Color(0, 0, 1));
+  kit.harness().Step();
+
+  auto at = [&](Vector2 canvasPoint) {
+    auto t = renderer.ReadScreenPixels(Rect{540 + canvasPoint.x, 960 + canvasPoint.y, 1, 1});
+    return t ? t->GetPixel(0, 0) : Color32{};
+  };
+  const Color32 black{0, 0, 0, 255};
+  EXPECT_EQ(at({-100, 600}), (Color32{255, 0, 0}));  // the filled left half
+  EXPECT_EQ(at({100, 600}), black);                  // the unfilled right half
+  EXPECT_EQ(at({50, 50}), (Color32{0, 255, 0}));      // inside the mask
+  EXPECT_EQ(at({200, 0}), black);                    // the child's part outside the mask
+  const Color32 half = at({0, -600});
+  EXPECT_EQ(half.r, 0);
+  EXPECT_NEAR(half.b, 128, 2);
+
+  bar->set_fillAmount(0);
+  faded->GetComponent<CanvasGroup>()->set_alpha(0);
+  kit.harness().Step();
+  EXPECT_EQ(at({-100, 600}), black);
+  EXPECT_EQ(at({0, -600}), black);
+}
+
+TEST(UiDrawTest, WorldSpaceCanvasIsDrawnAndHitThroughTheCamera) {
+  UiTestKit kit;
+  kit.app().DestroyImmediate(kit.canvasObject());  // only the world canvas here
+  auto& renderer = render::Renderer::Create(kit.app(), {});
+  auto* cam = GameObject::Create("Main Camera")->AddComponent<render::Camera>();
+  cam->set_backgroundColor(Color::Black());
+  auto* go = GameObject::Create("WorldCanvas");
+  auto* canvas = go->AddComponent<Canvas>();
+  canvas->set_renderMode(RenderMode::WorldSpace);
+  canvas->rectTransform()->set_sizeDelta({200, 100});
+  canvas->rectTransform()->set_anchoredPosition({0, 0});  // it sat on the screen while it was an overlay
+  go->transform().set_localScale({0.01f, 0.01f, 1});    // 2 x 1 world units
+  auto* panel = GameObject::Create("panel", go)->AddComponent<Image>();
+  panel->rectTransform()->Stretch();
+  panel->set_color(Color(1, 0, 0));
+  int clicks = 0;
+  panel->gameObject()->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+  kit.harness().Step();
+
+  auto at = [&](Vector3 world) {
+    const Vector3 p = cam->WorldToScreenPoint(world);
+    return renderer.ReadScreenPixels(Rect{p.x, p.y, 1, 1})->GetPixel(0, 0);
+  };
+  EXPECT_EQ(at({0.9f, 0.4f}), (Color32{255, 0, 0}));
+  EXPECT_EQ(at({1.2f, 0}), (Color32{0, 0, 0, 255}));
+  kit.input().InjectTap({540, 960});
+  kit.harness().Step(2);
+  EXPECT_EQ(clicks, 1);
+  kit.input().InjectTap({540, 960 + 200});  // above it: nothing
+  kit.harness().Step(2);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace platform::ui
