@@ -1,0 +1,11 @@
+#include "app/sound/EffectSoundButton.h"
+
+#include "app/sound/SoundManager.h"
+
+namespace brisora {
+
+void EffectSoundButton::OnPointerClick() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(soundName, SoundType::EFFECT);
+}
+
+}  // namespace brisora
