@@ -4,12 +4,37 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/App.h"
-#include "platform/core/CommandLine.h"
-#include "platform/core/MainLoop.h"
+#include "app/startup/GameScenes.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/EmbeddedBackend.h"
+#include "platform/core/App.h"
+#include "platform/core/CommandLine.h"
+#include "platform/core/MainLoop.h"
+#include "platform/device/SimDevice.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScriptRunner.h"
+
+namespace {
+
+int Fail(const std::string& message, int code) {
+  std::fprintf(stderr, "brisora: %s\n", message.c_str());
+  return code;
+}
+
+platform::AppConfig ConfigFrom(const platform::CommandLine& options) {
+  platform::AppConfig config;
+  config.name = "brisora";
+  config.dataDir = options.dataDir.empty() ? platform::AppConfig::DefaultDataDir() : options.dataDir;
+  config.headless = options.headless;
+  config.trace = options.trace;
+  config.language = options.language;
+  if (options.seed) config.seed = *options.seed;
+  return config;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,33 +45,37 @@ int main(int argc, char** argv) {
     }
   std::string error;
   auto options = platform::CommandLine::Parse(args, error);
-  if (!options) {
-    std::fprintf(stderr, "brisora: %s\n%s", error.c_str(), platform::CommandLine::Usage());
-    return 2;
-  }
+  if (!options) return Fail(error + "\n" + platform::CommandLine::Usage(), 2);
 
-  platform::AppConfig config;
-  config.name = "brisora";
-  config.dataDir = options->dataDir.empty() ? platform::AppConfig::DefaultDataDir() : options->dataDir;
-  config.headless = options->headless;
-  config.trace = options->trace;
-  config.language = options->language;
-  if (options->seed) config.seed = *options->seed;
-
-  platform::App app(config);
+  platform::App app(ConfigFrom(*options));
+  platform::App::Scope scope(app);
   platform::analytics::CrashReporter::Of(app).Install();
+
   auto backend = platform::cloud::EmbeddedBackend::Start(
       {.folder = app.config().dataDir / "backend", .resourceDir = app.config().resourceDir});
-  if (!backend.ok()) {
-    std::fprintf(stderr, "brisora: %s\n", backend.error().c_str());
-    return 1;
-  }
+  if (!backend.ok()) return Fail(backend.error(), 1);
   platform::cloud::Cloud::Attach(app, *backend);
-  {
-    platform::App::Scope scope(app);
-    app.scenes().Register("Splash", [](platform::Scene&) {});
-    app.scenes().LoadScene("Splash");
+
+  auto& renderer = platform::render::Renderer::Create(
+      app, {.windowed = !options->headless, .width = options->width, .height = options->height, .title = "Brisora"});
+  if (!renderer.ok()) return Fail(renderer.error(), 1);
+  platform::ui::EventSystem::Of(app);
+
+  platform::ui::ScriptRunner* script = nullptr;
+  if (!options->script.empty()) {
+    script = &platform::ui::ScriptRunner::Of(app);
+    if (auto s = script->Load(options->script); !s.ok()) return Fail(s.error(), 2);
+    script->SetNetworkHook([&app](bool online) {
+      platform::device::SimDevice::Of(app).SetReachability(online ? platform::device::Reachability::ViaLAN
+                                                                  : platform::device::Reachability::NotReachable);
+    });
   }
+
+  brisora::GameScenes::Register(app);
+  app.scenes().LoadScene(brisora::GameScenes::kStartScene);
   platform::MainLoop(app, *options).Run();
-  return 0;
+
+  if (!options->screenshot.empty())
+    if (auto s = renderer.Screenshot(options->screenshot); !s.ok()) return Fail(s.error(), 1);
+  return script && script->failed() ? 1 : 0;
 }

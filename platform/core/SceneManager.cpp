@@ -72,7 +72,8 @@ void SceneManager::AdvanceBackgroundLoads() {
   for (auto& p : pending_) {
     if (!p.background || p.unload) continue;
     p.framesElapsed = std::min(p.framesElapsed + 1, kLoadFrames);
-    p.op->progress_ = 0.9f * static_cast<float>(p.framesElapsed) / kLoadFrames;
+    // Exactly 0.9 once only the activation is left, so callers can compare against it.
+    p.op->progress_ = p.framesElapsed >= kLoadFrames ? 0.9f : 0.9f * static_cast<float>(p.framesElapsed) / kLoadFrames;
   }
 }
 

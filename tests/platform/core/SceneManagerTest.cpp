@@ -49,7 +49,7 @@ TEST_F(SceneTest, HeldBackgroundLoadStopsAtNinetyPercentUntilAllowed) {
   auto op = app.scenes().LoadSceneAsync("Title");
   op->allowSceneActivation = false;
   h.Step(10);
-  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_EQ(op->progress(), 0.9f);  // exact: callers wait for progress >= 0.9
   EXPECT_FALSE(op->isDone());
   EXPECT_EQ(app.scenes().GetActiveScene()->name(), "Splash");
   op->allowSceneActivation = true;

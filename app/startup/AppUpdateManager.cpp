@@ -1,0 +1,26 @@
+#include "app/startup/AppUpdateManager.h"
+
+#include "platform/core/App.h"
+#include "platform/device/Device.h"
+
+namespace brisora {
+
+void AppUpdateManager::Awake() {
+  if (platform::GameObject* c = appUpdateCanves.get()) c->SetActive(false);
+}
+
+void AppUpdateManager::ShowUpAppUpdate() {
+  if (platform::GameObject* c = appUpdateCanves.get()) c->SetActive(true);
+}
+
+std::string AppUpdateManager::StoreLink() {
+  return "market://details?id=" + platform::device::Device::Instance().systemInfo().packageId;
+}
+
+void AppUpdateManager::OnClickedAppUpdate() {
+  auto& device = platform::device::Device::Instance();
+  device.OpenURL(StoreLink());
+  device.Quit();
+}
+
+}  // namespace brisora

@@ -1,0 +1,22 @@
+#include "app/startup/DontDestroy.h"
+
+#include "platform/core/App.h"
+
+namespace brisora {
+
+DontDestroy* DontDestroy::Instance() {
+  platform::App* app = platform::App::CurrentOrNull();
+  return app ? app->services().Singleton<DontDestroy>() : nullptr;
+}
+
+void DontDestroy::Awake() {
+  if (app().services().ClaimSingleton(this)) {
+    app().DontDestroyOnLoad(gameObject());
+  } else {
+    // Switched off at once so none of the copy's services run; removed at the end of the frame.
+    gameObject()->SetActive(false);
+    app().Destroy(gameObject());
+  }
+}
+
+}  // namespace brisora

@@ -1,0 +1,20 @@
+#pragma once
+// The quit question on the device's back key: Escape opens it, Escape again or "No" closes it,
+// "Yes" quits.
+
+#include "online/CallbackResult.h"
+#include "platform/core/Behaviour.h"
+
+namespace brisora {
+
+class GameOverPopup : public platform::Behaviour<GameOverPopup> {
+ public:
+  bool isOpen = false;
+
+  void Update() override;
+  void OpenPopup();
+  void Close();
+  void OnCallback(CallbackResult result);
+};
+
+}  // namespace brisora

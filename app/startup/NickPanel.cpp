@@ -1,0 +1,56 @@
+#include "app/startup/NickPanel.h"
+
+#include "app/base/LanguageManager.h"
+#include "app/overlay/DataProcessingPanelManager.h"
+#include "app/popup/PopUpManager.h"
+#include "app/sound/SoundManager.h"
+#include "app/startup/NickManager.h"
+#include "online/User.h"
+#include "platform/data/Utf16.h"
+#include "util/GachaFunction.h"
+
+namespace brisora {
+
+std::string NickPanel::RefusalContents(const std::string& name) {
+  if (platform::data::Utf16::Length(name) < 2) return "popup_name_length_contents";
+  if (GachaFunction::CheckContainsCurse(name).have) return "message_inappropriate_text";
+  if (GachaFunction::CheckingSpecialText(name)) return "popup_ban_special_character_contents";
+  return "";
+}
+
+bool NickPanel::IsSafeKey(const std::string& name) {
+  if (name.empty()) return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F || c == '.' || c == '#' || c == '$' || c == '[' || c == ']' || c == '/') return false;
+  return true;
+}
+
+void NickPanel::OnClickedCompleteNick() {
+  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::Click, SoundType::EFFECT);
+  const std::string name = inputNick ? inputNick->text() : std::string();
+  const std::string refusal = RefusalContents(name);
+  if (refusal == "popup_name_length_contents") return Refuse("popup_name_length_title", refusal);
+  if (!refusal.empty()) return Refuse("popup_prevent_spam_title", refusal);
+  DataProcessingPanelManager::CallDataProcessing(DataProcessingPanelType::BLOCK, "searching");
+  Accept(name);
+}
+
+void NickPanel::Refuse(const std::string& titleKey, const std::string& contentsKey) {
+  PopUpManager::ShowPopUp(PopUpType::WORNING, LanguageManager::TranslateLanguage(titleKey),
+                          LanguageManager::TranslateLanguage(contentsKey),
+                          PopUpManager::Action([] { PopUpManager::ClosePopUp(PopUpType::WORNING); }));
+}
+
+void NickPanel::Accept(const std::string& name) {
+  // A name becomes a registry key: refuse key characters before any read or write.
+  if (!IsSafeKey(name)) {
+    DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
+    return Refuse("popup_prevent_spam_title", "popup_ban_special_character_contents");
+  }
+  if (User* u = User::Instance()) u->userData.name = name;
+  DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
+  ActivePanel(false);
+  if (NickManager* m = NickManager::Instance()) m->CompleteNick();
+}
+
+}  // namespace brisora

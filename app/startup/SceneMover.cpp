@@ -1,0 +1,70 @@
+#include "app/startup/SceneMover.h"
+
+#include "app/analytics/AnalyticsManager.h"
+#include "app/display/QualitySetter.h"
+#include "app/sound/SoundManager.h"
+#include "lobby/QuestManager.h"
+#include "online/BackendDatabaseManager.h"
+#include "online/BackendManager.h"
+#include "online/CommonDB.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+
+namespace brisora {
+
+namespace {
+
+struct Reported {
+  std::string_view name;
+  Scene scene;
+};
+constexpr Reported kReported[] = {{"Title", Scene::TITLE},   {"Lobby", Scene::LOBBY}, {"World", Scene::WORLD},
+                                  {"Custom", Scene::CUSTOM}, {"Studio", Scene::STUDIO}, {"Shop", Scene::SHOP},
+                                  {"ThreeSort", Scene::CAT_MATCH3}};
+
+CommonDB* Common() {
+  BackendManager* b = BackendManager::Instance();
+  BackendDatabaseManager* db = b ? b->databaseMgr.get() : nullptr;
+  return db ? db->commonDB.get() : nullptr;
+}
+
+// The quick join of the first hashtag world; false when the world is not known (then no join).
+bool JoinFirstHashtagWorld() {
+  platform::Log::Warning("world entry: the hashtag worlds are not available, no room is joined");
+  return false;
+}
+
+}  // namespace
+
+std::optional<Scene> SceneMover::ReportedScene(std::string_view sceneName) {
+  for (const Reported& r : kReported)
+    if (r.name == sceneName) return r.scene;
+  return std::nullopt;
+}
+
+void SceneMover::Start() { QualitySetter::SetDefaultQuality(); }
+
+void SceneMover::MoveScene(std::string_view sceneName) {
+  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::Click, SoundType::EFFECT);
+  MoveScene_S(sceneName);
+}
+
+void SceneMover::MoveScene_S(std::string_view sceneName) {
+  if (sceneName == "World") {
+    if (CommonDB* common = Common(); common && !common->CheckUpdate()) return;
+    JoinFirstHashtagWorld();
+    QuestManager::CallQuestEvent(QuestGoalType::ENTER_THE_WORLD, 1);
+    QualitySetter::SetWorldQuality();
+  } else {
+    platform::App::Current().scenes().LoadScene(sceneName);
+  }
+  SceneLog(sceneName);
+}
+
+void SceneMover::SceneLog(std::string_view sceneName) {
+  std::optional<Scene> scene = ReportedScene(sceneName);
+  if (!scene) return;
+  if (AnalyticsManager* a = AnalyticsManager::Instance()) a->SceneChange(*scene);
+}
+
+}  // namespace brisora

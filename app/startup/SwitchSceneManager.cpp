@@ -1,0 +1,11 @@
+#include "app/startup/SwitchSceneManager.h"
+
+#include "online/User.h"
+
+namespace brisora {
+
+void SwitchSceneManager::Awake() {
+  if (User* u = User::Instance()) u->curScene = Scene::SWITCH_SCENE;
+}
+
+}  // namespace brisora
