@@ -1,0 +1,111 @@
+#include "app/labels/LanguageOptionPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "LabelTestKit.h"
+#include "app/labels/LanguageListCanvas.h"
+#include "app/labels/LanguagePanel.h"
+#include "platform/input/Input.h"
+#include "platform/render/AtlasLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScriptRunner.h"
+
+namespace brisora {
+namespace {
+
+// The settings screen around the list: its language setter, as the list's owner connects it.
+class LanguageListScreen {
+ public:
+  explicit LanguageListScreen(LanguageType language, std::vector<LanguageRow> rows = DefaultLanguageRows())
+      : kit(language) {
+    platform::ui::EventSystem::Of(kit.app());
+    auto* canvas = platform::GameObject::Create("Canvas");
+    canvas->AddComponent<platform::ui::Canvas>();
+    canvas->AddComponent<platform::ui::CanvasScaler>();
+    auto& atlas = platform::render::AtlasLibrary::Current();
+    current = atlas.GetSprite("Sample", "btn_yellow");
+    other = atlas.GetSprite("Sample", "panel_white");
+    label = BuildLanguagePanel(canvas);
+    list = BuildLanguageOptionPanel(canvas, {current, other}, rows);
+    list->InitPanel();
+    list->onSetLanguage = [this](LanguageType type, const std::string& text) {
+      list->OnClickedClosePanel();
+      LanguageManager::OnChangedLanguage(type);
+      label->SetLanguage(text);
+      ++choices;
+    };
+    label->SetLanguage(list->GetLanguageText(LanguageManager::Language()));
+    kit.harness().Step();
+  }
+
+  void TapRow(const char* name) {
+    kit.harness().Step();  // the shown list lays out its rows
+    platform::GameObject* row = list->gameObject()->FindChild(name);
+    ASSERT_TRUE(row && row->activeInHierarchy()) << name;
+    auto at = platform::ui::ScriptRunner::ScreenCentre(*row);
+    ASSERT_TRUE(at);
+    platform::input::Input::Of(kit.app()).InjectTap(*at);
+    kit.harness().Step(2);
+  }
+
+  const std::shared_ptr<platform::render::Sprite>& RowSprite(const char* name) {
+    return list->gameObject()->FindChild(name)->GetComponent<platform::ui::Image>()->sprite();
+  }
+
+  LabelTestKit kit;
+  std::shared_ptr<platform::render::Sprite> current, other;
+  LanguagePanel* label;
+  LanguageOptionPanel* list;
+  int choices = 0;
+};
+
+TEST(LanguageList, ChoosingARowClosesTheListAndChangesTheLanguage) {
+  LanguageListScreen screen(LanguageType::korean);
+  EXPECT_FALSE(screen.list->gameObject()->activeSelf()) << "hidden when set up";
+  EXPECT_EQ(screen.list->languageOptions.size(), 10u);
+  EXPECT_EQ(screen.label->languageText->text(), "한국어");
+
+  screen.list->OpenOptionPanel();
+  EXPECT_EQ(screen.RowSprite("korean"), screen.current);
+  EXPECT_EQ(screen.RowSprite("japanese"), screen.other);
+  screen.TapRow("english");
+  EXPECT_FALSE(screen.list->gameObject()->activeSelf());
+  EXPECT_EQ(LanguageManager::Language(), LanguageType::english);
+  EXPECT_EQ(screen.label->languageText->text(), "English");
+
+  screen.list->OpenOptionPanel();
+  EXPECT_EQ(screen.RowSprite("english"), screen.current);
+  EXPECT_EQ(screen.RowSprite("korean"), screen.other);
+
+  if (const char* png = std::getenv("BRISORA_LANGUAGE_PNG")) {
+    auto& renderer = platform::render::Renderer::Create(screen.kit.app(), {.width = 540, .height = 960});
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    screen.kit.harness().Step();
+    ASSERT_TRUE(renderer.Screenshot(png).ok());
+  }
+}
+
+TEST(LanguageList, ChoosingTheActiveLanguageOnlyClosesTheList) {
+  LanguageListScreen screen(LanguageType::spanish);
+  int changes = 0;
+  auto sub = LanguageManager::changedLanguageCallback().Subscribe([&] { ++changes; });
+  screen.list->OpenOptionPanel();
+  screen.TapRow("spanish");
+  EXPECT_EQ(screen.choices, 1);
+  EXPECT_FALSE(screen.list->gameObject()->activeSelf());
+  EXPECT_EQ(screen.label->languageText->text(), "Español");
+  EXPECT_EQ(changes, 0);
+}
+
+TEST(LanguageList, ALanguageWithoutARowShowsEnglish) {
+  LanguageListScreen screen(LanguageType::russian, {{LanguageType::korean, "한국어"}, {LanguageType::english, "English"}});
+  EXPECT_EQ(screen.label->languageText->text(), "english");
+}
+
+}  // namespace
+}  // namespace brisora
