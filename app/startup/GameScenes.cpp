@@ -1,6 +1,7 @@
 #include "app/startup/GameScenes.h"
 
 #include "app/analytics/AnalyticsManager.h"
+#include "app/consent/GDPRPolicyCanvas.h"
 #include "app/display/FrameRateSetter.h"
 #include "app/display/QualitySetter.h"
 #include "app/sound/SoundManager.h"
@@ -177,6 +178,8 @@ void GameScenes::BuildTitle() {
   auto* nickMgr = GameObject::Create("NickManager")->AddComponent<NickManager>();
   nickMgr->nickPanel = nickPanel;
   nickPanelGo->SetActive(false);
+
+  BuildGDPRPolicyCanvas(nullptr, {});
 
   auto* title = GameObject::Create("TitleManager")->AddComponent<TitleManager>();
   title->loginMgr = login;
