@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/startup/GameScenes.h"
+#include "platform/ads/RewardedVideoOverlay.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/EmbeddedBackend.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
       app, {.windowed = !options->headless, .width = options->width, .height = options->height, .title = "Brisora"});
   if (!renderer.ok()) return Fail(renderer.error(), 1);
   platform::ui::EventSystem::Of(app);
+  if (renderer.windowed()) platform::ads::RewardedVideoOverlay::Install(app);
 
   platform::ui::ScriptRunner* script = nullptr;
   if (!options->script.empty()) {
