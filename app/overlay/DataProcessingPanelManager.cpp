@@ -1,36 +1,65 @@
 #include "app/overlay/DataProcessingPanelManager.h"
 
-#include <string>
-
 #include "platform/core/App.h"
 
 namespace brisora {
 
-namespace {
-const char* Name(DataProcessingPanelType t) {
-  return t == DataProcessingPanelType::BLOCK ? "BLOCK" : "LOAING_PROGRESS";
+DataProcessingPanelManager* DataProcessingPanelManager::Instance() {
+  platform::App* app = platform::App::CurrentOrNull();
+  return app ? app->services().Singleton<DataProcessingPanelManager>() : nullptr;
 }
-}  // namespace
+
+void DataProcessingPanelManager::Awake() {
+  app().services().ClaimSingleton(this);
+  for (auto& entry : dataProcessingPanels)
+    if (DataProcessingPanel* p = entry.get()) p->InitDataProcessingPanel();
+  SetRootActive(false);
+}
+
+void DataProcessingPanelManager::OnDestroy() { app().services().ReleaseSingleton(this); }
+
+void DataProcessingPanelManager::SetRootActive(bool b) {
+  if (platform::GameObject* root = dataLoadingObj.get()) root->SetActive(b);
+}
+
+DataProcessingPanel* DataProcessingPanelManager::FindPanel(DataProcessingPanelType type) const {
+  for (const auto& entry : dataProcessingPanels) {
+    DataProcessingPanel* p = entry.get();
+    if (p && !p->destroy_pending() && !p->gameObject()->destroy_pending() && p->type == type) return p;
+  }
+  return nullptr;
+}
 
 void DataProcessingPanelManager::CallDataProcessing(DataProcessingPanelType type, std::string_view text) {
-  platform::Trace::Write("panel", std::string(Name(type)) + " \"" + std::string(text) + "\"");
+  DataProcessingPanelManager* manager = Instance();
+  if (!manager) return;
+  manager->SetRootActive(true);
+  if (DataProcessingPanel* p = manager->FindPanel(type)) p->CallDataProcessing(text);
 }
 
 void DataProcessingPanelManager::CallDataProcessing(DataProcessingPanelType type, std::string_view text,
                                                     int percent) {
-  platform::Trace::Write("panel", std::string(Name(type)) + " \"" + std::string(text) + "\" " +
-                                      std::to_string(percent) + "%");
+  DataProcessingPanelManager* manager = Instance();
+  if (!manager) return;
+  manager->SetRootActive(true);
+  if (DataProcessingPanel* p = manager->FindPanel(type)) p->CallDataProcessing(text, percent);
 }
 
 void DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType type) {
-  platform::Trace::Write("panel", std::string(Name(type)) + " done");
+  if (DataProcessingPanel* p = GetProcessingPanel(type)) p->DoneDataProcessing();
 }
 
 void DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType type, Action doneCallback) {
-  DoneProcessingData(type);
-  if (type == DataProcessingPanelType::LOAING_PROGRESS && doneCallback) doneCallback();
+  if (DataProcessingPanel* p = GetProcessingPanel(type)) p->DoneDataProcessing(std::move(doneCallback));
 }
 
-void DataProcessingPanelManager::ActiveProcessPanel(bool b) {}
+DataProcessingPanel* DataProcessingPanelManager::GetProcessingPanel(DataProcessingPanelType type) {
+  DataProcessingPanelManager* manager = Instance();
+  return manager ? manager->FindPanel(type) : nullptr;
+}
+
+void DataProcessingPanelManager::ActiveProcessPanel(bool b) {
+  if (DataProcessingPanelManager* manager = Instance()) manager->SetRootActive(b);
+}
 
 }  // namespace brisora

@@ -1,48 +1,59 @@
 #include "app/popup/PopUpManager.h"
 
 #include "platform/core/App.h"
+#include "platform/core/GameObject.h"
 
 namespace brisora {
 
-namespace {
-
-struct PopUpState : platform::Service {
-  bool open[5] = {};
-  PopUpManager::Action action;
-  PopUpManager::ResultAction result;
-};
-
-PopUpState& State() { return platform::App::Current().services().GetOrCreate<PopUpState>(); }
-
-void Trace(PopUpType t, std::string_view title, std::string_view contents) {
-  std::string line = std::string(PopUpTypeName(t)) + " \"" + std::string(title) + "\" \"" + std::string(contents) + "\"";
-  platform::Trace::Write("popup", line);
+PopUpManager* PopUpManager::Instance() {
+  platform::App* app = platform::App::CurrentOrNull();
+  return app ? app->services().Singleton<PopUpManager>() : nullptr;
 }
 
-}  // namespace
+void PopUpManager::Awake() {
+  app().services().ClaimSingleton(this);
+  for (auto& entry : popUps)
+    if (PopUp* p = entry.get()) p->InitPopUp();
+}
+
+void PopUpManager::OnDestroy() { app().services().ReleaseSingleton(this); }
+
+PopUp* PopUpManager::FindPopUp(PopUpType t) const {
+  for (const auto& entry : popUps) {
+    PopUp* p = entry.get();
+    if (p && !p->destroy_pending() && p->popupType == t) return p;
+  }
+  return nullptr;
+}
+
+PopUp* PopUpManager::Find(PopUpType t) {
+  PopUpManager* manager = Instance();
+  return manager ? manager->FindPopUp(t) : nullptr;
+}
 
 void PopUpManager::ShowPopUp(PopUpType t, std::string_view text) {
-  if (t == PopUpType::TOAST) platform::Trace::Write("toast", "\"" + std::string(text) + "\"");
-  State().open[static_cast<int>(t)] = true;
+  if (PopUp* p = Find(t)) p->ShowPopup(text);
 }
 
 void PopUpManager::ShowPopUp(PopUpType t, std::string_view title, std::string_view contents) {
-  Trace(t, title, contents);
-  State().open[static_cast<int>(t)] = true;
+  if (PopUp* p = Find(t)) p->ShowPopup(title, contents);
 }
 
 void PopUpManager::ShowPopUp(PopUpType t, std::string_view title, std::string_view contents, Action callBack) {
-  ShowPopUp(t, title, contents);
-  State().action = std::move(callBack);
+  if (PopUp* p = Find(t)) p->ShowPopup(title, contents, std::move(callBack));
 }
 
 void PopUpManager::ShowPopUp(PopUpType t, std::string_view title, std::string_view contents, ResultAction callBack) {
-  ShowPopUp(t, title, contents);
-  State().result = std::move(callBack);
+  if (PopUp* p = Find(t)) p->ShowPopup(title, contents, std::move(callBack));
 }
 
-void PopUpManager::ClosePopUp(PopUpType t) { State().open[static_cast<int>(t)] = false; }
+void PopUpManager::ClosePopUp(PopUpType t) {
+  if (PopUp* p = Find(t)) p->ActivePopUp(false);
+}
 
-bool PopUpManager::CheckActivePopUp(PopUpType t) { return State().open[static_cast<int>(t)]; }
+bool PopUpManager::CheckActivePopUp(PopUpType t) {
+  PopUp* p = Find(t);
+  return p && p->gameObject()->activeSelf();
+}
 
 }  // namespace brisora

@@ -1,21 +1,29 @@
 #pragma once
-// Puts a message in front of the player by popup kind. Callers pass texts already translated.
-// (First version: records the request in the trace and keeps the open state and callbacks; the
-// popup screens come with the popup objects.)
+// Puts a message in front of the player by popup kind. The scene gives the manager its popups
+// (`popUps`, one object per kind); a request goes to the first popup of the asked type and
+// overwrites what it shows: nothing is queued or stacked. Callers pass texts already translated.
+// The static calls reach the current App's registered manager; without one they do nothing.
 
 #include <functional>
-#include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/popup/PopUp.h"
 #include "app/popup/PopUpType.h"
 #include "online/CallbackResult.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Weak.h"
 
 namespace brisora {
 
-class PopUpManager {
+class PopUpManager : public platform::Behaviour<PopUpManager> {
  public:
-  using Action = std::function<void()>;
-  using ResultAction = std::function<void(CallbackResult)>;
+  using Action = PopUp::Action;
+  using ResultAction = PopUp::ResultAction;
+
+  std::vector<platform::Weak<PopUp>> popUps;  // scene, in scene order
+
+  static PopUpManager* Instance();
 
   static void ShowPopUp(PopUpType t, std::string_view text);
   static void ShowPopUp(PopUpType t, std::string_view title, std::string_view contents);
@@ -23,6 +31,15 @@ class PopUpManager {
   static void ShowPopUp(PopUpType t, std::string_view title, std::string_view contents, ResultAction callBack);
   static void ClosePopUp(PopUpType t);
   static bool CheckActivePopUp(PopUpType t);
+
+  // The first live popup of type t in `popUps`, or null.
+  PopUp* FindPopUp(PopUpType t) const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static PopUp* Find(PopUpType t);
 };
 
 }  // namespace brisora

@@ -1,0 +1,24 @@
+#include "app/popup/InternetCheckerManager.h"
+
+#include "platform/core/App.h"
+#include "platform/device/Device.h"
+
+namespace brisora {
+
+InternetCheckerManager* InternetCheckerManager::Instance() {
+  platform::App* app = platform::App::CurrentOrNull();
+  return app ? app->services().Singleton<InternetCheckerManager>() : nullptr;
+}
+
+bool InternetCheckerManager::HasNetwork() { return platform::device::Device::Instance().internetReachable(); }
+
+void InternetCheckerManager::Awake() { app().services().ClaimSingleton(this); }
+
+void InternetCheckerManager::OnDestroy() { app().services().ReleaseSingleton(this); }
+
+bool InternetCheckerManager::CheckInternetConnection(bool isShowUpWarningPanel, bool isKeepChecking) {
+  if (auto* panel = internetCheckerPanel.get()) panel->ActivePanel(isShowUpWarningPanel, isKeepChecking);
+  return HasNetwork();
+}
+
+}  // namespace brisora
