@@ -2,6 +2,8 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "app/consent/GDPRPolicyCanvas.h"
+#include "app/overlay/DataProcessingCanvas.h"
+#include "app/popup/PopUpCanvas.h"
 #include "app/display/FrameRateSetter.h"
 #include "app/display/QualitySetter.h"
 #include "app/sound/SoundManager.h"
@@ -97,6 +99,8 @@ GameObject* GameScenes::BuildDontDestroy() {
   sound->soundResources = SoundManager::ResourcesFromSoundList();
   GameObject* backend = BuildBackendTree(root);
   GameObject::Create("AnalyticsManager", backend)->AddComponent<AnalyticsManager>();
+  BuildPopUpCanvas(root);
+  BuildDataProcessingCanvas(root);
   GameObject* display = GameObject::Create("Display", root);
   display->AddComponent<QualitySetter>();
   display->AddComponent<FrameRateSetter>();

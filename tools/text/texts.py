@@ -78,6 +78,11 @@ ROWS = [
         "japanese": "広告を読み込めませんでした。\nしばらくしてからもう一度お試しください。",
         "spanish": "No se pudo cargar el anuncio.\nInténtalo de nuevo en un momento.",
         "portuguese": "Não foi possível carregar o anúncio.\nTente novamente em instantes."}),
+    ("word_ok", {"korean": "확인", "english": "OK", "japanese": "OK", "spanish": "Aceptar", "portuguese": "OK"}),
+    ("word_yes", {"korean": "예", "english": "Yes", "japanese": "はい", "spanish": "Sí", "portuguese": "Sim"}),
+    ("word_no", {"korean": "아니요", "english": "No", "japanese": "いいえ", "spanish": "No", "portuguese": "Não"}),
+    ("word_touch_to_start", {"korean": "화면을 터치하세요", "english": "Touch to start",
+        "japanese": "画面をタッチしてください", "spanish": "Toca para empezar", "portuguese": "Toque para começar"}),
     ("message_save_profile", {"korean": "프로필을 저장했습니다.", "english": "Profile saved.",
         "japanese": "プロフィールを保存しました。", "spanish": "Perfil guardado.", "portuguese": "Perfil salvo."}),
 ]
