@@ -1,8 +1,34 @@
 #include "online/User.h"
 
+#include <algorithm>
+
+#include "online/BackendAuthManager.h"
+#include "online/BackendDatabaseManager.h"
+#include "online/BackendManager.h"
+#include "online/DailyRewardDB.h"
+#include "online/LocalDataLoader.h"
+#include "online/OnlineEvents.h"
+#include "online/ShopDB.h"
+#include "online/TimeManager.h"
+#include "online/UserDB.h"
 #include "platform/core/App.h"
+#include "platform/data/Json.h"
+#include "platform/device/Device.h"
+#include "util/GachaFunction.h"
 
 namespace brisora {
+
+using platform::data::DateTime;
+
+namespace {
+LocalDataLoader& Local() { return LocalDataLoader::Instance(); }
+UserDB* Db() { return UserDB::Current(); }
+BackendDatabaseManager* DbMgr() {
+  BackendManager* mgr = BackendManager::Instance();
+  return mgr ? mgr->databaseMgr.get() : nullptr;
+}
+std::string TextListJson(const std::vector<std::string>& list) { return platform::data::JsonDump(platform::data::OrderedJson(list)); }
+}  // namespace
 
 User* User::Instance() {
   platform::App* app = platform::App::CurrentOrNull();
@@ -10,9 +36,203 @@ User* User::Instance() {
 }
 
 void User::Awake() {
-  if (!app().services().ClaimSingleton(this)) app().Destroy(gameObject());
+  isInstance_ = app().services().ClaimSingleton(this);
+  if (!isInstance_) app().Destroy(gameObject());
+}
+
+void User::Start() {
+  if (!isInstance_) return;
+  if (BackendDatabaseManager* mgr = DbMgr(); mgr && mgr->dailyRewardDB) mgr->dailyRewardDB->LoadLocalDailyReward();
+  auto parsed = platform::data::JsonParse(Local().GetLocalStringData(LocalDataLoader::givenHeartList));
+  if (parsed.ok() && parsed.value().is_array())
+    for (const auto& v : parsed.value())
+      if (v.is_string()) givenHeartList.push_back(v.get<std::string>());
 }
 
 void User::OnDestroy() { app().services().ReleaseSingleton(this); }
+
+void User::InitUser(const UserData* record) {
+  if (record) InitOldUser(*record);
+  else InitNewUser();
+}
+
+void User::InitCharacterSlots() {
+  if (userData.slotsData.empty()) userData.slotsData.emplace_back();
+}
+
+void User::InitNewUser() {
+  BackendManager* mgr = BackendManager::Instance();
+  userData = UserData();
+  userData.userId = mgr && mgr->authMgr ? mgr->authMgr->UserId() : std::string();
+  Local().DeleteAllLocalData();
+  userData.os = "aos";
+  userData.uuid = platform::device::Device::Instance().uniqueId();
+  InitCharacterSlots();
+  SaveUserData();
+  InitDailySaveData();
+  userData.hasTutorial = true;
+  if (UserDB* db = Db()) db->SaveChildrenData("hasTutorial", true);
+  OnlineEvents::EventLog("new_user");
+}
+
+void User::InitOldUser(const UserData& record) {
+  userData = record;
+  blackList.clear();
+  if (userData.blackList) blackList = *userData.blackList;
+  OnlineEvents::EventLog("old_user");
+  InitCharacterSlots();
+  InitDailySaveData();
+}
+
+void User::SaveUserData() {
+  if (BackendManager* mgr = BackendManager::Instance()) mgr->SaveUserData();
+}
+
+void User::InitDailySaveData() {
+  if (TimeManager* time = TimeManager::Instance()) time->GetNetTime([this](DateTime now) { InitUTCTimeCallback(now); });
+}
+
+void User::NewDay() {
+  userData.dailyHeart = kDailyHearts;
+  Local().SaveLocalData(LocalDataLoader::givenHeartList, "");
+  givenHeartList.clear();
+  if (BackendDatabaseManager* mgr = DbMgr()) {
+    if (mgr->shopDB) mgr->shopDB->backendShopDB.NewDayDailyDeal(false);
+    if (mgr->dailyRewardDB) mgr->dailyRewardDB->NewDayDaily();
+  }
+  Local().SaveLocalData(LocalDataLoader::opendDailyReward, false);
+  Local().SaveLocalData(LocalDataLoader::blocked, "");
+  Local().SaveLocalData(LocalDataLoader::dailyOpenCount, Local().GetLocalIntigerData(LocalDataLoader::dailyOpenCount) + 1);
+}
+
+void User::InitUTCTimeCallback(DateTime now) {
+  userLoginTime = now;
+  if (TimeManager::CheckNextDay(now, userData.lastLoginTime)) NewDay();
+  const std::string firstOpen = Local().GetLocalStringData(LocalDataLoader::FIRST_OPEN_TIME);
+  Local().SaveLocalData(LocalDataLoader::WATCHED_SALEPACKAGE_BEGINNER_IDX, false);
+  Local().SaveLocalData(LocalDataLoader::WATCHED_RECOMMEND_PACKAGE, false);
+  Local().SaveLocalData(LocalDataLoader::appOpenCount, Local().GetLocalIntigerData(LocalDataLoader::appOpenCount) + 1);
+  userData.lastLoginTime = GachaFunction::DateTimeToString(now);
+  if (firstOpen.empty()) Local().SaveLocalData(LocalDataLoader::FIRST_OPEN_TIME, userData.lastLoginTime);
+  isInitUser = true;
+  userData.heartCount = GetTotalHeartCount(true);
+  SaveUserData();
+  InitBenData();
+}
+
+void User::OnClickedInitUser() { Local().DeleteAllLocalData(); }
+
+void User::AddCrystal(int count) {
+  userData.crystal = std::max(0, userData.crystal + count);
+  if (UserDB* db = Db()) db->SaveChildrenData("crystal", userData.crystal);
+  if (count > 0) OnCrystalAddEvent.Invoke();
+  else if (count < 0) OnCrystalDiscountEvent.Invoke();
+}
+
+void User::AddCoin(int count) {
+  userData.coin = std::max(0, userData.coin + count);
+  if (UserDB* db = Db()) db->SaveChildrenData("coin", userData.coin);
+  if (count > 0) OnCoinAddEvent.Invoke();
+  else if (count < 0) OnCoinDiscountEvent.Invoke();
+}
+
+void User::SpendHeart(const std::string& uid) {
+  givenHeartList.push_back(uid);
+  SaveHeartList();
+  userData.dailyHeart = std::max(0, userData.dailyHeart - 1);
+  if (UserDB* db = Db()) db->SaveChildrenData("dailyHeart", userData.dailyHeart);
+}
+
+void User::ReceiveHeart() {
+  const int slot = userData.selectSlot;
+  if (slot < 0 || slot >= static_cast<int>(userData.slotsData.size())) return;
+  userData.slotsData[slot].heartCount += 1;
+  GetTotalHeartCount(true);
+  if (UserDB* db = Db()) {
+    db->SaveChildrenData(UserDB::heartCount, userData.heartCount);
+    db->SaveChildrenData(UserDB::heartCount, userData.slotsData[slot].heartCount, {"slotsData", std::to_string(slot)});
+  }
+}
+
+void User::AddHeart(int count) {
+  userData.dailyHeart += count;
+  if (UserDB* db = Db()) db->SaveChildrenData("dailyHeart", userData.dailyHeart);
+}
+
+int User::GetTotalHeartCount(bool sum) {
+  if (!sum) return userData.heartCount;
+  int total = 0;
+  for (const auto& c : userData.slotsData) total += c.heartCount;
+  userData.heartCount = total;
+  return total;
+}
+
+bool User::CheckGivenHeartList(const std::string& uid) const {
+  return std::find(givenHeartList.begin(), givenHeartList.end(), uid) != givenHeartList.end();
+}
+
+void User::RemoveGivenHeartList(const std::string& uid) {
+  std::erase(givenHeartList, uid);
+  SaveHeartList();
+}
+
+void User::SaveHeartList() { Local().SaveLocalData(LocalDataLoader::givenHeartList, TextListJson(givenHeartList)); }
+
+void User::AddBlackList(const std::string& uid) {
+  blackList.push_back(uid);
+  SaveBlackList();
+}
+
+void User::RemoveBlackList(const std::string& uid) {
+  auto it = std::find(blackList.begin(), blackList.end(), uid);
+  if (it != blackList.end()) blackList.erase(it);
+  SaveBlackList();
+}
+
+bool User::CheckBlackList(const std::string& uid) const {
+  return std::find(blackList.begin(), blackList.end(), uid) != blackList.end();
+}
+
+void User::SaveBlackList() {
+  if (UserDB* db = Db()) db->SaveChildrenDataSetJson("blackList", TextListJson(blackList));
+}
+
+void User::GetBened() {
+  TimeManager* time = TimeManager::Instance();
+  if (!time) return;
+  time->GetNetTime([this](DateTime now) {
+    benData.benCount += 1;
+    benData.lastBenTime = GachaFunction::DateTimeToString(now);
+    SaveBenData();
+  });
+}
+
+void User::ReleaseBen() {
+  benData.benCount = std::max(0, benData.benCount - 1);
+  SaveBenData();
+}
+
+void User::SaveBenData() { Local().SaveLocalData(LocalDataLoader::benData, platform::data::JsonWrite(benData)); }
+
+void User::InitBenData() {
+  benData = BenData();
+  const std::string stored = Local().GetLocalStringData(LocalDataLoader::benData);
+  if (stored.empty()) return;
+  auto parsed = platform::data::JsonRead<BenData>(stored);
+  if (!parsed.ok()) return;
+  benData = parsed.value();
+  DateTime last;
+  if (benData.lastBenTime.empty() || !GachaFunction::TryParseDateTime(benData.lastBenTime, last)) return;
+  if (TimeManager* time = TimeManager::Instance()) time->GetNetTime([this](DateTime now) { DecayBen(now); });
+}
+
+void User::DecayBen(DateTime now) {
+  DateTime last;
+  if (!GachaFunction::TryParseDateTime(benData.lastBenTime, last)) return;
+  if (now.SecondsSince(last) < 86400.0) return;
+  benData.benCount = std::max(0, benData.benCount - 2);
+  benData.lastBenTime = GachaFunction::DateTimeToString(now);
+  SaveBenData();
+}
 
 }  // namespace brisora

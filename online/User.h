@@ -1,23 +1,79 @@
 #pragma once
-// The player-state singleton: the signed-in player's record and the scene the player is in.
+// The signed-in player's state for the whole run: the record, the current scene and world, the
+// block list, the players given a heart today, the chat-ban counter and the server time of this
+// start. Decides at start-up whether the player is new or returning, runs the day roll-over and
+// owns the currency and heart operations, each written to the record at once.
 // The first User of the run is the instance; a later copy destroys its own object.
 
+#include <string>
+#include <vector>
+
+#include "online/BenData.h"
 #include "online/Scene.h"
 #include "online/UserData.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/data/DateTime.h"
 
 namespace brisora {
 
 class User : public platform::Behaviour<User> {
  public:
   static User* Instance();
+  static constexpr int kDailyHearts = 10;
 
-  Scene curScene = Scene::TITLE;
-  UserData userData;
   bool isTestMode = false;  // set on the scene object; test databases, marked rooms, no auto ads
+  UserData userData;
+  std::string worldServerIdx;
+  Scene curScene = Scene::TITLE;
+  std::vector<std::string> blackList;
+  std::vector<std::string> givenHeartList;
+  platform::Event<> OnCrystalAddEvent, OnCrystalDiscountEvent, OnCoinAddEvent, OnCoinDiscountEvent;
+  BenData benData;
+  bool isInitUser = false;
+  platform::data::DateTime userLoginTime;
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+
+  // Null: a new player; otherwise the record found.
+  void InitUser(const UserData* record);
+  void SaveUserData();
+  void InitDailySaveData();
+  void InitUTCTimeCallback(platform::data::DateTime now);
+  void OnClickedInitUser();
+
+  void AddCrystal(int count);
+  void AddCoin(int count);
+
+  void SpendHeart(const std::string& uid);
+  void ReceiveHeart();
+  void AddHeart(int count);
+  int GetTotalHeartCount(bool sum);
+  bool CheckHeartCount() const { return userData.dailyHeart > 0; }
+  bool CheckGivenHeartList(const std::string& uid) const;
+  bool CheckAbleToSendHeart(const std::string& uid) const { return !CheckGivenHeartList(uid) && CheckHeartCount(); }
+  void RemoveGivenHeartList(const std::string& uid);
+  void SaveHeartList();
+
+  void AddBlackList(const std::string& uid);
+  void RemoveBlackList(const std::string& uid);
+  bool CheckBlackList(const std::string& uid) const;
+  void SaveBlackList();
+
+  void GetBened();
+  void ReleaseBen();
+  void SaveBenData();
+  void InitBenData();
+
+ private:
+  void InitNewUser();
+  void InitOldUser(const UserData& record);
+  void NewDay();
+  void InitCharacterSlots();
+  void DecayBen(platform::data::DateTime now);
+  bool isInstance_ = false;
 };
 
 }  // namespace brisora

@@ -1,26 +1,49 @@
 #pragma once
-// The signed-in player's record as loaded. (Grows into the whole stored record.)
+// The signed-in player's record as kept in memory; users/<uid> on one user instance holds it as
+// JSON (read and written by UserDB). Texts that were never set are empty.
 
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/data/Json.h"
+#include "avatar/CharacterData.h"
+#include "online/FriendData.h"
+#include "online/UserInventoryData.h"
+#include "online/UserItemData.h"
+#include "online/UserQuestData.h"
+#include "online/UserShopData.h"
 
 namespace brisora {
 
-struct UserShopData {
-  int specialOfferId = 0;
-};
-BRISORA_RECORD(UserShopData, specialOfferId)
-
 struct UserData {
-  std::string userId;
-  std::string name;
+  static constexpr int kMaxLeftMini = 5;  // the mini-game ticket maximum
+
   int crystal = 0;
   int coin = 0;
+  int miniLeft = kMaxLeftMini;
+  int miniLeftSec = kMaxLeftMini;
+  std::string userId;
+  std::string name;
+  std::string os;
+  std::string uuid;
+  std::string adid;
+  int profileImgCount = 0;
+  std::string profileText;
+  int heartCount = 0;
+  std::vector<CharacterData> slotsData;
+  int selectSlot = 0;
+  std::optional<std::vector<std::string>> blackList;
+  std::optional<std::vector<FriendData>> friendList;
+  std::string lastLoginTime;
+  UserInventoryData userInventoryData;
+  int dailyHeart = 0;
+  UserShopData userShopData;
+  UserQuestData questData;
   bool hasTutorial = false;
   bool isNoAds = false;
-  UserShopData userShopData;
+  std::vector<UserItemData> userItemDatas;
+  std::string clearHeartPass;
+  int bugReward = 0;
 };
-BRISORA_RECORD(UserData, userId, name, crystal, coin, hasTutorial, isNoAds, userShopData)
 
 }  // namespace brisora

@@ -1,0 +1,7 @@
+#include "online/HashtagDB.h"
+
+namespace brisora {
+
+void HashtagDB::InitBackendDB() { dbType = BackendDBType::HASHTAG; }
+
+}  // namespace brisora

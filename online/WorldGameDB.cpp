@@ -1,0 +1,7 @@
+#include "online/WorldGameDB.h"
+
+namespace brisora {
+
+void WorldGameDB::InitBackendDB() { dbType = BackendDBType::WORLD_GAME; }
+
+}  // namespace brisora

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/startup/GameScenes.h"
+#include "online/LocalDataLoader.h"
+#include "platform/cloud/Cloud.h"
+#include "platform/cloud/EmbeddedBackend.h"
+#include "platform/core/Harness.h"
+#include "platform/device/SimDevice.h"
+#include "platform/ui/Button.h"
+
+using namespace brisora;
+
+namespace {
+
+struct StartupRoad : ::testing::Test {
+  platform::Harness h;
+  std::shared_ptr<platform::cloud::EmbeddedBackend> backend;
+
+  // A new App on the shared backend; `dataDir` set = a restart of an earlier App.
+  platform::App& Boot(platform::Harness& h, std::filesystem::path dataDir = {}) {
+    if (!backend) {
+      auto started = platform::cloud::EmbeddedBackend::Start({.folder = h.NewTempDir(), .lockstep = true});
+      EXPECT_TRUE(started.ok());
+      backend = started.value();
+    }
+    platform::AppConfig cfg;
+    cfg.language = "en_US";
+    cfg.dataDir = dataDir;
+    platform::App& app = h.AddApp(cfg);
+    platform::App::Scope s(app);
+    platform::cloud::Cloud::Attach(app, backend);
+    GameScenes::Register(app);
+    app.scenes().LoadScene(GameScenes::kStartScene);
+    return app;
+  }
+
+  bool Tap(platform::App& app, const char* name) {
+    platform::App::Scope s(app);
+    platform::GameObject* go = app.Find(name);
+    if (!go) return false;
+    go->GetComponent<platform::ui::Button>()->onClick.Invoke();
+    return true;
+  }
+
+  static std::vector<std::string> Panel(platform::App& app) { return app.trace().Matching("panel LOAING_PROGRESS"); }
+  static std::string Dump(platform::App& app) {
+    std::string out;
+    for (const auto& l : app.trace().lines()) out += l + "\n";
+    return out;
+  }
+  static bool InScene(platform::App& app, const char* name) {
+    return app.scenes().GetActiveScene() && app.scenes().GetActiveScene()->name() == name;
+  }
+};
+
+}  // namespace
+
+TEST_F(StartupRoad, SplashFadesIntoTitleThenTheGuestReachesTheFirstScene) {
+  platform::App& app = Boot(h);
+  // Splash: 0.8 s, then the held load activates "Title" once the fade is over.
+  h.StepSeconds(0.8);
+  EXPECT_FALSE(InScene(app, "Title"));
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Title"); }, 120));
+  EXPECT_GE(app.clock().timeUs(), 1'200'000);
+
+  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 60)) << Dump(app);
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom") || InScene(app, "Lobby"); }, 1200)) << Dump(app);
+  EXPECT_TRUE(InScene(app, "Custom"));  // a new player starts the tutorial at step 0
+
+  const std::vector<std::string> expected = {
+      "panel LOAING_PROGRESS \"Checking sign-in\" 30%",   "panel LOAING_PROGRESS \"Dressing up Brisora\" 40%",
+      "panel LOAING_PROGRESS \"Dressing up Brisora\" 50%", "panel LOAING_PROGRESS \"Dressing up Brisora\" 70%",
+      "panel LOAING_PROGRESS \"Dressing up Brisora\" 80%", "panel LOAING_PROGRESS \"Dressing up Brisora\" 90%",
+      "panel LOAING_PROGRESS \"Joining the server\" 100%", "panel LOAING_PROGRESS done"};
+  EXPECT_EQ(Panel(app), expected);
+  EXPECT_TRUE(app.trace().Has("signin "));
+  EXPECT_TRUE(app.trace().Has("sound LobbyBGM BGM"));
+}
+
+TEST_F(StartupRoad, TutorialStepChoosesTheFirstScene) {
+  struct Case {
+    int step;
+    const char* scene;
+  };
+  // A new player (tutorial at step 0) opens "Custom"; a returning one with the tutorial pending goes
+  // by the stored step.
+  platform::App* app = &Boot(h);
+  ASSERT_TRUE(h.RunUntil([&] { return Tap(*app, "btnAnony"); }, 200));
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(*app, "Custom"); }, 1200));
+  const std::filesystem::path dataDir = app->config().dataDir;
+  for (Case c : {Case{4, "Shop"}, Case{5, "Shop"}, Case{2, "Lobby"}}) {
+    {
+      platform::App::Scope s(*app);
+      LocalDataLoader::Instance().SaveLocalData("TutorialStep", c.step);
+    }
+    h.RemoveApp(*app);
+    app = &Boot(h, dataDir);
+    ASSERT_TRUE(h.RunUntil([&] { return InScene(*app, c.scene); }, 1200)) << c.step << Dump(*app);
+    EXPECT_FALSE(app->trace().Has("analytics scene_change")) << c.step;
+  }
+}
+
+TEST_F(StartupRoad, NetworkLossShowsTheNoticeAndTheRoadGoesOnWhenItReturns) {
+  platform::App& app = Boot(h);
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Title"); }, 200));
+  platform::device::SimDevice::Of(app).SetReachability(platform::device::Reachability::NotReachable);
+  h.Step(3);
+  EXPECT_TRUE(app.trace().Has("popup NON_NETWORK_WORNING"));
+  platform::device::SimDevice::Of(app).SetReachability(platform::device::Reachability::ViaLAN);
+  h.Step(3);
+  EXPECT_TRUE(app.trace().Has("panel LOAING_PROGRESS \"Checking sign-in\" 0%"));
+  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 60));
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
+  EXPECT_EQ(app.trace().Matching("scene Custom").size(), 1u);
+}
