@@ -1,5 +1,7 @@
 #include "app/startup/AppUpdateManager.h"
 
+#include "online/BackendDatabaseManager.h"
+#include "online/BackendManager.h"
 #include "platform/core/App.h"
 #include "platform/device/Device.h"
 
@@ -7,6 +9,9 @@ namespace brisora {
 
 void AppUpdateManager::Awake() {
   if (platform::GameObject* c = appUpdateCanves.get()) c->SetActive(false);
+  BackendManager* backend = BackendManager::Instance();
+  if (BackendDatabaseManager* db = backend ? backend->databaseMgr.get() : nullptr)
+    updateSubscription_ = db->OnAppUpdateEvent.Subscribe([this] { ShowUpAppUpdate(); });
 }
 
 void AppUpdateManager::ShowUpAppUpdate() {

@@ -3,6 +3,7 @@
 // the store page of the app and quits.
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Subscription.h"
 #include "platform/core/Weak.h"
 
 namespace brisora {
@@ -11,11 +12,15 @@ class AppUpdateManager : public platform::Behaviour<AppUpdateManager> {
  public:
   platform::Weak<platform::GameObject> appUpdateCanves;  // set in the scene
 
+  // Hides the canvas and listens for the backend's forced-update announcement.
   void Awake() override;
   void ShowUpAppUpdate();
   void OnClickedAppUpdate();
   // The store's app-details link for this app.
   static std::string StoreLink();
+
+ private:
+  platform::Subscription updateSubscription_;
 };
 
 }  // namespace brisora

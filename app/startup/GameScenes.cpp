@@ -1,6 +1,7 @@
 #include "app/startup/GameScenes.h"
 
 #include "app/analytics/AnalyticsManager.h"
+#include "app/analytics/CrashReportManager.h"
 #include "app/consent/GDPRPolicyCanvas.h"
 #include "app/overlay/DataProcessingCanvas.h"
 #include "app/popup/PopUpCanvas.h"
@@ -19,6 +20,8 @@
 #include "app/startup/UidText.h"
 #include "app/startup/VersionText.h"
 #include "online/BackendTree.h"
+#include "online/OnlineEvents.h"
+#include "online/OnlineSounds.h"
 #include "online/LoginManager.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
@@ -82,6 +85,22 @@ ui::Button* ButtonWithText(const char* name, const char* labelName, GameObject* 
   return button;
 }
 
+// The online services report through the app's analytics and sound services.
+void ConnectOnlineServices() {
+  OnlineEvents::Install(
+      [](std::string_view name) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->EventLog(name);
+      },
+      [](std::string_view userId) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->Init(userId);
+        CrashReportManager().Init(userId);
+      });
+  OnlineSounds::Install([](std::string_view soundName) {
+    std::optional<SoundName> name = ParseSoundName(soundName);
+    if (SoundManager* s = SoundManager::Instance(); s && name) s->PlaySound(*name, SoundType::EFFECT);
+  });
+}
+
 }  // namespace
 
 void GameScenes::Register(platform::App& app) {
@@ -99,6 +118,7 @@ GameObject* GameScenes::BuildDontDestroy() {
   sound->soundResources = SoundManager::ResourcesFromSoundList();
   GameObject* backend = BuildBackendTree(root);
   GameObject::Create("AnalyticsManager", backend)->AddComponent<AnalyticsManager>();
+  ConnectOnlineServices();
   BuildPopUpCanvas(root);
   BuildDataProcessingCanvas(root);
   GameObject* display = GameObject::Create("Display", root);
