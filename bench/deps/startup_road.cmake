@@ -1,0 +1,1 @@
+set(DEPS brisora_app_startup platform_cloud)
