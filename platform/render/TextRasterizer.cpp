@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/render/Texture.h"
 
@@ -44,12 +46,42 @@ void Compose(SDL_Surface* s, Texture& out, int x, int y) {
   }
 }
 
+char32_t Decode(std::string_view s, size_t i, size_t n) {
+  const auto b = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
+  if (n == 1) return b(0);
+  if (n == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+  if (n == 3) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+  return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+}
+
+// Marks drawn onto the character before them (accents, kana voicing, Hangul vowel and final
+// jamo, variation selectors, joiners).
+bool JoinsPrevious(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1160 && c <= 0x11FF) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+         (c >= 0x1DC0 && c <= 0x1DFF) || c == 0x200D || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0x3099 && c <= 0x309A) ||
+         (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// The end of the character starting at `i` with the marks that join it.
+size_t ClusterEnd(std::string_view s, size_t i) {
+  bool joiner = false;
+  i += std::min(CharLength(static_cast<unsigned char>(s[i])), s.size() - i);
+  while (i < s.size()) {
+    const size_t n = std::min(CharLength(static_cast<unsigned char>(s[i])), s.size() - i);
+    const char32_t c = Decode(s, i, n);
+    if (!joiner && !JoinsPrevious(c)) break;
+    joiner = c == 0x200D;
+    i += n;
+  }
+  return i;
+}
+
 SDL_Color ToSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-// Draws `text` with its left edge at x and its baseline at `baseline` (pixels); returns the advance.
+// Draws `text` with its left edge at x and its baseline at `baseline` (pixels).
 void DrawPiece(const TextStyle& style, const std::string& text, int px, bool bold, bool italic, Color color,
                const TextPaint& paint, int outlinePx, float x, float baseline, Texture& out) {
   if (text.empty()) return;
@@ -88,6 +120,11 @@ int TextRasterizer::Render(const TextLayout& layout, const std::vector<TextRun>&
   Color base = paint.color;
   base.a = 1;
   std::string piece;
+  struct Cluster {
+    size_t begin, end;
+    float x;  // units from the segment's start
+  };
+  std::vector<Cluster> clusters;
   for (const TextLine& line : layout.lines()) {
     const float offset = (width - line.width) * align;
     const float baseline = pad + (line.top + line.ascent) * scale;
@@ -97,18 +134,48 @@ int TextRasterizer::Render(const TextLayout& layout, const std::vector<TextRun>&
       const Color color = run.color.value_or(base);
       const int px = std::max(1, static_cast<int>(std::lround(seg.size * scale)));
       const std::string_view text = std::string_view(run.text).substr(seg.begin, seg.end - seg.begin);
-      float x = pad + (offset + seg.x) * scale;
+      const float left = pad + (offset + seg.x) * scale;
+      // The layout measured the text with the font at its own size; the font at `px` pixels has
+      // other advances (whole pixel sizes, rounded glyph advances), a few percent off at small
+      // scales. Drawn in one piece the run would end elsewhere than the layout put it, past the
+      // line's width, so unless the two agree the characters go where the layout's metrics put them.
       if (style.characterSpacing == 0) {
         piece.assign(text);
-        DrawPiece(style, piece, px, seg.bold, seg.italic, color, paint, outlinePx, x, baseline, out);
-        continue;
+        int natural = 0, unused = 0;
+        TTF_Font* face = style.fontOrDefault().Get(px, seg.bold, seg.italic);
+        if (face && TTF_SizeUTF8(face, piece.c_str(), &natural, &unused) == 0 &&
+            std::fabs(natural - seg.width * scale) <= 0.5f) {
+          DrawPiece(style, piece, px, seg.bold, seg.italic, color, paint, outlinePx, left, baseline, out);
+          continue;
+        }
       }
-      for (size_t c = 0; c < text.size();) {
-        const size_t n = std::min(CharLength(static_cast<unsigned char>(text[c])), text.size() - c);
-        piece.assign(text.substr(c, n));
-        DrawPiece(style, piece, px, seg.bold, seg.italic, color, paint, outlinePx, x, baseline, out);
-        x += TextLayout::Measure(style, piece, seg.size, seg.bold, seg.italic) * scale;
-        c += n;
+      // Character positions in units: words follow each other by their measured widths (as the
+      // layout adds them up); inside a word a character starts where the word up to it, less the
+      // character itself, ends, which keeps the font's kerning.
+      clusters.clear();
+      float wordX = 0;
+      for (size_t a = 0; a < text.size();) {
+        size_t b = a;
+        while (b < text.size() && text[b] != ' ') ++b;
+        size_t c = b;
+        while (c < text.size() && text[c] == ' ') ++c;
+        const auto measure = [&](size_t from, size_t to) {
+          return TextLayout::Measure(style, text.substr(from, to - from), seg.size, seg.bold, seg.italic);
+        };
+        for (size_t k = a; k < b;) {
+          const size_t e = ClusterEnd(text.substr(0, b), k);
+          clusters.push_back({k, e, wordX + (k == a ? 0 : measure(a, e) - measure(k, e))});
+          k = e;
+        }
+        wordX += measure(a, c);
+        a = c;
+      }
+      // Whatever is left between these sums and the layout's width is spread over the segment.
+      const float fit = wordX > 0 ? seg.width / wordX : 1.0f;
+      for (const Cluster& cl : clusters) {
+        piece.assign(text.substr(cl.begin, cl.end - cl.begin));
+        DrawPiece(style, piece, px, seg.bold, seg.italic, color, paint, outlinePx, left + cl.x * fit * scale, baseline,
+                  out);
       }
     }
   }

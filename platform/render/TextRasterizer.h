@@ -1,6 +1,7 @@
 #pragma once
 // Draws laid-out text into a texture: glyphs from SDL_ttf in the runs' colours, with an outline
-// under them when asked.
+// under them when asked. Characters go where the layout measured them at any scale, so a line
+// keeps the width it was broken at.
 
 #include <vector>
 

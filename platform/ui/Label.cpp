@@ -12,6 +12,7 @@ namespace platform::ui {
 namespace {
 
 constexpr float kRescaleRatio = 1.25f;
+constexpr int kSteadyDraws = 3;  // draws at one scale before the texture is remade for it
 
 render::HorizontalAlignment Horizontal(TextAnchor a) {
   return static_cast<render::HorizontalAlignment>(static_cast<int>(a) % 3);
@@ -155,6 +156,7 @@ float Label::preferredHeight() const { return LayoutAt(rectTransform()->rect().w
 
 float Label::renderedWidth() const { return LayoutAt(rectTransform()->rect().width).width(); }
 float Label::renderedHeight() const { return LayoutAt(rectTransform()->rect().width).height(); }
+const render::TextLayout& Label::textLayout() const { return LayoutAt(rectTransform()->rect().width); }
 
 Vector2 Label::GetPreferredValues(std::string_view text) const {
   std::vector<render::TextRun> runs;
@@ -192,9 +194,13 @@ void Label::DrawGraphic(render::Painter& painter, const render::Affine2D& world,
   const render::TextLayout& layout = LayoutAt(r.width);
   const float s = std::sqrt(std::fabs((painter.view() * world).Determinant()));
   if (s <= 1e-4f) return;
-  // Keep the texture while the drawing scale stays near the one it was made for (scale tweens).
+  // Keep the texture while the drawing scale stays near the one it was made for (scale tweens),
+  // and remake it once the scale has come to rest elsewhere, so settled text is drawn 1:1.
+  steadyDraws_ = s == lastDrawScale_ ? steadyDraws_ + 1 : 0;
+  lastDrawScale_ = s;
   float scale = rasterScale_;
-  if (scale <= 0 || s / scale > kRescaleRatio || scale / s > kRescaleRatio) scale = s;
+  const bool settledElsewhere = steadyDraws_ >= kSteadyDraws && s != scale;
+  if (scale <= 0 || s / scale > kRescaleRatio || scale / s > kRescaleRatio || settledElsewhere) scale = s;
   EnsureRaster(scale, r.width);
 
   const float blockW = std::max(r.width, layout.width()), h = layout.height();

@@ -63,6 +63,8 @@ class Label : public Behaviour<Label, Graphic> {
   // The laid-out text at the rect's width.
   float renderedWidth() const;
   float renderedHeight() const;
+  // The lines at the rect's width, in units (reference pixels).
+  const render::TextLayout& textLayout() const;
   Vector2 GetPreferredValues() const { return {preferredWidth(), preferredHeight()}; }
   // The size the text would take with this string, unwrapped.
   Vector2 GetPreferredValues(std::string_view text) const;
@@ -105,6 +107,8 @@ class Label : public Behaviour<Label, Graphic> {
   mutable float autoSizeResult_ = 0;
   std::shared_ptr<render::Texture> raster_;
   float rasterScale_ = 0;
+  float lastDrawScale_ = 0;
+  int steadyDraws_ = 0;
   uint32_t rasterLayout_ = 0, rasterMaterial_ = 0;
   const render::FontMaterial* rasterMaterialPtr_ = nullptr;
   Color rasterColor_{-1, -1, -1, -1};

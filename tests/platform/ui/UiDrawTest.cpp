@@ -89,5 +89,38 @@ TEST(UiDrawTest, WorldSpaceCanvasIsDrawnAndHitThroughTheCamera) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(UiDrawTest, WrappedLabelLinesFitTheirRectAtHalfScale) {
+  UiTestKit kit;
+  auto& renderer = render::Renderer::Create(kit.app(), {});  // 540 x 960: half the reference canvas
+  ASSERT_EQ(renderer.outputWidth(), 540);
+  auto* label = kit.Make("text", {700, 500}, {0, 0})->AddComponent<Label>();
+  label->set_text(
+      "In accordance with the rules that apply here, this notice tells you about our privacy policy. Read the "
+      "terms below and learn more about the choices you have, how long we keep your data and what you can do.");
+  label->set_fontSize(29);  // 14.5 pixels here: the glyphs come from the 15-pixel font
+  kit.harness().Step();
+
+  const auto& lines = label->textLayout().lines();
+  ASSERT_GE(lines.size(), 4u);
+  auto frame = renderer.ReadOutputPixels();
+  ASSERT_TRUE(frame);
+  const float scale = renderer.outputScale();
+  const float left = (540 - 350) * scale, top = (1920 - (960 + 250)) * scale;
+  const render::Color32* px = frame->topDownData();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int y0 = static_cast<int>(top + lines[i].top * scale);
+    const int y1 = static_cast<int>(top + (lines[i].top + lines[i].height) * scale);
+    int inkRight = -1;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < frame->width(); ++x)
+        if (const auto& c = px[static_cast<size_t>(y) * frame->width() + x]; c.r > 60) inkRight = std::max(inkRight, x);
+    // The line ends where the layout says, inside the rect: not drawn wider and cut at its edge.
+    const float end = left + lines[i].width * scale;
+    EXPECT_LE(inkRight, end + 2) << "line " << i;
+    EXPECT_GE(inkRight, end - 6) << "line " << i;
+    EXPECT_LE(inkRight, left + 700 * scale) << "line " << i;
+  }
+}
+
 }  // namespace
 }  // namespace platform::ui
