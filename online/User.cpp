@@ -37,7 +37,11 @@ User* User::Instance() {
 
 void User::Awake() {
   isInstance_ = app().services().ClaimSingleton(this);
-  if (!isInstance_) app().Destroy(gameObject());
+  if (!isInstance_) {
+    app().Destroy(gameObject());
+    return;
+  }
+  GachaFunction::SetTestMode(isTestMode);
 }
 
 void User::Start() {

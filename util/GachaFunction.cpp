@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
 #include "platform/data/Base64.h"
+#include "platform/render/Renderer.h"
 #include "platform/data/Gzip.h"
 #include "platform/data/Utf16.h"
 
@@ -31,6 +34,95 @@ DateTime GachaFunction::ParseDateTime(std::string_view text) {
 }
 
 std::string GachaFunction::DateTimeToString(const DateTime& value) { return value.Format(timeFormat); }
+
+// ---- Pictures ------------------------------------------------------------------------------
+
+namespace {
+
+GachaFunction::TexturePtr CopyRect(const platform::render::Texture& source, const platform::Rect& r) {
+  const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+  auto out = platform::render::Texture::Create(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      out->SetPixel(x, y, source.GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y));
+  out->Apply();
+  return out;
+}
+
+GachaFunction::TexturePtr Scaled(const platform::render::Texture& source, int side) {
+  auto out = source.Copy();
+  out->Resize(side, side);
+  return out;
+}
+
+}  // namespace
+
+platform::Rect GachaFunction::CenteredSquare(int w, int h) {
+  if (w < h) return {0, static_cast<float>(h / 2 - w / 2), static_cast<float>(w), static_cast<float>(w)};
+  return {static_cast<float>(w / 2 - h / 2), 0, static_cast<float>(h), static_cast<float>(h)};
+}
+
+std::shared_ptr<platform::render::Sprite> GachaFunction::GetTexture2dToSprite(const TexturePtr& texture) {
+  return platform::render::Sprite::Create(texture, CenteredSquare(texture->width(), texture->height()), {0.5f, 0.5f});
+}
+
+GachaFunction::TexturePtr GachaFunction::GetTexture2DResizeDown(const platform::render::Texture& texture) {
+  auto square = CopyRect(texture, CenteredSquare(texture.width(), texture.height()));
+  square->Resize(256, 256);
+  return square;
+}
+
+GachaFunction::TexturePtr GachaFunction::GetTexture2DResizeDownFor256(const platform::render::Texture& t) {
+  return Scaled(t, 256);
+}
+GachaFunction::TexturePtr GachaFunction::GetTexture2DResizeDownFor32(const platform::render::Texture& t) {
+  return Scaled(t, 32);
+}
+GachaFunction::TexturePtr GachaFunction::GetTexture2DResizeUp(const platform::render::Texture& t) { return Scaled(t, 512); }
+
+platform::data::Bytes GachaFunction::GetTexture2DToByteArr(const platform::render::Texture& texture) {
+  return texture.EncodeToPNG();
+}
+
+GachaFunction::TexturePtr GachaFunction::GetTextureFromRender(const platform::render::RenderTexture& target, int size) {
+  using platform::render::RenderTexture;
+  auto& renderer = platform::render::Renderer::Of(platform::App::Current());
+  auto temporary = RenderTexture::GetTemporary(size, size);
+  renderer.Blit(target, *temporary);
+  // Nothing may render between switching the active target and restoring it.
+  RenderTexture* previous = RenderTexture::active();
+  RenderTexture::set_active(temporary.get());
+  auto out = platform::render::Texture::Create(size, size);
+  out->ReadPixels({0, 0, static_cast<float>(size), static_cast<float>(size)}, 0, 0);
+  out->Apply();
+  RenderTexture::set_active(previous);
+  RenderTexture::ReleaseTemporary(temporary);
+  return out;
+}
+
+GachaFunction::TexturePtr GachaFunction::GetTextureFromByte(platform::data::ByteSpan bytes, ProfileTextureType type) {
+  const int side = type == ProfileTextureType::TEXTURE_256 ? 256 : 32;
+  auto out = platform::render::Texture::Create(side, side);
+  out->LoadImage(bytes);
+  return out;
+}
+
+// ---- Test-mode log -------------------------------------------------------------------------
+
+namespace {
+struct TestModeState : platform::Service {
+  bool on = false;
+};
+}  // namespace
+
+void GachaFunction::SetTestMode(bool on) {
+  if (platform::App* app = platform::App::CurrentOrNull()) app->services().GetOrCreate<TestModeState>().on = on;
+}
+
+void GachaFunction::Log(std::string_view text) {
+  platform::App* app = platform::App::CurrentOrNull();
+  if (app && app->services().GetOrCreate<TestModeState>().on) platform::Log::Info(text);
+}
 
 // ---- Compact text --------------------------------------------------------------------------
 

@@ -9,7 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/Bytes.h"
 #include "platform/data/DateTime.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/data/Result.h"
 #include "util/ResultCurse.h"
 
@@ -30,6 +34,34 @@ class GachaFunction {
   // The same reading; the device's local now when it fails.
   static platform::data::DateTime ParseDateTime(std::string_view text);
   static std::string DateTimeToString(const platform::data::DateTime& value);
+
+  // ---- Pictures ----------------------------------------------------------------------------
+
+  enum class ProfileTextureType { TEXTURE_256 = 0, TEXTURE_32 = 1 };
+  using TexturePtr = std::shared_ptr<platform::render::Texture>;
+
+  // The centred square of a w x h picture (bottom-left origin): side min(w, h), the longer side's
+  // offset half the length minus half the side, each half truncated.
+  static platform::Rect CenteredSquare(int w, int h);
+  // A sprite over the texture's centred square (no copy), pivot at its centre.
+  static std::shared_ptr<platform::render::Sprite> GetTexture2dToSprite(const TexturePtr& texture);
+  // A new 256 x 256 texture of the centred square.
+  static TexturePtr GetTexture2DResizeDown(const platform::render::Texture& texture);
+  // New textures of the whole picture at 256, 32 and 512 pixels square.
+  static TexturePtr GetTexture2DResizeDownFor256(const platform::render::Texture& texture);
+  static TexturePtr GetTexture2DResizeDownFor32(const platform::render::Texture& texture);
+  static TexturePtr GetTexture2DResizeUp(const platform::render::Texture& texture);
+  static platform::data::Bytes GetTexture2DToByteArr(const platform::render::Texture& texture);
+  // A size x size read-back of an off-screen render target (the copy scales it).
+  static TexturePtr GetTextureFromRender(const platform::render::RenderTexture& target, int size);
+  // A texture loaded from PNG or JPEG bytes (it takes the image's size; bad bytes leave it blank).
+  static TexturePtr GetTextureFromByte(platform::data::ByteSpan bytes, ProfileTextureType type);
+
+  // ---- Test-mode log -----------------------------------------------------------------------
+
+  // Writes a diagnostic line only while the player object's test mode is on.
+  static void Log(std::string_view text);
+  static void SetTestMode(bool on);
 
   // ---- Compact text ------------------------------------------------------------------------
   // Base64 of [UTF-8 length, 32-bit little-endian][gzip of the UTF-8 bytes].
