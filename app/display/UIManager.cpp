@@ -1,0 +1,23 @@
+#include "app/display/UIManager.h"
+
+#include "avatar/GetItemUI.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "shop/WealthUIManager.h"
+
+namespace brisora {
+
+UIManager* UIManager::Instance() {
+  platform::App* app = platform::App::CurrentOrNull();
+  return app ? app->services().Singleton<UIManager>() : nullptr;
+}
+
+void UIManager::Awake() {
+  if (!app().services().ClaimSingleton(this)) return;
+  platform::Log::Info("UIManager wealthUIMgr.InitWealthMgr();");
+  if (WealthUIManager* w = wealthUIMgr.get()) w->InitWealthMgr();
+}
+
+void UIManager::OnDestroy() { app().services().ReleaseSingleton(this); }
+
+}  // namespace brisora
