@@ -3,6 +3,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/CrashReportManager.h"
 #include "app/consent/GDPRPolicyCanvas.h"
+#include "app/effects/EffectScene.h"
 #include "app/overlay/DataProcessingCanvas.h"
 #include "app/popup/PopUpCanvas.h"
 #include "app/display/FrameRateSetter.h"
@@ -121,6 +122,7 @@ GameObject* GameScenes::BuildDontDestroy() {
   ConnectOnlineServices();
   BuildPopUpCanvas(root);
   BuildDataProcessingCanvas(root);
+  BuildEffectManager(root);
   GameObject* display = GameObject::Create("Display", root);
   display->AddComponent<QualitySetter>();
   display->AddComponent<FrameRateSetter>();
