@@ -16,6 +16,7 @@
 #include "app/startup/NickPanel.h"
 #include "app/startup/SceneMover.h"
 #include "app/startup/SplashScene.h"
+#include "app/startup/SwitchSceneCharacter.h"
 #include "app/startup/SwitchSceneManager.h"
 #include "app/startup/TitleManager.h"
 #include "app/startup/UidText.h"
@@ -220,7 +221,11 @@ void GameScenes::BuildPlaceholder(const char* sceneName) {
   Panel("Background", canvas, Color(0.95f, 0.95f, 0.9f));
   Text("SceneName", canvas, sceneName, 96, {1000, 200}, {0, 300});
   GameObject::Create("SceneMover", canvas)->AddComponent<SceneMover>();
-  if (std::string_view(sceneName) == "SwitchScene") GameObject::Create("SwitchSceneManager")->AddComponent<SwitchSceneManager>();
+  if (std::string_view(sceneName) == "SwitchScene") {
+    GameObject::Create("SwitchSceneManager")->AddComponent<SwitchSceneManager>();
+    GameObject* holder = GameObject::Create("SwitchSceneCharacter");
+    holder->AddComponent<SwitchSceneCharacter>()->charDirection = CharacterDirection::Build(holder);
+  }
   if (std::string_view(sceneName) == "Lobby") {
     ui::Button* world = ButtonWithText("worldButton", "txtWorld", canvas, "World", {0, -300});
     world->onClick.Add([] { SceneMover::MoveScene_S("World"); });

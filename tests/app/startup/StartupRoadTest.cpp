@@ -6,6 +6,7 @@
 
 #include "app/startup/GameScenes.h"
 #include "online/LocalDataLoader.h"
+#include "online/User.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/Harness.h"
@@ -116,4 +117,15 @@ TEST_F(StartupRoad, NetworkLossShowsTheNoticeAndTheRoadGoesOnWhenItReturns) {
   ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 60));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
   EXPECT_EQ(app.trace().Matching("scene Custom").size(), 1u);
+}
+
+TEST_F(StartupRoad, LoadingSceneMarksThePlayerBetweenScenesAndShowsTheFrontView) {
+  platform::App& app = Boot(h);
+  platform::App::Scope s(app);
+  app.scenes().LoadScene("SwitchScene");
+  h.Step(2);
+  ASSERT_TRUE(InScene(app, "SwitchScene"));
+  EXPECT_EQ(User::Instance()->curScene, Scene::SWITCH_SCENE);
+  EXPECT_NE(app.Find("SwitchSceneCharacter/CharacterDirection/FrontCharacter"), nullptr);
+  EXPECT_EQ(app.Find("SwitchSceneCharacter/CharacterDirection/SideCharacter"), nullptr);  // hidden
 }
