@@ -7,6 +7,8 @@
 #include "app/startup/GameScenes.h"
 #include "online/LocalDataLoader.h"
 #include "online/User.h"
+#include "app/popup/PopUpManager.h"
+#include "platform/input/Input.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/Harness.h"
@@ -128,4 +130,25 @@ TEST_F(StartupRoad, LoadingSceneMarksThePlayerBetweenScenesAndShowsTheFrontView)
   EXPECT_EQ(User::Instance()->curScene, Scene::SWITCH_SCENE);
   EXPECT_NE(app.Find("SwitchSceneCharacter/CharacterDirection/FrontCharacter"), nullptr);
   EXPECT_EQ(app.Find("SwitchSceneCharacter/CharacterDirection/SideCharacter"), nullptr);  // hidden
+}
+
+TEST_F(StartupRoad, BackKeyAsksBeforeQuitting) {
+  platform::App& app = Boot(h);
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Title"); }, 200));
+  auto& input = platform::input::Input::Of(app);
+  auto yesNoShown = [&] {
+    platform::App::Scope s(app);
+    return PopUpManager::CheckActivePopUp(PopUpType::YES_OR_NO);
+  };
+  input.InjectKey(platform::input::Key::Escape);
+  h.Step(2);
+  EXPECT_TRUE(yesNoShown());
+  input.InjectKey(platform::input::Key::Escape);
+  h.Step(2);
+  EXPECT_FALSE(yesNoShown());
+  input.InjectKey(platform::input::Key::Escape);
+  h.Step(2);
+  ASSERT_TRUE(Tap(app, "btnYes"));
+  h.Step();
+  EXPECT_TRUE(app.quitRequested());
 }
