@@ -1,0 +1,33 @@
+#include "app/ads/AdTopUI.h"
+
+#include "app/ads/AdManager.h"
+#include "online/User.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace brisora {
+
+void AdTopUI::Start() {
+  isAddEvent = true;
+  const platform::Vector3 p = transform().position();
+  initVec = {p.x, p.y};
+  manager_ = AdManager::Instance();
+  if (manager_) handler_ = manager_->OnDisableBannerEvent.Add([this] { SetAdTopUI(); });
+  SetAdTopUI();
+}
+
+void AdTopUI::OnDestroy() {
+  if (isAddEvent && manager_) manager_->OnDisableBannerEvent.Remove(handler_);
+}
+
+void AdTopUI::SetAdTopUI() {
+  const User* user = User::Instance();
+  if (user && user->userData.isNoAds) {
+    transform().set_position({initVec.x, initVec.y, 0});
+    return;
+  }
+  const float z = transform().position().z;
+  transform().set_position({initVec.x, initVec.y - (AdManager::BannerBackdropHeight() - kOverlap), z});
+}
+
+}  // namespace brisora

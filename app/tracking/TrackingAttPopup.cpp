@@ -1,0 +1,1 @@
+#include "app/tracking/TrackingAttPopup.h"
