@@ -1,5 +1,7 @@
 #include "app/startup/GameScenes.h"
 
+#include "app/ads/AdManager.h"
+#include "app/ads/AdManagerCanvas.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/CrashReportManager.h"
 #include "app/consent/GDPRPolicyCanvas.h"
@@ -24,6 +26,7 @@
 #include "online/BackendTree.h"
 #include "online/OnlineEvents.h"
 #include "online/OnlineSounds.h"
+#include "online/User.h"
 #include "online/LoginManager.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
@@ -124,6 +127,7 @@ GameObject* GameScenes::BuildDontDestroy() {
   BuildPopUpCanvas(root);
   BuildDataProcessingCanvas(root);
   BuildEffectManager(root);
+  BuildAdManager(root);
   GameObject* display = GameObject::Create("Display", root);
   display->AddComponent<QualitySetter>();
   display->AddComponent<FrameRateSetter>();
@@ -227,6 +231,8 @@ void GameScenes::BuildPlaceholder(const char* sceneName) {
     holder->AddComponent<SwitchSceneCharacter>()->charDirection = CharacterDirection::Build(holder);
   }
   if (std::string_view(sceneName) == "Lobby") {
+    if (AdManager* ads = AdManager::Instance(); ads && User::Instance())
+      ads->SetActiveBannder(!User::Instance()->userData.isNoAds);
     ui::Button* world = ButtonWithText("worldButton", "txtWorld", canvas, "World", {0, -300});
     world->onClick.Add([] { SceneMover::MoveScene_S("World"); });
   }

@@ -94,6 +94,10 @@ ROWS = [
     ("word_hour", {"korean": "시간", "english": " hour"}),
     ("word_day", {"korean": "일", "english": " day"}),
     ("message_block_spam", {"korean": "지금은 채팅할 수 없습니다.", "english": "You can't chat right now."}),
+    ("popup_att_contents", {"korean": "맞춤형 광고를 보여 드리기 위해 앱 설정에서 추적을 허용해 주세요.",
+        "english": "To show you ads that suit you, please allow tracking in the app's settings."}),
+    ("word_go_setting", {"korean": "설정으로 이동", "english": "Go to Settings"}),
+    ("word_close", {"korean": "닫기", "english": "Close"}),
     ("message_save_profile", {"korean": "프로필을 저장했습니다.", "english": "Profile saved.",
         "japanese": "プロフィールを保存しました。", "spanish": "Perfil guardado.", "portuguese": "Perfil salvo."}),
 ]
