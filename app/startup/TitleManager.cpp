@@ -99,10 +99,8 @@ platform::Routine TitleManager::ProcessCheckNetwork() {
 
 platform::Routine TitleManager::ProcessWaitInitCallback() {
   LoginManager* login = loginMgr.get();
-  if (login && !login->TryToLoginState()) {
-    platform::Weak<LoginManager> weak = loginMgr;
-    co_await platform::WaitUntil([weak] { return !weak || weak->isLogined; });
-  }
+  if (login && !login->TryToLoginState())
+    co_await platform::WaitUntil([this] { return !loginMgr || loginMgr->isLogined; });
   Progress("message_check_log_in", 30);
   BackendManager* backend = BackendManager::Instance();
   if (!backend) co_return;

@@ -9,6 +9,11 @@
 //   component->StartCoroutine(Blink());
 //
 // A started routine runs at once up to its first wait. Waits never complete in the frame they start.
+//
+// With the GCC 12 in use, a lambda written inside a co_await expression must capture only by
+// reference, `this` or plain pointers: a closure that owns something (a shared_ptr, a Weak, a
+// string) is destroyed twice when the routine resumes. Keep such state in a member or a named
+// local and capture that by reference.
 
 #include <coroutine>
 #include <cstdint>

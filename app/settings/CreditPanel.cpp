@@ -1,0 +1,15 @@
+#include "app/settings/CreditPanel.h"
+
+#include "app/settings/SettingClick.h"
+#include "platform/core/GameObject.h"
+
+namespace brisora {
+
+void CreditPanel::ActivePanel(bool show) { gameObject()->SetActive(show); }
+
+void CreditPanel::CloseCredit() {
+  PlaySettingClick();
+  ActivePanel(false);
+}
+
+}  // namespace brisora

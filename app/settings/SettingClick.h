@@ -1,0 +1,8 @@
+#pragma once
+// The click sound of the settings screen's buttons.
+
+namespace brisora {
+
+void PlaySettingClick();
+
+}  // namespace brisora

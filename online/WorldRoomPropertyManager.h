@@ -1,0 +1,26 @@
+#pragma once
+// Writes and reads the current room's properties. A write of one key the room already holds is a
+// compare-and-set against the value this client holds, so two players cannot both take it over.
+
+#include <string_view>
+
+#include "platform/rooms/RoomBehaviour.h"
+
+namespace brisora {
+
+class WorldRoomPropertyManager : public platform::rooms::RoomBehaviour<WorldRoomPropertyManager> {
+ public:
+  using PropertyTable = platform::rooms::PropertyTable;
+  using Value = platform::rooms::Value;
+
+  PropertyTable newProps;
+  PropertyTable oldProps;
+
+  // False when the client is in no room (nothing is sent).
+  bool SetRoomProperty(std::string_view key, Value value);
+  bool SetRoomProperty(const PropertyTable& table);
+  // The value this client holds, or null (also outside a room).
+  const Value* GetRoomProperty(std::string_view key) const;
+};
+
+}  // namespace brisora

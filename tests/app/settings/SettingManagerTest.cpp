@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "app/overlay/DataProcessingCanvas.h"
+#include "app/popup/PopUpCanvas.h"
+#include "app/settings/SettingCanvas.h"
+#include "app/settings/SettingManager.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/SoundMuteSettings.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Harness.h"
+#include "platform/data/Settings.h"
+#include "platform/device/Device.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+using namespace brisora;
+using platform::GameObject;
+
+namespace {
+
+struct SettingScreen : ::testing::Test {
+  platform::Harness h;
+  platform::App& app = h.AddApp();
+  platform::App::Scope scope{app};
+  SoundManager* sound = nullptr;
+  SettingManager* manager = nullptr;
+
+  void Build() {
+    sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    sound->soundResources = SoundManager::ResourcesFromSoundList();
+    sound->PlaySound(SoundName::Click, SoundType::EFFECT);  // makes an effect source
+    BuildPopUpCanvas(nullptr);
+    BuildDataProcessingCanvas(nullptr);
+    manager = BuildSettingPanel(nullptr);
+    h.Step(2);
+  }
+  void Tap(const char* name) {
+    GameObject* go = app.Find(name);
+    ASSERT_TRUE(go) << name;
+    ASSERT_TRUE(go->activeInHierarchy()) << name;
+    go->GetComponent<platform::ui::Button>()->Press();
+    h.Step(1);
+  }
+  bool Shown(const char* name) {
+    GameObject* go = app.Find(name);
+    return go && go->activeInHierarchy();
+  }
+  size_t Clicks() const { return app.trace().Matching("sound Click").size(); }
+};
+
+}  // namespace
+
+TEST_F(SettingScreen, MusicToggleStoresEachPressAndMutesThenRestores) {
+  Build();
+  ASSERT_TRUE(sound->sBGMSource());
+  manager->OpenSetting();
+  h.Step(1);
+  EXPECT_TRUE(Shown("imgOn"));
+  const bool expected[] = {true, false};
+  for (bool muted : expected) {
+    const size_t clicks = Clicks();
+    Tap("btnBGM");
+    EXPECT_EQ(SoundMuteSettings::IsBGMMuted(), muted);
+    EXPECT_EQ(sound->sBGMSource()->mute(), muted);
+    EXPECT_EQ(app.Find("btnBGM")->FindChild("imgOff")->activeSelf(), muted);
+    EXPECT_EQ(Clicks(), clicks + 1);
+  }
+}
+
+TEST_F(SettingScreen, StoredEffectMuteAppliesAtStartBeforeThePanelOpens) {
+  SoundMuteSettings::SaveEffectMute(true);
+  Build();
+  EXPECT_FALSE(Shown("settingPanel"));
+  EXPECT_TRUE(manager->isMuteEffect);
+  EXPECT_FALSE(manager->isMuteBGM);
+  ASSERT_FALSE(sound->sEffectSource().empty());
+  for (const auto& src : sound->sEffectSource()) EXPECT_TRUE(src->mute());
+  EXPECT_FALSE(sound->sBGMSource()->mute());
+  manager->OpenSetting();
+  h.Step(1);
+  EXPECT_TRUE(app.Find("btnEffect")->FindChild("imgOff")->activeSelf());
+  EXPECT_FALSE(app.Find("btnBGM")->FindChild("imgOff")->activeSelf());
+}
+
+TEST_F(SettingScreen, UserIdTapCopiesTheLabelAndShowsTheToast) {
+  Build();
+  manager->OpenSetting();
+  manager->SetUserId("guest-1234");
+  h.Step(4);
+  Tap("btnUserId");
+  EXPECT_EQ(platform::device::Device::Instance().clipboard(), "guest-1234");
+  EXPECT_TRUE(Shown("ToastPopUp"));
+}
+
+TEST_F(SettingScreen, ChoosingTheCurrentLanguageClosesTheListWithoutReload) {
+  int lobbyLoads = 0;
+  app.scenes().Register("Lobby", [&](platform::Scene&) { ++lobbyLoads; });
+  Build();
+  manager->OpenSetting();
+  h.Step(1);
+  Tap("btnLanguage");
+  EXPECT_TRUE(Shown("languageOptionPanel"));
+  Tap("english");
+  h.Step(2);
+  EXPECT_FALSE(Shown("languageOptionPanel"));
+  EXPECT_EQ(app.Find("languageText")->GetComponent<platform::ui::Label>()->text(), "English");
+  EXPECT_EQ(lobbyLoads, 0);
+}
+
+TEST_F(SettingScreen, CreditsAndCloseHideWhatTheyOpened) {
+  Build();
+  manager->OpenSetting();
+  h.Step(1);
+  Tap("btnCredit");
+  EXPECT_TRUE(Shown("creditPanel"));
+  Tap("btnCloseCredit");
+  EXPECT_FALSE(Shown("creditPanel"));
+  Tap("btnClose");
+  EXPECT_FALSE(Shown("settingPanel"));
+  EXPECT_FALSE(Shown("joinPlayServerBtn"));  // no signed-in guest here
+}
+
+TEST_F(SettingScreen, OpenPanelDrawsHeadless) {
+  auto& renderer = platform::render::Renderer::Of(app);
+  Build();
+  manager->OpenSetting();
+  manager->SetUserId("guest-1234");
+  h.Step(4);
+  EXPECT_TRUE(renderer.Screenshot("/tmp/settings.png").ok());
+}
