@@ -11,6 +11,8 @@
 #include "app/display/FrameRateSetter.h"
 #include "app/display/QualitySetter.h"
 #include "app/sound/SoundManager.h"
+#include "app/gallery/PhotoManager.h"
+#include "app/settings/SettingCanvas.h"
 #include "app/startup/AppUpdateManager.h"
 #include "app/startup/DontDestroy.h"
 #include "app/startup/GameOverPopup.h"
@@ -25,6 +27,7 @@
 #include "app/startup/VersionText.h"
 #include "online/BackendTree.h"
 #include "online/OnlineEvents.h"
+#include "online/RoomNetworkManager.h"
 #include "online/OnlineSounds.h"
 #include "online/User.h"
 #include "online/LoginManager.h"
@@ -122,6 +125,8 @@ GameObject* GameScenes::BuildDontDestroy() {
   auto* sound = GameObject::Create("SoundManager", root)->AddComponent<SoundManager>();
   sound->soundResources = SoundManager::ResourcesFromSoundList();
   GameObject* backend = BuildBackendTree(root);
+  RoomNetworkManager::Create(root);
+  GameObject::Create("PhotoManager", root)->AddComponent<PhotoManager>();
   GameObject::Create("AnalyticsManager", backend)->AddComponent<AnalyticsManager>();
   ConnectOnlineServices();
   BuildPopUpCanvas(root);
@@ -235,6 +240,12 @@ void GameScenes::BuildPlaceholder(const char* sceneName) {
       ads->SetActiveBannder(!User::Instance()->userData.isNoAds);
     ui::Button* world = ButtonWithText("worldButton", "txtWorld", canvas, "World", {0, -300});
     world->onClick.Add([] { SceneMover::MoveScene_S("World"); });
+    BuildSettingButton(canvas);
+    BuildSettingPanel(nullptr);
+  }
+  if (std::string_view(sceneName) == "World") {
+    ui::Button* leave = ButtonWithText("leaveButton", "txtLeave", canvas, "Leave", {0, -300});
+    leave->onClick.Add([] { RoomNetworkManager::Instance().LeaveRoom(); });
   }
 }
 

@@ -7,6 +7,8 @@
 #include "online/BackendDatabaseManager.h"
 #include "online/BackendManager.h"
 #include "online/CommonDB.h"
+#include "online/HashtagDB.h"
+#include "online/RoomNetworkManager.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 
@@ -22,16 +24,29 @@ constexpr Reported kReported[] = {{"Title", Scene::TITLE},   {"Lobby", Scene::LO
                                   {"Custom", Scene::CUSTOM}, {"Studio", Scene::STUDIO}, {"Shop", Scene::SHOP},
                                   {"ThreeSort", Scene::CAT_MATCH3}};
 
-CommonDB* Common() {
+BackendDatabaseManager* Database() {
   BackendManager* b = BackendManager::Instance();
-  BackendDatabaseManager* db = b ? b->databaseMgr.get() : nullptr;
+  return b ? b->databaseMgr.get() : nullptr;
+}
+
+CommonDB* Common() {
+  BackendDatabaseManager* db = Database();
   return db ? db->commonDB.get() : nullptr;
 }
 
-// The quick join of the first hashtag world; false when the world is not known (then no join).
+// The quick join of the first hashtag world. The worlds load without being waited for: when they
+// are not there yet, nothing is joined.
 bool JoinFirstHashtagWorld() {
-  platform::Log::Warning("world entry: the hashtag worlds are not available, no room is joined");
-  return false;
+  BackendDatabaseManager* db = Database();
+  HashtagDB* hashtags = db ? db->hashtagDB.get() : nullptr;
+  std::shared_ptr<WorldData> world =
+      hashtags && !hashtags->hashtags.empty() ? hashtags->GetWorldData(hashtags->hashtags[0]) : nullptr;
+  if (!world) {
+    platform::Log::Warning("world entry: the hashtag worlds are not loaded, no room is joined");
+    return false;
+  }
+  RoomNetworkManager::Instance().JoinQuickHashtagRoom(*world, true);
+  return true;
 }
 
 }  // namespace

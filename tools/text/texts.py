@@ -98,6 +98,9 @@ ROWS = [
         "english": "To show you ads that suit you, please allow tracking in the app's settings."}),
     ("word_go_setting", {"korean": "설정으로 이동", "english": "Go to Settings"}),
     ("word_close", {"korean": "닫기", "english": "Close"}),
+    ("popup_failed_join_room", {"korean": "방 입장에 실패했습니다.", "english": "Failed to join the room.",
+        "japanese": "ルームに入れませんでした。", "spanish": "No se pudo entrar en la sala.",
+        "portuguese": "Não foi possível entrar na sala."}),
     ("message_save_profile", {"korean": "프로필을 저장했습니다.", "english": "Profile saved.",
         "japanese": "プロフィールを保存しました。", "spanish": "Perfil guardado.", "portuguese": "Perfil salvo."}),
 ]

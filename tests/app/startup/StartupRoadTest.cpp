@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/startup/GameScenes.h"
+#include "app/startup/SceneMover.h"
 #include "online/LocalDataLoader.h"
 #include "online/User.h"
 #include "app/popup/PopUpManager.h"
@@ -151,4 +152,23 @@ TEST_F(StartupRoad, BackKeyAsksBeforeQuitting) {
   ASSERT_TRUE(Tap(app, "btnYes"));
   h.Step();
   EXPECT_TRUE(app.quitRequested());
+}
+
+TEST_F(StartupRoad, WorldButtonJoinsTheFirstHashtagRoomAndLeaveReturnsToTheLobby) {
+  platform::App& app = Boot(h);
+  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 200));
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
+  {
+    platform::App::Scope s(app);
+    SceneMover::MoveScene_S("Lobby");
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 10));
+  EXPECT_TRUE(app.trace().Has("analytics scene_change"));
+  ASSERT_TRUE(Tap(app, "worldButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "World"); }, 1200)) << Dump(app);
+  EXPECT_TRUE(app.trace().Has("scene SwitchScene"));
+  EXPECT_TRUE(app.trace().Has("room joined BRISORA_WORLD_IDX:0:english:19"));
+  ASSERT_TRUE(Tap(app, "leaveButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 1200)) << Dump(app);
+  EXPECT_TRUE(app.trace().Has("room left BRISORA_WORLD_IDX:0:english:19"));
 }
