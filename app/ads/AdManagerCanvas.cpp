@@ -19,9 +19,7 @@ platform::GameObject* BuildAdManager(platform::GameObject* parent) {
   auto* root = platform::GameObject::Create("AdManager", parent);
   auto* manager = root->AddComponent<AdManager>();
 
-  auto* canvasGo = platform::GameObject::Create("bannerCanvas", root);
-  canvasGo->AddComponent<platform::ui::Canvas>()->set_sortingOrder(kBannerSortingOrder);
-  canvasGo->AddComponent<platform::ui::CanvasScaler>();
+  auto* canvasGo = platform::ui::Canvas::Create("bannerCanvas", root, kBannerSortingOrder)->gameObject();
 
   auto* image = platform::GameObject::Create("bannerImage", canvasGo)->AddComponent<platform::ui::Image>();
   platform::ui::RectTransform* rt = image->rectTransform();

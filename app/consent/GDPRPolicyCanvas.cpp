@@ -126,11 +126,7 @@ GameObject* BuildGDPRPolicyCanvas(GameObject* parent, GDPRPolicyOptions options)
   platform::App& app = platform::App::Current();
   app.BeginBuild();
   GameObject* root = GameObject::Create("GDPRPolicyManager", parent);
-  GameObject* cross = GameObject::Create("CrossPromotion", root);
-  auto* canvas = cross->AddComponent<ui::Canvas>();
-  canvas->set_overrideSorting(true);
-  canvas->set_sortingOrder(1000);
-  cross->AddComponent<ui::CanvasScaler>();
+  GameObject* cross = ui::Canvas::Create("CrossPromotion", root, 1000)->gameObject();
   GameObject* privacy = Rect("PrivacyPopup", cross, {1080, 1920}, {0, 0});
   privacy->GetComponent<ui::RectTransform>()->Stretch();
   GameObject* bump = Rect("ClickBump", privacy, {1080, 1920}, {0, 0});

@@ -131,11 +131,8 @@ DataProcessingLoadingProgressPanel* BuildProgressPanel(GameObject* root) {
 GameObject* BuildDataProcessingCanvas(GameObject* parent) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
-  GameObject* canvasGo = GameObject::Create("DataProcessingCanvas", parent);
-  auto* canvas = canvasGo->AddComponent<ui::Canvas>();
-  canvas->set_overrideSorting(true);
-  canvas->set_sortingOrder(kDataProcessingCanvasSortingOrder);
-  canvasGo->AddComponent<ui::CanvasScaler>();
+  GameObject* canvasGo =
+      ui::Canvas::Create("DataProcessingCanvas", parent, kDataProcessingCanvasSortingOrder)->gameObject();
   auto* manager = canvasGo->AddComponent<DataProcessingPanelManager>();
   GameObject* root = Full("dataLoadingObj", canvasGo);
   root->AddComponent<ui::Image>()->set_color(Color(0, 0, 0, 0));  // swallows taps while the overlay is up

@@ -162,11 +162,7 @@ void BuildInternetChecker(GameObject* root) {
 GameObject* BuildPopUpCanvas(GameObject* parent) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
-  GameObject* root = GameObject::Create("PopUpCanvas", parent);
-  auto* canvas = root->AddComponent<ui::Canvas>();
-  canvas->set_overrideSorting(true);
-  canvas->set_sortingOrder(kPopUpCanvasSortingOrder);
-  root->AddComponent<ui::CanvasScaler>();
+  GameObject* root = ui::Canvas::Create("PopUpCanvas", parent, kPopUpCanvasSortingOrder)->gameObject();
   auto* manager = root->AddComponent<PopUpManager>();
   ToastPopUp* toast = BuildToast(root);
   manager->popUps = {ConfirmWindow<WorldWorningPopUp>("WorldWorningPopUp", root), toast,

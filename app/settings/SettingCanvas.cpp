@@ -131,11 +131,7 @@ CreditPanel* BuildCredits(GameObject* canvas) {
 SettingManager* BuildSettingPanel(GameObject* parent) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
-  GameObject* canvas = GameObject::Create("SettingCanvas", parent);
-  auto* c = canvas->AddComponent<ui::Canvas>();
-  c->set_overrideSorting(true);
-  c->set_sortingOrder(kSettingCanvasSortingOrder);
-  canvas->AddComponent<ui::CanvasScaler>();
+  GameObject* canvas = ui::Canvas::Create("SettingCanvas", parent, kSettingCanvasSortingOrder)->gameObject();
   auto* manager = canvas->AddComponent<SettingManager>();
   SettingPanel* panel = BuildPanel(canvas);
   manager->settingPanel = panel;

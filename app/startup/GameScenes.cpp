@@ -51,10 +51,7 @@ namespace ui = platform::ui;
 namespace {
 
 GameObject* Canvas(const char* name, int order, GameObject* parent = nullptr) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->AddComponent<ui::Canvas>()->set_sortingOrder(order);
-  go->AddComponent<ui::CanvasScaler>();
-  return go;
+  return ui::Canvas::Create(name, parent, order)->gameObject();
 }
 
 ui::RectTransform* Place(GameObject* go, Vector2 size, Vector2 pos) {

@@ -25,10 +25,7 @@ namespace ui = platform::ui;
 constexpr int kPopupSortingOrder = 850;
 
 GameObject* CanvasRoot(const char* name, GameObject* parent) {
-  auto* go = GameObject::Create(name, parent);
-  go->AddComponent<ui::Canvas>()->set_sortingOrder(kPopupSortingOrder);
-  go->AddComponent<ui::CanvasScaler>();
-  return go;
+  return ui::Canvas::Create(name, parent, kPopupSortingOrder)->gameObject();
 }
 
 ui::Image* Box(const char* name, GameObject* parent, Vector2 size, Vector2 pos, Color color) {

@@ -35,10 +35,8 @@ void RewardedVideoOverlay::Install(App& app) {
 
 RewardedVideoOverlay* RewardedVideoOverlay::Show(const Presentation& p, std::function<void(RewardedOutcome)> finish) {
   App& app = App::Current();
-  GameObject* root = GameObject::Create("RewardedVideoOverlay");
+  GameObject* root = ui::Canvas::Create("RewardedVideoOverlay", nullptr, kSortingOrder)->gameObject();
   app.DontDestroyOnLoad(root);
-  root->AddComponent<ui::Canvas>()->set_sortingOrder(kSortingOrder);
-  root->AddComponent<ui::CanvasScaler>();
   auto* dim = GameObject::Create("Dim", root)->AddComponent<ui::Image>();
   dim->rectTransform()->Stretch();
   dim->set_color(Color(0.05f, 0.05f, 0.08f, 0.92f));

@@ -108,4 +108,13 @@ void Canvas::Unregister() {
   registered_ = false;
 }
 
+Canvas* Canvas::Create(std::string name, GameObject* parent, int sortingOrder) {
+  GameObject* go = GameObject::Create(std::move(name), parent);
+  auto* canvas = go->AddComponent<Canvas>();
+  canvas->set_overrideSorting(true);
+  canvas->set_sortingOrder(sortingOrder);
+  go->AddComponent<CanvasScaler>();
+  return canvas;
+}
+
 }  // namespace platform::ui

@@ -32,6 +32,10 @@ class Canvas : public Behaviour<Canvas> {
   void set_sortingOrder(int o) { sortingOrder_ = o; }
   bool overrideSorting() const { return overrideSorting_; }
   void set_overrideSorting(bool o) { overrideSorting_ = o; }
+
+  // A new object with a canvas of `sortingOrder` (sorted on its own even under another canvas) and
+  // the reference-resolution scaler.
+  static Canvas* Create(std::string name, GameObject* parent, int sortingOrder);
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void set_sortingLayerName(std::string n) { sortingLayerName_ = std::move(n); }
 
