@@ -5,6 +5,10 @@
 #include "app/popup/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "app/startup/NickManager.h"
+#include "online/BackendDatabaseManager.h"
+#include "online/BackendManager.h"
+#include "online/NickDB.h"
+#include "online/UserDB.h"
 #include "online/User.h"
 #include "platform/data/Utf16.h"
 #include "util/GachaFunction.h"
@@ -47,10 +51,29 @@ void NickPanel::Accept(const std::string& name) {
     DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
     return Refuse("popup_prevent_spam_title", "popup_ban_special_character_contents");
   }
-  if (User* u = User::Instance()) u->userData.name = name;
-  DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
-  ActivePanel(false);
-  if (NickManager* m = NickManager::Instance()) m->CompleteNick();
+  BackendManager* backend = BackendManager::Instance();
+  BackendDatabaseManager* db = backend ? backend->databaseMgr.get() : nullptr;
+  NickDB* nick = db ? db->nickDB.get() : nullptr;
+  if (!nick) {
+    DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
+    return;
+  }
+  // The registry takes the name atomically; the overlay ends on every answer.
+  platform::Weak<NickPanel> self(this);
+  platform::Weak<UserDB> userDB = db->userDB;
+  nick->SaveNick(name, [self, name, userDB](CallbackResult result) {
+    DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
+    NickPanel* panel = self.get();
+    if (!panel) return;
+    if (result != CallbackResult::SUCCESS) {
+      const char* contents = result == CallbackResult::EXIST ? "popup_exist_nick_name_contents" : "popup_restart_app";
+      return panel->Refuse("popup_prevent_spam_title", contents);
+    }
+    if (User* u = User::Instance()) u->userData.name = name;
+    if (UserDB* records = userDB.get()) records->SaveChildrenData("name", name);
+    panel->ActivePanel(false);
+    if (NickManager* m = NickManager::Instance()) m->CompleteNick();
+  });
 }
 
 }  // namespace brisora

@@ -101,6 +101,9 @@ ROWS = [
     ("popup_failed_join_room", {"korean": "방 입장에 실패했습니다.", "english": "Failed to join the room.",
         "japanese": "ルームに入れませんでした。", "spanish": "No se pudo entrar en la sala.",
         "portuguese": "Não foi possível entrar na sala."}),
+    ("popup_exist_nick_name_contents", {"korean": "이미 사용 중인 닉네임입니다.", "english": "This nickname is already taken.",
+        "japanese": "このニックネームはすでに使われています。", "spanish": "Ese apodo ya está en uso.",
+        "portuguese": "Este apelido já está em uso."}),
     ("message_save_profile", {"korean": "프로필을 저장했습니다.", "english": "Profile saved.",
         "japanese": "プロフィールを保存しました。", "spanish": "Perfil guardado.", "portuguese": "Perfil salvo."}),
 ]

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/startup/GameScenes.h"
+#include "app/startup/NickManager.h"
 #include "app/startup/SceneMover.h"
+#include "platform/ui/InputField.h"
 #include "online/LocalDataLoader.h"
 #include "online/User.h"
 #include "app/popup/PopUpManager.h"
@@ -55,6 +57,10 @@ struct StartupRoad : ::testing::Test {
     std::string out;
     for (const auto& l : app.trace().lines()) out += l + "\n";
     return out;
+  }
+  static bool NickManagerDone(platform::App& app) {
+    platform::App::Scope s(app);
+    return NickManager::Instance() && NickManager::Instance()->InitNick;
   }
   static bool InScene(platform::App& app, const char* name) {
     return app.scenes().GetActiveScene() && app.scenes().GetActiveScene()->name() == name;
@@ -171,4 +177,20 @@ TEST_F(StartupRoad, WorldButtonJoinsTheFirstHashtagRoomAndLeaveReturnsToTheLobby
   ASSERT_TRUE(Tap(app, "leaveButton"));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 1200)) << Dump(app);
   EXPECT_TRUE(app.trace().Has("room left BRISORA_WORLD_IDX:0:english:19"));
+}
+
+TEST_F(StartupRoad, NicknamePanelRegistersAnAcceptedName) {
+  platform::App& app = Boot(h);
+  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 200));
+  ASSERT_TRUE(h.RunUntil([&] { return app.trace().Has("panel LOAING_PROGRESS \"Dressing up Brisora\" 90%"); }, 1200));
+  {
+    platform::App::Scope s(app);
+    NickManager::Instance()->OpenNickPanel();
+    app.Find("inputNick")->GetComponent<platform::ui::InputField>()->set_text("Sunny Day");
+  }
+  ASSERT_TRUE(Tap(app, "btnCompleteNick"));
+  ASSERT_TRUE(h.RunUntil([&] { return NickManagerDone(app); }, 120));
+  platform::App::Scope s(app);
+  EXPECT_EQ(User::Instance()->userData.name, "Sunny Day");
+  EXPECT_EQ(app.Find("NickPanel"), nullptr);  // closed
 }
