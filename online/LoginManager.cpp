@@ -1,5 +1,8 @@
 #include "online/LoginManager.h"
 
+#include <openssl/sha.h>
+#include <sys/random.h>
+
 #include "app/base/LanguageManager.h"
 #include "app/overlay/DataProcessingPanelManager.h"
 #include "online/BackendAuthManager.h"
@@ -64,6 +67,35 @@ void LoginManager::GoogleLogin() {
     if (BackendAuthManager* auth = Auth()) auth->GoogleLogined([](CallbackResult) {});
     self->isLogined = true;
   });
+}
+
+std::string LoginManager::GenerateRandomString(int length) {
+  static constexpr char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
+  std::string out;
+  while (static_cast<int>(out.size()) < length) {
+    unsigned char bytes[16];
+    size_t got = 0;
+    while (got < sizeof bytes) {
+      const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+      if (n > 0) got += static_cast<size_t>(n);
+    }
+    for (unsigned char b : bytes)
+      if (b < 64 && static_cast<int>(out.size()) < length) out += kAlphabet[b];
+  }
+  return out;
+}
+
+std::string LoginManager::GenerateSHA256NonceFromRawNonce(const std::string& raw) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(raw.data()), raw.size(), digest);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(2 * SHA256_DIGEST_LENGTH);
+  for (unsigned char b : digest) {
+    out += kHex[b >> 4];
+    out += kHex[b & 15];
+  }
+  return out;
 }
 
 }  // namespace brisora

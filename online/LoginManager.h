@@ -33,6 +33,11 @@ class LoginManager : public platform::Behaviour<LoginManager> {
   void GoogleLogin();
   void OnClickedLoginAnony();
 
+  // Nonce makers for a sign-in with a raw nonce: `length` characters of a 64-letter alphabet drawn
+  // from the system's cryptographic random source, and the lower-case hex SHA-256 of a raw nonce.
+  static std::string GenerateRandomString(int length);
+  static std::string GenerateSHA256NonceFromRawNonce(const std::string& raw);
+
  private:
   static BackendAuthManager* Auth();
   void ShowButtons(bool google, bool apple, bool anony);
