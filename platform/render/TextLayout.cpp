@@ -1,3 +1,4 @@
+#include "platform/render/Utf8Char.h"
 #include "platform/render/TextLayout.h"
 
 #include <SDL_ttf.h>
@@ -10,22 +11,6 @@ namespace platform::render {
 
 namespace {
 
-size_t CharLength(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 0x6) return 2;
-  if ((c >> 4) == 0xE) return 3;
-  if ((c >> 3) == 0x1E) return 4;
-  return 1;
-}
-
-char32_t Decode(std::string_view s, size_t i, size_t n) {
-  const auto b = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
-  if (n == 1) return b(0);
-  if (n == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
-  if (n == 3) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-  return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
-}
-
 // Characters that may start a new line on their own (CJK ideographs, kana, full-width forms).
 bool BreaksAnywhere(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
@@ -34,7 +19,7 @@ bool BreaksAnywhere(char32_t c) {
 
 int CountChars(std::string_view s) {
   int n = 0;
-  for (size_t i = 0; i < s.size(); i += CharLength(static_cast<unsigned char>(s[i]))) ++n;
+  for (size_t i = 0; i < s.size(); i += Utf8Char::Length(static_cast<unsigned char>(s[i]))) ++n;
   return n;
 }
 
@@ -71,14 +56,14 @@ void TextLayout::Tokenize(const std::vector<TextRun>& runs) {
     size_t i = 0;
     while (i < s.size()) {
       const size_t start = i;
-      const size_t n0 = CharLength(static_cast<unsigned char>(s[i]));
-      const bool single = BreaksAnywhere(Decode(s, i, std::min(n0, s.size() - i)));
+      const size_t n0 = Utf8Char::Length(static_cast<unsigned char>(s[i]));
+      const bool single = BreaksAnywhere(Utf8Char::Decode(s, i, std::min(n0, s.size() - i)));
       if (single) {
         i += n0;
       } else {
         while (i < s.size() && s[i] != ' ') {
-          const size_t n = std::min(CharLength(static_cast<unsigned char>(s[i])), s.size() - i);
-          if (i > start && BreaksAnywhere(Decode(s, i, n))) break;
+          const size_t n = std::min(Utf8Char::Length(static_cast<unsigned char>(s[i])), s.size() - i);
+          if (i > start && BreaksAnywhere(Utf8Char::Decode(s, i, n))) break;
           i += n;
         }
       }
@@ -131,7 +116,7 @@ void TextLayout::Place(const std::vector<TextRun>& runs, const TextStyle& style,
   if (wrapping && visible > maxWidth + 0.01f) {
     // A word wider than the line breaks between characters.
     for (size_t i = t.begin; i < t.end;) {
-      const size_t n = std::min(CharLength(static_cast<unsigned char>(text[i])), t.end - i);
+      const size_t n = std::min(Utf8Char::Length(static_cast<unsigned char>(text[i])), t.end - i);
       const float w = Measure(style, text.substr(i, n), size, bold, italic);
       if (lineX_ > 0 && lineX_ + w > maxWidth + 0.01f && text[i] != ' ') {
         FinishLine(runs, style);

@@ -1,3 +1,4 @@
+#include "platform/render/Utf8Char.h"
 #include "platform/render/TextRasterizer.h"
 
 #include <SDL.h>
@@ -14,14 +15,6 @@
 namespace platform::render {
 
 namespace {
-
-size_t CharLength(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 0x6) return 2;
-  if ((c >> 4) == 0xE) return 3;
-  if ((c >> 3) == 0x1E) return 4;
-  return 1;
-}
 
 // Straight-alpha "over" of a glyph surface (ARGB8888) onto the texture at (x, y) from the top-left.
 void Compose(SDL_Surface* s, Texture& out, int x, int y) {
@@ -46,14 +39,6 @@ void Compose(SDL_Surface* s, Texture& out, int x, int y) {
   }
 }
 
-char32_t Decode(std::string_view s, size_t i, size_t n) {
-  const auto b = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
-  if (n == 1) return b(0);
-  if (n == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
-  if (n == 3) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-  return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
-}
-
 // Marks drawn onto the character before them (accents, kana voicing, Hangul vowel and final
 // jamo, variation selectors, joiners).
 bool JoinsPrevious(char32_t c) {
@@ -65,10 +50,10 @@ bool JoinsPrevious(char32_t c) {
 // The end of the character starting at `i` with the marks that join it.
 size_t ClusterEnd(std::string_view s, size_t i) {
   bool joiner = false;
-  i += std::min(CharLength(static_cast<unsigned char>(s[i])), s.size() - i);
+  i += std::min(Utf8Char::Length(static_cast<unsigned char>(s[i])), s.size() - i);
   while (i < s.size()) {
-    const size_t n = std::min(CharLength(static_cast<unsigned char>(s[i])), s.size() - i);
-    const char32_t c = Decode(s, i, n);
+    const size_t n = std::min(Utf8Char::Length(static_cast<unsigned char>(s[i])), s.size() - i);
+    const char32_t c = Utf8Char::Decode(s, i, n);
     if (!joiner && !JoinsPrevious(c)) break;
     joiner = c == 0x200D;
     i += n;
