@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/anim/AnimatorSystem.h"
-#include "platform/anim/Guarded.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Weak.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/anim/Guarded.h"
+#include "platform/core/Guarded.h"
 #include "platform/anim/Sequence.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/App.h"

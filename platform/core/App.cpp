@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -12,17 +13,6 @@ namespace platform {
 namespace {
 
 thread_local App* g_current = nullptr;
-
-template <class Fn>
-void Guarded(const char* what, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Error(std::string(what) + " threw: " + e.what());
-  } catch (...) {
-    Log::Error(std::string(what) + " threw an unknown exception");
-  }
-}
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/Log.h"
 
-namespace platform::anim {
+namespace platform {
 
 template <class Fn>
 void Guarded(const char* what, Fn&& fn) {
@@ -20,4 +20,4 @@ void Guarded(const char* what, Fn&& fn) {
   }
 }
 
-}  // namespace platform::anim
+}  // namespace platform
