@@ -1,5 +1,8 @@
 #include "lobby/QuestManager.h"
 
+#include <string>
+
+#include "online/LocalDataLoader.h"
 #include "platform/core/App.h"
 
 namespace brisora {
@@ -11,6 +14,17 @@ void QuestManager::CallQuestEvent(QuestGoalType type, int count) {
   if (!q.initialised_) return;
   q.progress_[static_cast<int>(type)] += count;
   q.OnUpdateQuestDataEvent.Invoke();
+}
+
+void QuestManager::ResetDailyQuestprogress() {
+  LocalDataLoader& local = LocalDataLoader::Instance();
+  for (int i = 0; i < kQuestGoalTypeCount; ++i) local.SaveLocalData("quest_daily_progress_" + std::to_string(i), 0);
+  local.SaveLocalData("CheckedDailyQuest", false);
+}
+
+void QuestManager::SetDailyQuest(int questCount, bool isSave) {
+  if (questCount > 0) ++dailyQuestDraws_;
+  OnUpdateQuestDataEvent.Invoke();
 }
 
 }  // namespace brisora

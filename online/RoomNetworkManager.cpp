@@ -70,6 +70,16 @@ std::string RoomNetworkManager::RoomName(const std::string& tag, int n) const {
 
 // ---- life --------------------------------------------------------------------------------------
 
+WorldData& RoomNetworkManager::World() {
+  User* user = User::Instance();
+  return user ? user->worldData : ownWorld_;
+}
+
+WorldData& RoomNetworkManager::PreWorld() {
+  User* user = User::Instance();
+  return user ? user->preWorldData : ownPreWorld_;
+}
+
 void RoomNetworkManager::Awake() {
   isInstance_ = app().services().ClaimSingleton(this);
   if (!isInstance_) {
@@ -187,10 +197,10 @@ platform::Routine RoomNetworkManager::QuickJoin(WorldData wData, bool fromLobby)
   roomIdx = 0;
   roomType = RoomType::HASHTAG_QUICK;
   hashtag = wData.Hashtag;
-  if (fromLobby) preWorldData.CopyRoomFields(WorldData{});
-  else preWorldData.CopyRoomFields(worldData);
-  worldData = wData;
-  worldData.Code = 0;
+  if (fromLobby) PreWorld().CopyRoomFields(WorldData{});
+  else PreWorld().CopyRoomFields(World());
+  World() = wData;
+  World().Code = 0;
   AskLeaveForJoin();
   co_await platform::WaitUntil([this] { return !inRoom; });
   co_await ReachLobby();
@@ -204,8 +214,8 @@ platform::Routine RoomNetworkManager::CodeJoin(WorldData wData, int code) {
   roomType = RoomType::HASHTAG_CODE;
   hashtag = wData.Hashtag;
   roomCode = code;
-  if (rooms().InRoom()) preWorldData.CopyRoomFields(worldData);
-  worldData.CopyRoomFields(wData);  // the record names the world actually joined
+  if (rooms().InRoom()) PreWorld().CopyRoomFields(World());
+  World().CopyRoomFields(wData);  // the record names the world actually joined
   AskLeaveForJoin();
   co_await platform::WaitUntil([this] { return !inRoom; });
   co_await ReachLobby();
@@ -216,12 +226,12 @@ platform::Routine RoomNetworkManager::CodeJoin(WorldData wData, int code) {
 platform::Routine RoomNetworkManager::FriendJoin(std::string roomName) {
   EnsureConnected();
   co_await platform::WaitUntil([this] { return connected; });
-  preWorldData.CopyRoomFields(worldData);
+  PreWorld().CopyRoomFields(World());
   roomType = RoomType::HASHTAG_FRIEND;
   tryToHashtagFriend = roomName;
-  worldData.Hashtag = Field(roomName, 0);
-  worldData.Country = Field(roomName, 2);
-  worldData.Heart = 0;
+  World().Hashtag = Field(roomName, 0);
+  World().Country = Field(roomName, 2);
+  World().Heart = 0;
   AskLeaveForJoin();
   co_await platform::WaitUntil([this] { return !inRoom; });
   co_await ReachLobby();
@@ -236,16 +246,16 @@ void RoomNetworkManager::JoinHashTag() {
   std::string name;
   switch (roomType) {
     case RoomType::HASHTAG_FRIEND:
-      worldData.Code = DecimalOr0(Field(tryToHashtagFriend, 1));
+      World().Code = DecimalOr0(Field(tryToHashtagFriend, 1));
       name = tryToHashtagFriend;
       break;
     case RoomType::HASHTAG_CODE:
       name = RoomName(hashtag, roomCode);
-      worldData.Code = roomCode;
+      World().Code = roomCode;
       break;
     default:
       name = RoomName(hashtag, roomIdx);
-      worldData.Code = roomIdx;
+      World().Code = roomIdx;
       break;
   }
   SetWorldServerIdx(name);
@@ -266,14 +276,14 @@ void RoomNetworkManager::JoinFailed(int code, const std::string& message) {
   std::string next;
   if (roomType == RoomType::HASHTAG_QUICK) {
     ++roomIdx;
-    next = RoomName(worldData.Hashtag, roomIdx);
-    worldData.Code = roomIdx;
+    next = RoomName(World().Hashtag, roomIdx);
+    World().Code = roomIdx;
   } else if (roomType == RoomType::HASHTAG_CODE || roomType == RoomType::HASHTAG_FRIEND) {
     ++failCount;
     PopUpManager::ShowPopUp(PopUpType::TOAST, LanguageManager::TranslateLanguage("popup_failed_join_room"));
-    if (preWorldData.Hashtag.empty()) failCount = 2;  // no room to go back to
-    next = RoomName(preWorldData.Hashtag, preWorldData.Code);
-    worldData.CopyRoomFields(preWorldData);
+    if (PreWorld().Hashtag.empty()) failCount = 2;  // no room to go back to
+    next = RoomName(PreWorld().Hashtag, PreWorld().Code);
+    World().CopyRoomFields(PreWorld());
   } else {
     return;  // no world join under way
   }
@@ -362,11 +372,11 @@ platform::Routine RoomNetworkManager::DisconnectRoutine() {
   if (!user || user->worldServerIdx.empty()) {
     if (InWorldOrLoading()) Load("Lobby");
   } else {
-    preWorldData.CopyRoomFields(worldData);
-    roomCode = worldData.Code;
+    PreWorld().CopyRoomFields(World());
+    roomCode = World().Code;
     tryToQuickJoin = tryToJoin = false;  // the interrupted join is replaced by the rejoin
     joinRoutine_.Stop();
-    JoinCodeHashtagRoom(worldData, std::to_string(roomCode));
+    JoinCodeHashtagRoom(World(), std::to_string(roomCode));
   }
   tryToQuickJoin = false;
   processingDisconnect = false;

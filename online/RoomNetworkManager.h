@@ -55,9 +55,10 @@ class RoomNetworkManager : public platform::rooms::RoomBehaviour<RoomNetworkMana
   bool processingDisconnect = false;
   bool reconnectFailed = false;  // the reconnect of the disconnect routine could not connect
   std::string playerUserId;
-  // The current world and the world before the last room change.
-  WorldData worldData;
-  WorldData preWorldData;
+  // The current world and the world before the last room change: the player state's records
+  // (private ones while no player state exists).
+  WorldData& World();
+  WorldData& PreWorld();
   // Another player left the current room (its "UserId" property).
   platform::Event<const std::string&> playerLeft;
 
@@ -94,6 +95,7 @@ class RoomNetworkManager : public platform::rooms::RoomBehaviour<RoomNetworkMana
   void OnDisconnected(DisconnectCause cause) override;
 
  private:
+  WorldData ownWorld_, ownPreWorld_;
   void LoginRoomNetwork();
   void EnsureConnected();
   void AskLeaveForJoin();

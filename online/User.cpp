@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "avatar/CharacterSlots.h"
+#include "lobby/QuestManager.h"
+#include "lobby/TutorialManager.h"
 #include "online/BackendAuthManager.h"
 #include "online/BackendDatabaseManager.h"
 #include "online/BackendManager.h"
@@ -42,6 +45,9 @@ void User::Awake() {
     return;
   }
   GachaFunction::SetTestMode(isTestMode);
+  characterSlots = GetComponent<CharacterSlots>();
+  if (!characterSlots) characterSlots = gameObject()->AddComponent<CharacterSlots>();
+  characterSlots->Bind(userData);
 }
 
 void User::Start() {
@@ -60,10 +66,6 @@ void User::InitUser(const UserData* record) {
   else InitNewUser();
 }
 
-void User::InitCharacterSlots() {
-  if (userData.slotsData.empty()) userData.slotsData.emplace_back();
-}
-
 void User::InitNewUser() {
   BackendManager* mgr = BackendManager::Instance();
   userData = UserData();
@@ -71,11 +73,10 @@ void User::InitNewUser() {
   Local().DeleteAllLocalData();
   userData.os = "aos";
   userData.uuid = platform::device::Device::Instance().uniqueId();
-  InitCharacterSlots();
+  characterSlots->Init();
   SaveUserData();
   InitDailySaveData();
-  userData.hasTutorial = true;
-  if (UserDB* db = Db()) db->SaveChildrenData("hasTutorial", true);
+  TutorialManager::SaveTutorialState(true);
   OnlineEvents::EventLog("new_user");
 }
 
@@ -84,7 +85,8 @@ void User::InitOldUser(const UserData& record) {
   blackList.clear();
   if (userData.blackList) blackList = *userData.blackList;
   OnlineEvents::EventLog("old_user");
-  InitCharacterSlots();
+  if (!characterSlots->IsInit()) characterSlots->Init();
+  if (TutorialManager::Instance()) TutorialManager::SaveTutorialState(userData.hasTutorial);
   InitDailySaveData();
 }
 
@@ -104,6 +106,9 @@ void User::NewDay() {
     if (mgr->shopDB) mgr->shopDB->backendShopDB.NewDayDailyDeal(false);
     if (mgr->dailyRewardDB) mgr->dailyRewardDB->NewDayDaily();
   }
+  QuestManager& quests = QuestManager::Instance();
+  quests.ResetDailyQuestprogress();
+  quests.SetDailyQuest(QuestManager::DAILY_QUEST_COUNT, false);
   Local().SaveLocalData(LocalDataLoader::opendDailyReward, false);
   Local().SaveLocalData(LocalDataLoader::blocked, "");
   Local().SaveLocalData(LocalDataLoader::dailyOpenCount, Local().GetLocalIntigerData(LocalDataLoader::dailyOpenCount) + 1);

@@ -5,17 +5,22 @@
 // owns the currency and heart operations, each written to the record at once.
 // The first User of the run is the instance; a later copy destroys its own object.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "online/BenData.h"
 #include "online/Scene.h"
 #include "online/UserData.h"
+#include "online/WorldData.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/data/DateTime.h"
+#include "platform/render/Texture.h"
 
 namespace brisora {
+
+class CharacterSlots;
 
 class User : public platform::Behaviour<User> {
  public:
@@ -28,10 +33,14 @@ class User : public platform::Behaviour<User> {
   Scene curScene = Scene::TITLE;
   std::vector<std::string> blackList;
   std::vector<std::string> givenHeartList;
+  CharacterSlots* characterSlots = nullptr;  // on this object; bound to `userData`
   platform::Event<> OnCrystalAddEvent, OnCrystalDiscountEvent, OnCoinAddEvent, OnCoinDiscountEvent;
   BenData benData;
   bool isInitUser = false;
   platform::data::DateTime userLoginTime;
+  std::shared_ptr<platform::render::Texture> profileTexture;  // the own profile picture, or none
+  WorldData worldData;     // the current world room
+  WorldData preWorldData;  // the world room before it
 
   void Awake() override;
   void Start() override;
@@ -71,7 +80,6 @@ class User : public platform::Behaviour<User> {
   void InitNewUser();
   void InitOldUser(const UserData& record);
   void NewDay();
-  void InitCharacterSlots();
   void DecayBen(platform::data::DateTime now);
   bool isInstance_ = false;
 };

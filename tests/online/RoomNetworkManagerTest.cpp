@@ -68,7 +68,7 @@ TEST_F(RoomNetworkTest, QuickJoinSkipsFullRoomsWithoutAMessage) {
   Holder(Client(a).region(), Name(a, 1), 1);
   QuickJoin(a);
   EXPECT_EQ(RoomOf(a), Name(a, 2));
-  EXPECT_EQ(Net(a).worldData.Code, 2);
+  EXPECT_EQ(Player(a).worldData.Code, 2);
   EXPECT_TRUE(Warning(a)->shown.empty());
   platform::App::Scope s(a);
   EXPECT_TRUE(a.FindObjectOfType<ToastRecorder>(true)->shown.empty());
@@ -101,8 +101,8 @@ TEST_F(RoomNetworkTest, CodeJoinIntoFullRoomGoesBackOrToTheLobby) {
       EXPECT_TRUE(StoredRoomIs(a, ""));
     } else {
       ASSERT_TRUE(RunUntilReal([&] { return Net(a).failCount == 1 && RoomOf(a) == previous; }));
-      EXPECT_EQ(Net(a).worldData.Code, 30);
-      EXPECT_EQ(Net(a).worldData.Hashtag, RoomNetworkManager::WORLD_IDX);
+      EXPECT_EQ(Player(a).worldData.Code, 30);
+      EXPECT_EQ(Player(a).worldData.Hashtag, RoomNetworkManager::WORLD_IDX);
       EXPECT_TRUE(StoredRoomIs(a, previous));
     }
     platform::App::Scope s(a);
@@ -128,11 +128,11 @@ TEST_F(RoomNetworkTest, TestModeMarksBuiltNamesButNotAFriendsAndJoinsAreGuarded)
   ASSERT_TRUE(RunUntilReal([&] { return RoomOf(a) == friendRoom && ActiveScene(a) == "World"; }));
   h.Step(30);
   EXPECT_EQ(RoomOf(a), friendRoom);
-  const WorldData& w = Net(a).worldData;
+  const WorldData& w = Player(a).worldData;
   EXPECT_EQ(w.Hashtag, "Cats");
   EXPECT_EQ(w.Country, "korean");
   EXPECT_EQ(w.Code, 7);
-  EXPECT_EQ(Net(a).preWorldData.Hashtag, RoomNetworkManager::WORLD_IDX);
+  EXPECT_EQ(Player(a).preWorldData.Hashtag, RoomNetworkManager::WORLD_IDX);
   EXPECT_TRUE(StoredRoomIs(a, friendRoom));
 }
 

@@ -1,0 +1,47 @@
+#include "lobby/TutorialManager.h"
+
+#include "online/LocalDataLoader.h"
+#include "online/User.h"
+#include "online/UserDB.h"
+#include "platform/core/App.h"
+
+namespace brisora {
+
+namespace {
+void WriteFlag(bool value) {
+  if (UserDB* db = UserDB::Current()) db->SaveChildrenData("hasTutorial", value);
+}
+}  // namespace
+
+TutorialManager* TutorialManager::Instance() {
+  platform::App* app = platform::App::CurrentOrNull();
+  return app ? app->services().Singleton<TutorialManager>() : nullptr;
+}
+
+void TutorialManager::Awake() {
+  isInstance_ = app().services().ClaimSingleton(this);
+  if (!isInstance_) app().Destroy(gameObject());
+}
+
+void TutorialManager::OnDestroy() {
+  if (isInstance_) app().services().ReleaseSingleton(this);
+}
+
+void TutorialManager::SaveTutorialState(bool hasTutorial) {
+  if (User* user = User::Instance()) user->userData.hasTutorial = hasTutorial;
+  TutorialManager* manager = Instance();
+  if (hasTutorial) {
+    WriteFlag(true);
+  } else if (manager) {
+    manager->app().Destroy(manager->gameObject());
+  }
+}
+
+void TutorialManager::EndTutorial() {
+  if (User* user = User::Instance()) user->userData.hasTutorial = false;
+  WriteFlag(false);
+}
+
+int TutorialManager::GetTutorialStep() { return LocalDataLoader::Instance().GetLocalIntigerData(kTutorialStepKey); }
+
+}  // namespace brisora
