@@ -240,6 +240,10 @@ void GameScenes::BuildPlaceholder(const char* sceneName) {
     BuildSettingButton(canvas);
     BuildSettingPanel(nullptr);
   }
+  if (std::string_view(sceneName) == "Custom") {
+    ui::Button* save = ButtonWithText("saveButton", "txtSave", canvas, "Save", {0, -300});
+    save->onClick.Add([] { SceneMover::MoveScene_S("Lobby"); });
+  }
   if (std::string_view(sceneName) == "World") {
     ui::Button* leave = ButtonWithText("leaveButton", "txtLeave", canvas, "Leave", {0, -300});
     leave->onClick.Add([] { RoomNetworkManager::Instance().LeaveRoom(); });
