@@ -6,7 +6,9 @@
 #include "online/BackendStorageManager.h"
 #include "online/CommonDB.h"
 #include "online/DailyRewardDB.h"
+#include "online/DataCacheManager.h"
 #include "online/FriendDB.h"
+#include "online/FriendManager.h"
 #include "online/HashtagDB.h"
 #include "online/NickDB.h"
 #include "online/ShopDB.h"
@@ -44,7 +46,9 @@ platform::GameObject* BuildBackendTree(platform::GameObject* root, bool isTestMo
   app.CreateGameObject("BackendAuthManager", backend)->AddComponent<BackendAuthManager>();
   backend->AddComponent<BackendManager>();
   app.CreateGameObject("TimeManager", root)->AddComponent<TimeManager>();
+  app.CreateGameObject("DataCacheManager", root)->AddComponent<DataCacheManager>();
   app.CreateGameObject("User", root)->AddComponent<User>()->isTestMode = isTestMode;
+  app.CreateGameObject("FriendManager", root)->AddComponent<FriendManager>();
   app.EndBuild();
   return backend;
 }

@@ -6,7 +6,9 @@
 //     BackendStorageManager
 //     BackendAuthManager
 //   TimeManager
-//   User
+//   DataCacheManager
+//   User (with its CharacterSlots)
+//   FriendManager
 // Returns the BackendManager object. `isTestMode` is User's scene setting (test instances).
 
 namespace platform {

@@ -9,6 +9,7 @@
 #include "online/BackendDatabaseManager.h"
 #include "online/BackendManager.h"
 #include "online/DailyRewardDB.h"
+#include "online/FriendManager.h"
 #include "online/LocalDataLoader.h"
 #include "online/OnlineEvents.h"
 #include "online/ShopDB.h"
@@ -84,6 +85,7 @@ void User::InitOldUser(const UserData& record) {
   userData = record;
   blackList.clear();
   if (userData.blackList) blackList = *userData.blackList;
+  if (FriendManager* friends = FriendManager::Instance(); friends && !friends->IsInit()) friends->InitFriendList();
   OnlineEvents::EventLog("old_user");
   if (!characterSlots->IsInit()) characterSlots->Init();
   if (TutorialManager::Instance()) TutorialManager::SaveTutorialState(userData.hasTutorial);
