@@ -1,8 +1,10 @@
 #pragma once
-// Base codes of the part types. (First version: only the code table; the part catalogues and the
-// sprite lookup join it later.)
+// Base codes and item counts of the part types. (First version: the code table, the type names and
+// the item count of each type's part catalogue; the sprite lookup joins it later.)
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "avatar/CharacterPartType.h"
 
@@ -14,11 +16,24 @@ class CharacterSpriteContainer {
   static constexpr std::array<int, 22> kPartCodes = {
       120000, 130000, 140000, 150000, 160000, 170000, 210000, 220000, 230000, 240000, 250000,
       260000, 270000, 280000, 290000, 300000, 310000, 320000, 330000, 340000, 350000, 360000};
+  // Every code of a type lies below its base code plus this.
+  static constexpr int kCodeRange = 10000;
 
   // The base code of `type`; 0 for SKIN and any value outside 1..22.
   static int GetPartCode(CharacterPartType type);
   // The type whose base code is `code` rounded down to its ten thousands; SKIN when none.
   static CharacterPartType TypeOfCode(int code);
+
+  // The member name of `type` ("HAIR_FRONT"); empty for a value outside 0..22.
+  static std::string_view GetPartTypeName(CharacterPartType type);
+  // The type of a member name (exact match); none for any other text.
+  static std::optional<CharacterPartType> ParsePartType(std::string_view name);
+
+  // N of the type: its items are base + 1 .. base + N. From the part catalogue
+  // "CodyData/<TYPE>_data" (largest code minus base, at least 1 for a present catalogue); until
+  // those catalogues ship, a type without one counts up to its largest item-catalogue code.
+  // Computed once per App.
+  static int GetItemCount(CharacterPartType type);
 };
 
 }  // namespace brisora

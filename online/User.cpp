@@ -76,6 +76,8 @@ void User::InitNewUser() {
   userData.uuid = platform::device::Device::Instance().uniqueId();
   characterSlots->Init();
   SaveUserData();
+  itemInventory.GetDefaultItems();
+  if (!itemAdsInventory.IsInit()) itemAdsInventory.Init();
   InitDailySaveData();
   TutorialManager::SaveTutorialState(true);
   OnlineEvents::EventLog("new_user");
@@ -88,6 +90,8 @@ void User::InitOldUser(const UserData& record) {
   if (FriendManager* friends = FriendManager::Instance(); friends && !friends->IsInit()) friends->InitFriendList();
   OnlineEvents::EventLog("old_user");
   if (!characterSlots->IsInit()) characterSlots->Init();
+  if (!itemInventory.IsInit()) itemInventory.Init();
+  if (!itemAdsInventory.IsInit()) itemAdsInventory.Init();
   if (TutorialManager::Instance()) TutorialManager::SaveTutorialState(userData.hasTutorial);
   InitDailySaveData();
 }
@@ -111,6 +115,7 @@ void User::NewDay() {
   QuestManager& quests = QuestManager::Instance();
   quests.ResetDailyQuestprogress();
   quests.SetDailyQuest(QuestManager::DAILY_QUEST_COUNT, false);
+  itemAdsInventory.ResetAdsItem();
   Local().SaveLocalData(LocalDataLoader::opendDailyReward, false);
   Local().SaveLocalData(LocalDataLoader::blocked, "");
   Local().SaveLocalData(LocalDataLoader::dailyOpenCount, Local().GetLocalIntigerData(LocalDataLoader::dailyOpenCount) + 1);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "avatar/ItemAdsInventory.h"
+#include "avatar/ItemInventory.h"
 #include "online/BenData.h"
 #include "online/Scene.h"
 #include "online/UserData.h"
@@ -34,6 +36,8 @@ class User : public platform::Behaviour<User> {
   std::vector<std::string> blackList;
   std::vector<std::string> givenHeartList;
   CharacterSlots* characterSlots = nullptr;  // on this object; bound to `userData`
+  ItemInventory itemInventory;
+  ItemAdsInventory itemAdsInventory{itemInventory};  // draws from what the inventory lacks
   platform::Event<> OnCrystalAddEvent, OnCrystalDiscountEvent, OnCoinAddEvent, OnCoinDiscountEvent;
   BenData benData;
   bool isInitUser = false;

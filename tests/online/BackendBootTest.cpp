@@ -3,6 +3,9 @@
 
 #include "OnlineFixture.h"
 #include "app/base/LanguageManager.h"
+#include "avatar/ItemDataContainer.h"
+#include "online/FriendManager.h"
+#include "online/LocalDataLoader.h"
 #include "online/CommonDB.h"
 #include "online/ShopDB.h"
 
@@ -37,6 +40,16 @@ TEST_F(Boot, FreshGuestSignsInLoadsAndIsTheSameAccountAfterARestart) {
   EXPECT_EQ(record["miniLeft"], 5);
   EXPECT_EQ(record["slotsData"].size(), 1u);
   EXPECT_EQ(record["os"], "aos");
+  {  // the starting items are owned and written, the day's offers drawn and kept
+    platform::App::Scope s(first);
+    const auto starters = ItemDataContainer::GetTargetRarityItemData(1);
+    ASSERT_FALSE(starters.empty());
+    EXPECT_EQ(Player(first).itemInventory.GetItemCount(starters.front()->itemCode), 1);
+    EXPECT_FALSE(LocalDataLoader::Instance().GetLocalStringData(ItemAdsInventory::kStoreKey).empty());
+  }
+  bool anyOwned = false;
+  for (const auto& [key, text] : record["userInventoryData"].items()) anyOwned |= text.get<std::string>().find('1') != std::string::npos;
+  EXPECT_TRUE(anyOwned) << record["userInventoryData"].dump();
 
   const auto dataDir = first.config().dataDir;
   h.RemoveApp(first);
@@ -45,6 +58,11 @@ TEST_F(Boot, FreshGuestSignsInLoadsAndIsTheSameAccountAfterARestart) {
   EXPECT_TRUE(again.trace().Has("analytics old_user"));
   EXPECT_FALSE(again.trace().Has("analytics new_user"));
   EXPECT_EQ(RecordInstance(uid), instance);
+  {
+    platform::App::Scope s(again);
+    EXPECT_TRUE(Player(again).itemInventory.IsInit());
+    EXPECT_TRUE(FriendManager::Instance()->IsInit());
+  }
   EXPECT_EQ(Login(again)->btnAnony->activeSelf(), false);  // restored: no button shown
 }
 

@@ -1,5 +1,6 @@
 #include "OnlineFixture.h"
 #include "app/base/LanguageManager.h"
+#include "lobby/QuestManager.h"
 #include "online/BenManager.h"
 #include "online/LocalDataLoader.h"
 #include "online/UserItemManager.h"
@@ -30,7 +31,11 @@ TEST_F(PlayerState, DayRollOverOnlyOnANewDay) {
     user.userData.lastLoginTime = GachaFunction::DateTimeToString(c.lastLogin);
     const int daily = local.GetLocalIntigerData(LocalDataLoader::dailyOpenCount);
     const int opens = local.GetLocalIntigerData(LocalDataLoader::appOpenCount);
+    const int draws = QuestManager::Instance().dailyQuestDraws();
+    local.SaveLocalData("quest_daily_progress_4", 2);
     user.InitUTCTimeCallback(today);
+    EXPECT_EQ(QuestManager::Instance().dailyQuestDraws(), draws + (c.newDay ? 1 : 0));
+    EXPECT_EQ(local.GetLocalIntigerData("quest_daily_progress_4"), c.newDay ? 0 : 2);
     EXPECT_EQ(user.userData.dailyHeart, c.newDay ? 10 : 2);
     EXPECT_EQ(user.givenHeartList.empty(), c.newDay);
     EXPECT_EQ(local.GetLocalIntigerData(LocalDataLoader::dailyOpenCount), daily + (c.newDay ? 1 : 0));

@@ -114,7 +114,7 @@ TEST_F(AnalyticsManagerTest, TypedEventsComposeTheirParametersInOrder) {
   user->userData.coin = 1200;
   analytics->Init("u-2");
   const std::vector<P> d = Defaults(0, 0);
-  const std::vector<ItemData> items = {{101}, {205}};
+  const std::vector<ItemData> items = {{.itemCode = 101}, {.itemCode = 205}};
   const std::vector<Case> cases = {
       {"spend", [](auto& a) { a.LogSpendCoinTry(801, 0, 40); }, "spend_coin_try",
        Join({P::Int("buy_item_id", 801), P::Int("user_crystal", 500), P::Int("user_coin", 1200),
