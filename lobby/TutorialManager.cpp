@@ -14,8 +14,7 @@ void WriteFlag(bool value) {
 }  // namespace
 
 TutorialManager* TutorialManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<TutorialManager>() : nullptr;
+  return platform::App::CurrentSingleton<TutorialManager>();
 }
 
 void TutorialManager::Awake() {

@@ -11,8 +11,7 @@
 namespace brisora {
 
 BackendManager* BackendManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<BackendManager>() : nullptr;
+  return platform::App::CurrentSingleton<BackendManager>();
 }
 
 void BackendManager::Awake() {

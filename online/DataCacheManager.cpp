@@ -19,8 +19,7 @@ std::string PngName(const std::string& uid) { return uid + ".png"; }
 }  // namespace
 
 DataCacheManager* DataCacheManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<DataCacheManager>() : nullptr;
+  return platform::App::CurrentSingleton<DataCacheManager>();
 }
 
 void DataCacheManager::Start() {

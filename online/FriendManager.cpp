@@ -17,8 +17,7 @@ constexpr const char* kFriendList = "friendList";
 }  // namespace
 
 FriendManager* FriendManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<FriendManager>() : nullptr;
+  return platform::App::CurrentSingleton<FriendManager>();
 }
 
 void FriendManager::Awake() { isInstance_ = app().services().ClaimSingleton(this); }

@@ -13,8 +13,7 @@ namespace brisora {
 using platform::data::DateTime;
 
 TimeManager* TimeManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<TimeManager>() : nullptr;
+  return platform::App::CurrentSingleton<TimeManager>();
 }
 
 void TimeManager::Awake() {

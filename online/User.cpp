@@ -35,8 +35,7 @@ std::string TextListJson(const std::vector<std::string>& list) { return platform
 }  // namespace
 
 User* User::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<User>() : nullptr;
+  return platform::App::CurrentSingleton<User>();
 }
 
 void User::Awake() {

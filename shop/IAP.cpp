@@ -11,8 +11,7 @@ namespace brisora {
 using platform::store::Store;
 
 IAP* IAP::instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<IAP>() : nullptr;
+  return platform::App::CurrentSingleton<IAP>();
 }
 
 void IAP::Awake() { app().services().ClaimSingleton(this); }

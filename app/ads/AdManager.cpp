@@ -29,8 +29,7 @@ platform::ads::AdMediation& Mediation() { return platform::ads::AdMediation::Ins
 }  // namespace
 
 AdManager* AdManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<AdManager>() : nullptr;
+  return platform::App::CurrentSingleton<AdManager>();
 }
 
 void AdManager::Awake() {

@@ -36,8 +36,7 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 AnalyticsManager* AnalyticsManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<AnalyticsManager>() : nullptr;
+  return platform::App::CurrentSingleton<AnalyticsManager>();
 }
 
 void AnalyticsManager::Awake() {

@@ -8,8 +8,7 @@
 namespace brisora {
 
 UIManager* UIManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<UIManager>() : nullptr;
+  return platform::App::CurrentSingleton<UIManager>();
 }
 
 void UIManager::Awake() {

@@ -7,8 +7,7 @@
 namespace brisora {
 
 EffectManager* EffectManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<EffectManager>() : nullptr;
+  return platform::App::CurrentSingleton<EffectManager>();
 }
 
 void EffectManager::Awake() {

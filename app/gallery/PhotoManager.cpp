@@ -16,8 +16,7 @@ namespace device = platform::device;
 using platform::render::Texture;
 
 PhotoManager* PhotoManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<PhotoManager>() : nullptr;
+  return platform::App::CurrentSingleton<PhotoManager>();
 }
 
 void PhotoManager::Awake() { app().services().ClaimSingleton(this); }

@@ -5,8 +5,7 @@
 namespace brisora {
 
 DataProcessingPanelManager* DataProcessingPanelManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<DataProcessingPanelManager>() : nullptr;
+  return platform::App::CurrentSingleton<DataProcessingPanelManager>();
 }
 
 void DataProcessingPanelManager::Awake() {

@@ -6,8 +6,7 @@
 namespace brisora {
 
 InternetCheckerManager* InternetCheckerManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<InternetCheckerManager>() : nullptr;
+  return platform::App::CurrentSingleton<InternetCheckerManager>();
 }
 
 bool InternetCheckerManager::HasNetwork() { return platform::device::Device::Instance().internetReachable(); }

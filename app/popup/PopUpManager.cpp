@@ -6,8 +6,7 @@
 namespace brisora {
 
 PopUpManager* PopUpManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<PopUpManager>() : nullptr;
+  return platform::App::CurrentSingleton<PopUpManager>();
 }
 
 void PopUpManager::Awake() {

@@ -13,8 +13,7 @@
 namespace brisora {
 
 SettingManager* SettingManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<SettingManager>() : nullptr;
+  return platform::App::CurrentSingleton<SettingManager>();
 }
 
 void SettingManager::Awake() {

@@ -11,8 +11,7 @@ namespace brisora {
 using platform::audio::AudioSource;
 
 SoundManager* SoundManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<SoundManager>() : nullptr;
+  return platform::App::CurrentSingleton<SoundManager>();
 }
 
 std::vector<SoundManager::SoundResource> SoundManager::ResourcesFromSoundList() {

@@ -5,8 +5,7 @@
 namespace brisora {
 
 DontDestroy* DontDestroy::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<DontDestroy>() : nullptr;
+  return platform::App::CurrentSingleton<DontDestroy>();
 }
 
 void DontDestroy::Awake() {

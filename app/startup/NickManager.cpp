@@ -8,8 +8,7 @@
 namespace brisora {
 
 NickManager* NickManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<NickManager>() : nullptr;
+  return platform::App::CurrentSingleton<NickManager>();
 }
 
 void NickManager::Awake() { app().services().ClaimSingleton(this); }

@@ -45,8 +45,7 @@ NickDB* Nick() {
 }  // namespace
 
 TitleManager* TitleManager::Instance() {
-  platform::App* app = platform::App::CurrentOrNull();
-  return app ? app->services().Singleton<TitleManager>() : nullptr;
+  return platform::App::CurrentSingleton<TitleManager>();
 }
 
 void TitleManager::Awake() { app().services().ClaimSingleton(this); }

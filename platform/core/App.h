@@ -43,6 +43,12 @@ class App {
 
   static App& Current();
   static App* CurrentOrNull();
+  // The registered singleton component T of the current App; null without an App or instance.
+  template <class T>
+  static T* CurrentSingleton() {
+    App* app = CurrentOrNull();
+    return app ? app->services().Singleton<T>() : nullptr;
+  }
 
   // Makes an App current for a block.
   class Scope {
