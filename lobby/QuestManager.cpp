@@ -18,6 +18,7 @@ void QuestManager::CallQuestEvent(QuestGoalType type, int count) {
 
 void QuestManager::ResetDailyQuestprogress() {
   LocalDataLoader& local = LocalDataLoader::Instance();
+  LocalDataLoader::Batch batch;
   for (int i = 0; i < kQuestGoalTypeCount; ++i) local.SaveLocalData("quest_daily_progress_" + std::to_string(i), 0);
   local.SaveLocalData("CheckedDailyQuest", false);
 }

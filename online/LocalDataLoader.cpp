@@ -17,16 +17,27 @@ LocalDataLoader& LocalDataLoader::Instance() {
   return platform::App::Current().services().GetOrCreate<LoaderService>().loader;
 }
 
+LocalDataLoader::Batch::Batch() { ++Instance().batchDepth_; }
+
+LocalDataLoader::Batch::~Batch() {
+  LocalDataLoader& loader = Instance();
+  if (--loader.batchDepth_ == 0) loader.Save();
+}
+
+void LocalDataLoader::Save() {
+  if (batchDepth_ == 0) Store().Save();
+}
+
 void LocalDataLoader::SaveLocalData(std::string_view key, int value) {
   Store().SetInt(key, value);
-  Store().Save();
+  Save();
 }
 
 void LocalDataLoader::SaveLocalData(std::string_view key, bool value) { SaveLocalData(key, value ? 1 : 0); }
 
 void LocalDataLoader::SaveLocalData(std::string_view key, std::string_view value) {
   Store().SetString(key, value);
-  Store().Save();
+  Save();
 }
 
 int LocalDataLoader::GetLocalIntigerData(std::string_view key) const { return Store().GetInt(key, 0); }
@@ -37,12 +48,12 @@ std::string LocalDataLoader::GetLocalStringData(std::string_view key) const { re
 
 void LocalDataLoader::DeleteLocal(std::string_view key) {
   Store().DeleteKey(key);
-  Store().Save();
+  Save();
 }
 
 void LocalDataLoader::DeleteAllLocalData() {
   Store().DeleteAll();
-  Store().Save();
+  Save();
 }
 
 }  // namespace brisora

@@ -11,6 +11,15 @@ class LocalDataLoader {
  public:
   static LocalDataLoader& Instance();
 
+  // Within a batch the writes of a group reach the file once, when the outermost batch ends.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+
   static constexpr const char* serverDailyReward = "serverDailyReward";
   static constexpr const char* userDailyRewardState = "dailyRewardState";
   static constexpr const char* reviewed = "reviewed";
@@ -38,6 +47,10 @@ class LocalDataLoader {
   std::string GetLocalStringData(std::string_view key) const;
   void DeleteLocal(std::string_view key);
   void DeleteAllLocalData();
+
+ private:
+  void Save();
+  int batchDepth_ = 0;
 };
 
 }  // namespace brisora

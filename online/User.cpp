@@ -67,6 +67,7 @@ void User::InitUser(const UserData* record) {
 }
 
 void User::InitNewUser() {
+  LocalDataLoader::Batch batch;
   BackendManager* mgr = BackendManager::Instance();
   userData = UserData();
   userData.userId = mgr && mgr->authMgr ? mgr->authMgr->UserId() : std::string();
@@ -121,6 +122,7 @@ void User::NewDay() {
 }
 
 void User::InitUTCTimeCallback(DateTime now) {
+  LocalDataLoader::Batch batch;
   userLoginTime = now;
   if (TimeManager::CheckNextDay(now, userData.lastLoginTime)) NewDay();
   const std::string firstOpen = Local().GetLocalStringData(LocalDataLoader::FIRST_OPEN_TIME);

@@ -33,3 +33,23 @@ TEST(LocalDataLoaderTest, DefaultsSaveAtOnceAndEraseAll) {
   EXPECT_EQ(l.GetLocalIntigerData(LocalDataLoader::appOpenCount), 0);
   EXPECT_EQ(l.GetLocalIntigerData("selectSlot"), 0);
 }
+
+TEST(LocalDataLoaderTest, ABatchWritesTheFileOnceWhenTheOutermostEnds) {
+  platform::Harness h;
+  platform::App& app = h.AddApp();
+  platform::App::Scope s(app);
+  auto& l = LocalDataLoader::Instance();
+  const auto file = app.config().dataDir / "settings.json";
+  {
+    LocalDataLoader::Batch outer;
+    l.SaveLocalData(LocalDataLoader::appOpenCount, 4);
+    {
+      LocalDataLoader::Batch inner;
+      l.SaveLocalData(LocalDataLoader::dailyOpenCount, 2);
+    }
+    EXPECT_FALSE(platform::data::Settings(file).HasKey(LocalDataLoader::dailyOpenCount));
+  }
+  platform::data::Settings onDisk(file);
+  EXPECT_EQ(onDisk.GetInt(LocalDataLoader::appOpenCount), 4);
+  EXPECT_EQ(onDisk.GetInt(LocalDataLoader::dailyOpenCount), 2);
+}
