@@ -56,8 +56,8 @@ struct CharacterData {
   // The code in the slot of `type`; 1 for a type outside 1..22.
   int GetItemCodeData(CharacterPartType type, bool isRightHand) const;
 
-  // Which hand a hand accessory is held in ("RIGHT"/"LEFT"), from the part catalogue; unset
-  // until the catalogue is there, and then no code has a row.
+  // Which hand a hand accessory is held in ("RIGHT"/"LEFT"), from the part catalogue: set by
+  // ItemPartDataContainer on its first use (or RegisterHandSuffix); while unset no code has a row.
   static std::function<std::optional<std::string>(int code)> handSuffixOf;
   // A default record wearing one item (for part icons).
   static CharacterData GetCharacterData(CharacterPartType type, int code);

@@ -1,5 +1,6 @@
 #include "online/RoomPlayerManager.h"
 
+#include "avatar/SubPartsLoader.h"
 #include "online/User.h"
 #include "platform/rooms/RoomClient.h"
 
@@ -38,7 +39,7 @@ void RoomPlayerManager::FillWorldCharInfo() {
   worldCharInfo.profileText = data.profileText;
   worldCharInfo.profileImgCount = data.profileImgCount;
   worldCharInfo.userNick = data.name;
-  worldCharInfo.emblem = 0;  // no emblem catalogue yet
+  worldCharInfo.emblem = SubPartsLoader::Instance().GetUserEmblemCode();
 }
 
 void RoomPlayerManager::SaveWorldCharInfo() {

@@ -61,7 +61,7 @@ data::Result<std::shared_ptr<SpriteAtlas>> SpriteAtlas::Parse(std::string name, 
 }
 
 int SpriteAtlas::Find(std::string_view spriteName) const {
-  auto it = index_.find(std::string(spriteName));
+  auto it = index_.find(spriteName);
   return it == index_.end() ? -1 : it->second;
 }
 

@@ -43,7 +43,11 @@ class SpriteAtlas {
 
   std::string name_;
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, int> index_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> index_;
   mutable std::vector<std::shared_ptr<Sprite>> made_;
 };
 

@@ -96,7 +96,7 @@ TEST_F(Catalogue, ItemCountComesFromThePartCatalogueWhenOneShips) {
       {"CodyData/SHOES_data.json", R"({"data":[]})"},
   });
   platform::App::Scope s(app);
-  EXPECT_EQ(CharacterSpriteContainer::GetItemCount(Type::HAIR_FRONT), 7);  // no part catalogue yet
+  EXPECT_EQ(CharacterSpriteContainer::GetItemCount(Type::HAIR_FRONT), 0);  // no part catalogue
   EXPECT_EQ(CharacterSpriteContainer::GetItemCount(Type::HAIR_BACK), 9);
   EXPECT_EQ(CharacterSpriteContainer::GetItemCount(Type::SHOES), 1);  // an empty list counts one
   EXPECT_EQ(CharacterSpriteContainer::GetItemCount(Type::SOCKS), 0);

@@ -56,6 +56,10 @@ class SmallWorld : public ::testing::Test {
     resourceDir = h.NewTempDir();
     std::filesystem::create_directories(resourceDir / "Item");
     std::ofstream(resourceDir / "Item/ItemData.json") << kSmallCatalogue;
+    // The part catalogues that give each type's item count: the largest code of the type.
+    std::filesystem::create_directories(resourceDir / "CodyData");
+    for (const auto& [type, code] : {std::pair{"HAIR_FRONT", 120003}, {"HAIR_BACK", 130014}, {"ACCESSORY_HEAD", 280005}})
+      std::ofstream(resourceDir / "CodyData" / (std::string(type) + "_data.json")) << R"({"data":[{"itemCode":)" << code << "}]}";
     dataDir = h.NewTempDir();
     Start();
   }
