@@ -10,6 +10,8 @@
 #include "avatar/CharacterSpriteContainer.h"
 #include "avatar/ItemAdsInventory.h"
 #include "avatar/ItemDataContainer.h"
+#include "avatar/ItemIconCache.h"
+#include "avatar/NewItemData.h"
 #include "online/User.h"
 #include "online/UserDB.h"
 #include "online/UserInventoryData.h"
@@ -50,6 +52,14 @@ std::optional<int> ParseCount(std::string_view e) {
 }
 
 }  // namespace
+
+ItemInventory::ItemInventory()
+    : addNewItem(NewItemData::AddNewItem),
+      removeNewItem(NewItemData::RemoveNewItem),
+      partsIcon([](int code, CharacterPartType type) {
+        const auto icon = ItemIconCache::GetPartsIcon(code, type);
+        return icon ? std::dynamic_pointer_cast<platform::render::Texture>(icon->texture()) : nullptr;
+      }) {}
 
 void ItemInventory::Init() {
   isInit_ = false;

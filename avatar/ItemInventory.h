@@ -43,12 +43,14 @@ class ItemInventory {
 
   // Raised after every grant.
   platform::Event<> OnAddItemEvent;
-  // New-item marks, set by their owner: marked on every positive grant (not for the starting
-  // items), cleared on every spend. Unset = no marks.
+  // New-item marks: marked on every positive grant (not for the starting items), cleared on every
+  // spend. Start as the App's new-item list; unset = no marks.
   std::function<void(int code)> addNewItem;
   std::function<void(int code)> removeNewItem;
-  // The icon of an item code, set by the icon cache. Unset = no icon.
+  // The icon of an item code. Starts as the icon cache's picture; unset = no icon.
   std::function<std::shared_ptr<platform::render::Texture>(int code, CharacterPartType type)> partsIcon;
+
+  ItemInventory();
 
   // Loads the map from the player's record; grants the starting items when it holds no node.
   void Init();

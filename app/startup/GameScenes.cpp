@@ -25,6 +25,8 @@
 #include "app/startup/TitleManager.h"
 #include "app/startup/UidText.h"
 #include "app/startup/VersionText.h"
+#include "avatar/AvatarPopupsBuilder.h"
+#include "avatar/ItemPartDataContainer.h"
 #include "online/BackendTree.h"
 #include "online/OnlineEvents.h"
 #include "online/RoomNetworkManager.h"
@@ -130,6 +132,9 @@ GameObject* GameScenes::BuildDontDestroy() {
   BuildDataProcessingCanvas(root);
   BuildEffectManager(root);
   BuildAdManager(root);
+  ItemPartDataContainer::RegisterHandSuffix();
+  AvatarPopupsBuilder::BuildItemIconCache();
+  AvatarPopupsBuilder::BuildGetItemUI(root);
   GameObject* display = GameObject::Create("Display", root);
   display->AddComponent<QualitySetter>();
   display->AddComponent<FrameRateSetter>();
