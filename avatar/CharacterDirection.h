@@ -1,5 +1,5 @@
 #pragma once
-// A displayed avatar with a front-view and a side-view rig; one of them is shown.
+// A displayed avatar: a front-view and a side-view rig of the same outfit; one of them is shown.
 
 #include "avatar/Character.h"
 #include "avatar/CharacterDirectionType.h"
@@ -11,15 +11,27 @@ namespace brisora {
 
 class CharacterDirection : public platform::Behaviour<CharacterDirection> {
  public:
-  platform::Weak<CharacterCody::Character> frontCharacter, sideCharacter;  // set in the scene
+  platform::Weak<CharacterCody::Character> frontCharacter, sideCharacter;  // set with the avatar object
   CharacterDirectionType nowDirection = CharacterDirectionType::F;
   platform::Event<CharacterDirectionType> OnChangeCharacterDirectionEvent;
+  bool isInit = false;
 
-  CharacterCody::Character* FrontCharacter() const { return frontCharacter.get(); }
-  CharacterCody::Character* SideCharacter() const { return sideCharacter.get(); }
+  CharacterCody::Character* FrontCharacter();
+  CharacterCody::Character* SideCharacter();
+  CharacterCody::Character* TargetCharacter();
+  CharacterDirectionType NowDirection() const { return nowDirection; }
+
+  // Prepares the sorters of both rigs, once.
+  void Init();
   void SetDirection(CharacterDirectionType type);
+  void SetFront() { SetDirection(CharacterDirectionType::F); }
+  void SetSide() { SetDirection(CharacterDirectionType::S); }
+  void Toggle();
 
-  // An avatar object with its two rigs under `parent`.
+  void Start() override { Init(); }
+
+  // A complete avatar object under `parent`: both rigs with their skeletons, parts, renderers and
+  // sorters, the front view shown.
   static CharacterDirection* Build(platform::GameObject* parent, const char* name = "CharacterDirection");
 };
 

@@ -12,7 +12,9 @@ namespace {
 
 struct State {
   std::mutex mutex;
-  std::vector<std::string> names{SortingLayers::kDefault};
+  // The project's layers until Define replaces them: the avatar's back layer lies under its main one.
+  std::vector<std::string> names{SortingLayers::kDefault,   "CHARACTER_BACKGROUND", "CHARACTER_SKIN_BACK_CODY",
+                                 "CHARACTER_SKIN",          "CHARACTER_CODY",       "CHARACTER_ACCESORRY"};
   std::vector<std::string> warned;
   std::atomic<uint32_t> generation{1};
 };

@@ -13,6 +13,6 @@ TEST(DataProcessingCharacterTest, DressesBothRigsOfTheAvatarAmongItsChildren) {
   figure->charData.name = "loader";
   figure->InitDataProcessingCharacter();
   EXPECT_EQ(figure->charDir.get(), dir);
-  EXPECT_EQ(dir->FrontCharacter()->partsData.name, "loader");
-  EXPECT_EQ(dir->SideCharacter()->partsData.name, "loader");  // the side rig is hidden but dressed too
+  EXPECT_EQ(dir->FrontCharacter()->Data().name, "loader");
+  EXPECT_EQ(dir->SideCharacter()->Data().name, "loader");  // the side rig is hidden but dressed too
 }

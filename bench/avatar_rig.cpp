@@ -1,0 +1,99 @@
+// Avatar rigs headless at 540 x 960 with the software renderer: a frame of 15 dressed avatars
+// (both rigs each, alternate views shown), and the cost of wearing one item on both rigs.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "avatar/Character.h"
+#include "avatar/CharacterDirection.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Harness.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+using namespace platform;
+using brisora::CharacterData;
+using brisora::CharacterDirection;
+using brisora::CharacterDirectionType;
+using brisora::CharacterPartType;
+
+CharacterData Outfit(int i) {
+  CharacterData d;
+  d.frontHair = 120001 + i % 10;
+  d.backHair = 130001 + i % 30;
+  d.eye = 140001 + i % 9;
+  d.eyebrow = 150001 + i % 10;
+  d.mouth = 160001 + i % 10;
+  d.inner = 210001 + i % 10;
+  d.outer = 220001 + i % 10;
+  d.pant = 230001 + i % 10;
+  d.shoes = 260001 + i % 10;
+  d.socks = 270001 + i % 10;
+  d.acc_head = 280001 + i % 10;
+  d.skinColorIndex = i % 5;
+  return d;
+}
+
+std::vector<CharacterDirection*> BuildAvatars(int count) {
+  auto* cam = GameObject::Create("Main Camera")->AddComponent<render::Camera>();
+  cam->gameObject()->set_tag("MainCamera");
+  cam->set_orthographicSize(8);
+  cam->transform().set_localPosition({0, 0, -10});
+  std::vector<CharacterDirection*> avatars;
+  for (int a = 0; a < count; ++a) {
+    CharacterDirection* dir = CharacterDirection::Build(nullptr, ("Avatar" + std::to_string(a)).c_str());
+    dir->transform().set_localPosition({-3.0f + (a % 3) * 3.0f, -7.5f + (a / 3) * 3.0f, 0});
+    dir->transform().set_localScale({0.7f, 0.7f, 1});
+    const CharacterData outfit = Outfit(a);
+    dir->FrontCharacter()->SetPartsData(outfit);
+    dir->SideCharacter()->SetPartsData(outfit);
+    dir->SetDirection(a % 2 ? CharacterDirectionType::S : CharacterDirectionType::F);
+    avatars.push_back(dir);
+  }
+  return avatars;
+}
+
+void BM_AvatarFrame(benchmark::State& state) {
+  Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  render::Renderer::Create(app, {.width = 540, .height = 960});
+  BuildAvatars(15);
+  h.Step(3);  // placeholder art and uploads happen once, before timing
+  for (auto _ : state) app.Step(1.0 / 60.0);
+  state.counters["draw_calls"] = render::Renderer::Of(app).frameDrawCalls();
+  if (const char* dir = std::getenv("BRISORA_BENCH_PNG"))
+    (void)render::Renderer::Of(app).Screenshot(std::string(dir) + "/avatar_rig.png");
+  state.SetLabel("15 avatars, 30 rigs");
+}
+BENCHMARK(BM_AvatarFrame)->Unit(benchmark::kMillisecond);
+
+// One item worn on both rigs of an avatar (lookups, clothes rules, event, sorter pass).
+void BM_SetPartItem(benchmark::State& state) {
+  Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  CharacterDirection* dir = BuildAvatars(1).front();
+  const auto type = static_cast<CharacterPartType>(state.range(0));
+  const int base = static_cast<int>(state.range(1));
+  int i = 0;
+  for (auto _ : state) {
+    const int code = base + 1 + (i++ % 9);
+    dir->FrontCharacter()->SetPartItem(type, code);
+    dir->SideCharacter()->SetPartItem(type, code);
+  }
+}
+BENCHMARK(BM_SetPartItem)
+    ->Args({static_cast<int>(CharacterPartType::HAIR_BACK), 130000})
+    ->Args({static_cast<int>(CharacterPartType::ONEPIECE), 250000})
+    ->Args({static_cast<int>(CharacterPartType::TOP_OUTER), 220000})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
