@@ -50,7 +50,9 @@ CharacterSpriteContainer* SceneContainer() {
   if (CharacterSpriteContainer* c = CharacterSpriteContainer::Instance()) return c;
   platform::GameObject* holder = platform::GameObject::Find("CharacterSpriteContainer");
   if (!holder) holder = platform::GameObject::Create("CharacterSpriteContainer");
-  return holder->GetOrAddComponent<CharacterSpriteContainer>();
+  CharacterSpriteContainer* container = holder->GetOrAddComponent<CharacterSpriteContainer>();
+  container->UseDefaultAtlases();
+  return container;
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void AppendLower(std::string& out, std::string_view text) {
   for (char c : text) out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
 }
 
-// Item-catalogue stand-in for a type that ships no part catalogue.
+// The shipped atlas of that name where the scene set none.
 void UseDefault(CharacterSpriteContainer::Atlas& field, platform::App& app, std::string_view name) {
   if (!field) field = platform::render::AtlasLibrary::Of(app).Get(name);
 }
@@ -55,6 +55,10 @@ CharacterSpriteContainer* CharacterSpriteContainer::Instance() {
 
 void CharacterSpriteContainer::Awake() {
   name_.reserve(64);
+  UseDefaultAtlases();
+}
+
+void CharacterSpriteContainer::UseDefaultAtlases() {
   UseDefault(frontAtlas, app(), kFrontAtlasName);
   UseDefault(sideAtlas, app(), kSideAtlasName);
   UseDefault(emogeSpriteAtlas, app(), kEmogeAtlasName);

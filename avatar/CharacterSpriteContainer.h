@@ -117,6 +117,9 @@ class CharacterSpriteContainer : public platform::Behaviour<CharacterSpriteConta
   // item-catalogue code instead.
   static int GetItemCount(CharacterPartType type);
 
+  // Fills every atlas field the scene left empty with the shipped atlas (also before Awake, for
+  // avatars dressed while their scene is still being built).
+  void UseDefaultAtlases();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

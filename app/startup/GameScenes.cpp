@@ -26,6 +26,7 @@
 #include "app/startup/UidText.h"
 #include "app/startup/VersionText.h"
 #include "avatar/AvatarPopupsBuilder.h"
+#include "avatar/CharacterSlots.h"
 #include "avatar/ItemPartDataContainer.h"
 #include "online/BackendTree.h"
 #include "online/OnlineEvents.h"
@@ -33,6 +34,7 @@
 #include "online/OnlineSounds.h"
 #include "online/User.h"
 #include "online/LoginManager.h"
+#include "platform/render/Camera.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
 #include "platform/ui/Button.h"
@@ -228,31 +230,49 @@ void GameScenes::BuildTitle() {
 
 void GameScenes::BuildPlaceholder(const char* sceneName) {
   if (!DontDestroy::Instance()) BuildDontDestroy();
+  const std::string_view scene(sceneName);
+  const bool showsAvatar = scene == "Lobby" || scene == "Custom";
   GameObject* canvas = Canvas((std::string(sceneName) + "Canvas").c_str(), 0);
-  Panel("Background", canvas, Color(0.95f, 0.95f, 0.9f));
-  Text("SceneName", canvas, sceneName, 96, {1000, 200}, {0, 300});
+  if (showsAvatar) BuildPlayerAvatar();
+  else Panel("Background", canvas, Color(0.95f, 0.95f, 0.9f));
+  Text("SceneName", canvas, sceneName, 96, {1000, 200}, {0, 760});
   GameObject::Create("SceneMover", canvas)->AddComponent<SceneMover>();
-  if (std::string_view(sceneName) == "SwitchScene") {
+  const Vector2 buttonPos{0, -760};
+  if (scene == "SwitchScene") {
     GameObject::Create("SwitchSceneManager")->AddComponent<SwitchSceneManager>();
     GameObject* holder = GameObject::Create("SwitchSceneCharacter");
     holder->AddComponent<SwitchSceneCharacter>()->charDirection = CharacterDirection::Build(holder);
   }
-  if (std::string_view(sceneName) == "Lobby") {
+  if (scene == "Lobby") {
     if (AdManager* ads = AdManager::Instance(); ads && User::Instance())
       ads->SetActiveBannder(!User::Instance()->userData.isNoAds);
-    ui::Button* world = ButtonWithText("worldButton", "txtWorld", canvas, "World", {0, -300});
+    ui::Button* world = ButtonWithText("worldButton", "txtWorld", canvas, "World", buttonPos);
     world->onClick.Add([] { SceneMover::MoveScene_S("World"); });
     BuildSettingButton(canvas);
     BuildSettingPanel(nullptr);
   }
-  if (std::string_view(sceneName) == "Custom") {
-    ui::Button* save = ButtonWithText("saveButton", "txtSave", canvas, "Save", {0, -300});
+  if (scene == "Custom") {
+    ui::Button* save = ButtonWithText("saveButton", "txtSave", canvas, "Save", buttonPos);
     save->onClick.Add([] { SceneMover::MoveScene_S("Lobby"); });
   }
-  if (std::string_view(sceneName) == "World") {
-    ui::Button* leave = ButtonWithText("leaveButton", "txtLeave", canvas, "Leave", {0, -300});
+  if (scene == "World") {
+    ui::Button* leave = ButtonWithText("leaveButton", "txtLeave", canvas, "Leave", buttonPos);
     leave->onClick.Add([] { RoomNetworkManager::Instance().LeaveRoom(); });
   }
+}
+
+// The selected slot's avatar in the middle of the screen, in front of a plain background.
+void GameScenes::BuildPlayerAvatar() {
+  auto* cam = GameObject::Create("Main Camera")->AddComponent<platform::render::Camera>();
+  cam->set_orthographicSize(4.0f);
+  cam->transform().set_localPosition({0, 1.8f, -10});
+  cam->set_backgroundColor(Color(0.95f, 0.95f, 0.9f));
+  CharacterDirection* avatar = CharacterDirection::Build(nullptr, "PlayerAvatar");
+  const User* user = User::Instance();
+  if (!user || !user->characterSlots || user->characterSlots->CharacterPartsDataList().empty()) return;
+  const CharacterData& outfit = user->characterSlots->CurrentCharacterData();
+  avatar->FrontCharacter()->SetPartsData(outfit);
+  avatar->SideCharacter()->SetPartsData(outfit);
 }
 
 }  // namespace brisora

@@ -20,6 +20,9 @@ class GameScenes {
   static void BuildTitle();
   // Scenes whose screens come later: a named canvas and the buttons that lead on.
   static void BuildPlaceholder(const char* sceneName);
+
+ private:
+  static void BuildPlayerAvatar();
 };
 
 }  // namespace brisora
