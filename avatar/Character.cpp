@@ -40,10 +40,11 @@ void Character::InitSort() {
   brisora::CharacterSpriteSort* sort = characterSpriteSort.get();
   if (!sort) return;
   if (!sort->isInit) {
-    sort->partEvents.accHeadChanged = characterAccHead ? &characterAccHead->OnChangedPartEvent : nullptr;
-    sort->partEvents.shirtTuckingChanged = characterPant ? &characterPant->OnChangedPartEvent : nullptr;
+    sort->partEvents.accHeadChanged = characterAccHead ? &characterAccHead->OnSetPartEvent : nullptr;
+    sort->partEvents.shirtTuckingChanged = characterPant ? &characterPant->OnSetHipEvent : nullptr;
     sort->partEvents.skirtTuckingChanged = characterSkirt ? &characterSkirt->OnChangedPartEvent : nullptr;
-    sort->partEvents.skirtOuterChanged = characterOnepiece ? &characterOnepiece->OnChangedPartEvent : nullptr;
+    sort->partEvents.skirtOuterChanged = characterSkirt ? &characterSkirt->OnOuterOverEvent : nullptr;
+    if (characterPant) characterPant->characterSpriteSort = sort;
   }
   sort->Init();
 }

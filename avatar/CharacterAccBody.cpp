@@ -5,10 +5,19 @@
 namespace brisora {
 
 void CharacterAccBody::SetPart(int code) {
-  const CharacterSpriteContainer* c = Sprites();
-  Show(c ? c->GetAccBody(code, directionType) : SpriteList{});
+  const SpriteList sprites = Find(&CharacterSpriteContainer::GetAccBody, code);
+  PutSprite(AccRenderer(), At(sprites, static_cast<size_t>(AccBodySuffix::TORSO_FRONT)));
+  PutSprite(BackSpriteRenderer(), At(sprites, static_cast<size_t>(AccBodySuffix::TORSO_BACK)));
 }
 
-void CharacterAccBody::SetPartSpriteRenderer() { SpawnRenderers({"renderer_#_accessory_body", "renderer_#_accessory_body_back"}, PartRect::TOP); }
+// The back renderer belongs to the rig; one is made when the rig has none.
+void CharacterAccBody::SetPartSpriteRenderer() {
+  CharacterAccSingle::SetPartSpriteRenderer();
+  if (backSpriteRenderer) return;
+  platform::render::SpriteRenderer* back = nullptr;
+  const platform::Vector2 at = GetPartPosition(GetPartRectToAccPart(), directionType);
+  SpawnSpriteRenderer(TemplateName("renderer_{0}{1}_back", GetPartSubName()), {at.x, at.y, 0}, {}, back);
+  backSpriteRenderer = back;
+}
 
 }  // namespace brisora

@@ -6,25 +6,19 @@
 namespace brisora {
 
 void CharacterAccEar::SetPart(int code) {
-  const CharacterSpriteContainer* c = Sprites();
-  const SpriteList sprites = c ? c->GetAccEarSprites(code, directionType) : SpriteList{};
-  const SpritePtr normal = sprites.size() > 0 ? sprites[0] : nullptr;
-  const SpritePtr skin = sprites.size() > 1 ? sprites[1] : nullptr;
-  showsSkin_ = !normal && skin;
-  PutSprite(Renderer(0), normal ? normal : skin);
-  ApplyTint();
+  const SpriteList sprites = Find(&CharacterSpriteContainer::GetAccEarSprites, code);
+  SpritePtr normal = At(sprites, static_cast<size_t>(AccEarSuffix::NORMAL));
+  SpritePtr skin = normal ? nullptr : At(sprites, static_cast<size_t>(AccEarSuffix::SKIN));
+  isSkin = skin != nullptr;
+  PutSprite(AccRenderer(), normal ? std::move(normal) : std::move(skin));
+  if (isSkin) SetSkin(skinIndex);
+  else if (auto* r = AccRenderer()) r->set_color(platform::Color::White());
 }
 
 void CharacterAccEar::SetSkin(int index) {
-  skinIndex_ = index;
-  ApplyTint();
+  skinIndex = index;
+  if (!isSkin) return;
+  if (auto* r = AccRenderer()) r->set_color(CharacterSkinData::GetChracterSkinColor(index));
 }
-
-void CharacterAccEar::ApplyTint() {
-  if (auto* r = Renderer(0))
-    r->set_color(showsSkin_ ? CharacterSkinData::GetChracterSkinColor(skinIndex_) : platform::Color::White());
-}
-
-void CharacterAccEar::SetPartSpriteRenderer() { SpawnRenderers({"renderer_#_accessory_ear"}, PartRect::FACE); }
 
 }  // namespace brisora

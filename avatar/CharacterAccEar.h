@@ -1,22 +1,25 @@
 #pragma once
-// The ear accessory: its normal picture, else its skin picture tinted in the skin colour.
+// The ear accessory: its normal picture in white, else its skin picture tinted in the skin colour.
 
-#include "avatar/CharacterLayeredPart.h"
+#include "avatar/CharacterAccSingle.h"
+#include "avatar/CharacterPartSuffix.h"
 #include "platform/core/Behaviour.h"
 
 namespace brisora {
 
-class CharacterAccEar : public platform::Behaviour<CharacterAccEar, CharacterLayeredPart> {
+class CharacterAccEar : public platform::Behaviour<CharacterAccEar, CharacterAccSingle> {
  public:
-  void SetPart(int code) override;
-  // Skin-palette index the skin picture follows.
-  void SetSkin(int index);
-  void SetPartSpriteRenderer() override;
+  using AccEarSuffix = brisora::AccEarSuffix;
 
- private:
-  void ApplyTint();
-  int skinIndex_ = 0;
-  bool showsSkin_ = false;
+  CharacterAccEar() { accPartType = CharacterPartType::ACCESSORY_EAR; }
+  CharacterAccEar(const CharacterAccEar&) = default;
+
+  int skinIndex = 0;
+  bool isSkin = false;
+
+  void SetPart(int code) override;
+  // Remembers the skin-palette index; tints the skin picture when it is shown.
+  void SetSkin(int index);
 };
 
 }  // namespace brisora

@@ -5,19 +5,22 @@
 namespace brisora {
 
 void CharacterAccHand::SetPart(int code) {
-  SetLeftHand(code);
-  SetRightHand(code);
+  const SpriteList sprites = Find(&CharacterSpriteContainer::GetAccHand, code);
+  SetLeftHand(At(sprites, 0));
+  SetRightHand(At(sprites, 1));
 }
 
-void CharacterAccHand::SetHand(int code, bool isRight) {
-  const CharacterSpriteContainer* c = Sprites();
-  const SpriteList sprites = c ? c->GetAccHand(code, directionType) : SpriteList{};
-  const size_t i = isRight ? 1 : 0;
-  PutSprite(isRight ? RightHand() : LeftHand(), i < sprites.size() ? sprites[i] : nullptr);
+void CharacterAccHand::SetLeftHand(int code) {
+  SetLeftHand(At(Find(&CharacterSpriteContainer::GetAccHand, code), 0));
+}
+
+void CharacterAccHand::SetRightHand(int code) {
+  SetRightHand(At(Find(&CharacterSpriteContainer::GetAccHand, code), 1));
 }
 
 void CharacterAccHand::SetPartSpriteRenderer() {
-  SpawnRenderers({"renderer_#_acc_hand_l_hand", "renderer_#_acc_hand_r_hand"}, PartRect::TOP);
+  SpawnRenderers({TemplateName("renderer_{0}_acc_hand_l_hand"), TemplateName("renderer_{0}_acc_hand_r_hand")},
+                 PartRect::HAIR);
 }
 
 }  // namespace brisora

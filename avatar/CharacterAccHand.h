@@ -11,14 +11,17 @@ class CharacterAccHand : public platform::Behaviour<CharacterAccHand, CharacterL
   platform::render::SpriteRenderer* LeftHand() const { return Renderer(0); }
   platform::render::SpriteRenderer* RightHand() const { return Renderer(1); }
 
-  void SetLeftHand(int code) { SetHand(code, false); }
-  void SetRightHand(int code) { SetHand(code, true); }
   void SetPart(int code) override;
-  void SetPart(int code, bool isRight) { SetHand(code, isRight); }
+  // Only the picture of the given side; the other hand keeps its picture.
+  void SetPart(int code, bool isRight) { isRight ? SetRightHand(code) : SetLeftHand(code); }
+  void SetLeftHand(int code);
+  void SetRightHand(int code);
+  void SetLeftHand(SpritePtr picture) { PutSprite(LeftHand(), std::move(picture)); }
+  void SetRightHand(SpritePtr picture) { PutSprite(RightHand(), std::move(picture)); }
   void SetPartSpriteRenderer() override;
-
- private:
-  void SetHand(int code, bool isRight);
+  // Only the left hand's renderer.
+  void ActiveRender() override { ShowRenderer(LeftHand(), true); }
+  void DisableRender() override { ShowRenderer(LeftHand(), false); }
 };
 
 }  // namespace brisora

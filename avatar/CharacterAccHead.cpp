@@ -5,14 +5,20 @@
 namespace brisora {
 
 void CharacterAccHead::SetPart(int code) {
-  const CharacterSpriteContainer* c = Sprites();
-  const SpriteList sprites = c ? c->GetAccHead(code, directionType) : SpriteList{};
-  const SpritePtr front = sprites.size() > 0 ? sprites[0] : nullptr;
-  const SpritePtr back = sprites.size() > 1 ? sprites[1] : nullptr;
-  PutSprite(Renderer(0), front ? front : back);
-  OnChangedPartEvent.Invoke(front != nullptr);
+  const SpriteList sprites = Find(&CharacterSpriteContainer::GetAccHead, code);
+  if (SpritePtr front = At(sprites, static_cast<size_t>(AccHeadSuffix::HEAD_FRONT))) {
+    PutSprite(Renderer(), std::move(front));
+    OnSetPartEvent.Invoke(true);
+  } else if (SpritePtr back = At(sprites, static_cast<size_t>(AccHeadSuffix::HEAD_BACK))) {
+    PutSprite(Renderer(), std::move(back));
+    OnSetPartEvent.Invoke(false);
+  } else {
+    PutSprite(Renderer(), nullptr);
+  }
 }
 
-void CharacterAccHead::SetPartSpriteRenderer() { SpawnRenderers({"renderer_#_acc_head_head"}, PartRect::HAIR); }
+void CharacterAccHead::SetPartSpriteRenderer() {
+  SpawnRenderers({TemplateName("renderer_{0}_acc_head_head")}, PartRect::HAIR);
+}
 
 }  // namespace brisora

@@ -1,7 +1,8 @@
 #pragma once
-// The head accessory: its front picture, else its back picture.
+// The head accessory: its front picture, else its back picture; tells which through OnSetPartEvent.
 
 #include "avatar/CharacterLayeredPart.h"
+#include "avatar/CharacterPartSuffix.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 
@@ -9,12 +10,15 @@ namespace brisora {
 
 class CharacterAccHead : public platform::Behaviour<CharacterAccHead, CharacterLayeredPart> {
  public:
+  using AccHeadSuffix = brisora::AccHeadSuffix;
+
   CharacterAccHead() = default;
   CharacterAccHead(const CharacterAccHead& o) : Behaviour(o) {}
 
-  // Raised by SetPart: true when the front picture is shown.
-  platform::Event<bool> OnChangedPartEvent;
+  // Raised by SetPart when a picture was drawn: true for the front one.
+  platform::Event<bool> OnSetPartEvent;
 
+  platform::render::SpriteRenderer* Renderer() const { return CharacterLayeredPart::Renderer(0); }
   void SetPart(int code) override;
   void SetPartSpriteRenderer() override;
 };

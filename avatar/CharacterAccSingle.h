@@ -1,24 +1,29 @@
 #pragma once
-// A one-picture accessory (eye, mouth, neck, face, background): "<code>_<view>_accessory_<slot>".
+// A one-picture accessory (eye, mouth, neck, face): "<code>_<view>_<lower-case part type>".
 
 #include <string>
 
-#include "avatar/CharacterLayeredPart.h"
+#include "avatar/CharacterAcc.h"
 #include "avatar/CharacterPartType.h"
 #include "platform/core/Behaviour.h"
 
 namespace brisora {
 
-class CharacterAccSingle : public platform::Behaviour<CharacterAccSingle, CharacterLayeredPart> {
+class CharacterAccSingle : public platform::Behaviour<CharacterAccSingle, CharacterAcc> {
  public:
-  CharacterPartType partType = CharacterPartType::ACCESSORY_EYE;  // set when the rig is built
+  CharacterPartType accPartType = CharacterPartType::ACCESSORY_EYE;  // set when the rig is built
+
+  platform::render::SpriteRenderer* AccRenderer() const { return Renderer(0); }
+  // "_accessory_eye" for ACCESSORY_EYE.
+  std::string GetPartSubName() const;
+  PartRect GetPartRectToAccPart() const;
 
   void SetPart(int code) override;
   void SetPartSpriteRenderer() override;
 
- private:
-  // "accessory_eye" for ACCESSORY_EYE.
-  std::string SlotName() const;
+ protected:
+  // The picture "<code>_<letter of `nameView`><sub-name>" from the atlas of this rig's view.
+  SpritePtr FindPicture(int code, CharacterDirectionType nameView) const;
 };
 
 }  // namespace brisora

@@ -5,10 +5,9 @@
 namespace brisora {
 
 void CharacterInner::SetPart(int code) {
-  const CharacterSpriteContainer* c = Sprites();
-  Show(c ? c->GetInnerSprites(code, directionType) : SpriteList{});
+  DrawItem(&CharacterSpriteContainer::GetInnerSprites, code, codyParticleLoader.get());
 }
 
-void CharacterInner::SetPartSpriteRenderer() { SpawnRenderers({"renderer_#_inner_torso", "renderer_#_inner_l_upperarm", "renderer_#_inner_r_upperarm", "renderer_#_inner_l_forearm", "renderer_#_inner_r_forearm"}, PartRect::TOP); }
+void CharacterInner::SetPartSpriteRenderer() { SpawnShirt("inner", codyParticleLoader); }
 
 }  // namespace brisora

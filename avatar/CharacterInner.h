@@ -1,13 +1,15 @@
 #pragma once
-// The inner top: torso and both arms.
+// The inner top: torso and both arms, with the item's particle effect.
 
-#include "avatar/CharacterLayeredPart.h"
+#include "avatar/CharacterShirt.h"
+#include "avatar/CodyParticleLoader.h"
 #include "platform/core/Behaviour.h"
 
 namespace brisora {
 
-class CharacterInner : public platform::Behaviour<CharacterInner, CharacterLayeredPart> {
+class CharacterInner : public platform::Behaviour<CharacterInner, CharacterShirt> {
  public:
+  platform::Weak<CodyParticleLoader> codyParticleLoader;  // may be absent
 
   void SetPart(int code) override;
   void SetPartSpriteRenderer() override;

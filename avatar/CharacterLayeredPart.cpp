@@ -1,5 +1,6 @@
 #include "avatar/CharacterLayeredPart.h"
 
+#include "avatar/CharacterSpriteContainer.h"
 #include "platform/core/GameObject.h"
 
 namespace brisora {
@@ -20,9 +21,23 @@ void CharacterLayeredPart::SpawnRenderers(std::initializer_list<std::string_view
   }
 }
 
-void CharacterLayeredPart::Show(const SpriteList& sprites) {
+void CharacterLayeredPart::Show(std::span<const SpritePtr> sprites) {
   for (int i = 0; i < RendererCount(); ++i)
     PutSprite(renderers_[i].get(), i < static_cast<int>(sprites.size()) ? sprites[i] : nullptr);
+}
+
+CharacterLayeredPart::SpriteList CharacterLayeredPart::Find(Lookup lookup, int code) const {
+  const CharacterSpriteContainer* c = Sprites();
+  return c ? (c->*lookup)(code, directionType) : SpriteList{};
+}
+
+std::string CharacterLayeredPart::TemplateName(std::string_view tmpl, std::string_view word) const {
+  std::string name(tmpl);
+  const std::pair<std::string_view, std::string_view> keys[] = {{"{0}", DriectionSmallChar()}, {"{1}", word}};
+  for (const auto& [key, value] : keys)
+    for (size_t at = name.find(key); at != std::string::npos; at = name.find(key, at + value.size()))
+      name.replace(at, key.size(), value);
+  return name;
 }
 
 void CharacterLayeredPart::ShowAll(bool show) {

@@ -1,22 +1,61 @@
 #include "avatar/CharacterOnepiece.h"
 
+#include <array>
+
+#include "avatar/CharacterOuter.h"
+#include "avatar/CharacterPant.h"
+#include "avatar/CharacterSkirt.h"
 #include "avatar/CharacterSpriteContainer.h"
+#include "avatar/CodyParticleLoader.h"
+#include "platform/core/GameObject.h"
 
 namespace brisora {
 
-void CharacterOnepiece::SetPart(int code) {
-  const CharacterSpriteContainer* c = Sprites();
-  Show(c ? c->GetOnepieceSprites(code, directionType) : SpriteList{});
-  OnChangedPartEvent.Invoke(false);
+using platform::GameObject;
+using S = OnepieceSuffix;
+using SpritePtr = CharacterLayeredPart::SpritePtr;
+
+namespace {
+
+SpritePtr Entry(const CharacterLayeredPart::SpriteList& sprites, S s) {
+  return CharacterLayeredPart::At(sprites, static_cast<size_t>(s));
 }
 
-// In OnepieceSuffix order; pictures without a renderer of their own are left out.
+}  // namespace
+
+void CharacterOnepiece::SetPart(int code) {
+  const CharacterSpriteContainer* c = Sprites();
+  const CharacterLayeredPart::SpriteList sprites =
+      c ? c->GetOnepieceSprites(code, directionType) : CharacterLayeredPart::SpriteList{};
+  if (CharacterOuter* outer = characterOuter.get()) {
+    // In ShirtSuffix order.
+    const std::array<SpritePtr, 5> top = {Entry(sprites, S::TORSO_FRONT), Entry(sprites, S::UPPERARM_LEFT),
+                                          Entry(sprites, S::UPPERARM_RIGHT), Entry(sprites, S::FOREARM_LEFT),
+                                          Entry(sprites, S::FOREARM_RIGHT)};
+    outer->Draw(top);
+  }
+  if (CharacterSkirt* skirt = characterSkirt.get()) {
+    SpritePtr normal = Entry(sprites, S::SKIRT);
+    SpritePtr tucking = normal ? nullptr : Entry(sprites, S::SHIRTTUCKING_SKIRT);
+    const bool isTucking = tucking != nullptr;
+    skirt->Draw(normal ? std::move(normal) : std::move(tucking));
+    skirt->SetSkirtOuterTucking(isTucking);
+  }
+  if (CharacterPant* pant = characterPant.get()) {
+    const std::array<SpritePtr, 5> legs = {Entry(sprites, S::HIP), Entry(sprites, S::THIGH_LEFT),
+                                           Entry(sprites, S::THIGH_RIGHT), Entry(sprites, S::SHIN_LEFT),
+                                           Entry(sprites, S::SHIN_RIGHT)};
+    pant->Draw(legs);
+  }
+  if (CodyParticleLoader* loader = codyParticleLoader.get()) loader->SetParticle(code);
+}
+
 void CharacterOnepiece::SetPartSpriteRenderer() {
-  SpawnRenderers({"renderer_#_outer_torso", "", "renderer_#_outer_l_upperarm", "renderer_#_outer_r_upperarm",
-                  "renderer_#_outer_l_forearm", "renderer_#_outer_r_forearm", "renderer_#_skirt_hip",
-                  "renderer_#_pant_hip", "renderer_#_pant_l_thigh", "renderer_#_pant_r_thigh",
-                  "renderer_#_pant_l_shin", "renderer_#_pant_r_shin"},
-                 PartRect::TOP);
+  GameObject* obj = gameObject();
+  characterOuter = obj->GetComponent<CharacterOuter>();
+  characterSkirt = obj->GetComponent<CharacterSkirt>();
+  characterPant = obj->GetComponent<CharacterPant>();
+  if (!codyParticleLoader) codyParticleLoader = CodyParticleLoader::Create(ViewName("particle_#_onepiece"), obj);
 }
 
 }  // namespace brisora

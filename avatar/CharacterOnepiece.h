@@ -1,22 +1,31 @@
 #pragma once
-// A onepiece: drawn into the renderers of the outer top, the skirt and the trousers.
+// A one-piece: no renderers of its own; draws into the outer top, the skirt and the trousers of its rig.
 
-#include "avatar/CharacterLayeredPart.h"
+#include "avatar/CharacterPart.h"
+#include "avatar/CharacterPartSuffix.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Event.h"
+#include "platform/core/Weak.h"
 
 namespace brisora {
 
-class CharacterOnepiece : public platform::Behaviour<CharacterOnepiece, CharacterLayeredPart> {
- public:
-  CharacterOnepiece() = default;
-  CharacterOnepiece(const CharacterOnepiece& o) : Behaviour(o) {}
+class CharacterOuter;
+class CharacterSkirt;
+class CharacterPant;
+class CodyParticleLoader;
 
-  // Raised by SetPart: true when the skirt is drawn over the outer top.
-  platform::Event<bool> OnChangedPartEvent;
+class CharacterOnepiece : public platform::Behaviour<CharacterOnepiece, CharacterPart> {
+ public:
+  using OnepieceSuffix = brisora::OnepieceSuffix;
+
+  platform::Weak<CharacterOuter> characterOuter;
+  platform::Weak<CharacterSkirt> characterSkirt;
+  platform::Weak<CharacterPant> characterPant;
+  platform::Weak<CodyParticleLoader> codyParticleLoader;
 
   void SetPart(int code) override;
   void SetPartSpriteRenderer() override;
+  void ActiveRender() override {}
+  void DisableRender() override {}
 };
 
 }  // namespace brisora

@@ -5,10 +5,9 @@
 namespace brisora {
 
 void CharacterOuter::SetPart(int code) {
-  const CharacterSpriteContainer* c = Sprites();
-  Show(c ? c->GetOuterSprites(code, directionType) : SpriteList{});
+  DrawItem(&CharacterSpriteContainer::GetOuterSprites, code, codyParticleLoader.get());
 }
 
-void CharacterOuter::SetPartSpriteRenderer() { SpawnRenderers({"renderer_#_outer_torso", "renderer_#_outer_l_upperarm", "renderer_#_outer_r_upperarm", "renderer_#_outer_l_forearm", "renderer_#_outer_r_forearm"}, PartRect::TOP); }
+void CharacterOuter::SetPartSpriteRenderer() { SpawnShirt("outer", codyParticleLoader); }
 
 }  // namespace brisora

@@ -1,27 +1,24 @@
 #include "avatar/CharacterPant.h"
 
-#include <algorithm>
-
 #include "avatar/CharacterSpriteContainer.h"
 
 namespace brisora {
 
 void CharacterPant::SetPart(int code) {
-  const CharacterSpriteContainer* c = Sprites();
-  SpriteList sprites = c ? c->GetPantSprites(code, directionType) : SpriteList{};
-  constexpr int kNormal = 5;  // HIP .. SHIN_RIGHT, then their shirt-tucking versions
-  const bool hasNormal = std::any_of(sprites.begin(), sprites.begin() + std::min<int>(kNormal, sprites.size()),
-                                     [](const SpritePtr& s) { return s != nullptr; });
-  const bool tucking = !hasNormal && static_cast<int>(sprites.size()) > kNormal;
-  if (tucking) sprites.erase(sprites.begin(), sprites.begin() + kNormal);
-  Show(sprites);
-  OnChangedPartEvent.Invoke(tucking);
+  const SpriteList sprites = Find(&CharacterSpriteContainer::GetPantSprites, code);
+  const std::span<const SpritePtr> all(sprites);
+  constexpr size_t kTucking = static_cast<size_t>(PantSuffix::SHIRTTUCKING_HIP);
+  if (At(all, 0)) {
+    Draw(all);
+    OnSetHipEvent.Invoke(false);
+  } else if (At(all, kTucking)) {
+    Draw(all.subspan(kTucking));
+    OnSetHipEvent.Invoke(true);
+  } else {
+    Draw({});
+  }
 }
 
-void CharacterPant::SetPartSpriteRenderer() {
-  SpawnRenderers({"renderer_#_pant_hip", "renderer_#_pant_l_thigh", "renderer_#_pant_r_thigh", "renderer_#_pant_l_shin",
-                  "renderer_#_pant_r_shin"},
-                 PartRect::BOTTOM);
-}
+void CharacterPant::SetPartSpriteRenderer() { SpawnBottom("pant", true); }
 
 }  // namespace brisora

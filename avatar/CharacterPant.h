@@ -1,19 +1,26 @@
 #pragma once
-// Trousers: hip, thighs and shins; the shirt-tucking pictures stand in when the normal ones are missing.
+// Trousers: the normal set, else the shirt-tucking set; tells which one through OnSetHipEvent.
 
-#include "avatar/CharacterLayeredPart.h"
+#include "avatar/CharacterBottom.h"
+#include "avatar/CharacterPartSuffix.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/Weak.h"
 
 namespace brisora {
 
-class CharacterPant : public platform::Behaviour<CharacterPant, CharacterLayeredPart> {
- public:
-  CharacterPant() = default;
-  CharacterPant(const CharacterPant& o) : Behaviour(o) {}
+class CharacterSpriteSort;
 
-  // Raised by SetPart: true when the shirt-tucking pictures are shown.
-  platform::Event<bool> OnChangedPartEvent;
+class CharacterPant : public platform::Behaviour<CharacterPant, CharacterBottom> {
+ public:
+  using PantSuffix = brisora::PantSuffix;
+
+  CharacterPant() = default;
+  CharacterPant(const CharacterPant& o) : Behaviour(o), characterSpriteSort(o.characterSpriteSort) {}
+
+  platform::Weak<CharacterSpriteSort> characterSpriteSort;
+  // Raised by SetPart when a set was drawn: true for the shirt-tucking set.
+  platform::Event<bool> OnSetHipEvent;
 
   void SetPart(int code) override;
   void SetPartSpriteRenderer() override;

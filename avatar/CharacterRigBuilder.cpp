@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "avatar/Character.h"
+#include "avatar/CharacterAccBackground.h"
 #include "avatar/CharacterAccBody.h"
 #include "avatar/CharacterAccEar.h"
 #include "avatar/CharacterAccHand.h"
@@ -118,9 +119,10 @@ T* AddPart(Character& rig, CharacterSpriteContainer* container) {
   return part;
 }
 
-CharacterAccSingle* AddSingle(Character& rig, CharacterSpriteContainer* container, CharacterPartType type) {
-  auto* part = AddPart<CharacterAccSingle>(rig, container);
-  part->partType = type;
+template <class T = CharacterAccSingle>
+T* AddSingle(Character& rig, CharacterSpriteContainer* container, CharacterPartType type) {
+  auto* part = AddPart<T>(rig, container);
+  part->accPartType = type;
   return part;
 }
 
@@ -174,7 +176,7 @@ void CharacterRigBuilder::AddParts(Character& rig, CharacterSpriteContainer* c) 
   rig.characterAccHand = AddPart<CharacterAccHand>(rig, c);
   rig.characterAccBody = AddPart<CharacterAccBody>(rig, c);
   rig.characterAccFace = AddSingle(rig, c, CharacterPartType::ACCESSORY_FACE);
-  rig.characterAccBackground = AddSingle(rig, c, CharacterPartType::ACCESSORY_BACKGROUND);
+  rig.characterAccBackground = AddSingle<CharacterAccBackground>(rig, c, CharacterPartType::ACCESSORY_BACKGROUND);
   for (int t = 1; t <= static_cast<int>(CharacterPartType::ACCESSORY_BACKGROUND); ++t)
     if (CharacterPart* part = rig.GetCharacterPart(static_cast<CharacterPartType>(t))) part->SetPartSpriteRenderer();
 }

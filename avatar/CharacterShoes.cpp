@@ -4,11 +4,9 @@
 
 namespace brisora {
 
-void CharacterShoes::SetPart(int code) {
-  const CharacterSpriteContainer* c = Sprites();
-  Show(c ? c->GetShoesSprites(code, directionType) : SpriteList{});
-}
+// Entry 0 (hip) meets no renderer.
+void CharacterShoes::SetPart(int code) { Draw(Find(&CharacterSpriteContainer::GetShoesSprites, code)); }
 
-void CharacterShoes::SetPartSpriteRenderer() { SpawnRenderers({"", "renderer_#_shoes_l_thigh", "renderer_#_shoes_r_thigh", "renderer_#_shoes_l_shin", "renderer_#_shoes_r_shin"}, PartRect::BOTTOM); }
+void CharacterShoes::SetPartSpriteRenderer() { SpawnBottom("shoes", false); }
 
 }  // namespace brisora

@@ -4,11 +4,9 @@
 
 namespace brisora {
 
-void CharacterSocks::SetPart(int code) {
-  const CharacterSpriteContainer* c = Sprites();
-  Show(c ? c->GetSocksSprites(code, directionType) : SpriteList{});
-}
+// Entry 0 (hip) meets no renderer.
+void CharacterSocks::SetPart(int code) { Draw(Find(&CharacterSpriteContainer::GetSocksSprites, code)); }
 
-void CharacterSocks::SetPartSpriteRenderer() { SpawnRenderers({"", "renderer_#_socks_l_thigh", "renderer_#_socks_r_thigh", "renderer_#_socks_l_shin", "renderer_#_socks_r_shin"}, PartRect::BOTTOM); }
+void CharacterSocks::SetPartSpriteRenderer() { SpawnBottom("socks", false); }
 
 }  // namespace brisora

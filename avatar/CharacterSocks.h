@@ -1,14 +1,13 @@
 #pragma once
-// Socks: thigh and shin pictures of both legs.
+// Socks: thigh and shin pictures of both legs; nothing at the hip.
 
-#include "avatar/CharacterLayeredPart.h"
+#include "avatar/CharacterBottom.h"
 #include "platform/core/Behaviour.h"
 
 namespace brisora {
 
-class CharacterSocks : public platform::Behaviour<CharacterSocks, CharacterLayeredPart> {
+class CharacterSocks : public platform::Behaviour<CharacterSocks, CharacterBottom> {
  public:
-
   void SetPart(int code) override;
   void SetPartSpriteRenderer() override;
 };

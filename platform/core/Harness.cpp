@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -28,6 +29,21 @@ fs::path Harness::NewTempDir() {
   fs::create_directories(dir);
   tempDirs_.push_back(dir);
   return dir;
+}
+
+fs::path Harness::NewDirWith(const std::vector<std::pair<std::string, std::string>>& files) {
+  const fs::path dir = NewTempDir();
+  for (const auto& [path, text] : files) {
+    fs::create_directories((dir / path).parent_path());
+    std::ofstream(dir / path, std::ios::binary) << text;
+  }
+  return dir;
+}
+
+App& Harness::AddAppWithResources(const std::vector<std::pair<std::string, std::string>>& files) {
+  AppConfig config;
+  config.resourceDir = NewDirWith(files);
+  return AddApp(std::move(config));
 }
 
 App& Harness::AddApp(AppConfig config) {

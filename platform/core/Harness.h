@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/App.h"
@@ -31,6 +33,10 @@ class Harness {
 
   double dt() const { return dt_; }
   std::filesystem::path NewTempDir();
+  // A new temporary folder holding the files given (relative path -> content).
+  std::filesystem::path NewDirWith(const std::vector<std::pair<std::string, std::string>>& files);
+  // A new App whose resources are exactly the files given.
+  App& AddAppWithResources(const std::vector<std::pair<std::string, std::string>>& files);
 
  private:
   double dt_;

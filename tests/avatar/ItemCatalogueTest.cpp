@@ -28,14 +28,7 @@ std::vector<int> Codes(const std::vector<const ItemData*>& rows) {
 class Catalogue : public ::testing::Test {
  protected:
   platform::App& AppWith(const std::vector<std::pair<std::string, std::string>>& files) {
-    const auto root = h.NewTempDir();
-    for (const auto& [path, text] : files) {
-      std::filesystem::create_directories((root / path).parent_path());
-      std::ofstream(root / path) << text;
-    }
-    platform::AppConfig config;
-    config.resourceDir = root;
-    return h.AddApp(config);
+    return h.AddAppWithResources(files);
   }
   platform::Harness h;
 };

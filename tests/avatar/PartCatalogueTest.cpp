@@ -57,16 +57,8 @@ class LogCapture {
 
 class PartCatalogue : public ::testing::Test {
  protected:
-  // An App whose resources are the files given (path -> text).
   platform::App& AppWith(const std::vector<std::pair<std::string, std::string>>& files) {
-    const auto root = h.NewTempDir();
-    for (const auto& [path, text] : files) {
-      std::filesystem::create_directories((root / path).parent_path());
-      std::ofstream(root / path) << text;
-    }
-    platform::AppConfig config;
-    config.resourceDir = root;
-    return h.AddApp(config);
+    return h.AddAppWithResources(files);
   }
   Container* AddContainer(platform::App& app, const char* name = "CharacterSpriteContainer") {
     return app.CreateGameObject(name)->AddComponent<Container>();

@@ -141,8 +141,8 @@ TEST_F(Rig, DressedRigKeepsItsOwnCopyOfTheRecord) {
   EXPECT_EQ(outfit.frontHair, 120002);
   // However often a rig is dressed, the sorter listens to each part event once.
   for (int i = 0; i < 100; ++i) front_->SetPartsData(outfit);
-  EXPECT_EQ(front_->CharacterAccHead()->OnChangedPartEvent.Count(), 1u);
-  EXPECT_EQ(front_->CharacterPant()->OnChangedPartEvent.Count(), 1u);
+  EXPECT_EQ(front_->CharacterAccHead()->OnSetPartEvent.Count(), 1u);
+  EXPECT_EQ(front_->CharacterPant()->OnSetHipEvent.Count(), 1u);
 }
 
 TEST_F(Rig, OnepieceReplacesTopsAndBottomsAndATopTakesItOff) {
