@@ -27,6 +27,7 @@
 #include "app/startup/VersionText.h"
 #include "avatar/AvatarPopupsBuilder.h"
 #include "avatar/CharacterSlots.h"
+#include "avatar/CustomSceneBuilder.h"
 #include "avatar/ItemPartDataContainer.h"
 #include "online/BackendTree.h"
 #include "online/OnlineEvents.h"
@@ -116,7 +117,8 @@ void GameScenes::Register(platform::App& app) {
   auto& scenes = app.scenes();
   scenes.Register(kStartScene, [](platform::Scene&) { BuildSplash(); });
   scenes.Register("Title", [](platform::Scene&) { BuildTitle(); });
-  for (const char* name : {"Lobby", "Custom", "Shop", "Studio", "World", "SwitchScene", "MiniGameList"})
+  scenes.Register("Custom", [](platform::Scene&) { BuildCustom(); });
+  for (const char* name : {"Lobby", "Shop", "Studio", "World", "SwitchScene", "MiniGameList"})
     scenes.Register(name, [name](platform::Scene&) { BuildPlaceholder(name); });
 }
 
@@ -228,10 +230,16 @@ void GameScenes::BuildTitle() {
   if (atlas) title->logoSprites = {atlas->GetSprite("title_logo_en"), atlas->GetSprite("title_logo_ko")};
 }
 
+void GameScenes::BuildCustom() {
+  if (!DontDestroy::Instance()) BuildDontDestroy();
+  CustomSceneBuilder::BuildCustomScene(&SceneMover::MoveScene_S);
+  GameObject::Create("SceneMover")->AddComponent<SceneMover>();
+}
+
 void GameScenes::BuildPlaceholder(const char* sceneName) {
   if (!DontDestroy::Instance()) BuildDontDestroy();
   const std::string_view scene(sceneName);
-  const bool showsAvatar = scene == "Lobby" || scene == "Custom";
+  const bool showsAvatar = scene == "Lobby";
   GameObject* canvas = Canvas((std::string(sceneName) + "Canvas").c_str(), 0);
   if (showsAvatar) BuildPlayerAvatar();
   else Panel("Background", canvas, Color(0.95f, 0.95f, 0.9f));
@@ -250,10 +258,6 @@ void GameScenes::BuildPlaceholder(const char* sceneName) {
     world->onClick.Add([] { SceneMover::MoveScene_S("World"); });
     BuildSettingButton(canvas);
     BuildSettingPanel(nullptr);
-  }
-  if (scene == "Custom") {
-    ui::Button* save = ButtonWithText("saveButton", "txtSave", canvas, "Save", buttonPos);
-    save->onClick.Add([] { SceneMover::MoveScene_S("Lobby"); });
   }
   if (scene == "World") {
     ui::Button* leave = ButtonWithText("leaveButton", "txtLeave", canvas, "Leave", buttonPos);

@@ -18,6 +18,7 @@ class GameScenes {
   static platform::GameObject* BuildDontDestroy();
   static void BuildSplash();
   static void BuildTitle();
+  static void BuildCustom();
   // Scenes whose screens come later: a named canvas and the buttons that lead on.
   static void BuildPlaceholder(const char* sceneName);
 

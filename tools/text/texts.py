@@ -106,6 +106,13 @@ ROWS = [
         "portuguese": "Este apelido já está em uso."}),
     ("message_save_profile", {"korean": "프로필을 저장했습니다.", "english": "Profile saved.",
         "japanese": "プロフィールを保存しました。", "spanish": "Perfil guardado.", "portuguese": "Perfil salvo."}),
+    ("word_cancel", {"korean": "취소", "english": "Cancel"}),
+    ("popup_save_character_title", {"korean": "저장", "english": "Save"}),
+    ("popup_save_character_contents", {"korean": "캐릭터를 저장할까요?", "english": "Save this character?"}),
+    ("popup_reset_character_title", {"korean": "초기화", "english": "Reset"}),
+    ("popup_reset_character_contents", {"korean": "캐릭터를 초기화할까요?", "english": "Reset this character to the default outfit?"}),
+    ("popup_quit_customizing_title", {"korean": "나가기", "english": "Leave"}),
+    ("popup_quit_customizing_contents", {"korean": "저장하지 않고 나갈까요?", "english": "Leave without saving?"}),
 ]
 
 
