@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "avatar/Character.h"
-#include "avatar/CharacterCaptureCamera.h"
-#include "avatar/CharacterDirection.h"
+#include "avatar/rig/Character.h"
+#include "avatar/capture/CharacterCaptureCamera.h"
+#include "avatar/rig/CharacterDirection.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/render/Camera.h"

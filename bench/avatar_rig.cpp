@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "avatar/Character.h"
-#include "avatar/CharacterDirection.h"
+#include "avatar/rig/Character.h"
+#include "avatar/rig/CharacterDirection.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/render/Camera.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "avatar/CharacterFrontSpriteSort.h"
-#include "avatar/CharacterSideSpriteSort.h"
+#include "avatar/sort/CharacterFrontSpriteSort.h"
+#include "avatar/sort/CharacterSideSpriteSort.h"
 #include "platform/core/Harness.h"
 
 namespace {

@@ -15,10 +15,15 @@ function(brisora_apply_common target)
   endif()
 endfunction()
 
-# brisora_library(NAME [DEPS targets...]): all *.cpp of the current folder.
+# brisora_library(NAME [RECURSE] [DEPS targets...]): all *.cpp of the current folder (and, with
+# RECURSE, of its subfolders: one library whose subfolders are concerns, not libraries).
 function(brisora_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT sources)
     message(STATUS "${name}: no sources yet, skipped")
     return()
@@ -39,6 +44,8 @@ function(brisora_test name)
   add_executable(${name} ${sources})
   brisora_apply_common(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # The test folder, for fixtures beside the tests (__FILE__ may be relative under compile caching).
+  target_compile_definitions(${name} PRIVATE BRISORA_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BRISORA_RESOURCES=${CMAKE_SOURCE_DIR}/resources"
     TEST_PREFIX "${name}.")

@@ -10,7 +10,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Subscription.h"
-#include "shop/ShopInfo.h"
+#include "records/shop/ShopInfo.h"
 
 namespace brisora {
 

@@ -3,7 +3,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/base/LanguageManager.h"
 #include "app/popup/PopUpManager.h"
-#include "online/User.h"
+#include "records/online/PlayerRecord.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/AdUnits.h"
 #include "platform/core/App.h"
@@ -20,8 +20,8 @@ const std::string kNoUnit;
 const std::string& First(const std::vector<std::string>& units) { return units.empty() ? kNoUnit : units.front(); }
 
 bool NoAds() {
-  const User* user = User::Instance();
-  return user && user->userData.isNoAds;
+  const PlayerRecord* player = PlayerRecord::Current();
+  return player && player->Data().isNoAds;
 }
 
 platform::ads::AdMediation& Mediation() { return platform::ads::AdMediation::Instance(); }
@@ -180,8 +180,8 @@ void AdManager::PlayInterstitialAd() {
 }
 
 void AdManager::PlayAutoAd(AutoAdType _adType) {
-  const User* user = User::Instance();
-  if (user && (user->userData.isNoAds || user->isTestMode)) return;
+  const PlayerRecord* player = PlayerRecord::Current();
+  if (player && (player->Data().isNoAds || player->IsTestMode())) return;
   const platform::data::DateTime now = deviceClock();
   if (now.SecondsSince(lastAutoPlayDateTime) < autoAdDuration) return;
   lastAutoPlayDateTime = now;
@@ -203,8 +203,8 @@ void AdManager::OnApplicationPause(bool paused) {
     }
     return;
   }
-  const User* user = User::Instance();
-  if (!user || user->curScene == Scene::TITLE) return;
+  const PlayerRecord* player = PlayerRecord::Current();
+  if (!player || player->CurrentScene() == Scene::TITLE) return;
   const platform::data::DateTime now = deviceClock();
   if (paused) {
     focusOutTime = now;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/ads/AutoAdType.h"
-#include "online/CallbackResult.h"
+#include "records/online/CallbackResult.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Subscription.h"

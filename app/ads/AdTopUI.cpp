@@ -1,7 +1,7 @@
 #include "app/ads/AdTopUI.h"
 
 #include "app/ads/AdManager.h"
-#include "online/User.h"
+#include "records/online/PlayerRecord.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
@@ -21,8 +21,8 @@ void AdTopUI::OnDestroy() {
 }
 
 void AdTopUI::SetAdTopUI() {
-  const User* user = User::Instance();
-  if (user && user->userData.isNoAds) {
+  const PlayerRecord* player = PlayerRecord::Current();
+  if (player && player->Data().isNoAds) {
     transform().set_position({initVec.x, initVec.y, 0});
     return;
   }

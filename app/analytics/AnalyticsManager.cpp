@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdint>
 
-#include "online/LocalDataLoader.h"
-#include "online/User.h"
+#include "records/online/LocalDataLoader.h"
+#include "records/online/PlayerRecord.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -18,7 +18,7 @@ using P = AnalyticsParameter;
 
 // The signed-in player's record, or null (logged) while there is no player.
 const UserData* PlayerData(std::string_view logEvent) {
-  if (User* user = User::Instance()) return &user->userData;
+  if (const PlayerRecord* player = PlayerRecord::Current()) return &player->Data();
   platform::Log::Warning("analytics " + std::string(logEvent) + ": no player yet, not sent");
   return nullptr;
 }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/analytics/AnalyticsParameter.h"
-#include "avatar/ItemData.h"
-#include "lobby/QuestInfo.h"
-#include "online/Scene.h"
+#include "records/avatar/ItemData.h"
+#include "records/lobby/QuestInfo.h"
+#include "records/online/Scene.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 

@@ -1,6 +1,6 @@
 #include "app/display/UIManager.h"
 
-#include "avatar/GetItemUI.h"
+#include "avatar/items/GetItemUI.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "shop/WealthUIManager.h"

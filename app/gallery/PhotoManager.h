@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "online/CallbackResult.h"
+#include "records/online/CallbackResult.h"
 #include "platform/core/Behaviour.h"
 #include "platform/render/Texture.h"
 

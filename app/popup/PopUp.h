@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/popup/PopUpType.h"
-#include "online/CallbackResult.h"
+#include "records/online/CallbackResult.h"
 #include "platform/core/Component.h"
 
 namespace brisora {

@@ -10,7 +10,7 @@
 
 #include "app/popup/PopUp.h"
 #include "app/popup/PopUpType.h"
-#include "online/CallbackResult.h"
+#include "records/online/CallbackResult.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "online/CallbackResult.h"
+#include "records/online/CallbackResult.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
 #include "platform/render/Sprite.h"

@@ -1,7 +1,7 @@
 #include "app/sound/SoundMuteSettings.h"
 
 #include "app/sound/SoundManager.h"
-#include "online/LocalDataLoader.h"
+#include "records/online/LocalDataLoader.h"
 
 namespace brisora {
 

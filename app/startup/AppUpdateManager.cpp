@@ -1,7 +1,7 @@
 #include "app/startup/AppUpdateManager.h"
 
-#include "online/BackendDatabaseManager.h"
-#include "online/BackendManager.h"
+#include "online/backend/BackendDatabaseManager.h"
+#include "online/backend/BackendManager.h"
 #include "platform/core/App.h"
 #include "platform/device/Device.h"
 

@@ -2,7 +2,7 @@
 // The quit question on the device's back key: Escape opens it, Escape again or "No" closes it,
 // "Yes" quits.
 
-#include "online/CallbackResult.h"
+#include "records/online/CallbackResult.h"
 #include "platform/core/Behaviour.h"
 
 namespace brisora {

@@ -3,7 +3,6 @@
 #include "app/ads/AdManager.h"
 #include "app/ads/AdManagerCanvas.h"
 #include "app/analytics/AnalyticsManager.h"
-#include "app/analytics/CrashReportManager.h"
 #include "app/consent/GDPRPolicyCanvas.h"
 #include "app/effects/EffectScene.h"
 #include "app/overlay/DataProcessingCanvas.h"
@@ -15,6 +14,7 @@
 #include "app/settings/SettingCanvas.h"
 #include "app/startup/AppUpdateManager.h"
 #include "app/startup/DontDestroy.h"
+#include "app/startup/GameSeams.h"
 #include "app/startup/GameOverPopup.h"
 #include "app/startup/NickManager.h"
 #include "app/startup/NickPanel.h"
@@ -25,16 +25,14 @@
 #include "app/startup/TitleManager.h"
 #include "app/startup/UidText.h"
 #include "app/startup/VersionText.h"
-#include "avatar/AvatarPopupsBuilder.h"
-#include "avatar/CharacterSlots.h"
-#include "avatar/CustomSceneBuilder.h"
-#include "avatar/ItemPartDataContainer.h"
-#include "online/BackendTree.h"
-#include "online/OnlineEvents.h"
-#include "online/RoomNetworkManager.h"
-#include "online/OnlineSounds.h"
-#include "online/User.h"
-#include "online/LoginManager.h"
+#include "avatar/items/AvatarPopupsBuilder.h"
+#include "avatar/items/CharacterSlots.h"
+#include "avatar/custom/CustomSceneBuilder.h"
+#include "avatar/catalog/ItemPartDataContainer.h"
+#include "online/backend/BackendTree.h"
+#include "online/rooms/RoomNetworkManager.h"
+#include "online/player/User.h"
+#include "online/auth/LoginManager.h"
 #include "platform/render/Camera.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
@@ -95,22 +93,6 @@ ui::Button* ButtonWithText(const char* name, const char* labelName, GameObject* 
   return button;
 }
 
-// The online services report through the app's analytics and sound services.
-void ConnectOnlineServices() {
-  OnlineEvents::Install(
-      [](std::string_view name) {
-        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->EventLog(name);
-      },
-      [](std::string_view userId) {
-        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->Init(userId);
-        CrashReportManager().Init(userId);
-      });
-  OnlineSounds::Install([](std::string_view soundName) {
-    std::optional<SoundName> name = ParseSoundName(soundName);
-    if (SoundManager* s = SoundManager::Instance(); s && name) s->PlaySound(*name, SoundType::EFFECT);
-  });
-}
-
 }  // namespace
 
 void GameScenes::Register(platform::App& app) {
@@ -123,6 +105,7 @@ void GameScenes::Register(platform::App& app) {
 }
 
 GameObject* GameScenes::BuildDontDestroy() {
+  GameSeams::Install();
   GameObject* root = GameObject::Create("DontDestroy");
   root->AddComponent<DontDestroy>();
   auto* sound = GameObject::Create("SoundManager", root)->AddComponent<SoundManager>();
@@ -131,7 +114,6 @@ GameObject* GameScenes::BuildDontDestroy() {
   RoomNetworkManager::Create(root);
   GameObject::Create("PhotoManager", root)->AddComponent<PhotoManager>();
   GameObject::Create("AnalyticsManager", backend)->AddComponent<AnalyticsManager>();
-  ConnectOnlineServices();
   BuildPopUpCanvas(root);
   BuildDataProcessingCanvas(root);
   BuildEffectManager(root);

@@ -1,7 +1,7 @@
 #include "app/startup/NickManager.h"
 
 #include "app/startup/NickPanel.h"
-#include "online/User.h"
+#include "online/player/User.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 

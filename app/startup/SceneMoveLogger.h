@@ -1,7 +1,7 @@
 #pragma once
 // Reports a scene change for its scene on demand (bound to a control or an animation).
 
-#include "online/Scene.h"
+#include "records/online/Scene.h"
 #include "platform/core/Behaviour.h"
 
 namespace brisora {

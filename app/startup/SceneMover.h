@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "online/Scene.h"
+#include "records/online/Scene.h"
 #include "platform/core/Behaviour.h"
 
 namespace brisora {

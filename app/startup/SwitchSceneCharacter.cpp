@@ -1,8 +1,8 @@
 #include "app/startup/SwitchSceneCharacter.h"
 
-#include "online/BackendDatabaseManager.h"
-#include "online/BackendManager.h"
-#include "online/CommonDB.h"
+#include "online/backend/BackendDatabaseManager.h"
+#include "online/backend/BackendManager.h"
+#include "online/stores/CommonDB.h"
 
 namespace brisora {
 

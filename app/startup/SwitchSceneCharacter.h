@@ -1,7 +1,7 @@
 #pragma once
 // The loading scene's avatar: dressed in a random built-in loading outfit, shown from the front.
 
-#include "avatar/CharacterDirection.h"
+#include "avatar/rig/CharacterDirection.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
 

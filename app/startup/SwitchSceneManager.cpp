@@ -1,6 +1,6 @@
 #include "app/startup/SwitchSceneManager.h"
 
-#include "online/User.h"
+#include "online/player/User.h"
 
 namespace brisora {
 

@@ -2,8 +2,8 @@
 
 #include "app/base/LanguageManager.h"
 #include "app/popup/PopUpManager.h"
-#include "online/BackendAuthManager.h"
-#include "online/BackendManager.h"
+#include "online/auth/BackendAuthManager.h"
+#include "online/backend/BackendManager.h"
 #include "platform/device/Device.h"
 
 namespace brisora {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/ads/AdManager.h"
-#include "online/LocalDataLoader.h"
+#include "records/online/LocalDataLoader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Weak.h"

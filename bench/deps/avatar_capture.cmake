@@ -1,1 +1,1 @@
-set(DEPS brisora_avatar platform_render)
+set(DEPS brisora_avatar_capture platform_render)

@@ -1,1 +1,1 @@
-set(DEPS brisora_avatar)
+set(DEPS brisora_avatar_rig)

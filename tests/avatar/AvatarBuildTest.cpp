@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "avatar/Character.h"
-#include "avatar/CharacterBackHair.h"
-#include "avatar/CharacterDirection.h"
+#include "avatar/rig/Character.h"
+#include "avatar/rig/CharacterBackHair.h"
+#include "avatar/rig/CharacterDirection.h"
 #include "platform/core/Harness.h"
 #include "platform/render/SpriteRenderer.h"
 

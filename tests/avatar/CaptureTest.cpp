@@ -5,21 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "avatar/Character.h"
-#include "avatar/CharacterCaptureCamera.h"
-#include "avatar/CharacterDirection.h"
-#include "avatar/CharacterPose.h"
-#include "avatar/CharacterFrontHair.h"
-#include "avatar/CharacterSkin.h"
-#include "avatar/CharacterSlots.h"
-#include "avatar/CharacterSpriteContainer.h"
-#include "avatar/CustomIconCaptureCamera.h"
-#include "avatar/CustomIconCaptureCharacter.h"
-#include "avatar/CustomIconCaptureDropDown.h"
-#include "avatar/CustomIconCaptureManager.h"
-#include "avatar/IconCaptureBuilder.h"
-#include "avatar/ItemIconCache.h"
-#include "online/User.h"
+#include "app/startup/GameSeams.h"
+#include "avatar/rig/Character.h"
+#include "avatar/capture/CharacterCaptureCamera.h"
+#include "avatar/rig/CharacterDirection.h"
+#include "avatar/pose/CharacterPose.h"
+#include "avatar/rig/CharacterFrontHair.h"
+#include "avatar/rig/CharacterSkin.h"
+#include "avatar/items/CharacterSlots.h"
+#include "avatar/catalog/CharacterSpriteContainer.h"
+#include "avatar/capture/CustomIconCaptureCamera.h"
+#include "avatar/capture/CustomIconCaptureCharacter.h"
+#include "avatar/capture/CustomIconCaptureDropDown.h"
+#include "avatar/capture/CustomIconCaptureManager.h"
+#include "avatar/capture/IconCaptureBuilder.h"
+#include "avatar/items/ItemIconCache.h"
+#include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/render/Renderer.h"
@@ -55,6 +56,7 @@ class Capture : public ::testing::Test {
  protected:
   Capture() {
     platform::render::Renderer::Create(app, {.width = 540, .height = 960});
+    GameSeams::InstallPlayerChores();
     user = platform::GameObject::Create("User")->AddComponent<User>();
     capture = CharacterCaptureCamera::Build();
     h.Step();

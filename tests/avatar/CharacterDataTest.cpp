@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "avatar/CharacterData.h"
-#include "avatar/CharacterHairColorData.h"
-#include "avatar/CharacterSkinData.h"
-#include "avatar/CharacterSpriteContainer.h"
+#include "records/avatar/CharacterData.h"
+#include "records/avatar/CharacterHairColorData.h"
+#include "records/avatar/CharacterSkinData.h"
+#include "avatar/catalog/CharacterSpriteContainer.h"
 #include "platform/core/Harness.h"
 
 namespace brisora {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "avatar/CharacterSlots.h"
-#include "lobby/QuestManager.h"
-#include "online/LocalDataLoader.h"
+#include "avatar/items/CharacterSlots.h"
+#include "lobby/quests/QuestManager.h"
+#include "records/online/LocalDataLoader.h"
 #include "tests/online/OnlineFixture.h"
 
 namespace brisora {

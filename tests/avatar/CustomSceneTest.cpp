@@ -5,18 +5,19 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "app/popup/PopUpWidgets.h"
-#include "avatar/Character.h"
-#include "avatar/CharacterDirection.h"
-#include "avatar/CharacterPartButton.h"
-#include "avatar/CharacterPartButtonContainer.h"
-#include "avatar/CharacterSlots.h"
-#include "avatar/ChoicePopup.h"
-#include "avatar/CustomCharacter.h"
-#include "avatar/CustomSceneBuilder.h"
-#include "avatar/CustomTopUI.h"
-#include "lobby/QuestManager.h"
-#include "lobby/TutorialManager.h"
-#include "online/LocalDataLoader.h"
+#include "avatar/items/ItemInventory.h"
+#include "avatar/rig/Character.h"
+#include "avatar/rig/CharacterDirection.h"
+#include "avatar/custom/CharacterPartButton.h"
+#include "avatar/custom/CharacterPartButtonContainer.h"
+#include "avatar/items/CharacterSlots.h"
+#include "avatar/items/ChoicePopup.h"
+#include "avatar/custom/CustomCharacter.h"
+#include "avatar/custom/CustomSceneBuilder.h"
+#include "avatar/custom/CustomTopUI.h"
+#include "lobby/quests/QuestManager.h"
+#include "lobby/tutorial/TutorialManager.h"
+#include "records/online/LocalDataLoader.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -41,8 +42,8 @@ class CustomScene : public test::OnlineFixture {
     QuestManager::Instance().Init();
     auto* analytics = app->CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     analytics->Init(user->userData.userId);
-    for (int code : {kHair, kHat, kRightHand, kLeftHand}) user->itemInventory.GetItem(code, 1, false);
-    user->itemInventory.GetItem(kOtherHair, 2, false);
+    for (int code : {kHair, kHat, kRightHand, kLeftHand}) user->itemInventory->GetItem(code, 1, false);
+    user->itemInventory->GetItem(kOtherHair, 2, false);
   }
   // Builds the scene (scene moves recorded) and lets it start.
   CustomManager* Open() {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "avatar/CharacterData.h"
-#include "avatar/CharacterSpriteContainer.h"
-#include "avatar/ItemDataContainer.h"
-#include "online/BuiltInAvatars.h"
+#include "records/avatar/CharacterData.h"
+#include "avatar/catalog/CharacterSpriteContainer.h"
+#include "avatar/catalog/ItemDataContainer.h"
+#include "online/player/BuiltInAvatars.h"
 #include "platform/core/Harness.h"
 #include "platform/data/JsonArrayData.h"
 

@@ -4,21 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/GameSeams.h"
 #include "app/labels/TextFontTable.h"
 #include "app/sound/SoundManager.h"
-#include "avatar/AllGetButton.h"
-#include "avatar/AvatarPopupsBuilder.h"
-#include "avatar/CharacterSpriteContainer.h"
-#include "avatar/ChoicePopup.h"
-#include "avatar/GetItemUI.h"
-#include "avatar/ItemDataContainer.h"
-#include "avatar/ItemIconCache.h"
-#include "avatar/ItemInventory.h"
-#include "avatar/NewItemData.h"
-#include "avatar/NewItemIcon.h"
-#include "avatar/PartImage.h"
-#include "online/LocalDataLoader.h"
-#include "online/User.h"
+#include "avatar/items/AllGetButton.h"
+#include "avatar/items/AvatarPopupsBuilder.h"
+#include "avatar/catalog/CharacterSpriteContainer.h"
+#include "avatar/items/ChoicePopup.h"
+#include "avatar/items/GetItemUI.h"
+#include "avatar/catalog/ItemDataContainer.h"
+#include "avatar/items/ItemIconCache.h"
+#include "avatar/items/ItemInventory.h"
+#include "records/avatar/NewItemData.h"
+#include "avatar/items/NewItemIcon.h"
+#include "avatar/items/PartImage.h"
+#include "records/online/LocalDataLoader.h"
+#include "online/player/User.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Harness.h"
 #include "platform/input/Input.h"
@@ -305,18 +306,19 @@ TEST_F(ItemPopups, ItemGetPopupCannotCloseBeforeTheDelayOfTheLatestOpen) {
 // ---- Developer grant and picture stack ----------------------------------------------------------
 
 TEST_F(ItemPopups, AllGetGrantsMissingItemsAndCurrenciesKeepingOwnedCounts) {
+  GameSeams::InstallPlayerChores();
   User* user = app.CreateGameObject("User")->AddComponent<User>();
   h.Step();
   user->userData.crystal = 5;
   user->userData.coin = 7;
-  user->itemInventory.GetItem(120002, 3, false);
+  user->itemInventory->GetItem(120002, 3, false);
   const int lastSocks = 270000 + CharacterSpriteContainer::GetItemCount(Type::SOCKS);
   app.CreateGameObject("AllGetButton")->AddComponent<AllGetButton>()->Click();
-  EXPECT_EQ(user->itemInventory.GetItemCount(120002), 3);
-  EXPECT_EQ(user->itemInventory.GetItemCount(120001), 100);
-  EXPECT_EQ(user->itemInventory.GetItemCount(lastSocks), 100);
-  EXPECT_EQ(user->itemInventory.GetItemCount(lastSocks + 1), 0);
-  EXPECT_EQ(user->itemInventory.GetItemCount(270000), 0) << "the base code is nothing worn";
+  EXPECT_EQ(user->itemInventory->GetItemCount(120002), 3);
+  EXPECT_EQ(user->itemInventory->GetItemCount(120001), 100);
+  EXPECT_EQ(user->itemInventory->GetItemCount(lastSocks), 100);
+  EXPECT_EQ(user->itemInventory->GetItemCount(lastSocks + 1), 0);
+  EXPECT_EQ(user->itemInventory->GetItemCount(270000), 0) << "the base code is nothing worn";
   EXPECT_EQ(user->userData.crystal, 5 + 10000);
   EXPECT_EQ(user->userData.coin, 7 + 100000);
   EXPECT_EQ(NewItemData::NewItemList(), std::vector<int>{120002}) << "the developer grant marks nothing";

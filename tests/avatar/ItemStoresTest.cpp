@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "avatar/CharacterSlots.h"
-#include "avatar/ItemAdsInventory.h"
-#include "avatar/ItemDataContainer.h"
-#include "avatar/ItemInventory.h"
-#include "online/LocalDataLoader.h"
-#include "online/UserInventoryData.h"
+#include "app/startup/GameSeams.h"
+#include "avatar/items/CharacterSlots.h"
+#include "avatar/items/ItemAdsInventory.h"
+#include "avatar/catalog/ItemDataContainer.h"
+#include "avatar/items/ItemInventory.h"
+#include "records/online/LocalDataLoader.h"
+#include "records/online/UserInventoryData.h"
 #include "platform/core/Harness.h"
 #include "tests/online/OnlineFixture.h"
 
@@ -69,6 +70,7 @@ class SmallWorld : public ::testing::Test {
     config.dataDir = dataDir;
     app = &h.AddApp(config);
     scope.emplace(*app);
+    GameSeams::InstallPlayerChores();
     user = app->CreateGameObject("User")->AddComponent<User>();
     h.Step();
   }

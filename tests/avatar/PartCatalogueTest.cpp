@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "avatar/CharacterData.h"
-#include "avatar/CharacterSpriteContainer.h"
-#include "avatar/CharacterSpriteRenderDataContainer.h"
-#include "avatar/ItemDataContainer.h"
-#include "avatar/ItemPartDataContainer.h"
-#include "avatar/SubPartsLoader.h"
-#include "online/User.h"
+#include "app/startup/GameSeams.h"
+#include "records/avatar/CharacterData.h"
+#include "avatar/catalog/CharacterSpriteContainer.h"
+#include "avatar/catalog/CharacterSpriteRenderDataContainer.h"
+#include "avatar/catalog/ItemDataContainer.h"
+#include "avatar/catalog/ItemPartDataContainer.h"
+#include "avatar/catalog/SubPartsLoader.h"
+#include "online/player/User.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Log.h"
 #include "platform/render/AtlasLibrary.h"
@@ -359,6 +360,7 @@ class Emblems : public PartCatalogue {
   void Start(const char* setting) {
     app = &AppWith({{"Setting/SubPartsSetting.json", setting}});
     scope.emplace(*app);
+    GameSeams::InstallPlayerChores();
     user = app->CreateGameObject("User")->AddComponent<User>();
     h.Step();
   }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "avatar/CharacterAccSpriteSort.h"
-#include "avatar/CharacterFrontSpriteSort.h"
-#include "avatar/CharacterSideSpriteSort.h"
-#include "avatar/CharacterSpriteRenderDataContainer.h"
+#include "avatar/sort/CharacterAccSpriteSort.h"
+#include "avatar/sort/CharacterFrontSpriteSort.h"
+#include "avatar/sort/CharacterSideSpriteSort.h"
+#include "avatar/catalog/CharacterSpriteRenderDataContainer.h"
 #include "platform/core/Harness.h"
 #include "platform/render/SortingLayers.h"
 

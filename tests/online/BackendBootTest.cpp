@@ -3,11 +3,13 @@
 
 #include "OnlineFixture.h"
 #include "app/base/LanguageManager.h"
-#include "avatar/ItemDataContainer.h"
-#include "online/FriendManager.h"
-#include "online/LocalDataLoader.h"
-#include "online/CommonDB.h"
-#include "online/ShopDB.h"
+#include "avatar/items/ItemAdsInventory.h"
+#include "avatar/items/ItemInventory.h"
+#include "avatar/catalog/ItemDataContainer.h"
+#include "online/stores/FriendManager.h"
+#include "records/online/LocalDataLoader.h"
+#include "online/stores/CommonDB.h"
+#include "online/stores/ShopDB.h"
 
 namespace brisora::test {
 namespace {
@@ -44,7 +46,7 @@ TEST_F(Boot, FreshGuestSignsInLoadsAndIsTheSameAccountAfterARestart) {
     platform::App::Scope s(first);
     const auto starters = ItemDataContainer::GetTargetRarityItemData(1);
     ASSERT_FALSE(starters.empty());
-    EXPECT_EQ(Player(first).itemInventory.GetItemCount(starters.front()->itemCode), 1);
+    EXPECT_EQ(Player(first).itemInventory->GetItemCount(starters.front()->itemCode), 1);
     EXPECT_FALSE(LocalDataLoader::Instance().GetLocalStringData(ItemAdsInventory::kStoreKey).empty());
   }
   bool anyOwned = false;
@@ -60,7 +62,7 @@ TEST_F(Boot, FreshGuestSignsInLoadsAndIsTheSameAccountAfterARestart) {
   EXPECT_EQ(RecordInstance(uid), instance);
   {
     platform::App::Scope s(again);
-    EXPECT_TRUE(Player(again).itemInventory.IsInit());
+    EXPECT_TRUE(Player(again).itemInventory->IsInit());
     EXPECT_TRUE(FriendManager::Instance()->IsInit());
   }
   EXPECT_EQ(Login(again)->btnAnony->activeSelf(), false);  // restored: no button shown

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "OnlineFixture.h"
-#include "online/DailyRewardDB.h"
-#include "online/LocalDataLoader.h"
+#include "online/stores/DailyRewardDB.h"
+#include "records/online/LocalDataLoader.h"
 
 namespace brisora::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "OnlineFixture.h"
-#include "online/FriendDB.h"
-#include "online/FriendManager.h"
-#include "online/LocalDataLoader.h"
+#include "online/stores/FriendDB.h"
+#include "online/stores/FriendManager.h"
+#include "records/online/LocalDataLoader.h"
 #include "util/GachaFunction.h"
 
 namespace brisora::test {

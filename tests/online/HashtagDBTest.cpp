@@ -3,7 +3,7 @@
 
 #include "OnlineFixture.h"
 #include "app/base/LanguageManager.h"
-#include "online/HashtagDB.h"
+#include "online/stores/HashtagDB.h"
 
 namespace brisora::test {
 namespace {

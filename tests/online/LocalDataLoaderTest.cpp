@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "online/LocalDataLoader.h"
+#include "records/online/LocalDataLoader.h"
 #include "platform/core/Harness.h"
 #include "platform/data/Settings.h"
 

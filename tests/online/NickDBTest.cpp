@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "online/NickDB.h"
-#include "online/UserItemManager.h"
+#include "online/stores/NickDB.h"
+#include "online/stores/UserItemManager.h"
 #include "OnlineFixture.h"
 
 namespace brisora::test {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "online/LoginManager.h"
+#include "online/auth/LoginManager.h"
 
 using brisora::LoginManager;
 

@@ -12,16 +12,17 @@
 #include <memory>
 #include <string>
 
-#include "online/BackendAuthManager.h"
-#include "online/BackendDatabaseManager.h"
-#include "online/BackendManager.h"
-#include "online/BackendTree.h"
-#include "online/LoginManager.h"
-#include "online/NickDB.h"
-#include "online/RoomNetworkManager.h"
-#include "online/TimeManager.h"
-#include "online/User.h"
-#include "online/UserDB.h"
+#include "app/startup/GameSeams.h"
+#include "online/auth/BackendAuthManager.h"
+#include "online/backend/BackendDatabaseManager.h"
+#include "online/backend/BackendManager.h"
+#include "online/backend/BackendTree.h"
+#include "online/auth/LoginManager.h"
+#include "online/stores/NickDB.h"
+#include "online/rooms/RoomNetworkManager.h"
+#include "online/player/TimeManager.h"
+#include "online/player/User.h"
+#include "online/stores/UserDB.h"
 #include "app/overlay/DataProcessingPanel.h"
 #include "app/overlay/DataProcessingPanelManager.h"
 #include "app/popup/PopUp.h"
@@ -115,6 +116,7 @@ class OnlineFixture : public ::testing::Test {
     platform::App::Scope scope(app);
     platform::GameObject* root = app.CreateGameObject("DontDestroy");
     app.DontDestroyOnLoad(root);
+    GameSeams::InstallPlayerChores();
     BuildBackendTree(root);
     app.BeginBuild();
     platform::GameObject* ui = app.CreateGameObject("UI", root);

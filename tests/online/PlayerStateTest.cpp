@@ -1,9 +1,9 @@
 #include "OnlineFixture.h"
 #include "app/base/LanguageManager.h"
-#include "lobby/QuestManager.h"
-#include "online/BenManager.h"
-#include "online/LocalDataLoader.h"
-#include "online/UserItemManager.h"
+#include "lobby/quests/QuestManager.h"
+#include "online/stores/BenManager.h"
+#include "records/online/LocalDataLoader.h"
+#include "online/stores/UserItemManager.h"
 #include "util/GachaFunction.h"
 
 namespace brisora::test {

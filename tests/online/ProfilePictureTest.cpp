@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "OnlineFixture.h"
-#include "online/BackendStorageManager.h"
-#include "online/DataCacheManager.h"
-#include "online/LocalDataLoader.h"
+#include "online/backend/BackendStorageManager.h"
+#include "online/cache/DataCacheManager.h"
+#include "records/online/LocalDataLoader.h"
 #include "platform/data/AtomicFile.h"
 #include "platform/data/Settings.h"
 

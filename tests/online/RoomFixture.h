@@ -8,7 +8,7 @@
 #include "OnlineFixture.h"
 #include "app/base/LanguageManager.h"
 #include "app/base/LanguageType.h"
-#include "online/RoomNetworkManager.h"
+#include "online/rooms/RoomNetworkManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/RoomServer.h"

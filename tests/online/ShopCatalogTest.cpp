@@ -1,6 +1,6 @@
 #include "OnlineFixture.h"
-#include "online/LocalDataLoader.h"
-#include "online/ShopDB.h"
+#include "records/online/LocalDataLoader.h"
+#include "online/stores/ShopDB.h"
 #include "platform/cloud/BackendHooks.h"
 
 namespace brisora::test {

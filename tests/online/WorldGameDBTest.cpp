@@ -1,7 +1,7 @@
 #include <string>
 
 #include "OnlineFixture.h"
-#include "online/WorldGameDB.h"
+#include "online/stores/WorldGameDB.h"
 
 namespace brisora::test {
 namespace {

@@ -2,8 +2,8 @@
 // a new key, nothing outside a room; and the friend finder's held answer.
 
 #include "RoomFixture.h"
-#include "online/RoomFriendManager.h"
-#include "online/WorldRoomPropertyManager.h"
+#include "online/rooms/RoomFriendManager.h"
+#include "online/rooms/WorldRoomPropertyManager.h"
 
 namespace brisora::test {
 namespace {

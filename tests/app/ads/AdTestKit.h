@@ -12,7 +12,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/popup/PopUpCanvas.h"
 #include "app/popup/PopUpManager.h"
-#include "online/User.h"
+#include "online/player/User.h"
 #include "platform/ads/SimAdMediation.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/core/GameObject.h"

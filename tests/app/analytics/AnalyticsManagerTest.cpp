@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "online/LocalDataLoader.h"
-#include "online/User.h"
+#include "records/online/LocalDataLoader.h"
+#include "online/player/User.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/core/Harness.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/analytics/Crash.h"
 #include "app/analytics/CrashReportManager.h"
-#include "app/analytics/IAPTestButton.h"
+#include "shop/IAPTestButton.h"
 #include "platform/analytics/CrashRecorder.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Log.h"

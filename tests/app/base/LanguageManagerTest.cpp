@@ -18,7 +18,7 @@ struct LanguageTest : ::testing::Test {
   void Start(const std::string& deviceLanguage) {
     platform::AppConfig cfg;
     cfg.language = deviceLanguage;
-    cfg.resourceDir = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    cfg.resourceDir = std::filesystem::path(BRISORA_TEST_DIR) / "fixtures";
     app = &h.AddApp(cfg);
     scope = std::make_unique<platform::App::Scope>(*app);
   }

@@ -11,7 +11,7 @@
 #include "app/ads/AdManagerCanvas.h"
 #include "app/tracking/AttPopupCanvas.h"
 #include "app/tracking/TrackingAttPopup.h"
-#include "online/User.h"
+#include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Log.h"

@@ -1,0 +1,18 @@
+#pragma once
+// The outer top: torso and both arms, with the item's particle effect.
+
+#include "avatar/rig/CharacterShirt.h"
+#include "avatar/rig/CodyParticleLoader.h"
+#include "platform/core/Behaviour.h"
+
+namespace brisora {
+
+class CharacterOuter : public platform::Behaviour<CharacterOuter, CharacterShirt> {
+ public:
+  platform::Weak<CodyParticleLoader> codyParticleLoader;  // may be absent
+
+  void SetPart(int code) override;
+  void SetPartSpriteRenderer() override;
+};
+
+}  // namespace brisora

@@ -1,0 +1,30 @@
+#pragma once
+// Assembles one view's rig: skeleton, body pictures, part components and their renderers from the
+// layout table, sorter, skin, outline and expression bubble, with placeholder proportions.
+
+#include "records/avatar/CharacterDirectionType.h"
+#include "platform/core/GameObject.h"
+
+namespace brisora {
+
+class CharacterSpriteContainer;
+namespace CharacterCody {
+class Character;
+}
+
+class CharacterRigBuilder {
+ public:
+  static CharacterCody::Character* Build(platform::GameObject* parent, const char* name, CharacterDirectionType view,
+                                         CharacterSpriteContainer* container);
+
+ private:
+  static void BuildSkeleton(platform::GameObject* rig, CharacterDirectionType view);
+  static void BuildSkin(CharacterCody::Character& rig);
+  static void AddParts(CharacterCody::Character& rig, CharacterSpriteContainer* container);
+  static void AddHairMovement(CharacterCody::Character& rig);
+  static void AddDecorations(CharacterCody::Character& rig);
+  // Puts every renderer at its place on its bone.
+  static void Layout(platform::GameObject* rig, CharacterDirectionType view);
+};
+
+}  // namespace brisora

@@ -1,0 +1,15 @@
+#pragma once
+// Socks: thigh and shin pictures of both legs; nothing at the hip.
+
+#include "avatar/rig/CharacterBottom.h"
+#include "platform/core/Behaviour.h"
+
+namespace brisora {
+
+class CharacterSocks : public platform::Behaviour<CharacterSocks, CharacterBottom> {
+ public:
+  void SetPart(int code) override;
+  void SetPartSpriteRenderer() override;
+};
+
+}  // namespace brisora

@@ -1,0 +1,92 @@
+#include "online/auth/BackendAuthManager.h"
+
+#include "online/auth/LoginProvider.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+#include "platform/core/Weak.h"
+#include "platform/device/GamesService.h"
+
+namespace brisora {
+
+using platform::cloud::Task;
+using platform::cloud::UserInfo;
+
+void BackendAuthManager::InitAuthMgr() { auth = &platform::cloud::Auth::GetInstance(); }
+
+bool BackendAuthManager::CheckLoginState() const { return auth && auth->IsSignedIn(); }
+
+bool BackendAuthManager::CheckIsAnonymous() const { return auth && auth->IsAnonymous(); }
+
+void BackendAuthManager::Adopt(const UserInfo& info) {
+  user = info;
+  isInit = true;
+  app().trace().Emit("signin", info.userId + (info.isAnonymous ? " guest" : " games"));
+}
+
+void BackendAuthManager::LoginedLogin() {
+  if (CheckLoginState()) Adopt(*auth->CurrentUser());
+}
+
+void BackendAuthManager::LoginedAnonymous() {
+  if (!auth) InitAuthMgr();
+  platform::Log::Info("익명 로그인 시도");
+  platform::Weak<BackendAuthManager> self(this);
+  auth->SignInAnonymouslyAsync().ContinueWith([self](const Task<UserInfo>& t) {
+    if (!self) return;
+    if (t.IsCancelled()) {
+      platform::Log::Error("anonymous sign-in cancelled");
+      return;
+    }
+    if (t.IsFaulted()) {
+      platform::Log::Error("anonymous sign-in failed: " + t.Error().message);
+      return;
+    }
+    platform::Log::Info("익명 로그인 성공 " + t.Result().userId);
+    self->Adopt(t.Result());
+  });
+}
+
+void BackendAuthManager::GoogleLogined(ResultCallback callback) {
+  isInit = false;
+  StartCoroutine(TryBackendLogin(std::move(callback)));
+}
+
+platform::Routine BackendAuthManager::TryBackendLogin(ResultCallback callback) {
+  co_await platform::NextFrame{};
+  auto& games = platform::device::GamesService::Instance();
+  while (games.idToken().empty()) co_await platform::NextFrame{};
+  if (!auth) InitAuthMgr();
+  const std::string credential = LoginProvider::CredentialOfIdToken(games.idToken());
+  auth->SignOut();
+  auto task = auth->SignInWithGamesTokenAsync(credential);
+  co_await platform::WaitUntil([&task] { return task.IsCompleted(); });
+  if (!task.IsCompletedSuccessfully()) {
+    platform::Log::Error("games-service sign-in failed: " + task.Error().message);
+    if (callback) callback(CallbackResult::FAIL);
+    co_return;
+  }
+  Adopt(*auth->CurrentUser());
+  if (callback) callback(CallbackResult::SUCCESS);
+}
+
+void BackendAuthManager::TryGoogleLogout() {
+  auto& games = platform::device::GamesService::Instance();
+  if (!games.authenticated()) return;
+  games.SignOut();
+  if (auth) auth->SignOut();
+}
+
+void BackendAuthManager::AppleLogined(ResultCallback callback) {
+  isInit = false;
+  if (auth) auth->SignOut();
+  platform::Log::Error("Game Center sign-in is not available");
+  if (callback) callback(CallbackResult::FAIL);
+}
+
+void BackendAuthManager::BackendSignOut() {
+  if (auth) auth->SignOut();
+  isInit = false;
+}
+
+}  // namespace brisora

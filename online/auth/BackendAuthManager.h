@@ -1,0 +1,42 @@
+#pragma once
+// The signed-in user of the hosted sign-in and the flag the backend boot waits for. Ids, never
+// tokens or credentials, reach the log and the trace ("signin <user id> guest|games").
+
+#include <functional>
+#include <optional>
+
+#include "records/online/CallbackResult.h"
+#include "platform/cloud/Auth.h"
+#include "platform/core/Behaviour.h"
+
+namespace brisora {
+
+class BackendAuthManager : public platform::Behaviour<BackendAuthManager> {
+ public:
+  using ResultCallback = std::function<void(CallbackResult)>;
+
+  platform::cloud::Auth* auth = nullptr;
+  std::optional<platform::cloud::UserInfo> user;
+  bool isInit = false;
+
+  const std::optional<platform::cloud::UserInfo>& User() const { return user; }
+  bool IsInit() const { return isInit; }
+  std::string UserId() const { return user ? user->userId : std::string(); }
+
+  void InitAuthMgr();
+  bool CheckLoginState() const;
+  void LoginedLogin();
+  void LoginedAnonymous();
+  void GoogleLogined(ResultCallback callback);
+  bool CheckIsAnonymous() const;
+  void TryGoogleLogout();
+  // The Game Center path: no caller, and no such service on this platform: answers FAIL.
+  void AppleLogined(ResultCallback callback);
+  void BackendSignOut();
+
+ private:
+  platform::Routine TryBackendLogin(ResultCallback callback);
+  void Adopt(const platform::cloud::UserInfo& info);
+};
+
+}  // namespace brisora

@@ -1,0 +1,254 @@
+#include "online/player/User.h"
+
+#include <algorithm>
+
+#include "online/auth/BackendAuthManager.h"
+#include "online/backend/BackendDatabaseManager.h"
+#include "online/backend/BackendManager.h"
+#include "online/stores/DailyRewardDB.h"
+#include "online/stores/FriendManager.h"
+#include "records/online/LocalDataLoader.h"
+#include "online/backend/OnlineEvents.h"
+#include "online/player/PlayerHooks.h"
+#include "online/stores/ShopDB.h"
+#include "online/player/TimeManager.h"
+#include "online/stores/UserDB.h"
+#include "platform/core/App.h"
+#include "platform/data/Json.h"
+#include "platform/device/Device.h"
+#include "util/GachaFunction.h"
+
+namespace brisora {
+
+using platform::data::DateTime;
+
+namespace {
+LocalDataLoader& Local() { return LocalDataLoader::Instance(); }
+UserDB* Db() { return UserDB::Current(); }
+BackendDatabaseManager* DbMgr() {
+  BackendManager* mgr = BackendManager::Instance();
+  return mgr ? mgr->databaseMgr.get() : nullptr;
+}
+std::string TextListJson(const std::vector<std::string>& list) { return platform::data::JsonDump(platform::data::OrderedJson(list)); }
+}  // namespace
+
+User* User::Instance() {
+  return platform::App::CurrentSingleton<User>();
+}
+
+void User::Awake() {
+  isInstance_ = app().services().ClaimSingleton(this);
+  if (!isInstance_) {
+    app().Destroy(gameObject());
+    return;
+  }
+  GachaFunction::SetTestMode(isTestMode);
+  PlayerRecord::Publish(this);
+  if (const auto& attach = PlayerHooks::Current().attachStores) attach(*this);
+}
+
+void User::Start() {
+  if (!isInstance_) return;
+  if (BackendDatabaseManager* mgr = DbMgr(); mgr && mgr->dailyRewardDB) mgr->dailyRewardDB->LoadLocalDailyReward();
+  auto parsed = platform::data::JsonParse(Local().GetLocalStringData(LocalDataLoader::givenHeartList));
+  if (parsed.ok() && parsed.value().is_array())
+    for (const auto& v : parsed.value())
+      if (v.is_string()) givenHeartList.push_back(v.get<std::string>());
+}
+
+void User::OnDestroy() {
+  PlayerRecord::Withdraw(this);
+  app().services().ReleaseSingleton(this);
+}
+
+void User::InitUser(const UserData* record) {
+  if (record) InitOldUser(*record);
+  else InitNewUser();
+}
+
+void User::InitNewUser() {
+  LocalDataLoader::Batch batch;
+  BackendManager* mgr = BackendManager::Instance();
+  userData = UserData();
+  userData.userId = mgr && mgr->authMgr ? mgr->authMgr->UserId() : std::string();
+  Local().DeleteAllLocalData();
+  userData.os = "aos";
+  userData.uuid = platform::device::Device::Instance().uniqueId();
+  const PlayerHooks& hooks = PlayerHooks::Current();
+  if (hooks.initSlots) hooks.initSlots(*this, true);
+  SaveUserData();
+  if (hooks.initItems) hooks.initItems(*this, true);
+  InitDailySaveData();
+  if (hooks.saveTutorialState) hooks.saveTutorialState(true, true);
+  OnlineEvents::EventLog("new_user");
+}
+
+void User::InitOldUser(const UserData& record) {
+  userData = record;
+  blackList.clear();
+  if (userData.blackList) blackList = *userData.blackList;
+  if (FriendManager* friends = FriendManager::Instance(); friends && !friends->IsInit()) friends->InitFriendList();
+  OnlineEvents::EventLog("old_user");
+  const PlayerHooks& hooks = PlayerHooks::Current();
+  if (hooks.initSlots) hooks.initSlots(*this, false);
+  if (hooks.initItems) hooks.initItems(*this, false);
+  if (hooks.saveTutorialState) hooks.saveTutorialState(userData.hasTutorial, false);
+  InitDailySaveData();
+}
+
+void User::SaveUserData() {
+  if (BackendManager* mgr = BackendManager::Instance()) mgr->SaveUserData();
+}
+
+void User::InitDailySaveData() {
+  if (TimeManager* time = TimeManager::Instance()) time->GetNetTime([this](DateTime now) { InitUTCTimeCallback(now); });
+}
+
+void User::NewDay() {
+  userData.dailyHeart = kDailyHearts;
+  Local().SaveLocalData(LocalDataLoader::givenHeartList, "");
+  givenHeartList.clear();
+  if (BackendDatabaseManager* mgr = DbMgr()) {
+    if (mgr->shopDB) mgr->shopDB->backendShopDB.NewDayDailyDeal(false);
+    if (mgr->dailyRewardDB) mgr->dailyRewardDB->NewDayDaily();
+  }
+  const PlayerHooks& hooks = PlayerHooks::Current();
+  if (hooks.newDayQuests) hooks.newDayQuests();
+  if (hooks.newDayStores) hooks.newDayStores(*this);
+  Local().SaveLocalData(LocalDataLoader::opendDailyReward, false);
+  Local().SaveLocalData(LocalDataLoader::blocked, "");
+  Local().SaveLocalData(LocalDataLoader::dailyOpenCount, Local().GetLocalIntigerData(LocalDataLoader::dailyOpenCount) + 1);
+}
+
+void User::InitUTCTimeCallback(DateTime now) {
+  LocalDataLoader::Batch batch;
+  userLoginTime = now;
+  if (TimeManager::CheckNextDay(now, userData.lastLoginTime)) NewDay();
+  const std::string firstOpen = Local().GetLocalStringData(LocalDataLoader::FIRST_OPEN_TIME);
+  Local().SaveLocalData(LocalDataLoader::WATCHED_SALEPACKAGE_BEGINNER_IDX, false);
+  Local().SaveLocalData(LocalDataLoader::WATCHED_RECOMMEND_PACKAGE, false);
+  Local().SaveLocalData(LocalDataLoader::appOpenCount, Local().GetLocalIntigerData(LocalDataLoader::appOpenCount) + 1);
+  userData.lastLoginTime = GachaFunction::DateTimeToString(now);
+  if (firstOpen.empty()) Local().SaveLocalData(LocalDataLoader::FIRST_OPEN_TIME, userData.lastLoginTime);
+  isInitUser = true;
+  userData.heartCount = GetTotalHeartCount(true);
+  SaveUserData();
+  InitBenData();
+}
+
+void User::OnClickedInitUser() { Local().DeleteAllLocalData(); }
+
+void User::AddCrystal(int count) {
+  userData.crystal = std::max(0, userData.crystal + count);
+  if (UserDB* db = Db()) db->SaveChildrenData("crystal", userData.crystal);
+  if (count > 0) OnCrystalAddEvent.Invoke();
+  else if (count < 0) OnCrystalDiscountEvent.Invoke();
+}
+
+void User::AddCoin(int count) {
+  userData.coin = std::max(0, userData.coin + count);
+  if (UserDB* db = Db()) db->SaveChildrenData("coin", userData.coin);
+  if (count > 0) OnCoinAddEvent.Invoke();
+  else if (count < 0) OnCoinDiscountEvent.Invoke();
+}
+
+void User::SpendHeart(const std::string& uid) {
+  givenHeartList.push_back(uid);
+  SaveHeartList();
+  userData.dailyHeart = std::max(0, userData.dailyHeart - 1);
+  if (UserDB* db = Db()) db->SaveChildrenData("dailyHeart", userData.dailyHeart);
+}
+
+void User::ReceiveHeart() {
+  const int slot = userData.selectSlot;
+  if (slot < 0 || slot >= static_cast<int>(userData.slotsData.size())) return;
+  userData.slotsData[slot].heartCount += 1;
+  GetTotalHeartCount(true);
+  if (UserDB* db = Db()) {
+    db->SaveChildrenData(UserDB::heartCount, userData.heartCount);
+    db->SaveChildrenData(UserDB::heartCount, userData.slotsData[slot].heartCount, {"slotsData", std::to_string(slot)});
+  }
+}
+
+void User::AddHeart(int count) {
+  userData.dailyHeart += count;
+  if (UserDB* db = Db()) db->SaveChildrenData("dailyHeart", userData.dailyHeart);
+}
+
+int User::GetTotalHeartCount(bool sum) {
+  if (!sum) return userData.heartCount;
+  int total = 0;
+  for (const auto& c : userData.slotsData) total += c.heartCount;
+  userData.heartCount = total;
+  return total;
+}
+
+bool User::CheckGivenHeartList(const std::string& uid) const {
+  return std::find(givenHeartList.begin(), givenHeartList.end(), uid) != givenHeartList.end();
+}
+
+void User::RemoveGivenHeartList(const std::string& uid) {
+  std::erase(givenHeartList, uid);
+  SaveHeartList();
+}
+
+void User::SaveHeartList() { Local().SaveLocalData(LocalDataLoader::givenHeartList, TextListJson(givenHeartList)); }
+
+void User::AddBlackList(const std::string& uid) {
+  blackList.push_back(uid);
+  SaveBlackList();
+}
+
+void User::RemoveBlackList(const std::string& uid) {
+  auto it = std::find(blackList.begin(), blackList.end(), uid);
+  if (it != blackList.end()) blackList.erase(it);
+  SaveBlackList();
+}
+
+bool User::CheckBlackList(const std::string& uid) const {
+  return std::find(blackList.begin(), blackList.end(), uid) != blackList.end();
+}
+
+void User::SaveBlackList() {
+  if (UserDB* db = Db()) db->SaveChildrenDataSetJson("blackList", TextListJson(blackList));
+}
+
+void User::GetBened() {
+  TimeManager* time = TimeManager::Instance();
+  if (!time) return;
+  time->GetNetTime([this](DateTime now) {
+    benData.benCount += 1;
+    benData.lastBenTime = GachaFunction::DateTimeToString(now);
+    SaveBenData();
+  });
+}
+
+void User::ReleaseBen() {
+  benData.benCount = std::max(0, benData.benCount - 1);
+  SaveBenData();
+}
+
+void User::SaveBenData() { Local().SaveLocalData(LocalDataLoader::benData, platform::data::JsonWrite(benData)); }
+
+void User::InitBenData() {
+  benData = BenData();
+  const std::string stored = Local().GetLocalStringData(LocalDataLoader::benData);
+  if (stored.empty()) return;
+  auto parsed = platform::data::JsonRead<BenData>(stored);
+  if (!parsed.ok()) return;
+  benData = parsed.value();
+  DateTime last;
+  if (benData.lastBenTime.empty() || !GachaFunction::TryParseDateTime(benData.lastBenTime, last)) return;
+  if (TimeManager* time = TimeManager::Instance()) time->GetNetTime([this](DateTime now) { DecayBen(now); });
+}
+
+void User::DecayBen(DateTime now) {
+  DateTime last;
+  if (!GachaFunction::TryParseDateTime(benData.lastBenTime, last)) return;
+  if (now.SecondsSince(last) < 86400.0) return;
+  benData.benCount = std::max(0, benData.benCount - 2);
+  benData.lastBenTime = GachaFunction::DateTimeToString(now);
+  SaveBenData();
+}
+
+}  // namespace brisora

@@ -1,0 +1,28 @@
+#include "online/rooms/WorldRoomPropertyManager.h"
+
+namespace brisora {
+
+bool WorldRoomPropertyManager::SetRoomProperty(std::string_view key, Value value) {
+  platform::rooms::Room* room = rooms().CurrentRoom();
+  if (!room) return false;
+  newProps = PropertyTable{};
+  newProps.Set(key, std::move(value));
+  oldProps = PropertyTable{};
+  if (const Value* held = room->customProperties().Find(key)) oldProps.Set(key, *held);
+  return room->SetCustomProperties(newProps, oldProps);
+}
+
+bool WorldRoomPropertyManager::SetRoomProperty(const PropertyTable& table) {
+  platform::rooms::Room* room = rooms().CurrentRoom();
+  if (!room) return false;
+  newProps.Clear();
+  for (const auto& e : table) newProps.Set(e.key, e.value);
+  return room->SetCustomProperties(newProps);
+}
+
+const platform::rooms::Value* WorldRoomPropertyManager::GetRoomProperty(std::string_view key) const {
+  platform::rooms::Room* room = rooms().CurrentRoom();
+  return room ? room->customProperties().Find(key) : nullptr;
+}
+
+}  // namespace brisora

@@ -1,0 +1,190 @@
+#include "online/stores/UserDB.h"
+
+#include "app/base/LanguageManager.h"
+#include "app/popup/PopUpManager.h"
+#include "online/auth/BackendAuthManager.h"
+#include "online/backend/BackendDatabaseManager.h"
+#include "online/backend/BackendManager.h"
+#include "online/backend/DbInstances.h"
+#include "records/online/LocalDataLoader.h"
+#include "online/player/User.h"
+#include "records/online/UserRecordJson.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "util/GachaFunction.h"
+
+namespace brisora {
+
+using platform::cloud::DataSnapshot;
+using platform::cloud::DatabaseReference;
+using platform::cloud::Task;
+
+namespace {
+std::string SignedInUid() {
+  BackendManager* mgr = BackendManager::Instance();
+  return mgr && mgr->authMgr ? mgr->authMgr->UserId() : std::string();
+}
+bool SignedInAnonymous() {
+  BackendManager* mgr = BackendManager::Instance();
+  return !mgr || !mgr->authMgr || mgr->authMgr->CheckIsAnonymous();
+}
+}  // namespace
+
+UserDB* UserDB::Current() {
+  BackendManager* mgr = BackendManager::Instance();
+  return mgr && mgr->databaseMgr ? mgr->databaseMgr->userDB.get() : nullptr;
+}
+
+void UserDB::InitBackendDB() { dbType = BackendDBType::USER; }
+
+void UserDB::LoadData() {
+  userServerList = DbInstances::UserServers(User::Instance() && User::Instance()->isTestMode);
+  loaded = false;
+  StartCoroutine(ProcessLoadUserData(SignedInUid(), [this](CallbackResult, const UserData* found) {
+    userData = found ? std::optional<UserData>(*found) : std::nullopt;
+    loaded = true;
+  }));
+}
+
+void UserDB::UseInstance(int index, const std::string& userId) {
+  curUserServerURL = userServerList[index];
+  dbReference = DbInstances::RootOf(curUserServerURL);
+  curUserDBReference = dbReference.Child(USER_DATA_DB_NAME).Child(userId);
+}
+
+platform::Routine UserDB::ReadUntilAnswered(DatabaseReference ref, std::optional<Json>& out) {
+  Task<DataSnapshot> task;
+  for (;;) {
+    task = ref.GetValueAsync();
+    co_await platform::WaitUntil([&task] { return task.IsCompleted(); });
+    if (task.IsCompletedSuccessfully()) {
+      if (task.Result().Exists()) out = task.Result().Value();
+      co_return;
+    }
+    platform::Log::Warning("user record read failed (" + ref.address() + "), trying again: " + task.Error().message);
+    co_await platform::WaitForSecondsRealtime(retrySeconds);
+  }
+}
+
+platform::Routine UserDB::ProcessLoadUserData(std::string userId, LoadCallback callback) {
+  platform::Log::Debug("ProcessLoadUserData 1 " + userId);
+  auto& local = LocalDataLoader::Instance();
+  const int count = static_cast<int>(userServerList.size());
+  if (count == 0) {
+    platform::Log::Error("no user instances configured");
+    co_return;
+  }
+  int start = local.GetLocalIntigerData(kServerIndexKey);
+  if (start < 0 || start >= count) start = 0;
+  std::optional<Json> record;
+  for (int n = 0; n < count && !record; ++n) {
+    const int i = (start + n) % count;
+    UseInstance(i, userId);
+    platform::Routine nested1 = ReadUntilAnswered(curUserDBReference, record);
+    co_await std::move(nested1);
+    if (record) local.SaveLocalData(kServerIndexKey, i);
+  }
+  if (record) {
+    const UserData found = UserRecordJson::Load(*record, SignedInUid(), platform::device::Device::Instance().uniqueId());
+    platform::Log::Debug("ProcessLoadUserData 유저 데이터 발견했어 : " + found.userId);
+    callback(CallbackResult::SUCCESS, &found);
+    co_return;
+  }
+  const int chosen = app().random().RangeInt(0, count);
+  UseInstance(chosen, userId);
+  local.SaveLocalData(kServerIndexKey, chosen);
+  callback(CallbackResult::FAIL, nullptr);
+}
+
+DatabaseReference UserDB::UserRef(const Parents& parents) const {
+  const User* user = User::Instance();
+  DatabaseReference ref = dbReference.Child(USER_DATA_DB_NAME).Child(user ? user->userData.userId : std::string());
+  for (const auto& p : parents) ref = ref.Child(p);
+  return ref;
+}
+
+void UserDB::SaveInitUserData() {
+  const User* user = User::Instance();
+  if (!user) return;
+  UserRef().SetRawJsonValueAsync(platform::data::JsonDump(UserRecordJson::ParseUserData(user->userData)));
+}
+
+void UserDB::SaveChildrenData(const std::string& name, Json value, const Parents& parents) {
+  UserRef(parents).Child(name).SetValueAsync(std::move(value));
+}
+
+void UserDB::SaveChildrenDataJson(const std::string& name, std::string_view json, const Parents& parents) {
+  UserRef(parents).Child(name).SetRawJsonValueAsync(json);
+}
+
+void UserDB::SaveChildrenDataSetJson(const std::string& name, std::string_view json) {
+  UserRef().Child(name).SetRawJsonValueAsync(json);
+}
+
+void UserDB::UpdateDB(const std::string& name, const Json& object) {
+  UserRef().Child(name).SetRawJsonValueAsync(platform::data::JsonDump(object));
+}
+
+void UserDB::RemoveDBData(const Parents& parents) { UserRef(parents).RemoveValueAsync(); }
+
+void UserDB::EnterHandleValueChanged() {
+  lastJoinListener_ = curUserDBReference.Child("lastLoginTime").AddValueListener(
+      [this](const platform::cloud::ValueChangedEvent& e) { HandleLastJoinValueChanged(e); });
+}
+
+void UserDB::SignOut() { lastJoinListener_.Remove(); }
+
+void UserDB::HandleLastJoinValueChanged(const platform::cloud::ValueChangedEvent& e) {
+  if (SignedInAnonymous()) return;
+  if (e.databaseError) {
+    platform::Log::Warning("UserDB args.DatabaseError.Message : " + e.databaseError->message);
+    return;
+  }
+  const Json& v = e.snapshot.Value();
+  if (!v.is_string() || v.get<std::string>().empty()) return;
+  platform::data::DateTime stored;
+  if (!GachaFunction::TryParseDateTime(v.get<std::string>(), stored)) return;
+  const User* user = User::Instance();
+  if (!user || stored.SecondsSince(user->userLoginTime) <= 0) return;
+  PopUpManager::ShowPopUp(PopUpType::WORNING, LanguageManager::TranslateLanguage("popup_prevent_spam_title"),
+                          LanguageManager::TranslateLanguage("popup_overlap_login_contents"),
+                          PopUpManager::Action([] { platform::device::Device::Instance().Quit(); }));
+}
+
+void UserDB::TransmitUserData(std::string toUser, std::function<void(CallbackResult)> callback) {
+  StartCoroutine(TransmitRoutine(std::move(toUser), std::move(callback)));
+}
+
+platform::Routine UserDB::TransmitRoutine(std::string toUser, std::function<void(CallbackResult)> callback) {
+  User* user = User::Instance();
+  const DatabaseReference oldRecord = UserRef();
+  LocalDataLoader::Instance().SaveLocalData(kServerIndexKey, 0);
+  std::optional<UserData> found;
+  platform::Routine nested2 = ProcessLoadUserData(SignedInUid(), [&found](CallbackResult, const UserData* d) {
+    if (d) found = *d;
+  });
+  co_await std::move(nested2);
+  if (found) {
+    user->userData = *found;
+    callback(CallbackResult::EXIST);
+    co_return;
+  }
+  UserData moved = user->userData;
+  moved.userId = toUser;
+  Task<> write = dbReference.Child(USER_DATA_DB_NAME).Child(toUser).SetRawJsonValueAsync(
+      platform::data::JsonDump(UserRecordJson::ParseUserData(moved)));
+  co_await platform::WaitUntil([&write] { return write.IsCompleted(); });
+  if (!write.IsCompletedSuccessfully()) {
+    platform::Log::Error("account move: writing the record failed: " + write.Error().message);
+    callback(CallbackResult::FAIL);
+    co_return;
+  }
+  user->userData.userId = toUser;
+  Task<> removal = oldRecord.RemoveValueAsync();
+  co_await platform::WaitUntil([&removal] { return removal.IsCompleted(); });
+  if (!removal.IsCompletedSuccessfully()) platform::Log::Warning("account move: the old record stays: " + removal.Error().message);
+  callback(CallbackResult::SUCCESS);
+}
+
+}  // namespace brisora

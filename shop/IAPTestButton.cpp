@@ -1,0 +1,23 @@
+#include "shop/IAPTestButton.h"
+
+#ifdef BRISORA_DEVELOPER
+
+#include "platform/core/Log.h"
+#include "shop/IAP.h"
+
+namespace brisora {
+
+void IAPTestButton::OnClick() {
+  IAP* iap = IAP::instance();
+  if (!iap) {
+    platform::Log::Warning("IAPTestButton: no purchase wrapper in the scene");
+    return;
+  }
+  const std::string id = product.ProductID;
+  iap->BuyProduct(
+      product, [id] { platform::Log::Info(id + "CLEAR "); }, [id] { platform::Log::Info(id + "FAIL "); });
+}
+
+}  // namespace brisora
+
+#endif
