@@ -205,7 +205,6 @@ platform::Routine RoomNetworkManager::QuickJoin(WorldData wData, bool fromLobby)
   co_await platform::WaitUntil([this] { return !inRoom; });
   co_await ReachLobby();
   JoinHashTag();
-  tryToQuickJoin = false;
 }
 
 platform::Routine RoomNetworkManager::CodeJoin(WorldData wData, int code) {
@@ -220,7 +219,6 @@ platform::Routine RoomNetworkManager::CodeJoin(WorldData wData, int code) {
   co_await platform::WaitUntil([this] { return !inRoom; });
   co_await ReachLobby();
   JoinHashTag();
-  tryToJoin = false;
 }
 
 platform::Routine RoomNetworkManager::FriendJoin(std::string roomName) {
@@ -236,7 +234,6 @@ platform::Routine RoomNetworkManager::FriendJoin(std::string roomName) {
   co_await platform::WaitUntil([this] { return !inRoom; });
   co_await ReachLobby();
   JoinHashTag();
-  tryToJoin = false;
 }
 
 void RoomNetworkManager::JoinHashTag() {
@@ -268,6 +265,7 @@ void RoomNetworkManager::OnJoinedRoom() {
   SetWorldServerIdx(name);
   StoreHashtagIdx(name);
   inRoom = true;
+  EndJoin();
   if (app().scenes().Has("World")) rooms().LoadLevel("World");
 }
 
@@ -288,6 +286,7 @@ void RoomNetworkManager::JoinFailed(int code, const std::string& message) {
     return;  // no world join under way
   }
   if (failCount > 1) {
+    EndJoin();
     LeaveRoom();
     return;
   }
@@ -336,7 +335,7 @@ void RoomNetworkManager::OnDisconnected(DisconnectCause cause) {
   if (noNetwork) {
     ShowNoNetworkPopup();
     processingDisconnect = false;
-    tryToQuickJoin = false;
+    StopJoin();
     return;
   }
   StartCoroutine(DisconnectRoutine());
@@ -345,11 +344,14 @@ void RoomNetworkManager::OnDisconnected(DisconnectCause cause) {
 void RoomNetworkManager::ShowNoNetworkPopup() {
   if (PopUpManager::CheckActivePopUp(PopUpType::WORNING)) return;
   PopUpManager::ShowPopUp(PopUpType::WORNING, LanguageManager::TranslateLanguage("popup_nop_network_title"),
-                          LanguageManager::TranslateLanguage("popup_nop_network_contents"), [this] {
-                            SetWorldServerIdx("");
-                            if (InWorldOrLoading()) Load("Lobby");
-                            tryToQuickJoin = false;
-                            roomType = RoomType::NONE;
+                          LanguageManager::TranslateLanguage("popup_nop_network_contents"),
+                          [self = platform::Weak<RoomNetworkManager>(this)] {
+                            if (RoomNetworkManager* m = self.get()) {
+                              m->SetWorldServerIdx("");
+                              if (m->InWorldOrLoading()) m->Load("Lobby");
+                              m->StopJoin();
+                              m->roomType = RoomType::NONE;
+                            }
                             OnlineSounds::Click();
                             PopUpManager::ClosePopUp(PopUpType::WORNING);
                           });
@@ -374,19 +376,26 @@ platform::Routine RoomNetworkManager::DisconnectRoutine() {
   } else {
     PreWorld().CopyRoomFields(World());
     roomCode = World().Code;
-    tryToQuickJoin = tryToJoin = false;  // the interrupted join is replaced by the rejoin
-    joinRoutine_.Stop();
+    StopJoin();  // the interrupted join is replaced by the rejoin
     JoinCodeHashtagRoom(World(), std::to_string(roomCode));
   }
   tryToQuickJoin = false;
   processingDisconnect = false;
 }
 
+// A join ends when its room is joined, when it gives up, or when it is stopped; only then may
+// another start.
+void RoomNetworkManager::EndJoin() { tryToQuickJoin = tryToJoin = false; }
+
+void RoomNetworkManager::StopJoin() {
+  joinRoutine_.Stop();
+  EndJoin();
+}
+
 // The reconnect failed: forget the room and show the lobby instead of waiting.
 void RoomNetworkManager::EndInLobby() {
-  joinRoutine_.Stop();
+  StopJoin();
   SetWorldServerIdx("");
-  tryToQuickJoin = tryToJoin = false;
   roomType = RoomType::NONE;
   inRoom = inLobby = connected = false;
   if (InWorldOrLoading()) Load("Lobby");

@@ -102,6 +102,8 @@ class RoomNetworkManager : public platform::rooms::RoomBehaviour<RoomNetworkMana
   void JoinFailed(int code, const std::string& message);
   void ShowNoNetworkPopup();
   void EndInLobby();
+  void EndJoin();
+  void StopJoin();
   bool InWorldOrLoading() const;
   void Load(const char* scene);
   void SetWorldServerIdx(const std::string& name);

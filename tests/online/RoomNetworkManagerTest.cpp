@@ -2,6 +2,7 @@
 // code and to a friend, leaving, and recovery from a lost connection.
 
 #include "RoomFixture.h"
+#include "platform/device/SimDevice.h"
 
 namespace brisora::test {
 namespace {
@@ -175,6 +176,39 @@ TEST_F(RoomNetworkTest, LostConnectionRejoinsTheRoomOrEndsInTheLobby) {
     Client(a).SimulateNetworkLoss(false);
     while (h.appCount()) h.RemoveApp(h.app(h.appCount() - 1));
   }
+}
+
+// Two drops without network while code joins are under way, each confirmed or not: the joins stop,
+// and once the network is back a code join still reaches its room.
+TEST_F(RoomNetworkTest, JoinsInterruptedWithoutNetworkDoNotLockTheWorld) {
+  platform::App& a = Join();
+  QuickJoin(a);
+  auto& device = platform::device::SimDevice::Of(a);
+  Warning(a)->gameObject()->SetActive(false);  // shown, not open: each drop shows the warning
+  for (bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm ? "popup confirmed" : "popup left open");
+    {
+      platform::App::Scope s(a);
+      Net(a).JoinCodeHashtagRoom(World(), "7");
+    }
+    EXPECT_TRUE(Net(a).tryToJoin);
+    device.SetReachability(platform::device::Reachability::NotReachable);
+    Client(a).SimulateNetworkLoss(true);
+    ASSERT_TRUE(RunUntilReal([&] { return !Net(a).tryToJoin; })) << "the interrupted join keeps its guard";
+    if (confirm) {
+      platform::App::Scope s(a);
+      ASSERT_TRUE(Warning(a)->action) << "the no-network warning";
+      Warning(a)->OnClickedConfirm();
+    }
+    device.SetReachability(platform::device::Reachability::ViaLAN);
+    Client(a).SimulateNetworkLoss(false);
+  }
+  {
+    platform::App::Scope s(a);
+    Net(a).JoinCodeHashtagRoom(World(), "7");
+  }
+  EXPECT_TRUE(RunUntilReal([&] { return RoomOf(a) == Name(a, 7); }));
+  EXPECT_FALSE(Net(a).tryToJoin);
 }
 
 }  // namespace
