@@ -8,7 +8,9 @@
 //   }
 //   component->StartCoroutine(Blink());
 //
-// A started routine runs at once up to its first wait. Waits never complete in the frame they start.
+// A started routine runs at once up to its first wait. Frame, time and condition waits complete in
+// a later frame; end-of-frame and fixed-step waits complete at the next such pass, which may come
+// later in the same frame.
 //
 // With the GCC 12 in use, a lambda written inside a co_await expression must capture only by
 // reference, `this` or plain pointers: a closure that owns something (a shared_ptr, a Weak, a
