@@ -21,9 +21,8 @@ bool TestMode() { return User::Instance() && User::Instance()->isTestMode; }
 void HashtagDB::InitBackendDB() { dbType = BackendDBType::HASHTAG; }
 
 void HashtagDB::LoadData() {
-  dbReference = DbInstances::HashtagRoot(TestMode()).Child(LanguageManager::GetLanguageCode());
   languageSubscription_ = LanguageManager::changedLanguageCallback().Subscribe([this] { ReloadHashtagRoom(); });
-  loadRoutine_ = StartCoroutine(ProcessLoadData());
+  ReloadHashtagRoom();
 }
 
 void HashtagDB::ReloadHashtagRoom() {
@@ -96,6 +95,7 @@ void HashtagDB::RequestSearchWorldData(std::function<void(CallbackResult, std::s
 platform::Routine HashtagDB::ProcessLoadData() {
   loaded = false;
   const int generation = loadGeneration_;
+  std::vector<std::shared_ptr<WorldData>> found;
   for (const std::string& hashtag : hashtags) {
     readDone_ = false;
     WorldRef(hashtag).GetValueAsync().ContinueWith([this, generation](const SnapshotTask& t) {
@@ -109,8 +109,9 @@ platform::Routine HashtagDB::ProcessLoadData() {
       loaded = true;
       co_return;
     }
-    if (!readValue_.is_null()) worldDataList.push_back(std::make_shared<WorldData>(FromJson(readValue_)));
+    if (!readValue_.is_null()) found.push_back(std::make_shared<WorldData>(FromJson(readValue_)));
   }
+  worldDataList = std::move(found);  // a load replaces the list
   if (worldDataList.empty()) {
     const std::string country = LanguageManager::GetLanguageCode();
     for (const std::string& hashtag : hashtags) {

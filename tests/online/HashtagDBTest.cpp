@@ -43,6 +43,22 @@ TEST_F(Hashtag, TheStartUpLoadListsTheConfiguredWorldsInOrder) {
   EXPECT_EQ(Store(app).GetWorldData("Fashion"), nullptr);
 }
 
+TEST_F(Hashtag, EveryLoadReplacesTheList) {
+  platform::App& app = BootGuest();
+  ASSERT_TRUE(RunUntilReal([&] { return Store(app).loaded; }));
+  const std::vector<std::string> once = Listed(app);
+  for (int round = 0; round < 2; ++round) {  // a second backend load, then two back to back
+    {
+      platform::App::Scope s(app);
+      Store(app).LoadData();
+      if (round == 1) Store(app).ReloadHashtagRoom();
+    }
+    ASSERT_TRUE(RunUntilReal([&] { return Store(app).loaded; }));
+    h.Step(30);
+    EXPECT_EQ(Listed(app), once) << "round " << round;
+  }
+}
+
 TEST_F(Hashtag, WorldsAreCreatedOnlyWhenEveryReadSucceededAndNoneWasFound) {
   platform::App& app = BootGuest();
   const std::string worlds = Language(app) + "/worlds/";
