@@ -8,7 +8,9 @@ bool WorldRoomPropertyManager::SetRoomProperty(std::string_view key, Value value
   newProps = PropertyTable{};
   newProps.Set(key, std::move(value));
   oldProps = PropertyTable{};
-  if (const Value* held = room->customProperties().Find(key)) oldProps.Set(key, *held);
+  // A key the room never held is expected absent, so two first claims cannot both apply.
+  const Value* held = room->customProperties().Find(key);
+  oldProps.Set(key, held ? *held : Value());
   return room->SetCustomProperties(newProps, oldProps);
 }
 

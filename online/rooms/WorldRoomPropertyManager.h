@@ -1,6 +1,6 @@
 #pragma once
-// Writes and reads the current room's properties. A write of one key the room already holds is a
-// compare-and-set against the value this client holds, so two players cannot both take it over.
+// Writes and reads the current room's properties. A write of one key is a compare-and-set against the
+// value this client holds (a key never held is expected absent), so two players cannot both take it.
 
 #include <string_view>
 

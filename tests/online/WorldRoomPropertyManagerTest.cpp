@@ -29,7 +29,7 @@ class RoomPropertyTest : public RoomNetworkTest {
   }
 };
 
-TEST_F(RoomPropertyTest, HeldKeyHasOneWinnerNewKeyTakesTheLaterWrite) {
+TEST_F(RoomPropertyTest, FirstWriteToArriveWinsForNewAndHeldKeys) {
   platform::App& a = Join();
   platform::App& b = Join();
   EXPECT_FALSE(Write(a, "Chair0", Value("x")));  // outside a room
@@ -37,7 +37,7 @@ TEST_F(RoomPropertyTest, HeldKeyHasOneWinnerNewKeyTakesTheLaterWrite) {
   QuickJoin(a);
   QuickJoin(b);
 
-  // A key nobody has held: both writes apply, the later one stays everywhere.
+  // A key nobody has held: it is expected absent, so the first write to arrive wins.
   ASSERT_TRUE(Write(a, "Chair0", Value("a")));
   ASSERT_TRUE(Write(b, "Chair0", Value("b")));
   auto same = [&](const char* key) {
@@ -45,15 +45,17 @@ TEST_F(RoomPropertyTest, HeldKeyHasOneWinnerNewKeyTakesTheLaterWrite) {
     const Value* vb = Held(b, key);
     return va && vb && *va == *vb;
   };
-  ASSERT_TRUE(RunUntilReal([&] { return same("Chair0") && Held(a, "Chair0")->AsText() == "b"; }, 5));
+  ASSERT_TRUE(RunUntilReal([&] { return same("Chair0"); }, 5));
+  h.Step(30);
+  EXPECT_EQ(Held(a, "Chair0")->AsText(), "a");
+  EXPECT_EQ(Held(b, "Chair0")->AsText(), "a");
 
-  // The key is held: both expect "b", the first write to arrive wins and the second is refused.
+  // The key is held: both expect "a", the first write to arrive wins and the second is refused.
   ASSERT_TRUE(Write(a, "Chair0", Value("a2")));
   ASSERT_TRUE(Write(b, "Chair0", Value("b2")));
   h.Step(30);
   ASSERT_TRUE(same("Chair0"));
-  const std::string winner = Held(a, "Chair0")->AsText();
-  EXPECT_TRUE(winner == "a2" || winner == "b2") << winner;
+  EXPECT_EQ(Held(a, "Chair0")->AsText(), "a2");
 
   // Whole tables are written without expectation.
   {
