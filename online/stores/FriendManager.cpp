@@ -61,13 +61,19 @@ void FriendManager::AddFriend(const FriendRequestData& request) {
   Append(std::move(f));
 }
 
-void FriendManager::AddFriend(const FriendRespondData& answer) {
+bool FriendManager::AddFriend(const FriendRespondData& answer) {
+  // Only an answer to a request this player sent in this run, addressed to this player, is taken.
+  const auto sent = std::ranges::find(myFriendRequestList, answer.uid);
+  const User* user = User::Instance();
+  if (sent == myFriendRequestList.end() || !user || answer.touid != user->userData.userId) return false;
+  myFriendRequestList.erase(sent);
   FriendData f;
   f.userId = answer.uid;
   f.nick = answer.nick;
   f.serverUrl = answer.serverUrl;
   f.cIdx = answer.cIdx;
   Append(std::move(f));
+  return true;
 }
 
 void FriendManager::SaveFriendData(const FriendData& friendData) {

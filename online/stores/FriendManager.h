@@ -39,9 +39,11 @@ class FriendManager : public platform::Behaviour<FriendManager> {
   bool IsInit() const { return isInit; }
   // Fills the list from the player's record (replacing what it held).
   void InitFriendList();
-  // Accepting a received request / a player accepted ours: appended and written unless a friend.
+  // Accepting a received request: appended and written unless a friend.
   void AddFriend(const FriendRequestData& request);
-  void AddFriend(const FriendRespondData& answer);
+  // A player accepted our request: taken only when it answers a request sent in this run to that
+  // player and is addressed to this player (the request is then used up); false otherwise.
+  bool AddFriend(const FriendRespondData& answer);
   bool CheckAbleToBeFriend(std::string_view uid) const { return !GetFriendData(uid); }
   bool CheckFriendList(std::string_view uid) const { return static_cast<bool>(GetFriendData(uid)); }
   FriendPtr GetFriendData(std::string_view uid) const;

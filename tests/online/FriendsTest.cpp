@@ -148,7 +148,14 @@ TEST_F(Friends, TheListIsWrittenEntryByEntryAndRenumberedOnRemoval) {
   {
     platform::App::Scope s(app);
     mgr.AddFriend(FriendRequestData{"A", "Ann", 1, "srvA", 5});
-    mgr.AddFriend(FriendRespondData{"03062024 12:00:00 B", "B", 2, "Ben", "srvB", 0, uid});
+    const FriendRespondData answer{"03062024 12:00:00 B", "B", 2, "Ben", "srvB", 0, uid};
+    EXPECT_FALSE(mgr.AddFriend(answer)) << "no request was sent to B";
+    mgr.AddMyFriendRequestData("B");
+    FriendRespondData other = answer;
+    other.touid = "someone else";
+    EXPECT_FALSE(mgr.AddFriend(other)) << "addressed to another player";
+    EXPECT_TRUE(mgr.AddFriend(answer));
+    EXPECT_FALSE(mgr.AddFriend(answer)) << "the request is used up";
     mgr.AddFriend(FriendRequestData{"C", "Cy", 3, "srvC", 0});
     mgr.AddFriend(FriendRequestData{"A", "Again", 9, "srvX", 0});  // already a friend
   }
