@@ -1,9 +1,8 @@
 #pragma once
-// Reading and writing named members of JSON objects, with every tolerance rule in one place. The
-// record macros of Json.h and hand-written readers of stored or received JSON both go through it.
-// Reads never throw and never overflow: an absent member, a null or a value of the wrong type
-// leaves the target as it was (the state says which), and lists stop at the caller's cap.
-// Works with both nlohmann::json and nlohmann::ordered_json.
+// Named members of JSON objects (nlohmann::json or ordered_json) read and written with every
+// tolerance rule in one place; the record macros of Json.h and hand-written readers of stored or
+// received JSON both go through it. Reads never throw and never overflow: an absent member, a null
+// or a value of the wrong type leaves the target as it was (the state says which).
 
 #include <array>
 #include <cmath>
