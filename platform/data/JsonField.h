@@ -40,9 +40,9 @@ enum class FieldState { Read, Absent, WrongType };  // Absent: no member, a null
 // - the stored-number rule (ReadInt, GetInt, IntOr, IntOf, ReadFloat, FloatOr, FloatOf): any
 //   number, truncated toward zero and held to the int range (1e300 reads as INT_MAX, -1e300 as
 //   INT_MIN), floats held to +-FLT_MAX; a NaN is a wrong type.
-// Other rules, shared by both: a list reads element by element, an element of the wrong type
-// becoming a default one; a fixed-size array reads as many elements as both hold and keeps the
-// rest; an empty std::optional is written as no member at all.
+// Other rules: a list reads element by element, an element of the wrong type becoming a default
+// one; a fixed-size array reads as many elements as both hold, and the rest and any element of
+// the wrong type keep their values; an empty std::optional is written as no member at all.
 class JsonField {
  public:
   // ---- the record rule ----
