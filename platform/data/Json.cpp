@@ -1,8 +1,5 @@
 #include "platform/data/Json.h"
 
-#include <charconv>
-#include <cstdlib>
-
 namespace platform::data {
 
 namespace {
@@ -32,18 +29,6 @@ int NestingDepth(std::string_view text) {
 
 }  // namespace
 
-namespace detail {
-
-double ShortestDouble(float f) {
-  if (!std::isfinite(f)) return 0.0;
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf - 1, f);
-  *res.ptr = '\0';
-  return std::strtod(buf, nullptr);
-}
-
-}  // namespace detail
-
 Result<OrderedJson> JsonParse(std::string_view text) {
   if (NestingDepth(text) > kMaxDepth)
     return Error{"JSON nested deeper than " + std::to_string(kMaxDepth) + " levels"};
@@ -52,6 +37,13 @@ Result<OrderedJson> JsonParse(std::string_view text) {
   } catch (const std::exception& e) {
     return Error{e.what()};
   }
+}
+
+Result<OrderedJson> JsonParseObject(std::string_view text) {
+  Result<OrderedJson> parsed = JsonParse(text);
+  if (parsed.ok() && !parsed->is_object())
+    return Error{std::string("JSON root is not an object (") + parsed->type_name() + ")"};
+  return parsed;
 }
 
 std::string JsonDump(const OrderedJson& j, bool pretty) {

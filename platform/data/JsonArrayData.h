@@ -22,7 +22,7 @@ struct JsonArrayData {
 
   static std::string Write(const std::vector<T>& items, bool pretty = false) {
     OrderedJson j = OrderedJson::object();
-    detail::WriteValue(j["data"], items);
+    JsonField::WriteValue(j["data"], items);
     return JsonDump(j, pretty);
   }
 
@@ -34,7 +34,7 @@ struct JsonArrayData {
     std::vector<T> items;
     auto it = root.find("data");
     if (it == root.end() || it->is_null()) return items;
-    if (!detail::ReadValue(*it, items))
+    if (!JsonField::ReadValue(*it, items))
       return Error{std::string("list wrapper's \"data\" is not an array (") + it->type_name() + ")"};
     return items;
   }
@@ -44,14 +44,14 @@ template <class T>
 constexpr bool brisora_record_tag(const JsonArrayData<T>*) {
   return true;
 }
-template <detail::BasicJson J, class T>
+template <JsonType J, class T>
 void to_json(J& j, const JsonArrayData<T>& v) {
   j = J::object();
-  detail::WriteField(j, "data", v.data);
+  JsonField::Write(j, "data", v.data);
 }
-template <detail::BasicJson J, class T>
+template <JsonType J, class T>
 void from_json(const J& j, JsonArrayData<T>& v) {
-  if (j.is_object()) detail::ReadField(j, "data", v.data);
+  JsonField::Read(j, "data", v.data);
 }
 
 }  // namespace platform::data

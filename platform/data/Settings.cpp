@@ -97,7 +97,7 @@ std::string Settings::Serialize() const {
   for (const std::string& key : Keys()) {
     const Value& v = values_.find(key)->second;
     if (const int* i = std::get_if<int>(&v)) ints[key] = *i;
-    else if (const float* f = std::get_if<float>(&v)) floats[key] = detail::ShortestDouble(*f);
+    else if (const float* f = std::get_if<float>(&v)) floats[key] = JsonField::ShortestDouble(*f);
     else strings[key] = std::get<std::string>(v);
   }
   Json root = Json::object();
@@ -155,8 +155,9 @@ void Settings::Load() {
       }
     if (auto it = root.find("float"); it != root.end())
       for (const auto& [k, v] : it->items()) {
-        if (v.is_number())
-          values_[k] = Value(std::in_place_type<float>, static_cast<float>(v.get<double>()));
+        float f = 0;
+        if (JsonField::ReadValue(v, f))  // a number beyond the float range is the wrong type too
+          values_[k] = Value(std::in_place_type<float>, f);
         else
           ++skipped;
       }

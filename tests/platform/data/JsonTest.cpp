@@ -323,6 +323,9 @@ TEST(Json, RootOfTheWrongKindIsAnError) {
   EXPECT_FALSE(JsonRead<std::vector<int>>("{}").ok());
   EXPECT_EQ(JsonRead<std::string>("\"s\"").value(), "s");
   EXPECT_EQ(JsonRead<int>("5").value(), 5);
+  EXPECT_TRUE(JsonParseObject(R"({"a":1})").ok());
+  EXPECT_FALSE(JsonParseObject("[1]").ok());
+  EXPECT_FALSE(JsonParseObject("{").ok());
 }
 
 TEST(Json, InvalidUtf8IsWrittenAsReplacement) {

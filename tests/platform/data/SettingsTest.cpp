@@ -194,7 +194,7 @@ TEST_F(SettingsTest, DamagedFileIsReportedSetAsideAndReplaced) {
 TEST_F(SettingsTest, EntriesOfTheWrongTypeAreDroppedWithAWarning) {
   ASSERT_TRUE(AtomicFile::Write(file_, std::string_view(
                                            R"({"int":{"a":1,"b":"x","c":1.5,"d":99999999999},)"
-                                           R"("float":{"f":2,"g":null},"string":{"s":"t","u":3},"other":1})"))
+                                           R"("float":{"f":2,"g":null,"h":1e300},"string":{"s":"t","u":3},"other":1})"))
                   .ok());
   LogCapture log;
   Settings s(file_);
@@ -206,6 +206,7 @@ TEST_F(SettingsTest, EntriesOfTheWrongTypeAreDroppedWithAWarning) {
   EXPECT_FALSE(s.HasKey("d"));
   EXPECT_EQ(s.GetFloat("f"), 2.0f);
   EXPECT_FALSE(s.HasKey("g"));
+  EXPECT_FALSE(s.HasKey("h"));
   EXPECT_EQ(s.GetString("s"), "t");
   EXPECT_FALSE(s.HasKey("u"));
   EXPECT_TRUE(CorruptCopies().empty());
