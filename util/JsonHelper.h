@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/data/Json.h"
+#include "platform/data/JsonField.h"
 
 namespace brisora {
 
@@ -23,14 +24,14 @@ class JsonHelper {
     auto parsed = platform::data::JsonParse(text);
     if (!parsed.ok()) return platform::data::Error{parsed.error()};
     std::vector<T> items;
-    if (parsed.value().is_object()) platform::data::detail::ReadField(parsed.value(), "Items", items);
+    if (parsed.value().is_object()) platform::data::JsonField::Read(parsed.value(), "Items", items);
     return items;
   }
 
   template <class T>
   static std::string ToJson(const std::vector<T>& items, bool prettyPrint = false) {
     platform::data::OrderedJson j = platform::data::OrderedJson::object();
-    platform::data::detail::WriteField(j, "Items", items);
+    platform::data::JsonField::Write(j, "Items", items);
     return platform::data::JsonDump(j, prettyPrint);
   }
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/data/Json.h"
+#include "platform/data/JsonField.h"
 
 namespace brisora {
 
@@ -40,19 +41,19 @@ template <class K, class V>
 constexpr bool brisora_record_tag(const DictionarySerialization<K, V>*) {
   return true;
 }
-template <platform::data::detail::BasicJson J, class K, class V>
+template <platform::data::JsonType J, class K, class V>
 void to_json(J& j, const DictionarySerialization<K, V>& d) {
   DictionarySerialization<K, V> copy = d;
   copy.OnBeforeSerialize();
   j = J::object();
-  platform::data::detail::WriteField(j, "keys", copy.keys);
-  platform::data::detail::WriteField(j, "values", copy.values);
+  platform::data::JsonField::Write(j, "keys", copy.keys);
+  platform::data::JsonField::Write(j, "values", copy.values);
 }
-template <platform::data::detail::BasicJson J, class K, class V>
+template <platform::data::JsonType J, class K, class V>
 void from_json(const J& j, DictionarySerialization<K, V>& d) {
   if (!j.is_object()) return;
-  platform::data::detail::ReadField(j, "keys", d.keys);
-  platform::data::detail::ReadField(j, "values", d.values);
+  platform::data::JsonField::Read(j, "keys", d.keys);
+  platform::data::JsonField::Read(j, "values", d.values);
   d.OnAfterDeserialize();
 }
 

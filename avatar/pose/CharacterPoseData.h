@@ -12,6 +12,7 @@
 #include "records/avatar/FrontSortData.h"
 #include "records/avatar/SideSortData.h"
 #include "platform/data/Json.h"
+#include "platform/data/JsonField.h"
 
 namespace brisora {
 
@@ -39,28 +40,28 @@ namespace pose_json {
 template <class J>
 void WriteVector(J& j, const platform::Vector3& v) {
   j = J::object();
-  platform::data::detail::WriteField(j, "x", v.x);
-  platform::data::detail::WriteField(j, "y", v.y);
-  platform::data::detail::WriteField(j, "z", v.z);
+  platform::data::JsonField::Write(j, "x", v.x);
+  platform::data::JsonField::Write(j, "y", v.y);
+  platform::data::JsonField::Write(j, "z", v.z);
 }
 template <class J>
 void ReadVector(const J& j, const char* name, platform::Vector3& v) {
   auto it = j.find(name);
   if (it == j.end() || !it->is_object()) return;
-  platform::data::detail::ReadField(*it, "x", v.x);
-  platform::data::detail::ReadField(*it, "y", v.y);
-  platform::data::detail::ReadField(*it, "z", v.z);
+  platform::data::JsonField::Read(*it, "x", v.x);
+  platform::data::JsonField::Read(*it, "y", v.y);
+  platform::data::JsonField::Read(*it, "z", v.z);
 }
 }  // namespace pose_json
 
 [[maybe_unused]] constexpr bool brisora_record_tag(const CharacterBonePos*) { return true; }
-template <platform::data::detail::BasicJson J>
+template <platform::data::JsonType J>
 void to_json(J& j, const CharacterBonePos& v) {
   j = J::object();
   pose_json::WriteVector(j["pos"], v.pos);
   pose_json::WriteVector(j["rotation"], v.rotation);
 }
-template <platform::data::detail::BasicJson J>
+template <platform::data::JsonType J>
 void from_json(const J& j, CharacterBonePos& v) {
   if (!j.is_object()) return;
   pose_json::ReadVector(j, "pos", v.pos);

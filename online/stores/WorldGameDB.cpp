@@ -1,6 +1,5 @@
 #include "online/stores/WorldGameDB.h"
 
-#include <cmath>
 #include <optional>
 
 #include "online/backend/DbInstances.h"
@@ -12,29 +11,23 @@
 
 namespace brisora {
 
+using platform::data::JsonField;
 using platform::data::OrderedJson;
 
 namespace {
+constexpr size_t kMaxRewardRows = 1000;
+
 std::optional<OrderedJson> ParseObject(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  auto parsed = platform::data::JsonParse(text);
-  if (!parsed.ok() || !parsed->is_object()) return std::nullopt;
-  return *parsed;
+  auto parsed = platform::data::JsonParseObject(text);
+  if (!parsed.ok()) return std::nullopt;
+  return std::move(parsed).value();
 }
-double Number(const OrderedJson& o, const char* key) {
-  auto it = o.find(key);
-  return it != o.end() && it->is_number() ? it->get<double>() : 0.0;
-}
-int Int(const OrderedJson& o, const char* key) { return static_cast<int>(std::trunc(Number(o, key))); }
-float Float(const OrderedJson& o, const char* key) { return static_cast<float>(Number(o, key)); }
-bool Bool(const OrderedJson& o, const char* key) {
-  auto it = o.find(key);
-  return it != o.end() && it->is_boolean() && it->get<bool>();
-}
-std::string Text(const OrderedJson& o, const char* key) {
-  auto it = o.find(key);
-  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+// Missing or mistyped members read as 0, "" or false.
+int Int(const OrderedJson& o, const char* key) { return JsonField::IntOr(o, key, 0); }
+float Float(const OrderedJson& o, const char* key) { return JsonField::FloatOr(o, key, 0.0f); }
+bool Bool(const OrderedJson& o, const char* key) { return JsonField::Or(o, key, false); }
+std::string Text(const OrderedJson& o, const char* key) { return JsonField::Or(o, key, std::string()); }
 }  // namespace
 
 void WorldGameDB::InitBackendDB() { dbType = BackendDBType::WORLD_GAME; }
@@ -85,12 +78,10 @@ bool WorldGameDB::TryToParseGardenFlower(std::string_view json) {
   f.wilt_t = Float(*o, "wilt_t");
   f.g_f_rate = Float(*o, "g_f_rate");
   f.rewardInfos.clear();
-  if (auto rows = o->find("rewardInfos"); rows != o->end() && rows->is_array()) {
-    for (const auto& row : *rows) {
-      if (!row.is_object()) continue;
+  JsonField::ForEach(*o, "rewardInfos", kMaxRewardRows, [&](const OrderedJson& row) {
+    if (row.is_object())
       f.rewardInfos.push_back({Float(row, "rate"), Text(row, "type"), Int(row, "max_v"), Int(row, "min_v"), Int(row, "v")});
-    }
-  }
+  });
   return true;
 }
 

@@ -39,31 +39,6 @@ Result<OrderedJson> JsonParseObject(std::string_view text);
 // written as U+FFFD; never throws.
 std::string JsonDump(const OrderedJson& j, bool pretty = false);
 
-// Former names, forwarding to JsonField until game code calls it directly. Remove afterwards.
-namespace detail {
-template <class J>
-concept BasicJson = JsonType<J>;
-template <class T>
-concept Record = JsonRecord<T>;
-inline double ShortestDouble(float f) { return JsonField::ShortestDouble(f); }
-template <class J, class T>
-bool ReadValue(const J& j, T& out) {
-  return JsonField::ReadValue(j, out);
-}
-template <class J, class T>
-void WriteValue(J& j, const T& v) {
-  JsonField::WriteValue(j, v);
-}
-template <class J, class T>
-void ReadField(const J& j, const char* name, T& v) {
-  JsonField::Read(j, name, v);
-}
-template <class J, class T>
-void WriteField(J& j, const char* name, const T& v) {
-  JsonField::Write(j, name, v);
-}
-}  // namespace detail
-
 template <class T>
 OrderedJson ToJson(const T& value) {
   OrderedJson j;

@@ -4,16 +4,7 @@ namespace brisora {
 
 using Json = FriendData::Json;
 
-namespace {
-// What a receiver takes of a request message.
-struct RequestFields {
-  std::string userId;
-  std::string nick;
-  std::string serverUrl;
-  int cIdx = 0;
-};
-BRISORA_RECORD(RequestFields, userId, nick, serverUrl, cIdx)
-}  // namespace
+using platform::data::JsonField;
 
 Json FriendData::ToEntryJson(const FriendData& d) {
   Json j = Json::object();
@@ -41,13 +32,13 @@ std::string FriendData::ToRequestMessage(const FriendData& d) {
 }
 
 platform::data::Result<FriendData> FriendData::FromRequestMessage(std::string_view json) {
-  auto fields = platform::data::JsonRead<RequestFields>(json);
-  if (!fields.ok()) return platform::data::Error{fields.error()};
+  auto message = platform::data::JsonParseObject(json);
+  if (!message.ok()) return platform::data::Error{message.error()};
   FriendData d;
-  d.userId = std::move(fields->userId);
-  d.nick = std::move(fields->nick);
-  d.serverUrl = std::move(fields->serverUrl);
-  d.cIdx = fields->cIdx;
+  JsonField::Read(*message, "userId", d.userId);
+  JsonField::Read(*message, "nick", d.nick);
+  JsonField::Read(*message, "serverUrl", d.serverUrl);
+  JsonField::Read(*message, "cIdx", d.cIdx);  // a slot that is no whole int stays 0
   return d;
 }
 

@@ -1,6 +1,6 @@
 #include "records/online/UserRecordJson.h"
 
-#include <cmath>
+#include <array>
 
 namespace brisora {
 
@@ -8,55 +8,32 @@ using Json = UserRecordJson::Json;
 
 namespace {
 
-const Json* Member(const Json& o, const char* key) {
-  if (!o.is_object()) return nullptr;
-  auto it = o.find(key);
-  return it == o.end() || it->is_null() ? nullptr : &*it;
-}
+using platform::data::FieldState;
+using platform::data::JsonField;
 
-bool ReadInt(const Json& o, const char* key, int& out) {
-  const Json* m = Member(o, key);
-  if (!m || !m->is_number()) return false;
-  out = static_cast<int>(std::trunc(m->get<double>()));
-  return true;
-}
+constexpr size_t kMaxListLength = 10000;  // far above any real record; a tampered one stops here
 
-bool ReadText(const Json& o, const char* key, std::string& out) {
-  const Json* m = Member(o, key);
-  if (!m || !m->is_string()) return false;
-  out = m->get<std::string>();
-  return true;
-}
+int IntOf(const Json& v) { return JsonField::IntOf(v).value_or(0); }
 
-bool ReadBool(const Json& o, const char* key, bool& out) {
-  const Json* m = Member(o, key);
-  if (!m || !m->is_boolean()) return false;
-  out = m->get<bool>();
-  return true;
-}
-
-int IntOf(const Json& v) { return v.is_number() ? static_cast<int>(std::trunc(v.get<double>())) : 0; }
-
-std::vector<QuestProgressData> ReadQuestLines(const Json& a) {
+std::vector<QuestProgressData> ReadQuestLines(const Json& q, const char* key) {
   std::vector<QuestProgressData> out;
-  for (const Json& e : a) {
-    QuestProgressData q;
-    ReadInt(e, "mainIndex", q.mainIndex);
-    ReadInt(e, "subIndex", q.subIndex);
-    out.push_back(q);
-  }
+  JsonField::ForEach(q, key, kMaxListLength, [&](const Json& e) {
+    QuestProgressData line;
+    JsonField::ReadInt(e, "mainIndex", line.mainIndex);
+    JsonField::ReadInt(e, "subIndex", line.subIndex);
+    out.push_back(line);
+  });
   return out;
 }
 
 void ParseQuest(UserData& t, const Json& q) {
   t.questData = UserQuestData();
-  if (const Json* d = Member(q, "dailyProgressDatas"); d && d->is_array()) t.questData.dailyProgressDatas = ReadQuestLines(*d);
-  if (const Json* n = Member(q, "normalProgressDatas"); n && n->is_array()) t.questData.normalProgressDatas = ReadQuestLines(*n);
-  if (const Json* p = Member(q, "questProgress"); p && p->is_array()) {
-    std::vector<int> counters;
-    for (const Json& v : *p) counters.push_back(IntOf(v));
+  if (JsonField::FindArray(q, "dailyProgressDatas")) t.questData.dailyProgressDatas = ReadQuestLines(q, "dailyProgressDatas");
+  if (JsonField::FindArray(q, "normalProgressDatas")) t.questData.normalProgressDatas = ReadQuestLines(q, "normalProgressDatas");
+  std::vector<int> counters;
+  if (JsonField::ForEach(q, "questProgress", kMaxListLength, [&](const Json& v) { counters.push_back(IntOf(v)); }) ==
+      FieldState::Read)
     t.questData.questProgress = std::move(counters);
-  }
 }
 
 void ParseShop(UserData& t, const Json* s) {
@@ -64,41 +41,37 @@ void ParseShop(UserData& t, const Json* s) {
   UserShopData& shop = t.userShopData;
   shop.dailyItems = UserShopData::kDefaultDailyItems;
   if (!s) return;
-  ReadInt(*s, "dailyDealCoinResetCount", shop.dailyDealCoinResetCount);
-  ReadInt(*s, "dailyDealAdsResetCount", shop.dailyDealAdsResetCount);
-  ReadInt(*s, "specialOfferId", shop.specialOfferId);
-  ReadInt(*s, "dailyRandomCount", shop.dailyRandomCount);
-  if (const Json* items = Member(*s, "dailyItems"); items && items->is_array()) {
-    shop.dailyItems.fill(0);
-    for (size_t i = 0; i < items->size() && i < 6; ++i) shop.dailyItems[i] = IntOf((*items)[i]);
-  }
-  if (const Json* bought = Member(*s, "isBought"); bought && bought->is_array())
-    for (size_t i = 0; i < bought->size() && i < 6; ++i) shop.isBought[i] = (*bought)[i].is_boolean() && (*bought)[i].get<bool>();
+  JsonField::ReadInt(*s, "dailyDealCoinResetCount", shop.dailyDealCoinResetCount);
+  JsonField::ReadInt(*s, "dailyDealAdsResetCount", shop.dailyDealAdsResetCount);
+  JsonField::ReadInt(*s, "specialOfferId", shop.specialOfferId);
+  JsonField::ReadInt(*s, "dailyRandomCount", shop.dailyRandomCount);
+  std::array<int, 6> items{};
+  if (JsonField::ForEach(*s, "dailyItems", items.size(), [&](const Json& v, size_t i) { items[i] = IntOf(v); }) ==
+      FieldState::Read)
+    shop.dailyItems = items;
+  JsonField::Read(*s, "isBought", shop.isBought);  // elements of another type stay false
 }
 
-void ParseFriends(UserData& t, const Json& a) {
+void ParseFriends(UserData& t, const Json& r) {
   std::vector<FriendData> list;
-  for (const Json& e : a) {
+  JsonField::ForEach(r, "friendList", kMaxListLength, [&](const Json& e, size_t i) {
     FriendData f;
-    f.idx = static_cast<int>(list.size());
-    ReadText(e, "userId", f.userId);
-    ReadText(e, "nick", f.nick);
-    ReadText(e, "serverUrl", f.serverUrl);
-    ReadInt(e, "cIdx", f.cIdx);
+    f.idx = static_cast<int>(i);
+    JsonField::Read(e, "userId", f.userId);
+    JsonField::Read(e, "nick", f.nick);
+    JsonField::Read(e, "serverUrl", f.serverUrl);
+    JsonField::ReadInt(e, "cIdx", f.cIdx);
     list.push_back(std::move(f));
-  }
+  });
   t.friendList = std::move(list);
 }
 
 void ReadColor(const Json& slot, const char* key, CharacterColor& c) {
-  const Json* m = Member(slot, key);
-  if (!m || !m->is_object()) return;
-  auto comp = [&](const char* k, float& out) {
-    if (const Json* v = Member(*m, k); v && v->is_number()) out = v->get<float>();
-  };
-  comp("r", c.r);
-  comp("g", c.g);
-  comp("b", c.b);
+  const Json* m = JsonField::FindObject(slot, key);
+  if (!m) return;
+  JsonField::ReadFloat(*m, "r", c.r);
+  JsonField::ReadFloat(*m, "g", c.g);
+  JsonField::ReadFloat(*m, "b", c.b);
   c.a = 1.0f;
 }
 
@@ -130,78 +103,69 @@ int* SlotInt(CharacterData& c, std::string_view key) {
 }  // namespace
 
 void UserRecordJson::Parse(UserData& t, const Json& r, const std::string& signedInUid, const std::string& deviceId) {
-  ReadInt(r, "crystal", t.crystal);
-  ReadInt(r, "coin", t.coin);
-  ReadInt(r, "miniLeft", t.miniLeft);
-  ReadInt(r, "miniLeftSec", t.miniLeftSec);
-  if (!ReadText(r, "userId", t.userId) || t.userId.empty()) t.userId = signedInUid;
-  ReadText(r, "name", t.name);
-  if (!ReadText(r, "os", t.os) || t.os.empty()) t.os = "aos";
-  if (!ReadText(r, "uuid", t.uuid) || t.uuid.empty()) t.uuid = deviceId;
-  ReadText(r, "adid", t.adid);
-  ReadBool(r, "isNoAds", t.isNoAds);
-  ReadText(r, "profileText", t.profileText);
-  ReadInt(r, "profileImgCount", t.profileImgCount);
-  ReadInt(r, "heartCount", t.heartCount);
-  ReadText(r, "clearHeartPass", t.clearHeartPass);
-  ReadInt(r, "bugReward", t.bugReward);
-  if (const Json* b = Member(r, "blackList"); b && b->is_array()) {
-    std::vector<std::string> list;
-    for (const Json& v : *b)
-      if (v.is_string()) list.push_back(v.get<std::string>());
-    t.blackList = std::move(list);
-  }
-  if (const Json* f = Member(r, "friendList"); f && f->is_array()) ParseFriends(t, *f);
-  ReadText(r, "lastLoginTime", t.lastLoginTime);
-  ReadInt(r, "dailyHeart", t.dailyHeart);
-  if (const Json* q = Member(r, "questData"); q && q->is_object()) ParseQuest(t, *q);
-  const Json* shop = Member(r, "userShopData");
-  ParseShop(t, shop && shop->is_object() ? shop : nullptr);
+  auto readText = [&](const char* key, std::string& out) { return JsonField::Read(r, key, out) == FieldState::Read; };
+  JsonField::ReadInt(r, "crystal", t.crystal);
+  JsonField::ReadInt(r, "coin", t.coin);
+  JsonField::ReadInt(r, "miniLeft", t.miniLeft);
+  JsonField::ReadInt(r, "miniLeftSec", t.miniLeftSec);
+  if (!readText("userId", t.userId) || t.userId.empty()) t.userId = signedInUid;
+  JsonField::Read(r, "name", t.name);
+  if (!readText("os", t.os) || t.os.empty()) t.os = "aos";
+  if (!readText("uuid", t.uuid) || t.uuid.empty()) t.uuid = deviceId;
+  JsonField::Read(r, "adid", t.adid);
+  JsonField::Read(r, "isNoAds", t.isNoAds);
+  JsonField::Read(r, "profileText", t.profileText);
+  JsonField::ReadInt(r, "profileImgCount", t.profileImgCount);
+  JsonField::ReadInt(r, "heartCount", t.heartCount);
+  JsonField::Read(r, "clearHeartPass", t.clearHeartPass);
+  JsonField::ReadInt(r, "bugReward", t.bugReward);
+  std::vector<std::string> blocked;
+  if (JsonField::ForEach(r, "blackList", kMaxListLength, [&](const Json& v) {
+        if (v.is_string()) blocked.push_back(v.get<std::string>());
+      }) == FieldState::Read)
+    t.blackList = std::move(blocked);
+  if (JsonField::FindArray(r, "friendList")) ParseFriends(t, r);
+  JsonField::Read(r, "lastLoginTime", t.lastLoginTime);
+  JsonField::ReadInt(r, "dailyHeart", t.dailyHeart);
+  if (const Json* q = JsonField::FindObject(r, "questData")) ParseQuest(t, *q);
+  ParseShop(t, JsonField::FindObject(r, "userShopData"));
 }
 
 void UserRecordJson::ParseInventoryJson(UserData& t, const Json& r) {
-  const Json* inv = Member(r, "userInventoryData");
-  if (!inv || !inv->is_object()) return;
+  const Json* inv = JsonField::FindObject(r, "userInventoryData");
+  if (!inv) return;
   t.userInventoryData = UserInventoryData();
-  for (size_t i = 0; i < UserInventoryData::kKeys.size(); ++i) ReadText(*inv, UserInventoryData::kKeys[i], t.userInventoryData.texts[i]);
+  for (size_t i = 0; i < UserInventoryData::kKeys.size(); ++i) JsonField::Read(*inv, UserInventoryData::kKeys[i], t.userInventoryData.texts[i]);
 }
 
 void UserRecordJson::ParseSlotData(UserData& t, const Json& r) {
-  const Json* slots = Member(r, "slotsData");
-  if (!slots || !slots->is_array()) return;
+  if (!JsonField::FindArray(r, "slotsData")) return;
   t.slotsData.clear();
-  for (const Json& s : *slots) {
+  JsonField::ForEach(r, "slotsData", kMaxListLength, [&](const Json& s) {
     CharacterData c;
-    for (const char* key : kSlotInts) {
-      int* m = SlotInt(c, key);
-      *m = 0;
-      ReadInt(s, key, *m);
-    }
-    ReadText(s, "name", c.name);
+    for (const char* key : kSlotInts) *SlotInt(c, key) = JsonField::IntOr(s, key, 0);
+    JsonField::Read(s, "name", c.name);
     ReadColor(s, "backHairSkinColor", c.backHairSkinColor);
     ReadColor(s, "frontHairSkinColor", c.frontHairSkinColor);
     t.slotsData.push_back(std::move(c));
-  }
+  });
 }
 
 void UserRecordJson::ParseTutorial(UserData& t, const Json& r) {
-  t.hasTutorial = false;
-  ReadBool(r, "hasTutorial", t.hasTutorial);
+  t.hasTutorial = JsonField::Or(r, "hasTutorial", false);
 }
 
 void UserRecordJson::ParseUserItemData(UserData& t, const Json& r) {
-  const Json* items = Member(r, "userItemDatas");
-  if (!items || !items->is_array()) return;
+  if (!JsonField::FindArray(r, "userItemDatas")) return;
   t.userItemDatas.clear();
-  for (const Json& e : *items) {
+  JsonField::ForEach(r, "userItemDatas", kMaxListLength, [&](const Json& e, size_t i) {
     UserItemData item;
-    item.idx = static_cast<int>(t.userItemDatas.size());
-    ReadText(e, "key", item.key);
-    std::string type;
-    if (ReadText(e, "type", type)) item.type = UserItemTypeOfName(type).value_or(UserItemType::anim);
-    ReadInt(e, "v", item.v);
+    item.idx = static_cast<int>(i);
+    JsonField::Read(e, "key", item.key);
+    if (auto type = JsonField::Get<std::string>(e, "type")) item.type = UserItemTypeOfName(*type).value_or(UserItemType::anim);
+    JsonField::ReadInt(e, "v", item.v);
     t.userItemDatas.push_back(std::move(item));
-  }
+  });
 }
 
 UserData UserRecordJson::Load(const Json& record, const std::string& signedInUid, const std::string& deviceId) {
