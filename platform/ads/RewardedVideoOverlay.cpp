@@ -52,10 +52,7 @@ RewardedVideoOverlay* RewardedVideoOverlay::Show(const Presentation& p, std::fun
   close->GetComponent<ui::RectTransform>()->set_sizeDelta({420, 130});
   close->GetComponent<ui::RectTransform>()->set_anchoredPosition({0, -300});
   MakeLabel(close, "AdCloseText", "Close", 56, {0, 0})->set_color(Color::Black());
-  Weak<RewardedVideoOverlay> weak(overlay);
-  close->AddComponent<ui::Button>()->onClick.Add([weak] {
-    if (RewardedVideoOverlay* o = weak.get()) o->Close();
-  });
+  close->AddComponent<ui::Button>()->onClick.Add(overlay, [overlay] { overlay->Close(); });
   return overlay;
 }
 

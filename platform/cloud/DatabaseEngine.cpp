@@ -5,6 +5,7 @@
 
 #include "platform/cloud/AccountRegistry.h"
 #include "platform/cloud/DataSnapshot.h"
+#include "platform/cloud/ValueListener.h"
 #include "platform/data/Json.h"
 
 namespace platform::cloud {
@@ -21,9 +22,7 @@ PendingPost Delivery(const ListenerRegistry::Entry& e, std::string_view key,
                      std::shared_ptr<const OrderedJson> value, std::optional<CloudError> error) {
   return {e.mailbox, [state = e.state, key = std::string(key), value = std::move(value),
                       error = std::move(error)] {
-            if (!state->active.load(std::memory_order_acquire)) return;
-            ValueChangedEvent ev{DataSnapshot(key, value), error};
-            state->fn(ev);
+            ValueListener::Deliver(state, ValueChangedEvent{DataSnapshot(key, value), error});
           }};
 }
 

@@ -98,14 +98,21 @@ Task<DataSnapshot> DatabaseReference::IncrementAsync(OrderedJson delta) const {
 }
 
 ValueListener DatabaseReference::AddValueListener(std::function<void(const ValueChangedEvent&)> fn) const {
+  return AddValueListener(Owner(), std::move(fn));
+}
+
+ValueListener DatabaseReference::AddValueListener(Owner owner,
+                                                std::function<void(const ValueChangedEvent&)> fn) const {
   static std::atomic<uint64_t> nextId{0};
   auto state = std::make_shared<ListenerState>();
   state->id = ++nextId;
   state->fn = std::move(fn);
+  state->owner = std::move(owner);
+  state->context = context_;
   if (!context_ || instance_ < 0) return ValueListener({}, state);
   if (!error_.empty()) {
     context_->session()->mailbox()->Enqueue([state, e = CloudError{ErrorCode::InvalidArgument, error_}] {
-      if (state->active.load()) state->fn(ValueChangedEvent{DataSnapshot(), e});
+      ValueListener::Deliver(state, ValueChangedEvent{DataSnapshot(), e});
     });
     return ValueListener(context_, state);
   }

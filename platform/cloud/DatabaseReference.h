@@ -12,7 +12,8 @@
 //   answers committed, or the conflict with the current value.
 // - IncrementAsync: adds to a number (absent counts as 0) and answers the new value.
 // - AddValueListener: the current value at once (also when absent), then the value after every
-//   change at or below the path; a delivery may carry an error instead.
+//   change at or below the path; a delivery may carry an error instead. With an owner, deliveries
+//   stop once the owner is gone (the owner-less form is for callbacks whose captures cannot dangle).
 // A reference made from an invalid path fails every operation with InvalidArgument.
 
 #include <functional>
@@ -59,7 +60,11 @@ class DatabaseReference {
   Task<CompareAndSetResult> RunCompareAndSet(std::optional<OrderedJson> expected,
                                              OrderedJson value) const;
   Task<DataSnapshot> IncrementAsync(OrderedJson delta) const;
+  // The listener lasts while the handle does (dropping it removes the listener).
   ValueListener AddValueListener(std::function<void(const ValueChangedEvent&)> fn) const;
+  // The same, and deliveries end once `owner` is gone.
+  [[nodiscard]] ValueListener AddValueListener(Owner owner,
+                                              std::function<void(const ValueChangedEvent&)> fn) const;
 
  private:
   template <class T>

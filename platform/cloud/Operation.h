@@ -1,6 +1,7 @@
 #pragma once
 // What travels between the client API and the backend thread: one queued operation, its outcome,
-// and a delivery waiting to be posted to an App once the batch it belongs to is committed.
+// and a delivery waiting to be posted to an App once the batch it belongs to is committed. A
+// listener's owner and callback are touched on the App's loop only.
 
 #include <atomic>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "platform/cloud/KeyPath.h"
 #include "platform/cloud/Mailbox.h"
 #include "platform/cloud/SessionLink.h"
+#include "platform/core/Owner.h"
 #include "platform/data/Bytes.h"
 
 namespace platform::cloud {
@@ -27,11 +29,15 @@ enum class OpKind {
   Seed,                                                           // operator data
 };
 
+class ClientContext;
+
 // Shared by the listener handle (App loop) and the backend's registry.
 struct ListenerState {
   uint64_t id = 0;
   std::atomic<bool> active{true};
   std::function<void(const ValueChangedEvent&)> fn;  // runs on the App's loop
+  Owner owner;                                       // read on the App's loop only
+  std::weak_ptr<ClientContext> context;              // to leave the registry when the owner is gone
 };
 
 struct Outcome {

@@ -9,6 +9,8 @@
 //
 // IsCompleted() is true for every final state (ok, faulted or cancelled), as in the engine.
 // Result() of a task that did not complete successfully is a programming error (std::logic_error).
+// ContinueWith(owner, fn) checks the owner right before fn would run and drops fn unrun once the
+// owner is gone; the owner-less form is for continuations whose captures cannot dangle.
 
 #include <atomic>
 #include <functional>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "platform/cloud/CloudTypes.h"
+#include "platform/core/Owner.h"
 
 namespace platform::cloud {
 
@@ -50,15 +53,20 @@ class TaskState : public std::enable_shared_from_this<TaskState<T>> {
   }
   void Fail(ErrorCode code, std::string message) { Fail(CloudError{code, std::move(message)}); }
 
-  void AddContinuation(std::function<void(const Task<T>&)> fn);
+  using Continuation = std::function<void(const Task<T>&)>;
+  void AddContinuation(Owner owner, Continuation fn);
 
  private:
+  struct Waiting {
+    Owner owner;
+    Continuation fn;
+  };
   void Finish(TaskStatus s);
 
   std::atomic<TaskStatus> status_{TaskStatus::Running};
   Value value_{};
   CloudError error_;
-  std::vector<std::function<void(const Task<T>&)>> continuations_;
+  std::vector<Waiting> continuations_;
 };
 
 }  // namespace detail
@@ -107,8 +115,12 @@ class Task {
 
   // Runs `fn` when the task completes (at once when it already has).
   const Task& ContinueWith(std::function<void(const Task&)> fn) const {
-    if (state_) state_->AddContinuation(std::move(fn));
-    else fn(*this);
+    return ContinueWith(Owner(), std::move(fn));
+  }
+  // The same, unless `owner` is gone by then: then `fn` is dropped unrun.
+  const Task& ContinueWith(Owner owner, std::function<void(const Task&)> fn) const {
+    if (state_) state_->AddContinuation(std::move(owner), std::move(fn));
+    else if (owner.alive()) fn(*this);
     return *this;
   }
 
@@ -119,12 +131,14 @@ class Task {
 namespace detail {
 
 template <class T>
-void TaskState<T>::AddContinuation(std::function<void(const Task<T>&)> fn) {
+void TaskState<T>::AddContinuation(Owner owner, Continuation fn) {
   if (status() != TaskStatus::Running) {
-    fn(Task<T>(this->shared_from_this()));
+    if (owner.alive()) fn(Task<T>(this->shared_from_this()));
     return;
   }
-  continuations_.push_back(std::move(fn));
+  // A task that waits long must not keep the continuations of owners gone meanwhile.
+  std::erase_if(continuations_, [](const Waiting& w) { return !w.owner.alive(); });
+  continuations_.push_back({std::move(owner), std::move(fn)});
 }
 
 template <class T>
@@ -133,7 +147,9 @@ void TaskState<T>::Finish(TaskStatus s) {
   auto run = std::move(continuations_);
   continuations_.clear();
   const Task<T> self(this->shared_from_this());
-  for (auto& fn : run) fn(self);
+  // Each owner is checked just before its turn: an earlier continuation may destroy it.
+  for (auto& w : run)
+    if (w.owner.alive()) w.fn(self);
 }
 
 }  // namespace detail

@@ -26,4 +26,13 @@ void ValueListener::Remove() {
   }
 }
 
+void ValueListener::Deliver(const std::shared_ptr<ListenerState>& state, const ValueChangedEvent& event) {
+  if (!state->active.load(std::memory_order_acquire)) return;
+  if (!state->owner.alive()) {
+    ValueListener(state->context, state).Remove();
+    return;
+  }
+  state->fn(event);
+}
+
 }  // namespace platform::cloud

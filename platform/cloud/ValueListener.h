@@ -1,6 +1,7 @@
 #pragma once
 // A registered value listener; removing it (or destroying the handle) stops its deliveries at
-// once, including ones already on their way.
+// once, including ones already on their way. A listener with an owner also stops when the owner
+// is gone: the next delivery is dropped unrun and takes the listener out of the backend.
 
 #include <memory>
 
@@ -23,6 +24,9 @@ class ValueListener {
 
   void Remove();
   bool active() const { return state_ && state_->active.load(); }
+
+  // Runs a delivery on the App's loop: nothing once removed; a gone owner removes the listener.
+  static void Deliver(const std::shared_ptr<ListenerState>& state, const ValueChangedEvent& event);
 
  private:
   std::weak_ptr<ClientContext> context_;

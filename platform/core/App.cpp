@@ -264,9 +264,21 @@ void App::Destroy(Object* obj) {
   if (!obj || obj->destroyPending_) return;
   obj->destroyPending_ = true;
   destroyQueue_.emplace_back(obj);
-  // Routines of a destroyed object never resume, even before the object goes at the end of the frame.
-  if (auto* go = dynamic_cast<GameObject*>(obj)) StopRoutinesInTree(go);
-  else if (auto* c = dynamic_cast<Component*>(obj)) routines_->StopAllOwnedBy(c, RoutineScheduler::Which::All);
+  // Routines and owned callbacks of a destroyed object never run again, even before the object goes
+  // at the end of the frame.
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    MarkDestroyed(go);
+    StopRoutinesInTree(go);
+  } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    c->life()->destroyed = true;
+    routines_->StopAllOwnedBy(c, RoutineScheduler::Which::All);
+  }
+}
+
+void App::MarkDestroyed(GameObject* go) {
+  go->life()->destroyed = true;
+  for (auto& c : go->components_) c->life()->destroyed = true;
+  for (auto& ch : go->children_) MarkDestroyed(ch.get());
 }
 
 void App::StopRoutinesInTree(GameObject* go) {
@@ -306,6 +318,7 @@ void App::TearDown(GameObject* go) {
 
 void App::DestroyImmediate(GameObject* go) {
   if (!go) return;
+  MarkDestroyed(go);
   TearDown(go);
   auto& sib = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
   auto it = std::find_if(sib.begin(), sib.end(), [&](const auto& p) { return p.get() == go; });
@@ -317,6 +330,7 @@ void App::DestroyImmediate(GameObject* go) {
 
 void App::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject_;
+  c->life()->destroyed = true;
   if (c->enabledCalled_) {
     c->enabledCalled_ = false;
     RemoveFromLists(c);

@@ -1,6 +1,7 @@
 #pragma once
 // One running game: its scenes and objects, time, routines, services and frame loop. Several Apps
-// can live in one process; the App that is stepping is the current one.
+// can live in one process; the App that is stepping is the current one. Destroy() takes effect at
+// the end of the frame, but the object's routines and owned callbacks end at the call.
 
 #include <cstdint>
 #include <functional>
@@ -86,7 +87,8 @@ class App {
 
   // Objects.
   GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
-  // Deferred to the end of the frame. Takes a GameObject or a Component.
+  // Deferred to the end of the frame. Takes a GameObject or a Component. From this call on, the
+  // object (with its components and children) owns no callbacks: its owned callbacks are dropped.
   void Destroy(Object* obj);
   // At once: OnDisable/OnDestroy run now and the object is gone when this returns.
   void DestroyImmediate(GameObject* go);
@@ -144,6 +146,7 @@ class App {
   void DestroyNow(GameObject* go);
   void DestroyComponentNow(Component* c);
   void TearDown(GameObject* go);
+  void MarkDestroyed(GameObject* go);  // the tree's objects stop owning callbacks
   void StopRoutinesInTree(GameObject* go);
   void SendAppEvent(const std::function<void(Component*)>& fn);
   GameObject* CloneTree(const GameObject& src, GameObject* parent, CloneMap& map,

@@ -1,5 +1,6 @@
 #pragma once
-// Base of everything that lives in a scene: a name, an id and a life token for weak handles.
+// Base of everything that lives in a scene: a name, an id and a life token for weak handles and
+// callback owners.
 
 #include <cstdint>
 #include <memory>
@@ -8,7 +9,8 @@
 namespace platform {
 
 struct ObjectLife {
-  bool alive = true;
+  bool alive = true;       // false once the object is deleted
+  bool destroyed = false;  // Destroy() reached it: it no longer owns callbacks
 };
 
 class Object {

@@ -50,26 +50,46 @@ int NetworkView::ActorOf(const Player& p) { return p.actorNumber(); }
 
 void NetworkView::AddHandler(Component* owner, std::string_view component, std::string_view method,
                              std::function<bool(const RemoteCall&)> fn) {
-  handlers_.push_back(std::make_shared<Handler>(
-      Handler{Weak<Component>(owner), owner != nullptr, std::string(component), std::string(method), std::move(fn)}));
+  handlers_.push_back({owner ? Owner(owner) : Owner(), owner, false, std::string(component), std::string(method),
+                       std::move(fn)});
 }
 
 void NetworkView::Off(const Component* owner) {
-  std::erase_if(handlers_, [&](const std::shared_ptr<Handler>& h) { return h->owner.raw() == owner; });
+  for (Handler& h : handlers_)
+    if (h.key == owner) MarkRemoved(h);
+  if (dispatchDepth_ == 0) CompactHandlers();
+}
+
+void NetworkView::MarkRemoved(Handler& h) {
+  h.removed = true;
+  h.key = nullptr;
+  handlersDirty_ = true;
+}
+
+void NetworkView::CompactHandlers() {
+  std::erase_if(handlers_, [](const Handler& h) { return h.removed; });
+  handlersDirty_ = false;
 }
 
 bool NetworkView::Dispatch(const RemoteCall& call, std::string_view component, std::string_view method) {
   bool found = false;
+  ++dispatchDepth_;
+  // Handlers added during the round wait for the next call; a deque keeps references stable on append.
   const size_t n = handlers_.size();
-  for (size_t i = 0; i < n && i < handlers_.size(); ++i) {
-    std::shared_ptr<Handler> h = handlers_[i];  // a handler may register or remove handlers
-    if (h->component != component || h->method != method) continue;
-    if (h->owned && !h->owner.get()) continue;
+  for (size_t i = 0; i < n; ++i) {
+    Handler& h = handlers_[i];
+    if (h.removed) continue;
+    if (!h.owner.alive()) {
+      MarkRemoved(h);
+      continue;
+    }
+    if (h.component != component || h.method != method) continue;
     found = true;
-    if (!h->fn(call))
-      Log::Warning("remote call " + h->component + "." + h->method + " with wrong arguments from actor " +
+    if (!h.fn(call))
+      Log::Warning("remote call " + h.component + "." + h.method + " with wrong arguments from actor " +
                    std::to_string(call.senderActor));
   }
+  if (--dispatchDepth_ == 0 && handlersDirty_) CompactHandlers();
   return found;
 }
 

@@ -2,12 +2,14 @@
 // The network identity of an object: its view id, its owner and the remote calls it carries.
 // Calls are routed by (view id, component name, method name), so two components of one object can
 // use the same method names. Scene objects get a fixed id from their builder (SetViewId, below
-// kViewIdsPerActor); network-created objects get theirs from RoomClient::Instantiate.
+// kViewIdsPerActor); network-created objects get theirs from RoomClient::Instantiate. A handler
+// with an owner component is dropped unrun once the owner is destroyed.
 //
 //   view->On<Vector2>(this, "CharMoveManager", "RPCMoveToVec",
 //                     [this](const RemoteCall& call, const Vector2& v) { ... });
 //   view->RPC("CharMoveManager", "RPCMoveToVec", RpcTarget::Others, Vector2{1, 2});
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +17,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Weak.h"
+#include "platform/core/Owner.h"
 #include "platform/rooms/RemoteCall.h"
 #include "platform/rooms/RoomTypes.h"
 
@@ -42,14 +44,14 @@ class NetworkView : public Behaviour<NetworkView> {
   const std::string& prefabName() const { return prefab_; }
 
   // Registers a handler for calls whose arguments have exactly the kinds A... (bool, int, float,
-  // double, std::string, Vector2); calls with other arguments are dropped with a warning. The
-  // handler is skipped once `owner` (may be null) is destroyed.
+  // double, std::string, Vector2); calls with other arguments are dropped with a warning. Once
+  // `owner` (may be null: no owner) is destroyed the handler is dropped unrun and its slot freed.
   template <class... A, class Fn>
   void On(Component* owner, std::string_view component, std::string_view method, Fn fn) {
     AddHandler(owner, component, method,
                [fn = std::move(fn)](const RemoteCall& call) mutable { return detail::InvokeTyped<A...>(fn, call); });
   }
-  // Removes the handlers registered for `owner`.
+  // Removes the handlers registered for `owner` (also from inside a handler).
   void Off(const Component* owner);
 
   // Sends a call. To All, the sender's own handler runs at once; a target that is this client runs
@@ -72,8 +74,9 @@ class NetworkView : public Behaviour<NetworkView> {
   friend class RoomClient;
   friend class ViewRegistry;
   struct Handler {
-    Weak<Component> owner;
-    bool owned = false;  // without an owner the handler stays until the view goes
+    Owner owner;             // without an owner the handler stays until the view goes
+    const Component* key;    // for Off(); null once removed
+    bool removed = false;
     std::string component, method;
     std::function<bool(const RemoteCall&)> fn;
   };
@@ -90,6 +93,8 @@ class NetworkView : public Behaviour<NetworkView> {
   bool EndCall(std::string_view component, std::string_view method, RpcTarget target, int actor);
   void AddHandler(Component* owner, std::string_view component, std::string_view method,
                   std::function<bool(const RemoteCall&)> fn);
+  void MarkRemoved(Handler& h);
+  void CompactHandlers();
   RoomClient* Client();
   void Register();
 
@@ -98,7 +103,10 @@ class NetworkView : public Behaviour<NetworkView> {
   bool networkCreated_ = false;
   std::string prefab_;
   RoomClient* client_ = nullptr;  // set while registered
-  std::vector<std::shared_ptr<Handler>> handlers_;
+  // Removal marks; the list is compacted once no dispatch runs (a handler may add or remove handlers).
+  std::deque<Handler> handlers_;
+  int dispatchDepth_ = 0;
+  bool handlersDirty_ = false;
 };
 
 }  // namespace platform::rooms

@@ -1,6 +1,7 @@
 #pragma once
 // Base of components that take the room service's reports: registered as a report target while
-// enabled, with the object's network view at hand. A derived OnEnable/OnDisable must call these.
+// enabled and not destroyed, with the object's network view at hand. A derived OnEnable/OnDisable
+// must call these.
 //
 //   class DanceStage : public RoomBehaviour<DanceStage> {
 //     void OnRoomPropertiesUpdate(const PropertyTable& changed) override;
@@ -17,7 +18,7 @@ namespace platform::rooms {
 template <class D>
 class RoomBehaviour : public Behaviour<D>, public RoomCallbacks {
  public:
-  void OnEnable() override { RoomClient::Of(this->app()).AddCallbackTarget(this); }
+  void OnEnable() override { RoomClient::Of(this->app()).AddCallbackTarget(this, this); }
   void OnDisable() override {
     if (auto* client = this->app().services().template Get<RoomClient>()) client->RemoveCallbackTarget(this);
   }

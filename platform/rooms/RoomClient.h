@@ -2,7 +2,8 @@
 // The room service of one App: connection, lobby, rooms, properties, remote calls, network-created
 // objects, the shared clock and the friend finder. Operations are queued and sent sendRate times a
 // second; the server's messages are taken and reported in the App's frame (Network phase), so every
-// report and remote-call handler runs on the App's loop.
+// report and remote-call handler runs on the App's loop. A report target added with an owner hears
+// nothing once the owner is gone.
 //
 //   auto& rooms = RoomClient::Instance();
 //   rooms.settings().appVersion = "19";
@@ -108,7 +109,10 @@ class RoomClient : public Service {
   void SetMessageQueueRunning(bool running) { running_ = running; }
   bool isMessageQueueRunning() const { return running_; }
 
+  // For targets that stay valid until they are removed (or outlive the client).
   void AddCallbackTarget(RoomCallbacks* target) { callbacks_.Add(target); }
+  // Reports stop reaching `target` once `owner` is gone (usually the target component itself).
+  void AddCallbackTarget(Owner owner, RoomCallbacks* target) { callbacks_.Add(target, std::move(owner)); }
   void RemoveCallbackTarget(RoomCallbacks* target) { callbacks_.Remove(target); }
 
   // Test settings.

@@ -17,17 +17,11 @@ void SimStore::SetInitializeOutcome(std::optional<InitializationFailureReason> f
   initFrames_ = frames;
 }
 
-Subscription SimStore::Initialize(std::vector<ProductDefinition> products, StoreListener listener) {
-  listener_ = std::move(listener);
-  const uint64_t id = ++listenerId_;
+void SimStore::BeginInitialize(std::vector<ProductDefinition> products) {
   if (!catalogLoaded_) catalog_ = StoreCatalog::Load(app_);
   catalogLoaded_ = true;
   calls_.AfterFrames(initFrames_,
                      [this, products = std::move(products)]() mutable { FinishInitialize(std::move(products)); });
-  std::weak_ptr<bool> alive = alive_;
-  return Subscription([this, alive, id] {
-    if (!alive.expired() && id == listenerId_) listener_ = {};
-  });
 }
 
 void SimStore::FinishInitialize(std::vector<ProductDefinition> products) {
@@ -41,11 +35,11 @@ void SimStore::FinishInitialize(std::vector<ProductDefinition> products) {
   }
   if (initFailure_) {
     products_.clear();
-    if (listener_.onInitializeFailed) listener_.onInitializeFailed(*initFailure_);
+    Tell(&StoreListener::onInitializeFailed, *initFailure_);
     return;
   }
   initialized_ = true;
-  if (listener_.onInitialized) listener_.onInitialized();
+  Tell(&StoreListener::onInitialized);
 }
 
 Product SimStore::MakeProduct(const ProductDefinition& d, const std::set<std::string>& owned) const {
@@ -128,13 +122,13 @@ void SimStore::Deliver(Product& product, bool restored, std::string_view traceWo
   const PurchaseEvent event{product, restored};
   receipts_.Append(event);
   app_.trace().Emit("purchase", product.definition.id + " " + std::string(traceWord));
-  if (listener_.processPurchase) listener_.processPurchase(event);
+  Tell(&StoreListener::processPurchase, event);
 }
 
 void SimStore::Fail(const Product& product, PurchaseFailureReason reason) {
   app_.trace().Emit("purchase",
                     product.definition.id + (reason == PurchaseFailureReason::UserCancelled ? " CANCEL" : " FAIL"));
-  if (listener_.onPurchaseFailed) listener_.onPurchaseFailed(product, reason);
+  Tell(&StoreListener::onPurchaseFailed, product, reason);
 }
 
 void SimStore::FailLater(std::string_view id, PurchaseFailureReason reason) {
@@ -153,7 +147,7 @@ void SimStore::DeliverUnrequested(std::string_view productId) {
   });
 }
 
-void SimStore::RestoreTransactions(std::function<void(bool ok)> done) {
+void SimStore::BeginRestore(std::function<void(bool ok)> done) {
   const bool runs = initialized_ && restoreWorks_;
   calls_.NextFrame([this, runs, done = std::move(done)] {
     if (runs) {

@@ -25,11 +25,9 @@ class SimStore : public Store {
   explicit SimStore(App& app);
   static SimStore& Of(App& app);
 
-  Subscription Initialize(std::vector<ProductDefinition> products, StoreListener listener) override;
   bool initialized() const override { return initialized_; }
   const Product* GetProduct(std::string_view id) const override;
   void InitiatePurchase(std::string_view productId) override;
-  void RestoreTransactions(std::function<void(bool ok)> done) override;
 
   // Scripting.
   void SetCatalog(StoreCatalog catalog) {
@@ -48,6 +46,8 @@ class SimStore : public Store {
   const ReceiptLog& receipts() const { return receipts_; }
 
  private:
+  void BeginInitialize(std::vector<ProductDefinition> products) override;
+  void BeginRestore(std::function<void(bool ok)> done) override;
   void FinishInitialize(std::vector<ProductDefinition> products);
   Product MakeProduct(const ProductDefinition& d, const std::set<std::string>& owned) const;
   Product* Find(std::string_view id);
@@ -61,15 +61,12 @@ class SimStore : public Store {
   device::DelayedCalls calls_;
   StoreCatalog catalog_;
   ReceiptLog receipts_;
-  StoreListener listener_;
-  uint64_t listenerId_ = 0;
   std::vector<Product> products_;
   std::deque<PurchaseOutcome> outcomes_;
   std::optional<InitializationFailureReason> initFailure_;
   int initFrames_ = 1;
   bool catalogLoaded_ = false, initialized_ = false, purchasing_ = false, restoreWorks_ = true;
   std::optional<std::string> pending_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform::store

@@ -74,12 +74,9 @@ GameObject* Dropdown::MakeItem(GameObject* list, int index, float width, float h
   auto* bg = go->AddComponent<Image>();
   bg->set_color(index == value_ ? Color(0.85f, 0.9f, 1.0f) : Color::White());
   auto* button = go->AddComponent<Button>();
-  Weak<Dropdown> self(this);
-  button->onClick.Add([self, index] {
-    if (Dropdown* d = self.get()) {
-      d->set_value(index);
-      d->Hide();
-    }
+  button->onClick.Add(this, [this, index] {
+    set_value(index);
+    Hide();
   });
   auto* label = GameObject::Create("Item Label", go)->AddComponent<Label>();
   label->rectTransform()->Stretch();
@@ -104,10 +101,7 @@ void Dropdown::Show() {
   auto* blocker = GameObject::Create("Blocker", rootGo);
   blocker->AddComponent<RectTransform>()->Stretch();
   blocker->AddComponent<Image>()->set_color(Color::Clear());
-  Weak<Dropdown> weak(this);
-  blocker->AddComponent<Button>()->onClick.Add([weak] {
-    if (Dropdown* d = weak.get()) d->Hide();
-  });
+  blocker->AddComponent<Button>()->onClick.Add(this, [this] { Hide(); });
   blocker_.Reset(blocker);
 
   // The list hangs below the dropdown, in the root canvas's space.

@@ -2,6 +2,7 @@
 
 #include "platform/cloud/DatabaseReference.h"
 
+#include <memory>
 #include <vector>
 
 #include "CloudFixture.h"
@@ -174,6 +175,31 @@ TEST_F(DatabaseReferenceTest, ListenerErrorIsDeliveredAndTheListenerStays) {
   backend->Flush();
   Do(Mine("lastLoginTime").SetValueAsync("03/05/2024 14:07:09"));
   EXPECT_EQ(seen, (std::vector<std::string>{"", "error:lost", R"("03/05/2024 14:07:09")"}));
+}
+
+TEST_F(DatabaseReferenceTest, ListenerOfADestroyedOwnerIsDroppedThoughItsHandleLives) {
+  App::Scope s(*app);
+  GameObject* panel = GameObject::Create("panel");
+  GameObject* popup = GameObject::Create("popup");
+  auto captured = std::make_shared<int>(0);
+  std::vector<std::string> seen;
+  ValueListener listener = Mine("coin").AddValueListener(panel, [&seen, captured](const ValueChangedEvent& e) {
+    seen.push_back(e.snapshot.Exists() ? e.snapshot.GetRawJsonValue() : "absent");
+  });
+  ValueListener refused = Mine("").Child("bad.key").AddValueListener(popup, [&](const ValueChangedEvent&) {
+    seen.push_back("refused");
+  });
+  Destroy(popup);  // before its error arrives
+  h.Step(2);
+  Do(Mine("coin").SetValueAsync(1));
+  Destroy(panel);
+  Do(Mine("coin").SetValueAsync(2));
+  h.Step();
+  Do(Mine("coin").SetValueAsync(3));
+  EXPECT_EQ(seen, (std::vector<std::string>{"absent", "1"}));
+  EXPECT_FALSE(listener.active());
+  EXPECT_FALSE(refused.active());
+  EXPECT_EQ(captured.use_count(), 1);  // released on the App's loop with the dropped delivery
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/CommandLine.h"
 #include "platform/core/Event.h"
+#include "platform/core/Harness.h"
 #include "platform/core/Random.h"
 
 using namespace platform;
@@ -36,6 +38,54 @@ TEST(EventTest, SubscriptionOutlivingEventIsHarmless) {
   }
   s.Reset();
   EXPECT_FALSE(s.active());
+}
+
+TEST(EventTest, HandlerOfAGoneOwnerIsDroppedUnrunAndReleased) {
+  Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  GameObject* panel = GameObject::Create("panel");
+  GameObject* popup = GameObject::Create("popup");
+  auto captured = std::make_shared<int>(0);  // held by the popup's handler while it is registered
+  Event<int> ev;
+  std::vector<std::string> log;
+  ev.Add(panel, [&](int v) {
+    log.push_back("panel" + std::to_string(v));
+    if (v == 1) Destroy(popup);  // the popup's handler, later in this round, must not run
+  });
+  ev.Add(popup, [&log, captured](int v) { log.push_back("popup" + std::to_string(v)); });
+  Subscription plain = ev.Subscribe([&](int v) { log.push_back("plain" + std::to_string(v)); });
+  EXPECT_EQ(ev.Count(), 3u);
+
+  ev.Invoke(1);
+  EXPECT_EQ(captured.use_count(), 1);  // the slot went with the round
+  EXPECT_EQ(ev.Count(), 2u);
+  Destroy(panel);
+  h.Step();  // swept
+  ev.Invoke(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"panel1", "plain1", "plain2"}));
+  EXPECT_EQ(ev.Count(), 1u);
+}
+
+TEST(EventTest, GoneOwnersDoNotPileUpInAnEventNeverInvoked) {
+  Event<> ev;
+  auto keep = std::make_shared<int>(0);
+  int calls = 0;
+  ev.Add(keep, [&] { ++calls; });
+  auto captured = std::make_shared<int>(0);
+  for (int i = 0; i < 1000; ++i) {
+    auto owner = std::make_shared<int>(i);
+    ev.Add(owner, [captured] {});
+  }  // each owner is gone by the next Add
+  EXPECT_LT(captured.use_count(), 40);
+  {
+    auto owner = std::make_shared<int>(0);
+    Subscription s = ev.Subscribe(owner, [&] { ++calls; });
+    ev.Invoke();
+  }
+  ev.Invoke();
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(ev.Count(), 1u);
 }
 
 TEST(RandomTest, RangesAndSeeding) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/core/App.h"
 #include "platform/core/Behaviour.h"
@@ -145,6 +148,30 @@ TEST_F(NetworkViewTest, NetworkObjectsReachLateJoinersAndLeaveWithTheirOwner) {
   Settle();
   EXPECT_TRUE(again->views().CreatedBy(0).empty());
   EXPECT_TRUE(late->views().CreatedBy(0).empty());
+}
+
+TEST_F(NetworkViewTest, HandlerRemovedInACallSkipsNoOtherAndGoneOwnersAreDropped) {
+  Peer& p = AddPeer("solo");
+  App::Scope s(*p.app);
+  auto* view = GameObject::Create("Stage")->AddComponent<NetworkView>();
+  Component* owners[3];
+  for (auto*& o : owners) o = GameObject::Create("owner")->AddComponent<Component>();
+  std::vector<std::string> log;
+  auto captured = std::make_shared<int>(0);
+  view->On<>(owners[0], "Stage", "Ping", [&](const RemoteCall&) {
+    log.push_back("once");
+    view->Off(owners[0]);
+  });
+  view->On<>(owners[1], "Stage", "Ping", [&](const RemoteCall&) { log.push_back("always"); });
+  view->On<>(owners[2], "Stage", "Ping", [&log, captured](const RemoteCall&) { log.push_back("gone"); });
+  Destroy(owners[2]->gameObject());  // still in the scene until the end of the frame
+
+  const std::vector<Value> none;
+  const RemoteCall call{1, nullptr, view, 0, &none};
+  EXPECT_TRUE(view->Dispatch(call, "Stage", "Ping"));
+  EXPECT_TRUE(view->Dispatch(call, "Stage", "Ping"));
+  EXPECT_EQ(log, (std::vector<std::string>{"once", "always", "always"}));
+  EXPECT_EQ(captured.use_count(), 1);
 }
 
 TEST_F(NetworkViewTest, TheServerStampsTheRealSenderWhateverTheClientClaims) {

@@ -171,3 +171,40 @@ TEST(SimStoreTest, InitialisationFailureLeavesNoProducts) {
   h.Step();
   EXPECT_EQ(restored, false);
 }
+
+TEST(SimStoreTest, AnswersOfAGoneOwnerAreDroppedUnrunWhileTheStoreCarriesOn) {
+  Harness h;
+  StoreFixture f(h);
+  App::Scope scope(f.app);
+  GameObject* shop = GameObject::Create("shop");
+  f.sim.Initialize(kProducts, shop, f.listener);
+  h.Step();
+  f.sim.InitiatePurchase("brisora_crystal_60");
+  h.Step();
+  bool restoreHeard = false;
+  f.sim.InitiatePurchase("brisora_no_ads");
+  f.sim.RestoreTransactions(shop, [&](bool) { restoreHeard = true; });
+  Destroy(shop);
+  h.Step(2);
+  EXPECT_EQ(f.heard, (std::vector<std::string>{"initialized", "purchased brisora_crystal_60"}));
+  EXPECT_FALSE(restoreHeard);
+  // The store still did its work: the purchase and the restore went through, unheard.
+  EXPECT_EQ(f.app.trace().Matching("purchase brisora_no_ads"),
+            (std::vector<std::string>{"purchase brisora_no_ads SUCCESS", "purchase brisora_no_ads RESTORED"}));
+}
+
+TEST(SimStoreTest, ListenerMayEndItsOwnSubscriptionWhileItRuns) {
+  Harness h;
+  StoreFixture f(h);
+  const std::string note = "the purchase came after all, keep this";  // held by the running listener
+  f.listener.processPurchase = [&f, note](const PurchaseEvent&) {
+    f.subscription.Reset();
+    f.heard.push_back(note);
+  };
+  f.Init();
+  f.sim.InitiatePurchase("brisora_crystal_60");
+  h.Step();
+  f.sim.DeliverUnrequested("brisora_crystal_60");
+  h.Step();
+  EXPECT_EQ(f.heard, (std::vector<std::string>{"initialized", note}));
+}
