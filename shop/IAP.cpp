@@ -60,7 +60,7 @@ void IAP::InitializeStore() {
   listener.onPurchaseFailed = [this](const platform::store::Product& p, platform::store::PurchaseFailureReason) {
     Answer(p.definition.id, false);
   };
-  store_ = Store::Of(app()).Initialize(std::move(products), std::move(listener));
+  Store::Of(app()).Initialize(std::move(products), this, std::move(listener));
 }
 
 void IAP::Answer(const std::string& productId, bool ok) {

@@ -30,7 +30,6 @@ class IAP : public platform::Behaviour<IAP> {
   void InitializeStore();
   void Answer(const std::string& productId, bool ok);
 
-  platform::Subscription store_;
   bool storeAsked_ = false;
   std::string buying_;
   std::function<void()> success_, fail_;

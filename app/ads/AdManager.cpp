@@ -58,17 +58,17 @@ void AdManager::Start() {
 void AdManager::Subscribe() {
   platform::ads::AdMediation& m = Mediation();
   subscriptions_.clear();
-  subscriptions_.push_back(m.initialized.Subscribe([this](const std::string&) {
+  subscriptions_.push_back(m.initialized.Subscribe(this, [this](const std::string&) {
     isRewardAdsLoading = false;
     RequestRewardAds();
     RequestInterstitialAds();
   }));
-  subscriptions_.push_back(m.rewardedLoaded.Subscribe([this](const std::string&) { isRewardAdsLoading = false; }));
-  subscriptions_.push_back(m.rewardReceived.Subscribe([this](const std::string&, const std::string&, double) {
+  subscriptions_.push_back(m.rewardedLoaded.Subscribe(this, [this](const std::string&) { isRewardAdsLoading = false; }));
+  subscriptions_.push_back(m.rewardReceived.Subscribe(this, [this](const std::string&, const std::string&, double) {
     Answer(CallbackResult::SUCCESS);
     OnRewardedEnded();
   }));
-  subscriptions_.push_back(m.rewardedLoadFailed.Subscribe([this](const std::string&, const std::string&) {
+  subscriptions_.push_back(m.rewardedLoadFailed.Subscribe(this, [this](const std::string&, const std::string&) {
     isRewardAdsLoading = false;
     isStopAutoPlayAd = false;
     Answer(CallbackResult::FAIL);
@@ -81,9 +81,9 @@ void AdManager::Subscribe() {
   subscriptions_.push_back(m.rewardedPlayFailed.Subscribe([ended](const std::string&, const std::string&) { ended(); }));
   subscriptions_.push_back(m.rewardedClosed.Subscribe([ended](const std::string&) { ended(); }));
   subscriptions_.push_back(m.rewardedExpired.Subscribe([ended](const std::string&) { ended(); }));
-  subscriptions_.push_back(m.interstitialShown.Subscribe([this](const std::string&) { OnInterstitialEnded(); }));
+  subscriptions_.push_back(m.interstitialShown.Subscribe(this, [this](const std::string&) { OnInterstitialEnded(); }));
   subscriptions_.push_back(
-      m.interstitialLoadFailed.Subscribe([this](const std::string&, const std::string&) { OnInterstitialEnded(); }));
+      m.interstitialLoadFailed.Subscribe(this, [this](const std::string&, const std::string&) { OnInterstitialEnded(); }));
 }
 
 const std::string& AdManager::RewardedUnit() const { return First(rewardedAdUnitIds); }

@@ -12,7 +12,7 @@ void AdTopUI::Start() {
   const platform::Vector3 p = transform().position();
   initVec = {p.x, p.y};
   manager_ = AdManager::Instance();
-  if (manager_) handler_ = manager_->OnDisableBannerEvent.Add([this] { SetAdTopUI(); });
+  if (manager_) handler_ = manager_->OnDisableBannerEvent.Add(this, [this] { SetAdTopUI(); });
   SetAdTopUI();
 }
 

@@ -9,7 +9,7 @@ namespace brisora {
 void GDPRButton::Awake() {
   if (auto* button = GetComponent<platform::ui::Button>()) {
     platform::Weak<GDPRButton> self(this);
-    button->onClick.Add([self] {
+    button->onClick.Add(self, [self] {
       if (self) self->OnForceGDPR();
     });
   }

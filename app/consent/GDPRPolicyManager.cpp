@@ -125,7 +125,7 @@ void GDPRPolicyManager::InitContent() {
 void GDPRPolicyManager::BindButton(platform::ui::Button* button, void (GDPRPolicyManager::*handler)()) {
   if (!button) return;
   platform::Weak<GDPRPolicyManager> self(this);
-  button->onClick.Add([self, handler] {
+  button->onClick.Add(self, [self, handler] {
     if (self) (self.get()->*handler)();
   });
 }

@@ -29,7 +29,7 @@ Test::Test(const Test& o)
       initInputFieldTr(o.initInputFieldTr) {}
 
 void Test::Awake() {
-  keyboard_ = MobileInputField::OnKeyboardAction().Subscribe([this](bool shown, float h) { ShowKeyboard(shown, h); });
+  keyboard_ = MobileInputField::OnKeyboardAction().Subscribe(this, [this](bool shown, float h) { ShowKeyboard(shown, h); });
   isShowingKeyboard = false;
   if (!targetPanelTr) return;
   initY = targetPanelTr->anchoredPosition().y;
@@ -146,13 +146,13 @@ platform::GameObject* BuildKeyboardTestBench(platform::GameObject* canvas) {
   bench->chatStartBtnTr = start;
   bench->initInputFieldTr = rest;
   platform::Weak<Test> weak(bench);
-  LabelledButton("btnKeyboard", root->gameObject(), {-250, 400}, "Keyboard")->onClick.Add([weak] {
+  LabelledButton("btnKeyboard", root->gameObject(), {-250, 400}, "Keyboard")->onClick.Add(weak, [weak] {
     if (weak) weak->OnClickedKeyboard();
   });
-  LabelledButton("btnStartChat", root->gameObject(), {250, 400}, "Start chat")->onClick.Add([weak] {
+  LabelledButton("btnStartChat", root->gameObject(), {250, 400}, "Start chat")->onClick.Add(weak, [weak] {
     if (weak) weak->OnClickedStartChat();
   });
-  LabelledButton("btnHideKeyboard", root->gameObject(), {0, 200}, "Hide")->onClick.Add([weak] {
+  LabelledButton("btnHideKeyboard", root->gameObject(), {0, 200}, "Hide")->onClick.Add(weak, [weak] {
     if (weak) weak->HideKeyboard();
   });
   app.EndBuild();

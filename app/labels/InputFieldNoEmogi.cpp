@@ -20,7 +20,7 @@ void InputFieldNoEmogi::Awake() {
   inputField = GetComponent<platform::ui::InputField>();
   if (!inputField) return;
   platform::Weak<InputFieldNoEmogi> self(this);
-  handler_ = inputField->onValueChanged.Add([self](const std::string& s) {
+  handler_ = inputField->onValueChanged.Add(self, [self](const std::string& s) {
     if (self) self->OnValueChanged(s);
   });
 }

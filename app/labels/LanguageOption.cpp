@@ -9,7 +9,7 @@ void LanguageOption::InitOption() {
   if (!bound_) {
     if (auto* button = GetComponent<platform::ui::Button>()) {
       platform::Weak<LanguageOption> self(this);
-      button->onClick.Add([self] {
+      button->onClick.Add(self, [self] {
         if (self) self->OnClickedLanguage();
       });
     }

@@ -26,7 +26,7 @@ void TranslateRichText::Awake() {
 void TranslateRichText::Start() {
   if (isUpdateChangeLanguage) {
     platform::Weak<TranslateRichText> self(this);
-    subscription_ = LanguageManager::changedLanguageCallback().Subscribe([self] {
+    subscription_ = LanguageManager::changedLanguageCallback().Subscribe(self, [self] {
       if (self) self->ChangeLanguegeCallback();
     });
   }

@@ -13,7 +13,7 @@ void TranslateText::RemapReferences(const platform::CloneMap& map) { text = map.
 void TranslateText::Start() {
   if (isUpdateChangeLanguage) {
     platform::Weak<TranslateText> self(this);
-    subscription_ = LanguageManager::changedLanguageCallback().Subscribe([self] {
+    subscription_ = LanguageManager::changedLanguageCallback().Subscribe(self, [self] {
       if (self) self->ChangeLanguegeCallback();
     });
   }

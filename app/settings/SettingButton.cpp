@@ -11,7 +11,7 @@ namespace brisora {
 void SettingButton::Awake() {
   auto* button = gameObject()->GetOrAddComponent<platform::ui::Button>();
   platform::Weak<SettingButton> self(this);
-  button->onClick.Add([self] {
+  button->onClick.Add(self, [self] {
     if (SettingButton* b = self.get()) b->OnClicked();
   });
 }

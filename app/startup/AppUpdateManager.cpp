@@ -11,7 +11,7 @@ void AppUpdateManager::Awake() {
   if (platform::GameObject* c = appUpdateCanves.get()) c->SetActive(false);
   BackendManager* backend = BackendManager::Instance();
   if (BackendDatabaseManager* db = backend ? backend->databaseMgr.get() : nullptr)
-    updateSubscription_ = db->OnAppUpdateEvent.Subscribe([this] { ShowUpAppUpdate(); });
+    updateSubscription_ = db->OnAppUpdateEvent.Subscribe(this, [this] { ShowUpAppUpdate(); });
 }
 
 void AppUpdateManager::ShowUpAppUpdate() {

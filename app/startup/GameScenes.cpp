@@ -166,10 +166,10 @@ void GameScenes::BuildTitle() {
   login->btnGoogle = google->gameObject();
   login->btnApple = apple;
   platform::Weak<LoginManager> weakLogin(login);
-  anony->onClick.Add([weakLogin] {
+  anony->onClick.Add(weakLogin, [weakLogin] {
     if (LoginManager* l = weakLogin.get()) l->OnClickedLoginAnony();
   });
-  google->onClick.Add([weakLogin] {
+  google->onClick.Add(weakLogin, [weakLogin] {
     if (LoginManager* l = weakLogin.get()) l->Login();
   });
 
@@ -180,7 +180,7 @@ void GameScenes::BuildTitle() {
   auto* update = GameObject::Create("AppUpdateManager")->AddComponent<AppUpdateManager>();
   update->appUpdateCanves = updateCanvas;
   platform::Weak<AppUpdateManager> weakUpdate(update);
-  updateButton->onClick.Add([weakUpdate] {
+  updateButton->onClick.Add(weakUpdate, [weakUpdate] {
     if (AppUpdateManager* u = weakUpdate.get()) u->OnClickedAppUpdate();
   });
 
@@ -196,7 +196,7 @@ void GameScenes::BuildTitle() {
   nickPanel->inputNick = input;
   ui::Button* done = ButtonWithText("btnCompleteNick", "txtCompleteNick", nickPanelGo, "OK", {0, -150});
   platform::Weak<NickPanel> weakNick(nickPanel);
-  done->onClick.Add([weakNick] {
+  done->onClick.Add(weakNick, [weakNick] {
     if (NickPanel* p = weakNick.get()) p->OnClickedCompleteNick();
   });
   auto* nickMgr = GameObject::Create("NickManager")->AddComponent<NickManager>();

@@ -20,7 +20,7 @@ std::string UserId() {
 void UidText::Start() {
   if (platform::ui::Label* l = uidText.get()) l->set_text("UID: -WAIT-");
   if (BackendManager* b = BackendManager::Instance())
-    subscription_ = b->OnAuthMgrInitEvent.Subscribe([this] { SetText(); });
+    subscription_ = b->OnAuthMgrInitEvent.Subscribe(this, [this] { SetText(); });
 }
 
 void UidText::SetText() {

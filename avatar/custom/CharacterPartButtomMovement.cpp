@@ -7,7 +7,7 @@ namespace brisora {
 
 void CharacterPartButtomMovement::Awake() {
   if (itemImage) startPosition = itemImage->anchoredPosition();
-  if (auto* button = GetComponent<platform::ui::Button>()) tap_ = button->onClick.Subscribe([this] { DoNoneItem(); });
+  if (auto* button = GetComponent<platform::ui::Button>()) tap_ = button->onClick.Subscribe(this, [this] { DoNoneItem(); });
 }
 
 void CharacterPartButtomMovement::DoNoneItem() {

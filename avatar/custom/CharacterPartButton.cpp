@@ -40,7 +40,7 @@ void OnBothRigs(F&& f) {
 }  // namespace
 
 void CharacterPartButton::Awake() {
-  if (partButton) tap_ = partButton->onClick.Subscribe([this] { ApplyPart(); });
+  if (partButton) tap_ = partButton->onClick.Subscribe(this, [this] { ApplyPart(); });
 }
 
 void CharacterPartButton::SetButton(CharacterPartType type, int code) {

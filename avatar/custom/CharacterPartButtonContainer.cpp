@@ -77,13 +77,13 @@ bool CharacterPartButtonContainer::IsWorn(CharacterPartType type, int code) {
 
 void CharacterPartButtonContainer::Init() {
   if (User* user = User::Instance())
-    addItem_ = user->itemInventory->OnAddItemEvent.Subscribe([this] { AddItemRestore(); });
+    addItem_ = user->itemInventory->OnAddItemEvent.Subscribe(this, [this] { AddItemRestore(); });
   SetShowPart(CharacterPartType::SKIN);
   CustomManager* manager = CustomManager::Instance();
   if (manager && manager->customCharacter)
     if (CharacterDirection* avatar = manager->customCharacter->CharacterDirection()) avatar->Init();
   if (CharacterCody::Character* front = FrontRig())
-    codyChanged_ = front->OnCodyValueChagned.Subscribe([this] { RestoreButtonInfo(); });
+    codyChanged_ = front->OnCodyValueChagned.Subscribe(this, [this] { RestoreButtonInfo(); });
 }
 
 void CharacterPartButtonContainer::Release() {

@@ -19,7 +19,7 @@ CharacterDirection* Avatar() {
 }  // namespace
 
 void CharacterSkinButton::Awake() {
-  if (auto* button = GetComponent<platform::ui::Button>()) tap_ = button->onClick.Subscribe([this] { ApplyPart(); });
+  if (auto* button = GetComponent<platform::ui::Button>()) tap_ = button->onClick.Subscribe(this, [this] { ApplyPart(); });
 }
 
 void CharacterSkinButton::SetButton(int index) {

@@ -12,13 +12,13 @@
 namespace brisora {
 
 void CustomCategoryButton::Awake() {
-  if (auto* button = GetComponent<platform::ui::Button>()) tap_ = button->onClick.Subscribe([this] { ChangeCategory(); });
+  if (auto* button = GetComponent<platform::ui::Button>()) tap_ = button->onClick.Subscribe(this, [this] { ChangeCategory(); });
 }
 
 void CustomCategoryButton::OnEnable() {
   if (!newItemIcon) return;
   if (!isAddInitEvent) {
-    newItems_ = NewItemData::OnChangedInventoryEvent().Subscribe([this] { InitNewItem(); });
+    newItems_ = NewItemData::OnChangedInventoryEvent().Subscribe(this, [this] { InitNewItem(); });
     isAddInitEvent = true;
   }
   InitNewItem();

@@ -6,7 +6,7 @@ namespace brisora {
 
 void CustomCategoryButtonContiner::Awake() {
   for (auto& button : customCategoryButtons)
-    if (button) presses_ += button->OnButtonPressEvent.Subscribe([this](CharacterPartType type) { Changed(type); });
+    if (button) presses_ += button->OnButtonPressEvent.Subscribe(this, [this](CharacterPartType type) { Changed(type); });
   Changed(CharacterPartType::SKIN);
 }
 

@@ -39,7 +39,7 @@ void CustomCharacter::Init() {
   if (!avatar || !avatar->FrontCharacter() || !avatar->SideCharacter()) return;
   avatar->Init();
   CharacterCody::Character& front = *avatar->FrontCharacter();
-  codyChanged_ = front.OnCodyValueChagned.Subscribe([this] { RestoreCharacterData(); });
+  codyChanged_ = front.OnCodyValueChagned.Subscribe(this, [this] { RestoreCharacterData(); });
   if (const CharacterData* entry = SelectedEntry()) {
     const CharacterData outfit(*entry);  // the front rig's event replaces the entry
     front.SetPartsData(outfit);

@@ -6,7 +6,7 @@ namespace brisora {
 
 void DirectionButton::Start() {
   if (characterDirection)
-    changed_ = characterDirection->OnChangeCharacterDirectionEvent.Subscribe(
+    changed_ = characterDirection->OnChangeCharacterDirectionEvent.Subscribe(this,
         [this](CharacterDirectionType type) { Show(type); });
   SetButton();
 }

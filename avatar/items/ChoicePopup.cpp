@@ -38,8 +38,8 @@ void ChoicePopup::RemapReferences(const platform::CloneMap& map) {
 }
 
 void ChoicePopup::Awake() {
-  if (auto* b = leftButton.get()) taps_ += b->onClick.Subscribe([this] { OnClickLeft(); });
-  if (auto* b = rightButton.get()) taps_ += b->onClick.Subscribe([this] { OnClickRight(); });
+  if (auto* b = leftButton.get()) taps_ += b->onClick.Subscribe(this, [this] { OnClickLeft(); });
+  if (auto* b = rightButton.get()) taps_ += b->onClick.Subscribe(this, [this] { OnClickRight(); });
 }
 
 bool ChoicePopup::isOpen() const { return gameObject()->activeSelf(); }

@@ -13,7 +13,7 @@ void NewItemIcon::Awake() {
 
 void NewItemIcon::AddEvent() {
   if (isInit()) return;
-  subscription_ = NewItemData::OnChangedInventoryEvent().Subscribe([this] { CheckNewItem(); });
+  subscription_ = NewItemData::OnChangedInventoryEvent().Subscribe(this, [this] { CheckNewItem(); });
 }
 
 void NewItemIcon::DisEvent() { subscription_.Reset(); }

@@ -162,7 +162,7 @@ void CharacterSpriteSort::Init(const PartEvents& events) {
   };
   for (const auto& [event, handler] : bindings) {
     if (!event) continue;
-    subscriptions_.Add(event->Subscribe([this, handler](bool value) { (this->*handler)(value); }));
+    subscriptions_.Add(event->Subscribe(this, [this, handler](bool value) { (this->*handler)(value); }));
     isInit = true;
   }
 }

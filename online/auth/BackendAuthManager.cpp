@@ -32,7 +32,7 @@ void BackendAuthManager::LoginedAnonymous() {
   if (!auth) InitAuthMgr();
   platform::Log::Info("익명 로그인 시도");
   platform::Weak<BackendAuthManager> self(this);
-  auth->SignInAnonymouslyAsync().ContinueWith([self](const Task<UserInfo>& t) {
+  auth->SignInAnonymouslyAsync().ContinueWith(self, [self](const Task<UserInfo>& t) {
     if (!self) return;
     if (t.IsCancelled()) {
       platform::Log::Error("anonymous sign-in cancelled");

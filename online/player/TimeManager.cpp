@@ -42,6 +42,10 @@ void TimeManager::GetNetTime(Callback callback) {
   callback(nowDateTime.AddSeconds(elapsed));
 }
 
+void TimeManager::GetNetTime(platform::Owner owner, Callback callback) {
+  GetNetTime(Callback(platform::Owned(std::move(owner), std::move(callback))));
+}
+
 platform::Routine TimeManager::Fetch(Callback callback) {
   auto request = platform::http::Http::Of(app()).Get(Url());
   co_await platform::WaitUntil([&request] { return request->done(); });

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Owner.h"
 #include "platform/data/DateTime.h"
 
 namespace brisora {
@@ -31,6 +32,8 @@ class TimeManager : public platform::Behaviour<TimeManager> {
   void OnDestroy() override;
 
   void GetNetTime(Callback callback);
+  // As above; the answer is dropped once `owner` is gone.
+  void GetNetTime(platform::Owner owner, Callback callback);
   static bool CheckNextDay(DateTime now, std::string_view lastLoginTime);
 
  private:

@@ -101,7 +101,7 @@ void User::SaveUserData() {
 }
 
 void User::InitDailySaveData() {
-  if (TimeManager* time = TimeManager::Instance()) time->GetNetTime([this](DateTime now) { InitUTCTimeCallback(now); });
+  if (TimeManager* time = TimeManager::Instance()) time->GetNetTime(this, [this](DateTime now) { InitUTCTimeCallback(now); });
 }
 
 void User::NewDay() {
@@ -216,7 +216,7 @@ void User::SaveBlackList() {
 void User::GetBened() {
   TimeManager* time = TimeManager::Instance();
   if (!time) return;
-  time->GetNetTime([this](DateTime now) {
+  time->GetNetTime(this, [this](DateTime now) {
     benData.benCount += 1;
     benData.lastBenTime = GachaFunction::DateTimeToString(now);
     SaveBenData();
@@ -239,7 +239,7 @@ void User::InitBenData() {
   benData = parsed.value();
   DateTime last;
   if (benData.lastBenTime.empty() || !GachaFunction::TryParseDateTime(benData.lastBenTime, last)) return;
-  if (TimeManager* time = TimeManager::Instance()) time->GetNetTime([this](DateTime now) { DecayBen(now); });
+  if (TimeManager* time = TimeManager::Instance()) time->GetNetTime(this, [this](DateTime now) { DecayBen(now); });
 }
 
 void User::DecayBen(DateTime now) {

@@ -97,7 +97,7 @@ void RoomNetworkManager::Awake() {
 
 void RoomNetworkManager::Start() {
   if (!isInstance_) return;
-  languageSub_ = LanguageManager::changedLanguageCallback().Subscribe([this] { ChangeLanguage(); });
+  languageSub_ = LanguageManager::changedLanguageCallback().Subscribe(this, [this] { ChangeLanguage(); });
 }
 
 void RoomNetworkManager::OnDestroy() {

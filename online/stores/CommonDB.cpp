@@ -80,7 +80,7 @@ platform::Routine CommonDB::LoadRoutine() {
 }
 
 void CommonDB::EnterHandleValueChanged() {
-  listener_ = dbReference.Child("common").AddValueListener(
+  listener_ = dbReference.Child("common").AddValueListener(this,
       [this](const platform::cloud::ValueChangedEvent& e) { HandleCommonChanged(e); });
 }
 

@@ -107,7 +107,7 @@ void DailyRewardDB::StartRead(const std::string& child) {
   readDone_ = false;
   readText_.clear();
   platform::cloud::DatabaseReference ref = dbReference.Child(child);
-  ref.GetValueAsync().ContinueWith([this](const platform::cloud::Task<platform::cloud::DataSnapshot>& t) {
+  ref.GetValueAsync().ContinueWith(this, [this](const platform::cloud::Task<platform::cloud::DataSnapshot>& t) {
     if (t.IsCompletedSuccessfully()) readText_ = t.Result().GetRawJsonValue();
     readDone_ = true;
   });

@@ -57,7 +57,7 @@ DatabaseReference FriendDB::FriendRecord(const FriendData& f) {
 void FriendDB::CheckFriendLoginState(std::function<void(bool)> callback) {
   TimeManager* time = TimeManager::Instance();
   if (!time) return;
-  time->GetNetTime([this, callback = std::move(callback)](DateTime now) { CheckAll(now, callback); });
+  time->GetNetTime(this, [this, callback = std::move(callback)](DateTime now) { CheckAll(now, callback); });
 }
 
 void FriendDB::CheckAll(DateTime serverTime, const std::function<void(bool)>& callback) {

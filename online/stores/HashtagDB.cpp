@@ -21,7 +21,7 @@ bool TestMode() { return User::Instance() && User::Instance()->isTestMode; }
 void HashtagDB::InitBackendDB() { dbType = BackendDBType::HASHTAG; }
 
 void HashtagDB::LoadData() {
-  languageSubscription_ = LanguageManager::changedLanguageCallback().Subscribe([this] { ReloadHashtagRoom(); });
+  languageSubscription_ = LanguageManager::changedLanguageCallback().Subscribe(this, [this] { ReloadHashtagRoom(); });
   ReloadHashtagRoom();
 }
 
@@ -67,7 +67,7 @@ std::shared_ptr<WorldData> HashtagDB::GetWorldData(const std::string& hashtag) c
 void HashtagDB::AddHeart(const WorldData& world, std::function<void(int)> onTotal) {
   const std::string hashtag = world.Hashtag;
   platform::Weak<HashtagDB> self(this);
-  WorldRef(hashtag).Child("Heart").IncrementAsync(1).ContinueWith(
+  WorldRef(hashtag).Child("Heart").IncrementAsync(1).ContinueWith(self,
       [self, hashtag, onTotal](const SnapshotTask& t) {
         if (!t.IsCompletedSuccessfully() || !t.Result().Value().is_number()) return;
         const int total = static_cast<int>(std::trunc(t.Result().Value().get<double>()));
@@ -98,7 +98,7 @@ platform::Routine HashtagDB::ProcessLoadData() {
   std::vector<std::shared_ptr<WorldData>> found;
   for (const std::string& hashtag : hashtags) {
     readDone_ = false;
-    WorldRef(hashtag).GetValueAsync().ContinueWith([this, generation](const SnapshotTask& t) {
+    WorldRef(hashtag).GetValueAsync().ContinueWith(this, [this, generation](const SnapshotTask& t) {
       if (generation != loadGeneration_) return;
       readOk_ = t.IsCompletedSuccessfully();
       readValue_ = readOk_ && t.Result().HasChildren() ? t.Result().Value() : OrderedJson();

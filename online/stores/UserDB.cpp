@@ -129,7 +129,7 @@ void UserDB::UpdateDB(const std::string& name, const Json& object) {
 void UserDB::RemoveDBData(const Parents& parents) { UserRef(parents).RemoveValueAsync(); }
 
 void UserDB::EnterHandleValueChanged() {
-  lastJoinListener_ = curUserDBReference.Child("lastLoginTime").AddValueListener(
+  lastJoinListener_ = curUserDBReference.Child("lastLoginTime").AddValueListener(this,
       [this](const platform::cloud::ValueChangedEvent& e) { HandleLastJoinValueChanged(e); });
 }
 

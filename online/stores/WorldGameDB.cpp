@@ -99,7 +99,7 @@ platform::Routine WorldGameDB::ProcessLoadWorldGame() {
                                         &WorldGameDB::TryToParseGardenFlower, &WorldGameDB::TryToParsePreset};
   readDone_.fill(false);
   for (size_t i = 0; i < readDone_.size(); ++i) {
-    dbReference.Child(kChildren[i]).GetValueAsync().ContinueWith(
+    dbReference.Child(kChildren[i]).GetValueAsync().ContinueWith(this,
         [this, i](const platform::cloud::Task<platform::cloud::DataSnapshot>& t) {
           if (t.IsCompletedSuccessfully()) (this->*kParsers[i])(t.Result().GetRawJsonValue());
           readDone_[i] = true;
@@ -119,13 +119,13 @@ void WorldGameDB::HandleChanged(const platform::cloud::ValueChangedEvent& e, Par
 }
 
 void WorldGameDB::EnterHandleValueChanged() {
-  theHiddenListener_ = dbReference.Child(FIND_THE_HIDDEN_IDX).AddValueListener([this](const auto& e) {
+  theHiddenListener_ = dbReference.Child(FIND_THE_HIDDEN_IDX).AddValueListener(this, [this](const auto& e) {
     HandleChanged(e, &WorldGameDB::TryToParseFindTheHiddenData, changeTheHiddenDataHandler);
   });
-  goldenGooseListener_ = dbReference.Child(GOLDEN_GOOSE).AddValueListener([this](const auto& e) {
+  goldenGooseListener_ = dbReference.Child(GOLDEN_GOOSE).AddValueListener(this, [this](const auto& e) {
     HandleChanged(e, &WorldGameDB::TryToParseGoldenGoose, changeGoldenGooseHandler);
   });
-  gardenFlowerListener_ = dbReference.Child(GARDEN_FLOWER).AddValueListener([this](const auto& e) {
+  gardenFlowerListener_ = dbReference.Child(GARDEN_FLOWER).AddValueListener(this, [this](const auto& e) {
     HandleChanged(e, &WorldGameDB::TryToParseGardenFlower, changeGardenFlowerHandler);
   });
 }
