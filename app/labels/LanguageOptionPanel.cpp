@@ -1,14 +1,14 @@
 #include "app/labels/LanguageOptionPanel.h"
 
 #include "app/base/LanguageManager.h"
+#include "app/sound/SoundManager.h"
 
 namespace brisora {
 
 namespace {
 
 void PlayClickSound() {
-  // SOUND: connect when app/sound lands:
-  // SoundManager::Instance().PlaySound(SoundName::Click, SoundType::EFFECT);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Click, SoundType::EFFECT);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace brisora {
 
-void EffectSoundButton::OnPointerClick() {
+void EffectSoundButton::OnPointerClick(platform::ui::PointerEventData&) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(soundName, SoundType::EFFECT);
 }
 

@@ -1,17 +1,18 @@
 #pragma once
-// Plays an effect id when its object is tapped; silent while there is no sound service.
+// Plays an effect id when its object is tapped (a click through the event system, beside any button
+// on the same object); silent while there is no sound service.
 
 #include "app/sound/SoundName.h"
 #include "platform/core/Behaviour.h"
+#include "platform/ui/EventInterfaces.h"
 
 namespace brisora {
 
-class EffectSoundButton : public platform::Behaviour<EffectSoundButton> {
+class EffectSoundButton : public platform::Behaviour<EffectSoundButton>, public platform::ui::IPointerClickHandler {
  public:
   SoundName soundName = SoundName::Click;  // set in the scene
 
-  // The tap on this object.
-  void OnPointerClick();
+  void OnPointerClick(platform::ui::PointerEventData& e) override;
 };
 
 }  // namespace brisora

@@ -1,10 +1,12 @@
 #include "app/labels/LanguageOptionPanel.h"
+#include "app/sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "LabelTestKit.h"
+#include "platform/audio/AudioClip.h"
 #include "app/labels/LanguageListCanvas.h"
 #include "app/labels/LanguagePanel.h"
 #include "platform/input/Input.h"
@@ -70,11 +72,18 @@ TEST(LanguageList, ChoosingARowClosesTheListAndChangesTheLanguage) {
   EXPECT_EQ(screen.list->languageOptions.size(), 10u);
   EXPECT_EQ(screen.label->languageText->text(), "한국어");
 
+  SoundManager::SoundResource click;
+  click.sName = SoundName::Click;
+  const int64_t frames = platform::audio::AudioClip::kRate / 10;
+  click.audio = std::make_shared<const platform::audio::AudioClip>("Click", 1, frames,
+                                                                   [frames] { return std::vector<int16_t>(frames); });
+  platform::GameObject::Create("SoundManager")->AddComponent<SoundManager>()->soundResources = {click};
   screen.list->OpenOptionPanel();
   EXPECT_EQ(screen.RowSprite("korean"), screen.current);
   EXPECT_EQ(screen.RowSprite("japanese"), screen.other);
   screen.TapRow("english");
   EXPECT_FALSE(screen.list->gameObject()->activeSelf());
+  EXPECT_TRUE(screen.kit.app().trace().Has("sound Click EFFECT")) << "closing the list clicks";
   EXPECT_EQ(LanguageManager::Language(), LanguageType::english);
   EXPECT_EQ(screen.label->languageText->text(), "English");
 

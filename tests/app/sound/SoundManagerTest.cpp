@@ -10,6 +10,13 @@
 #include "app/sound/SoundMuteSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Harness.h"
+#include "platform/input/Input.h"
+#include "platform/ui/ScriptRunner.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 
 using namespace brisora;
 using platform::audio::AudioClip;
@@ -178,9 +185,24 @@ TEST(SoundManagerServiceTest, FirstLiveServiceAnswersTheTapSoundButtonAndTheNext
   platform::Harness h;
   platform::App& app = h.AddApp();
   platform::App::Scope scope(app);
-  auto* button = platform::GameObject::Create("btnSound")->AddComponent<EffectSoundButton>();
-  button->OnPointerClick();  // no service: silent, no failure
+  // A sound button beside a plain button, tapped as a player taps.
+  platform::ui::EventSystem::Of(app);
+  platform::GameObject* canvas = platform::ui::Canvas::Create("Canvas", nullptr, 0)->gameObject();
+  platform::GameObject* buttonObject = platform::GameObject::Create("btnSound", canvas);
+  buttonObject->AddComponent<platform::ui::Image>()->rectTransform()->set_sizeDelta({300, 150});
+  int clicks = 0;
+  buttonObject->AddComponent<platform::ui::Button>()->onClick.Add([&clicks] { ++clicks; });
+  buttonObject->AddComponent<EffectSoundButton>();
+  h.Step();
+  auto tap = [&] {
+    auto at = platform::ui::ScriptRunner::ScreenCentre(*buttonObject);
+    ASSERT_TRUE(at);
+    platform::input::Input::Of(app).InjectTap(*at);
+    h.Step(3);
+  };
+  tap();  // no service: silent, no failure
   EXPECT_FALSE(app.trace().Has("sound "));
+  EXPECT_EQ(clicks, 1);
 
   platform::GameObject* firstObject = platform::GameObject::Create("SoundManager");
   SoundManager* first = firstObject->AddComponent<SoundManager>();
@@ -189,7 +211,7 @@ TEST(SoundManagerServiceTest, FirstLiveServiceAnswersTheTapSoundButtonAndTheNext
   EXPECT_EQ(SoundManager::Instance(), first);
   EXPECT_EQ(copy->sEffectSource().size(), 5u) << "a later copy builds its players but stays unregistered";
   first->PlaySound(SoundName::LobbyBGM, SoundType::BGM);
-  button->OnPointerClick();
+  tap();
   EXPECT_EQ(app.trace().Matching("sound "), (std::vector<std::string>{"sound LobbyBGM BGM", "sound Click EFFECT"}));
 
   app.Destroy(firstObject);
