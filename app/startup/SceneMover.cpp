@@ -1,5 +1,9 @@
 #include "app/startup/SceneMover.h"
 
+#include "app/base/LanguageManager.h"
+
+#include "app/popup/PopUpManager.h"
+
 #include "app/analytics/AnalyticsManager.h"
 #include "app/display/QualitySetter.h"
 #include "app/sound/SoundManager.h"
@@ -67,7 +71,10 @@ void SceneMover::MoveScene(std::string_view sceneName) {
 void SceneMover::MoveScene_S(std::string_view sceneName) {
   if (sceneName == "World") {
     if (CommonDB* common = Common(); common && !common->CheckUpdate()) return;
-    JoinFirstHashtagWorld();
+    if (!JoinFirstHashtagWorld()) {  // nothing of the entry happens; the player is told
+      PopUpManager::ShowPopUp(PopUpType::TOAST, LanguageManager::TranslateLanguage("popup_world_not_ready"));
+      return;
+    }
     QuestManager::CallQuestEvent(QuestGoalType::ENTER_THE_WORLD, 1);
     QualitySetter::SetWorldQuality();
   } else {

@@ -7,6 +7,11 @@
 #include "app/startup/GameScenes.h"
 #include "app/startup/NickManager.h"
 #include "app/startup/SceneMover.h"
+#include "online/stores/HashtagDB.h"
+#include "online/backend/BackendDatabaseManager.h"
+#include "online/backend/BackendManager.h"
+#include "lobby/quests/QuestManager.h"
+#include "app/display/QualitySetter.h"
 #include "platform/ui/InputField.h"
 #include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
@@ -177,6 +182,29 @@ TEST_F(StartupRoad, WorldButtonJoinsTheFirstHashtagRoomAndLeaveReturnsToTheLobby
   ASSERT_TRUE(Tap(app, "leaveButton"));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 1200)) << Dump(app);
   EXPECT_TRUE(app.trace().Has("room left BRISORA_WORLD_IDX:0:english:19"));
+}
+
+TEST_F(StartupRoad, WorldButtonBeforeTheWorldsAreLoadedOnlyTellsThePlayer) {
+  platform::App& app = Boot(h);
+  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 200));
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
+  int quality = 0;
+  {
+    platform::App::Scope s(app);
+    SceneMover::MoveScene_S("Lobby");
+    BackendManager::Instance()->databaseMgr->hashtagDB->worldDataList.clear();  // not loaded (yet)
+    quality = QualitySetter::currentQuality();
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 10));
+  const size_t sceneLogs = app.trace().Matching("analytics scene_change").size();
+  ASSERT_TRUE(Tap(app, "worldButton"));
+  h.Step(60);
+  EXPECT_TRUE(InScene(app, "Lobby"));
+  EXPECT_TRUE(app.trace().Has("toast \"The worlds are still loading. Please try again in a moment.\""));
+  EXPECT_EQ(app.trace().Matching("analytics scene_change").size(), sceneLogs) << "no WORLD scene log";
+  platform::App::Scope s(app);
+  EXPECT_EQ(QuestManager::Instance().progress(QuestGoalType::ENTER_THE_WORLD), 0);
+  EXPECT_EQ(QualitySetter::currentQuality(), quality);
 }
 
 TEST_F(StartupRoad, NicknamePanelRegistersAnAcceptedName) {
