@@ -92,7 +92,11 @@ platform::Routine TitleManager::ProcessCheckNetwork() {
     waitInit.Stop();
     if (BackendManager* b = BackendManager::Instance()) b->StopRoutine();
     waitInit = StartCoroutine(ProcessWaitInitCallback());
-    Progress("message_check_log_in", 0);
+    // The road starts again; a player not signed in yet needs the sign-in buttons uncovered.
+    if (LoginManager* login = loginMgr.get(); login && !login->isLogined)
+      DataProcessingPanelManager::ActiveProcessPanel(false);
+    else
+      Progress("message_check_log_in", 0);
   }
 }
 

@@ -7,12 +7,15 @@
 #include "app/startup/GameScenes.h"
 #include "app/startup/NickManager.h"
 #include "app/startup/SceneMover.h"
+#include "app/overlay/DataProcessingPanelManager.h"
 #include "online/stores/HashtagDB.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendManager.h"
 #include "lobby/quests/QuestManager.h"
 #include "app/display/QualitySetter.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScriptRunner.h"
 #include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
 #include "app/popup/PopUpManager.h"
@@ -49,11 +52,22 @@ struct StartupRoad : ::testing::Test {
     return app;
   }
 
+  // Taps the centre of the active object `name` as a player would, once nothing covers it there;
+  // false until then.
   bool Tap(platform::App& app, const char* name) {
-    platform::App::Scope s(app);
-    platform::GameObject* go = app.Find(name);
-    if (!go) return false;
-    go->GetComponent<platform::ui::Button>()->onClick.Invoke();
+    {
+      platform::App::Scope s(app);
+      platform::GameObject* go = app.Find(name);
+      if (!go || !go->activeInHierarchy()) return false;
+      auto at = platform::ui::ScriptRunner::ScreenCentre(*go);
+      if (!at) return false;
+      platform::GameObject* top = platform::ui::EventSystem::Of(app).RaycastUI(*at);
+      platform::Transform* t = top ? &top->transform() : nullptr;
+      while (t && t != &go->transform()) t = t->parent();
+      if (!t) return false;  // covered: the tap would land on something else
+      platform::input::Input::Of(app).InjectTap(*at);
+    }
+    h.Step(2);
     return true;
   }
 
@@ -127,8 +141,8 @@ TEST_F(StartupRoad, NetworkLossShowsTheNoticeAndTheRoadGoesOnWhenItReturns) {
   EXPECT_TRUE(app.trace().Has("popup NON_NETWORK_WORNING"));
   platform::device::SimDevice::Of(app).SetReachability(platform::device::Reachability::ViaLAN);
   h.Step(3);
-  EXPECT_TRUE(app.trace().Has("panel LOAING_PROGRESS \"Checking sign-in\" 0%"));
-  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 60));
+  EXPECT_FALSE(app.trace().Has("panel LOAING_PROGRESS \"Checking sign-in\" 0%")) << "the buttons stay uncovered";
+  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 60)) << "a covered sign-in button keeps the title for ever";
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
   EXPECT_EQ(app.trace().Matching("scene Custom").size(), 1u);
 }
@@ -213,10 +227,11 @@ TEST_F(StartupRoad, NicknamePanelRegistersAnAcceptedName) {
   ASSERT_TRUE(h.RunUntil([&] { return app.trace().Has("panel LOAING_PROGRESS \"Dressing up Brisora\" 90%"); }, 1200));
   {
     platform::App::Scope s(app);
+    DataProcessingPanelManager::ActiveProcessPanel(false);  // the panel is asked for over a bare title
     NickManager::Instance()->OpenNickPanel();
     app.Find("inputNick")->GetComponent<platform::ui::InputField>()->set_text("Sunny Day");
   }
-  ASSERT_TRUE(Tap(app, "btnCompleteNick"));
+  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnCompleteNick"); }, 60));
   ASSERT_TRUE(h.RunUntil([&] { return NickManagerDone(app); }, 120));
   platform::App::Scope s(app);
   EXPECT_EQ(User::Instance()->userData.name, "Sunny Day");
