@@ -80,6 +80,7 @@ TEST_F(GuestLink, OneQuestionPerPressAndNoLetsTheButtonWorkAgain) {
   finger->Tap(*at);  // again: ignored while the question is open
   h.Step(2);
   EXPECT_TRUE(Shown("YesOrNoPopup"));
+  EXPECT_EQ(app->trace().Matching("popup YES_OR_NO").size(), 1u);
   ASSERT_TRUE(Tap("btnNo"));
   h.Step(2);
   EXPECT_FALSE(Shown("YesOrNoPopup"));
