@@ -31,8 +31,6 @@ class Finger {
   // Steps until an active object of that name or path exists; null when `maxFrames` passed first.
   platform::GameObject* WaitFor(std::string_view nameOrPath, int maxFrames = kWaitFrames);
 
-  platform::App& app() { return app_; }
-
  private:
   // Empty when a tap at the centre of `go` reaches it; else why not.
   std::string Unreachable(platform::GameObject& go);
