@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "tests/common/Finger.h"
+#include "tests/common/TempDir.h"
 #include "tests/online/OnlineFixture.h"
 
 namespace brisora {
@@ -37,6 +40,7 @@ class CustomScene : public test::OnlineFixture {
   void SetUp() override {
     OnlineFixture::SetUp();
     app = &BootGuest();
+    finger.emplace(h, *app);
     platform::App::Scope s(*app);
     user = User::Instance();
     QuestManager::Instance().Init();
@@ -61,8 +65,11 @@ class CustomScene : public test::OnlineFixture {
   CharacterPartButtonContainer& Picker() { return *manager->characterPartButtonContainer; }
   CharacterData& Slot() { return user->characterSlots->CurrentCharacterData(); }
   void Show(Type type) {
-    platform::App::Scope s(*app);
-    Picker().SetShowPart(type);
+    {
+      platform::App::Scope s(*app);
+      Picker().SetShowPart(type);
+    }
+    h.Step();  // laid out
   }
   CharacterPartButton* Button(Type type, int code) {
     for (auto& b : Picker().partButtons)
@@ -71,15 +78,13 @@ class CustomScene : public test::OnlineFixture {
   }
   void Tap(CharacterPartButton* button) {
     ASSERT_NE(button, nullptr);
-    platform::App::Scope s(*app);
-    button->partButton->Press();
+    ASSERT_TRUE(finger->Tap(button->partButton->gameObject()));
   }
   // Taps a top-bar button, then the popup's left button.
   void Confirm(platform::GameObject* topButton) {
-    platform::App::Scope s(*app);
-    topButton->GetComponent<ui::Button>()->Press();
+    ASSERT_TRUE(finger->Tap(topButton));
     ASSERT_TRUE(manager->choicePopup->isOpen());
-    manager->choicePopup->LeftButton()->Press();
+    ASSERT_TRUE(finger->Tap(manager->choicePopup->LeftButton()->gameObject()));
   }
   platform::data::OrderedJson StoredSlot() {
     const std::string uid = user->userData.userId;
@@ -92,6 +97,7 @@ class CustomScene : public test::OnlineFixture {
   std::string Count(CharacterPartButton* b) { return b->countText->text(); }
 
   platform::App* app = nullptr;
+  std::optional<testkit::Finger> finger;
   User* user = nullptr;
   CustomManager* manager = nullptr;
   std::vector<std::string> moves;
@@ -149,9 +155,8 @@ TEST_F(CustomScene, CountsAgainstOtherSlotsAndNoCopyLeftCannotBeWorn) {
   }
   EXPECT_EQ(Rig(true).Data().frontHair, 120000);
   {  // the overlay's tap shakes the icon and brings it home
-    platform::App::Scope s(*app);
     const platform::Vector2 home = taken->buttonImage->rectTransform()->anchoredPosition();
-    taken->noneItemMovementButton->GetComponent<ui::Button>()->Press();
+    ASSERT_TRUE(finger->Tap(taken->noneItemMovementButton.get()));
     EXPECT_NE(taken->buttonImage->rectTransform()->anchoredPosition(), home);
     h.Step(30);
     EXPECT_EQ(taken->buttonImage->rectTransform()->anchoredPosition(), home);
@@ -306,8 +311,8 @@ TEST_F(CustomScene, RendersHeadless) {
   Open();
   Show(Type::HAIR_FRONT);
   h.Step(2);
-  const char* env = std::getenv("BRISORA_CUSTOM_PNG");
-  const std::filesystem::path file = env && *env ? std::filesystem::path(env) : h.NewTempDir() / "custom.png";
+  const testkit::TempDir dir;
+  const std::filesystem::path file = dir.Picture("custom.png", "BRISORA_CUSTOM_PNG");
   platform::App::Scope s(*app);
   ASSERT_TRUE(platform::render::Renderer::Of(*app).Screenshot(file).ok());
   auto shot = platform::render::Texture::Load(file);

@@ -22,11 +22,9 @@
 #include "online/player/User.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Harness.h"
-#include "platform/input/Input.h"
 #include "platform/render/AtlasLibrary.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/ScriptRunner.h"
+#include "tests/common/Finger.h"
 
 namespace brisora {
 namespace {
@@ -44,7 +42,6 @@ std::shared_ptr<const platform::audio::AudioClip> Clip(const char* name) {
 class ItemPopups : public ::testing::Test {
  protected:
   ItemPopups() {
-    platform::ui::EventSystem::Of(app);
     auto* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     for (SoundName name : {SoundName::Click, SoundName::PopUp, SoundName::Lobby_RandomBox_Open_Ruby}) {
       SoundManager::SoundResource r;
@@ -57,16 +54,12 @@ class ItemPopups : public ::testing::Test {
   }
 
   size_t Sounds(const char* name) const { return app.trace().Matching(std::string("sound ") + name + " EFFECT").size(); }
-  void Tap(GameObject& go) {
-    auto at = platform::ui::ScriptRunner::ScreenCentre(go);
-    ASSERT_TRUE(at) << go.name();
-    platform::input::Input::Of(app).InjectTap(*at);
-    h.Step(3);
-  }
+  void Tap(GameObject& go) { ASSERT_TRUE(finger.Tap(&go)); }
 
   platform::Harness h;
   platform::App& app = h.AddApp();
   platform::App::Scope scope{app};
+  testkit::Finger finger{h, app, 3};
   GameObject* canvas = nullptr;
 };
 

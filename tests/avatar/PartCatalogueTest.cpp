@@ -18,6 +18,7 @@
 #include "online/player/User.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Log.h"
+#include "tests/common/LogCapture.h"
 #include "platform/render/AtlasLibrary.h"
 
 namespace brisora {
@@ -41,20 +42,7 @@ std::vector<std::string> Names(const Container::Sprites& sprites) {
   return names;
 }
 
-// Error lines written while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    previous_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view line) {
-      if (level == platform::LogLevel::Error) errors.emplace_back(line);
-    });
-  }
-  ~LogCapture() { platform::Log::SetSink(previous_); }
-  std::vector<std::string> errors;
-
- private:
-  platform::Log::Sink previous_;
-};
+constexpr auto kError = platform::LogLevel::Error;
 
 class PartCatalogue : public ::testing::Test {
  protected:
@@ -194,7 +182,7 @@ TEST_F(PartCatalogue, FirstContainerToStartIsTheInstanceUntilItIsDestroyed) {
 }
 
 TEST_F(PartCatalogue, ItemCountsComeFromTheLargestCatalogueCode) {
-  LogCapture log;
+  testkit::LogCapture log;
   platform::App& app = AppWith({
       {"CodyData/ONEPIECE_data.json",
        R"({"data":[{"itemCode":250003},{"itemCode":250029,"suffix":"a"},{"itemCode":250007},{"itemCode":250029,"suffix":"b"}]})"},
@@ -229,7 +217,7 @@ TEST_F(PartCatalogue, ItemCountsComeFromTheLargestCatalogueCode) {
   EXPECT_EQ(ItemPartDataContainer::PartLoaders().size(), 23u);
   EXPECT_EQ(ItemPartDataContainer::GetLoader(static_cast<Type>(23)), nullptr);
   EXPECT_EQ(ItemPartDataContainer::GetAccItemCount(), 4 + 2);
-  EXPECT_EQ(log.errors.size(), 1u);  // the broken face catalogue
+  EXPECT_EQ(log.Count(kError), 1);  // the broken face catalogue
 
   const auto rows = ItemPartDataContainer::GetLoader(Type::ONEPIECE)->GetItemPartDatas(250029);
   ASSERT_EQ(rows.size(), 2u);
@@ -273,14 +261,14 @@ TEST_F(PartCatalogue, LayoutRowsAreFoundByNameAndAMissIsLogged) {
     {"name":"renderer_f_mouth_head","parent":"bone_f_head","sortLayerName":"CHARACTER_CODY","sortOrder":11},
     {"name":"renderer_f_mouth_head","parent":"second","sortOrder":99}]})"}});
   platform::App::Scope s(app);
-  LogCapture log;
+  testkit::LogCapture log;
   const CharacterSpriteRenderData* row = CharacterSpriteRenderDataContainer::GetDataToName("renderer_f_mouth_head");
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->parent, "bone_f_head");
   EXPECT_EQ(row->sortOrder, 11);
-  EXPECT_TRUE(log.errors.empty());
+  EXPECT_EQ(log.Count(kError), 0);
   EXPECT_EQ(CharacterSpriteRenderDataContainer::GetDataToName("renderer_f_nose_head"), nullptr);
-  EXPECT_EQ(log.errors, (std::vector<std::string>{"이름과 일치하는 데이터가 없습니다"}));
+  EXPECT_EQ(log.Texts(kError), (std::vector<std::string>{"이름과 일치하는 데이터가 없습니다"}));
   EXPECT_EQ(CharacterSpriteRenderDataContainer::Datas().size(), 2u);
 }
 
@@ -307,7 +295,7 @@ TEST_F(PartCatalogue, ShippedLayoutCoversTheRigRenderers) {
                           "l_thigh", "l_shin", "r_thigh", "r_shin"})
       names.push_back(std::string("layer_") + v + "_" + p);
   }
-  LogCapture log;
+  testkit::LogCapture log;
   for (const auto& name : names) {
     const CharacterSpriteRenderData* row = CharacterSpriteRenderDataContainer::GetDataToName(name);
     ASSERT_NE(row, nullptr) << name;
@@ -317,7 +305,7 @@ TEST_F(PartCatalogue, ShippedLayoutCoversTheRigRenderers) {
   EXPECT_EQ(CharacterSpriteRenderDataContainer::GetDataToName("renderer_s_back_hair_head")->sortLayerName,
             "CHARACTER_SKIN_BACK_CODY");
   EXPECT_EQ(CharacterSpriteRenderDataContainer::GetDataToName("renderer_s_outer_r_forearm")->sortOrder, 60);
-  EXPECT_TRUE(log.errors.empty());
+  EXPECT_EQ(log.Count(kError), 0);
 }
 
 // The shipped catalogues and atlases agree with the item catalogue and with each other.
@@ -411,10 +399,11 @@ TEST_F(Emblems, SavingRecordsTheCodeOnceAsAnEmblemItem) {
 }
 
 TEST_F(Emblems, BrokenSettingOrNoPlayerGivesNone) {
-  LogCapture log;
+  testkit::LogCapture log;
   Start("{\"emblemPartInfos\": [");
   EXPECT_TRUE(SubPartsLoader::Instance().Setting().emblemPartInfos.empty());
-  EXPECT_EQ(std::count_if(log.errors.begin(), log.errors.end(),
+  const auto errors = log.Texts(kError);
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                           [](const std::string& e) { return e.starts_with("emblem catalogue unreadable"); }),
             1);
   Own({700001});

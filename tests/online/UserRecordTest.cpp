@@ -6,6 +6,7 @@
 #include "platform/cloud/BackendHooks.h"
 #include "platform/core/Log.h"
 #include "platform/device/SimGamesService.h"
+#include "tests/common/LogCapture.h"
 
 namespace brisora::test {
 namespace {
@@ -111,11 +112,14 @@ TEST_F(UserRecord, SecondLoginOfALinkedAccountQuitsAndAGuestNeverSeesIt) {
       else Login(app)->OnClickedLoginAnony();
     }
     std::vector<std::string> logged;
-    platform::Log::SetLevel(platform::LogLevel::Debug);
-    auto previous = platform::Log::SetSink([&](platform::LogLevel, std::string_view m) { logged.emplace_back(m); });
-    ASSERT_TRUE(RunUntilReal([&] { return Road(app)->done; }));
-    platform::Log::SetSink(previous);
-    platform::Log::SetLevel(platform::LogLevel::Info);
+    {
+      testkit::LogCapture log;
+      platform::Log::SetLevel(platform::LogLevel::Debug);
+      const bool done = RunUntilReal([&] { return Road(app)->done; });
+      platform::Log::SetLevel(platform::LogLevel::Info);
+      ASSERT_TRUE(done);
+      logged = log.Texts();
+    }
     const std::string uid = Player(app).userData.userId;
     if (c.games) {  // neither the id token nor the credential made of it reaches the log or the trace
       const std::string token = platform::device::GamesService::Of(app).idToken();

@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/common/TempDir.h"
 
 namespace brisora {
 namespace {
@@ -42,7 +43,8 @@ TEST(AdTopUI, SitsBelowTheBannerWithoutDriftAndReturnsWhenAdsAreBought) {
   kit.manager().OnDisableBannerEvent.Invoke();  // the destroyed element has left the event
 }
 
-// The banner's backdrop across the top with a top bar moved below it (/tmp/ads_banner.png).
+// The banner's backdrop across the top with a top bar moved below it ($BRISORA_ADS_BANNER_PNG keeps
+// the picture).
 TEST(AdTopUI, BannerBackdropDrawsAboveTheMovedTopBar) {
   AdStart start;
   start.renderer = true;
@@ -61,7 +63,8 @@ TEST(AdTopUI, BannerBackdropDrawsAboveTheMovedTopBar) {
   kit.manager().SetActiveBannder(true);
   kit.harness().Step(2);
 
-  const std::filesystem::path file = "/tmp/ads_banner.png";
+  const testkit::TempDir dir;
+  const std::filesystem::path file = dir.Picture("ads_banner.png", "BRISORA_ADS_BANNER_PNG");
   ASSERT_TRUE(platform::render::Renderer::Of(kit.app()).Screenshot(file).ok());
   auto shot = platform::render::Texture::Load(file);
   ASSERT_TRUE(shot.ok()) << shot.error();

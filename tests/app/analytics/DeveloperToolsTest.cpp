@@ -10,7 +10,7 @@
 #include "shop/IAPTestButton.h"
 #include "platform/analytics/CrashRecorder.h"
 #include "platform/core/Harness.h"
-#include "platform/core/Log.h"
+#include "tests/common/LogCapture.h"
 #include "platform/store/SimStore.h"
 #include "shop/IAP.h"
 
@@ -50,8 +50,7 @@ TEST(IAPTestButtonTest, WritesTheOutcomeOfTheTestPurchase) {
     platform::Harness h;
     platform::App& app = h.AddApp();
     platform::App::Scope scope(app);
-    std::vector<std::string> lines;
-    auto previous = platform::Log::SetSink([&](platform::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    testkit::LogCapture log;
     const ShopInfo pack{1, 60, 1, platform::store::ProductType::Consumable, "brisora_crystal_60"};
     platform::GameObject::Create("IAP")->AddComponent<IAP>()->packages = {pack};
     auto* button = platform::GameObject::Create("btnIAPTest")->AddComponent<IAPTestButton>();
@@ -59,17 +58,9 @@ TEST(IAPTestButtonTest, WritesTheOutcomeOfTheTestPurchase) {
     button->product.ID = c.id;
     platform::store::SimStore::Of(app).QueuePurchaseOutcome(c.outcome);
     button->OnClick();
-    auto wrote = [&] {
-      for (const auto& l : lines)
-        if (l.find("brisora_crystal_60CLEAR ") != std::string::npos || l.find("brisora_crystal_60FAIL ") != std::string::npos)
-          return true;
-      return false;
-    };
+    auto wrote = [&] { return log.Has("brisora_crystal_60CLEAR ") || log.Has("brisora_crystal_60FAIL "); };
     EXPECT_TRUE(h.RunUntil(wrote, 10));
-    platform::Log::SetSink(previous);
-    EXPECT_NE(std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(c.line) != std::string::npos; }),
-              lines.end())
-        << c.line;
+    EXPECT_TRUE(log.Has(c.line)) << c.line;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/device/SimDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "tests/common/TempDir.h"
 
 namespace brisora {
 namespace {
@@ -25,8 +26,8 @@ TEST(ConsentScreenshot, FirstPopupDrawsOverTheBlocker) {
   GDPRPolicyManager::Instance().StartGDPRPolicy(nullptr);
   h.StepSeconds(1);
 
-  const char* env = std::getenv("BRISORA_CONSENT_PNG");
-  const std::filesystem::path file = env && *env ? env : h.NewTempDir() / "consent.png";
+  const testkit::TempDir dir;
+  const std::filesystem::path file = dir.Picture("consent.png", "BRISORA_CONSENT_PNG");
   ASSERT_TRUE(renderer.Screenshot(file).ok());
   auto shot = platform::render::Texture::Load(file);
   ASSERT_TRUE(shot.ok()) << shot.error();

@@ -16,9 +16,7 @@
 #include "platform/data/Settings.h"
 #include "platform/device/SimAttribution.h"
 #include "platform/device/SimDevice.h"
-#include "platform/input/Input.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/ScriptRunner.h"
+#include "tests/common/Finger.h"
 
 namespace brisora {
 
@@ -46,6 +44,7 @@ class ConsentTestKit {
   // Ends this App and starts a new one on the same data folder.
   void Restart(Start start = Start()) {
     const auto dir = app_->config().dataDir;
+    finger_.reset();
     scope_.reset();
     h_.RemoveApp(*app_);
     Boot(start, dir);
@@ -62,12 +61,7 @@ class ConsentTestKit {
   // Waits for the grow-in, then taps the object's centre.
   void Tap(const std::string& path) {
     h_.StepSeconds(0.7);
-    platform::GameObject* go = Object(path);
-    ASSERT_TRUE(go && go->activeInHierarchy()) << path;
-    auto at = platform::ui::ScriptRunner::ScreenCentre(*go);
-    ASSERT_TRUE(at) << path;
-    platform::input::Input::Of(*app_).InjectTap(*at);
-    h_.Step(2);
+    ASSERT_TRUE(finger_->Tap(Object(path))) << path;
   }
 
   // Starts the dialog as the title does and records the answer.
@@ -95,7 +89,7 @@ class ConsentTestKit {
     app_ = &h_.AddApp(config);
     scope_ = std::make_unique<platform::App::Scope>(*app_);
     platform::device::SimDevice::Of(*app_).SetRegionName(start.region);
-    platform::ui::EventSystem::Of(*app_);
+    finger_.emplace(h_, *app_);
     root_ = BuildGDPRPolicyCanvas(nullptr, start.options);
     h_.Step();
   }
@@ -103,6 +97,7 @@ class ConsentTestKit {
   platform::Harness h_;
   platform::App* app_ = nullptr;
   std::unique_ptr<platform::App::Scope> scope_;
+  std::optional<testkit::Finger> finger_;
   platform::GameObject* root_ = nullptr;
 };
 

@@ -2,7 +2,6 @@
 
 #ifdef BRISORA_DEVELOPER
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,9 +13,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScriptRunner.h"
+#include "tests/common/Finger.h"
+#include "tests/common/TempDir.h"
 
 namespace brisora {
 namespace {
@@ -55,18 +54,13 @@ struct DevToolsTest : ::testing::Test {
   platform::Harness h;
   platform::App& app = h.AddApp();
   platform::App::Scope scope{app};
+  testkit::Finger finger{h, app, 3};
   GameObject* canvas = nullptr;
 
   DevToolsTest() {
-    ui::EventSystem::Of(app);
     canvas = MakeCanvas();
   }
-  void Tap(GameObject* go) {
-    auto at = ui::ScriptRunner::ScreenCentre(*go);
-    ASSERT_TRUE(at) << go->name();
-    platform::input::Input::Of(app).InjectTap(*at);
-    h.Step(3);
-  }
+  void Tap(GameObject* go) { ASSERT_TRUE(finger.Tap(go)); }
   // Every visible cell is named and captioned after its data index.
   void ExpectCellsMatchTheirIndex(ui::RecyclingListView& list) {
     ASSERT_FALSE(list.activeCellViews().empty());
@@ -134,8 +128,8 @@ TEST(DevToolsScreenshot, ListAndReadoutDraw) {
   BuildScrollTest(canvas);
   BuildFrameText(canvas);
   h.Step(5);
-  const char* env = std::getenv("BRISORA_DEVTOOLS_PNG");
-  const std::filesystem::path file = env && *env ? env : h.NewTempDir() / "devtools.png";
+  const testkit::TempDir dir;
+  const std::filesystem::path file = dir.Picture("devtools.png", "BRISORA_DEVTOOLS_PNG");
   EXPECT_TRUE(renderer.Screenshot(file).ok());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "tests/common/TempDir.h"
 
 namespace brisora {
 namespace {
@@ -146,8 +147,8 @@ TEST(EffectScreenshot, ChangeEffectDrawsABurst) {
   h.Step();
   manager->PlayEffect("ChangeEffect", {0, 0});
   h.StepSeconds(0.3);
-  const char* env = std::getenv("BRISORA_EFFECT_PNG");
-  const std::filesystem::path file = env && *env ? env : h.NewTempDir() / "effect.png";
+  const testkit::TempDir dir;
+  const std::filesystem::path file = dir.Picture("effect.png", "BRISORA_EFFECT_PNG");
   EXPECT_TRUE(renderer.Screenshot(file).ok());
 }
 

@@ -9,13 +9,11 @@
 #include "platform/audio/AudioClip.h"
 #include "app/labels/LanguageListCanvas.h"
 #include "app/labels/LanguagePanel.h"
-#include "platform/input/Input.h"
 #include "platform/render/AtlasLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/ScriptRunner.h"
+#include "tests/common/Finger.h"
 
 namespace brisora {
 namespace {
@@ -25,7 +23,6 @@ class LanguageListScreen {
  public:
   explicit LanguageListScreen(LanguageType language, std::vector<LanguageRow> rows = DefaultLanguageRows())
       : kit(language) {
-    platform::ui::EventSystem::Of(kit.app());
     auto* canvas = platform::GameObject::Create("Canvas");
     canvas->AddComponent<platform::ui::Canvas>();
     canvas->AddComponent<platform::ui::CanvasScaler>();
@@ -47,12 +44,7 @@ class LanguageListScreen {
 
   void TapRow(const char* name) {
     kit.harness().Step();  // the shown list lays out its rows
-    platform::GameObject* row = list->gameObject()->FindChild(name);
-    ASSERT_TRUE(row && row->activeInHierarchy()) << name;
-    auto at = platform::ui::ScriptRunner::ScreenCentre(*row);
-    ASSERT_TRUE(at);
-    platform::input::Input::Of(kit.app()).InjectTap(*at);
-    kit.harness().Step(2);
+    ASSERT_TRUE(finger.Tap(list->gameObject()->FindChild(name))) << name;
   }
 
   const std::shared_ptr<platform::render::Sprite>& RowSprite(const char* name) {
@@ -60,6 +52,7 @@ class LanguageListScreen {
   }
 
   LabelTestKit kit;
+  testkit::Finger finger{kit.harness(), kit.app()};
   std::shared_ptr<platform::render::Sprite> current, other;
   LanguagePanel* label;
   LanguageOptionPanel* list;

@@ -9,6 +9,7 @@
 #include "platform/core/Harness.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Label.h"
+#include "tests/common/TempDir.h"
 
 using namespace brisora;
 using platform::GameObject;
@@ -162,6 +163,7 @@ TEST_F(OverlayTest, RootSwitchLeavesEachPanelAsItWas) {
   h.Step();
 }
 
+// $BRISORA_OVERLAY_PNG keeps the picture of the progress panel.
 TEST(OverlayLookTest, ScreenshotOfTheProgressPanel) {
   platform::Harness h;
   platform::App& app = h.AddApp();
@@ -171,7 +173,8 @@ TEST(OverlayLookTest, ScreenshotOfTheProgressPanel) {
   BuildDataProcessingCanvas();
   DataProcessingPanelManager::CallDataProcessing(Type::LOAING_PROGRESS, "Making up Brisora", 60);
   h.StepSeconds(3);
-  EXPECT_TRUE(renderer.Screenshot("/tmp/overlay.png").ok());
+  const testkit::TempDir dir;
+  EXPECT_TRUE(renderer.Screenshot(dir.Picture("overlay.png", "BRISORA_OVERLAY_PNG")).ok());
 }
 
 }  // namespace

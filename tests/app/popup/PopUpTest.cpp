@@ -12,11 +12,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Harness.h"
 #include "platform/device/SimDevice.h"
-#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScriptRunner.h"
+#include "tests/common/Finger.h"
+#include "tests/common/TempDir.h"
 
 using namespace brisora;
 using platform::GameObject;
@@ -33,10 +32,10 @@ struct PopUpTest : ::testing::Test {
   platform::Harness h;
   platform::App& app = h.AddApp();
   platform::App::Scope scope{app};
+  testkit::Finger finger{h, app, 3};
   GameObject* canvas = nullptr;
 
   PopUpTest() {
-    platform::ui::EventSystem::Of(app);
     auto* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     SoundManager::SoundResource popUp;
     popUp.sName = SoundName::PopUp;
@@ -53,12 +52,7 @@ struct PopUpTest : ::testing::Test {
   }
   std::string Text(const std::string& path) const { return Obj(path)->GetComponent<platform::ui::Label>()->text(); }
   // Taps the centre of a named object as a player would.
-  void Tap(const std::string& path) {
-    auto at = platform::ui::ScriptRunner::ScreenCentre(*Obj(path));
-    ASSERT_TRUE(at) << path;
-    platform::input::Input::Of(app).InjectTap(*at);
-    h.Step(3);
-  }
+  void Tap(const std::string& path) { ASSERT_TRUE(finger.Tap(Obj(path))) << path; }
   size_t Sounds() const { return app.trace().Matching("sound PopUp EFFECT").size(); }
 };
 
@@ -237,6 +231,7 @@ TEST_F(PopUpTest, NetworkCheckPanelKeepsCheckingUntilTheNetworkReturns) {
   EXPECT_FALSE(Obj("InternetCheckerPanel")->activeSelf());
 }
 
+// $BRISORA_POPUP_PNG keeps the picture of a question under a toast.
 TEST(PopUpLookTest, ScreenshotOfQuestionAndToast) {
   platform::Harness h;
   platform::App& app = h.AddApp();
@@ -249,7 +244,8 @@ TEST(PopUpLookTest, ScreenshotOfQuestionAndToast) {
                           [](CallbackResult) {});
   PopUpManager::ShowPopUp(PopUpType::TOAST, "Copied your user id");
   h.StepSeconds(0.5);
-  EXPECT_TRUE(renderer.Screenshot("/tmp/popup.png").ok());
+  const testkit::TempDir dir;
+  EXPECT_TRUE(renderer.Screenshot(dir.Picture("popup.png", "BRISORA_POPUP_PNG")).ok());
 }
 
 }  // namespace

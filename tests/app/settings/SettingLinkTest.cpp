@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/device/SimGamesService.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/ScriptRunner.h"
+#include "tests/common/Finger.h"
 
 using namespace brisora;
 
@@ -25,6 +27,7 @@ struct GuestLink : ::testing::Test {
   platform::Harness h;
   std::shared_ptr<platform::cloud::EmbeddedBackend> backend;
   platform::App* app = nullptr;
+  std::optional<testkit::Finger> finger;
 
   void SetUp() override {
     auto started = platform::cloud::EmbeddedBackend::Start({.folder = h.NewTempDir(), .lockstep = true});
@@ -37,19 +40,14 @@ struct GuestLink : ::testing::Test {
     platform::cloud::Cloud::Attach(*app, backend);
     GameScenes::Register(*app);
     app->scenes().LoadScene(GameScenes::kStartScene);
-    ASSERT_TRUE(h.RunUntil([&] { return Tap("btnAnony"); }, 400));
+    finger.emplace(h, *app);
+    ASSERT_TRUE(finger->Tap("btnAnony", 400));
     ASSERT_TRUE(h.RunUntil([&] { return InScene("Custom"); }, 1200));
     BuildSettingPanel(nullptr);
     h.Step(2);
     blockBefore = app->trace().Matching("panel BLOCK").size();
   }
-  bool Tap(const char* name) {
-    platform::App::Scope s(*app);
-    platform::GameObject* go = app->Find(name);
-    if (!go || !go->activeInHierarchy()) return false;
-    go->GetComponent<platform::ui::Button>()->Press();
-    return true;
-  }
+  ::testing::AssertionResult Tap(const char* name) { return finger->Tap(name, 0); }
   bool Shown(const char* name) {
     platform::App::Scope s(*app);
     platform::GameObject* go = app->Find(name);
@@ -76,10 +74,13 @@ struct GuestLink : ::testing::Test {
 TEST_F(GuestLink, OneQuestionPerPressAndNoLetsTheButtonWorkAgain) {
   Open();
   ASSERT_TRUE(Shown("joinPlayServerBtn"));
+  const auto at = platform::ui::ScriptRunner::ScreenCentre(*app->Find("joinPlayServerBtn"));
+  ASSERT_TRUE(at);
   ASSERT_TRUE(Tap("joinPlayServerBtn"));
-  ASSERT_TRUE(Tap("joinPlayServerBtn"));  // ignored while the question is open
+  finger->Tap(*at);  // again: ignored while the question is open
   h.Step(2);
   EXPECT_TRUE(Shown("YesOrNoPopup"));
+  EXPECT_EQ(app->trace().Matching("popup YES_OR_NO").size(), 1u);
   ASSERT_TRUE(Tap("btnNo"));
   h.Step(2);
   EXPECT_FALSE(Shown("YesOrNoPopup"));

@@ -12,8 +12,9 @@
 #include "platform/data/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "tests/common/Finger.h"
+#include "tests/common/TempDir.h"
 
 using namespace brisora;
 using platform::GameObject;
@@ -24,6 +25,7 @@ struct SettingScreen : ::testing::Test {
   platform::Harness h;
   platform::App& app = h.AddApp();
   platform::App::Scope scope{app};
+  testkit::Finger finger{h, app, 3};
   SoundManager* sound = nullptr;
   SettingManager* manager = nullptr;
 
@@ -36,13 +38,7 @@ struct SettingScreen : ::testing::Test {
     manager = BuildSettingPanel(nullptr);
     h.Step(2);
   }
-  void Tap(const char* name) {
-    GameObject* go = app.Find(name);
-    ASSERT_TRUE(go) << name;
-    ASSERT_TRUE(go->activeInHierarchy()) << name;
-    go->GetComponent<platform::ui::Button>()->Press();
-    h.Step(1);
-  }
+  void Tap(const char* name) { ASSERT_TRUE(finger.Tap(name, 0)); }
   bool Shown(const char* name) {
     GameObject* go = app.Find(name);
     return go && go->activeInHierarchy();
@@ -122,11 +118,13 @@ TEST_F(SettingScreen, CreditsAndCloseHideWhatTheyOpened) {
   EXPECT_FALSE(Shown("joinPlayServerBtn"));  // no signed-in guest here
 }
 
+// $BRISORA_SETTINGS_PNG keeps the picture of the open panel.
 TEST_F(SettingScreen, OpenPanelDrawsHeadless) {
   auto& renderer = platform::render::Renderer::Of(app);
   Build();
   manager->OpenSetting();
   manager->SetUserId("guest-1234");
   h.Step(4);
-  EXPECT_TRUE(renderer.Screenshot("/tmp/settings.png").ok());
+  const testkit::TempDir dir;
+  EXPECT_TRUE(renderer.Screenshot(dir.Picture("settings.png", "BRISORA_SETTINGS_PNG")).ok());
 }

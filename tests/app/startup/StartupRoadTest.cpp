@@ -25,6 +25,7 @@
 #include "platform/core/Harness.h"
 #include "platform/device/SimDevice.h"
 #include "platform/ui/Button.h"
+#include "tests/common/Finger.h"
 
 using namespace brisora;
 
@@ -52,23 +53,9 @@ struct StartupRoad : ::testing::Test {
     return app;
   }
 
-  // Taps the centre of the active object `name` as a player would, once nothing covers it there;
-  // false until then.
-  bool Tap(platform::App& app, const char* name) {
-    {
-      platform::App::Scope s(app);
-      platform::GameObject* go = app.Find(name);
-      if (!go || !go->activeInHierarchy()) return false;
-      auto at = platform::ui::ScriptRunner::ScreenCentre(*go);
-      if (!at) return false;
-      platform::GameObject* top = platform::ui::EventSystem::Of(app).RaycastUI(*at);
-      platform::Transform* t = top ? &top->transform() : nullptr;
-      while (t && t != &go->transform()) t = t->parent();
-      if (!t) return false;  // covered: the tap would land on something else
-      platform::input::Input::Of(app).InjectTap(*at);
-    }
-    h.Step(2);
-    return true;
+  // Taps the named object, waiting up to `maxFrames` for it.
+  ::testing::AssertionResult Tap(platform::App& app, const char* name, int maxFrames = 0) {
+    return testkit::Finger(h, app).Tap(name, maxFrames);
   }
 
   static std::vector<std::string> Panel(platform::App& app) { return app.trace().Matching("panel LOAING_PROGRESS"); }
@@ -96,7 +83,7 @@ TEST_F(StartupRoad, SplashFadesIntoTitleThenTheGuestReachesTheFirstScene) {
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Title"); }, 120));
   EXPECT_GE(app.clock().timeUs(), 1'200'000);
 
-  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 60)) << Dump(app);
+  ASSERT_TRUE(Tap(app, "btnAnony", 60)) << Dump(app);
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom") || InScene(app, "Lobby"); }, 1200)) << Dump(app);
   EXPECT_TRUE(InScene(app, "Custom"));  // a new player starts the tutorial at step 0
 
@@ -118,7 +105,7 @@ TEST_F(StartupRoad, TutorialStepChoosesTheFirstScene) {
   // A new player (tutorial at step 0) opens "Custom"; a returning one with the tutorial pending goes
   // by the stored step.
   platform::App* app = &Boot(h);
-  ASSERT_TRUE(h.RunUntil([&] { return Tap(*app, "btnAnony"); }, 200));
+  ASSERT_TRUE(Tap(*app, "btnAnony", 200));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(*app, "Custom"); }, 1200));
   const std::filesystem::path dataDir = app->config().dataDir;
   for (Case c : {Case{4, "Shop"}, Case{5, "Shop"}, Case{2, "Lobby"}}) {
@@ -142,7 +129,7 @@ TEST_F(StartupRoad, NetworkLossShowsTheNoticeAndTheRoadGoesOnWhenItReturns) {
   platform::device::SimDevice::Of(app).SetReachability(platform::device::Reachability::ViaLAN);
   h.Step(3);
   EXPECT_FALSE(app.trace().Has("panel LOAING_PROGRESS \"Checking sign-in\" 0%")) << "the buttons stay uncovered";
-  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 60)) << "a covered sign-in button keeps the title for ever";
+  ASSERT_TRUE(Tap(app, "btnAnony", 60)) << "a covered sign-in button keeps the title for ever";
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
   EXPECT_EQ(app.trace().Matching("scene Custom").size(), 1u);
 }
@@ -181,7 +168,7 @@ TEST_F(StartupRoad, BackKeyAsksBeforeQuitting) {
 
 TEST_F(StartupRoad, WorldButtonJoinsTheFirstHashtagRoomAndLeaveReturnsToTheLobby) {
   platform::App& app = Boot(h);
-  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 200));
+  ASSERT_TRUE(Tap(app, "btnAnony", 200));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
   {
     platform::App::Scope s(app);
@@ -200,7 +187,7 @@ TEST_F(StartupRoad, WorldButtonJoinsTheFirstHashtagRoomAndLeaveReturnsToTheLobby
 
 TEST_F(StartupRoad, WorldButtonBeforeTheWorldsAreLoadedOnlyTellsThePlayer) {
   platform::App& app = Boot(h);
-  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 200));
+  ASSERT_TRUE(Tap(app, "btnAnony", 200));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
   int quality = 0;
   {
@@ -223,7 +210,7 @@ TEST_F(StartupRoad, WorldButtonBeforeTheWorldsAreLoadedOnlyTellsThePlayer) {
 
 TEST_F(StartupRoad, NicknamePanelRegistersAnAcceptedName) {
   platform::App& app = Boot(h);
-  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnAnony"); }, 200));
+  ASSERT_TRUE(Tap(app, "btnAnony", 200));
   ASSERT_TRUE(h.RunUntil([&] { return app.trace().Has("panel LOAING_PROGRESS \"Dressing up Brisora\" 90%"); }, 1200));
   {
     platform::App::Scope s(app);
@@ -231,7 +218,7 @@ TEST_F(StartupRoad, NicknamePanelRegistersAnAcceptedName) {
     NickManager::Instance()->OpenNickPanel();
     app.Find("inputNick")->GetComponent<platform::ui::InputField>()->set_text("Sunny Day");
   }
-  ASSERT_TRUE(h.RunUntil([&] { return Tap(app, "btnCompleteNick"); }, 60));
+  ASSERT_TRUE(Tap(app, "btnCompleteNick", 60));
   ASSERT_TRUE(h.RunUntil([&] { return NickManagerDone(app); }, 120));
   platform::App::Scope s(app);
   EXPECT_EQ(User::Instance()->userData.name, "Sunny Day");

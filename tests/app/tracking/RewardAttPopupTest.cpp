@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,13 @@
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
-#include "platform/core/Log.h"
 #include "platform/data/Settings.h"
 #include "platform/device/SimTrackingPrompt.h"
-#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/ScriptRunner.h"
+#include "tests/common/Finger.h"
+#include "tests/common/LogCapture.h"
+#include "tests/common/TempDir.h"
 
 namespace brisora {
 namespace {
@@ -34,7 +34,7 @@ class AttKit {
     app_ = &h_.AddApp();
     scope_ = std::make_unique<platform::App::Scope>(*app_);
     if (withRenderer) platform::render::Renderer::Create(*app_, {.width = 1080, .height = 1920});
-    platform::ui::EventSystem::Of(*app_);
+    finger_.emplace(h_, *app_);
     platform::GameObject::Create("User")->AddComponent<User>()->curScene = Scene::LOBBY;
     BuildAdManager(nullptr);
     popup_ = BuildRewardAttPopup(nullptr);
@@ -53,14 +53,7 @@ class AttKit {
     popup_->OpenPopup([this] { ++allowed; });
     h_.Step();
   }
-  void Tap(const std::string& name) {
-    platform::GameObject* go = popup_->gameObject()->FindChild("Panel/" + name);
-    ASSERT_TRUE(go && go->activeInHierarchy()) << name;
-    auto at = platform::ui::ScriptRunner::ScreenCentre(*go);
-    ASSERT_TRUE(at) << name;
-    platform::input::Input::Of(*app_).InjectTap(*at);
-    h_.Step(2);
-  }
+  void Tap(const std::string& name) { ASSERT_TRUE(finger_->Tap(popup_->gameObject()->FindChild("Panel/" + name))) << name; }
 
   int allowed = 0;
 
@@ -68,6 +61,7 @@ class AttKit {
   platform::Harness h_;
   platform::App* app_ = nullptr;
   std::unique_ptr<platform::App::Scope> scope_;
+  std::optional<testkit::Finger> finger_;
   RewardAttPopup* popup_ = nullptr;
 };
 
@@ -113,17 +107,13 @@ class AuthorizationAnswer : public ::testing::TestWithParam<TrackingStatus> {};
 
 TEST_P(AuthorizationAnswer, LogsItsLineAndRunsTheCallbackOncePerAnswer) {
   AttKit kit;
-  std::vector<std::string> lines;
-  auto previous = platform::Log::SetSink([&](platform::LogLevel, std::string_view m) {
-    if (m.starts_with("AuthorizationStatus")) lines.emplace_back(m);
-  });
+  testkit::LogCapture log;
   platform::device::SimTrackingPrompt::Of(kit.app()).SetAnswer(GetParam());
   kit.Open();
   kit.popup().RequestAuthorization();
   EXPECT_TRUE(kit.ads().IsStopAutoPlayAd());
   kit.harness().StepSeconds(1);
-  platform::Log::SetSink(previous);
-  EXPECT_EQ(lines, std::vector<std::string>{"AuthorizationStatus: " +
+  EXPECT_EQ(log.Matching("AuthorizationStatus"), std::vector<std::string>{"AuthorizationStatus: " +
                                             std::string(platform::device::TrackingStatusName(GetParam()))});
   EXPECT_EQ(kit.allowed, 1);
   EXPECT_FALSE(kit.ads().IsStopAutoPlayAd());
@@ -135,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Statuses, AuthorizationAnswer,
                          ::testing::Values(TrackingStatus::NotDetermined, TrackingStatus::Restricted,
                                            TrackingStatus::Denied, TrackingStatus::Authorized));
 
+// $BRISORA_ATT_PNG keeps the picture.
 TEST(AttPopups, DrawOverTheScreenWithTheirNamedParts) {
   AttKit kit(true);
   TrackingAttPopup* notice = BuildTrackingAttPopup(nullptr);
@@ -142,7 +133,8 @@ TEST(AttPopups, DrawOverTheScreenWithTheirNamedParts) {
   EXPECT_FALSE(notice->canvas->activeSelf());
   kit.Open();
   kit.harness().Step();
-  const std::filesystem::path file = "/tmp/att_popup.png";
+  const testkit::TempDir dir;
+  const std::filesystem::path file = dir.Picture("att_popup.png", "BRISORA_ATT_PNG");
   ASSERT_TRUE(platform::render::Renderer::Of(kit.app()).Screenshot(file).ok());
   auto shot = platform::render::Texture::Load(file);
   ASSERT_TRUE(shot.ok()) << shot.error();

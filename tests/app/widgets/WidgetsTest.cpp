@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -27,6 +26,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScriptRunner.h"
+#include "tests/common/TempDir.h"
 
 namespace brisora {
 namespace {
@@ -253,8 +253,8 @@ TEST(WidgetsScreenshot, ScoreAndPageDotsDraw) {
   dots->SetPageCount(4);
   dots->SetPage(1);
   h.Step(2);
-  const char* env = std::getenv("BRISORA_WIDGETS_PNG");
-  const std::filesystem::path file = env && *env ? env : h.NewTempDir() / "widgets.png";
+  const testkit::TempDir dir;
+  const std::filesystem::path file = dir.Picture("widgets.png", "BRISORA_WIDGETS_PNG");
   EXPECT_TRUE(renderer.Screenshot(file).ok());
 }
 

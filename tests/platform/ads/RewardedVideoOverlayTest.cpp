@@ -4,7 +4,7 @@
 
 #include "platform/ads/RewardedVideoOverlay.h"
 #include "platform/core/Harness.h"
-#include "platform/ui/Button.h"
+#include "tests/common/Finger.h"
 
 using namespace platform;
 using namespace platform::ads;
@@ -13,6 +13,7 @@ TEST(RewardedVideoOverlayTest, CountsDownToTheScriptedOutcomeOrSkipsOnClose) {
   Harness h;
   App& app = h.AddApp();
   App::Scope s(app);
+  testkit::Finger finger(h, app);
   std::optional<RewardedOutcome> got;
   Presentation p{"unit", "place", 2.0, RewardedOutcome::Completed};
   RewardedVideoOverlay::Show(p, [&](RewardedOutcome o) { got = o; });
@@ -26,7 +27,7 @@ TEST(RewardedVideoOverlayTest, CountsDownToTheScriptedOutcomeOrSkipsOnClose) {
   got.reset();
   RewardedVideoOverlay::Show(p, [&](RewardedOutcome o) { got = o; });
   h.Step();
-  app.Find("AdClose")->GetComponent<ui::Button>()->onClick.Invoke();
+  ASSERT_TRUE(finger.Tap("AdClose", 0));
   h.StepSeconds(3.0);
   EXPECT_EQ(got, RewardedOutcome::Skipped);  // once, not completed afterwards
 }

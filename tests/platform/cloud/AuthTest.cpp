@@ -3,7 +3,7 @@
 #include "platform/cloud/Auth.h"
 
 #include "CloudFixture.h"
-#include "platform/core/Log.h"
+#include "tests/common/LogCapture.h"
 
 namespace platform::cloud::test {
 namespace {
@@ -64,8 +64,7 @@ TEST_F(AuthTest, AGamesAccountIsStableAndNotTheGuest) {
 }
 
 TEST_F(AuthTest, MalformedTokensFailWithoutShowingTheToken) {
-  std::vector<std::string> logged;
-  auto previous = Log::SetSink([&](LogLevel, std::string_view m) { logged.emplace_back(m); });
+  testkit::LogCapture log;
   App& app = AddApp();
   for (const char* token : {"", "secret-abc", "gs:", "gs::n", "gs:id:", "gs:a b:n", "xx:id:n"}) {
     App::Scope s(app);
@@ -81,8 +80,7 @@ TEST_F(AuthTest, MalformedTokensFailWithoutShowingTheToken) {
     App::Scope s(app);
     EXPECT_TRUE(Await(Auth::GetInstance().SignInAnonymouslyAsync()).IsFaulted());
   }
-  Log::SetSink(std::move(previous));
-  for (const auto& line : logged) EXPECT_EQ(line.find("secret-abc"), std::string::npos) << line;
+  for (const auto& line : log.Texts()) EXPECT_EQ(line.find("secret-abc"), std::string::npos) << line;
 }
 
 TEST_F(AuthTest, SignOutIsNotRestored) {

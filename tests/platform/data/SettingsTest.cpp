@@ -11,13 +11,13 @@
 #include "platform/core/App.h"
 #include "platform/core/Harness.h"
 #include "platform/data/AtomicFile.h"
-#include "tests/platform/data/LogCapture.h"
+#include "tests/common/LogCapture.h"
 
 namespace platform::data {
 namespace {
 
 namespace fs = std::filesystem;
-using test::LogCapture;
+using testkit::LogCapture;
 
 class SettingsTest : public ::testing::Test {
  protected:

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "DemoCanvas.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/common/TempDir.h"
 
 namespace platform::ui {
 namespace {
@@ -42,8 +42,8 @@ TEST(DemoCanvasTest, HeadlessScreenshotShowsBothTexts) {
   DemoCanvas demo = DemoCanvas::Build();
   h.Step();
 
-  const char* env = std::getenv("BRISORA_DEMO_PNG");
-  const std::filesystem::path file = env && *env ? env : "demo_canvas.png";
+  const testkit::TempDir dir;
+  const std::filesystem::path file = dir.Picture("demo_canvas.png", "BRISORA_DEMO_PNG");
   ASSERT_TRUE(renderer.Screenshot(file).ok());
   auto shot = render::Texture::Load(file);
   ASSERT_TRUE(shot.ok()) << shot.error();

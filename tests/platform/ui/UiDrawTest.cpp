@@ -81,11 +81,9 @@ TEST(UiDrawTest, WorldSpaceCanvasIsDrawnAndHitThroughTheCamera) {
   };
   EXPECT_EQ(at({0.9f, 0.4f}), (Color32{255, 0, 0}));
   EXPECT_EQ(at({1.2f, 0}), (Color32{0, 0, 0, 255}));
-  kit.input().InjectTap({540, 960});
-  kit.harness().Step(2);
+  kit.finger().Tap({540, 960});
   EXPECT_EQ(clicks, 1);
-  kit.input().InjectTap({540, 960 + 200});  // above it: nothing
-  kit.harness().Step(2);
+  kit.finger().Tap({540, 960 + 200});  // above it: nothing
   EXPECT_EQ(clicks, 1);
 }
 

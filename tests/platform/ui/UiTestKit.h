@@ -10,13 +10,13 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/common/Finger.h"
 
 namespace platform::ui {
 
 class UiTestKit {
  public:
-  UiTestKit() : app_(h_.AddApp()), scope_(app_) {
-    EventSystem::Of(app_);
+  UiTestKit() : app_(h_.AddApp()), scope_(app_), finger_(h_, app_) {
     canvasGo_ = GameObject::Create("Canvas");
     canvas_ = canvasGo_->AddComponent<Canvas>();
     canvasGo_->AddComponent<CanvasScaler>();
@@ -32,14 +32,13 @@ class UiTestKit {
   }
   // Screen point of the canvas-centre-relative point `p`.
   static Vector2 Screen(Vector2 p) { return {540 + p.x, 960 + p.y}; }
-  void Tap(Vector2 p) {
-    input().InjectTap(Screen(p));
-    h_.Step(2);
-  }
+  // Taps the canvas-centre-relative point `p`.
+  void Tap(Vector2 p) { finger_.Tap(Screen(p)); }
 
   input::Input& input() { return input::Input::Of(app_); }
   EventSystem& events() { return EventSystem::Of(app_); }
   Harness& harness() { return h_; }
+  testkit::Finger& finger() { return finger_; }
   App& app() { return app_; }
   GameObject* canvasObject() { return canvasGo_; }
   Canvas* canvas() { return canvas_; }
@@ -48,6 +47,7 @@ class UiTestKit {
   Harness h_;
   App& app_;
   App::Scope scope_;
+  testkit::Finger finger_;
   GameObject* canvasGo_;
   Canvas* canvas_;
 };

@@ -7,11 +7,11 @@
 
 #include "DemoCanvas.h"
 #include "platform/core/Harness.h"
-#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
+#include "tests/common/Finger.h"
+#include "tests/common/TempDir.h"
 
 namespace platform::ui {
 namespace {
@@ -27,17 +27,16 @@ TEST(WindowedDemoTest, OpensAWindowAndDrawsTheDemo) {
   auto& renderer = render::Renderer::Create(app, {.windowed = true, .width = 540, .height = 960});
   ASSERT_TRUE(renderer.ok()) << renderer.error();
   ASSERT_TRUE(renderer.windowed());
-  EventSystem::Of(app);
+  testkit::Finger finger(h, app, 3);
   DemoCanvas demo = DemoCanvas::Build();
   int clicks = 0;
   demo.button->onClick.Add([&] { ++clicks; });
   h.Step(10);
-  input::Input::Of(app).InjectTap({540, 960 - 250});
-  h.Step(3);
+  finger.Tap({540, 960 - 250});
   EXPECT_EQ(clicks, 1);
 
-  const char* env = std::getenv("BRISORA_DEMO_WINDOW_PNG");
-  const std::filesystem::path file = env && *env ? env : "demo_window.png";
+  const testkit::TempDir dir;
+  const std::filesystem::path file = dir.Picture("demo_window.png", "BRISORA_DEMO_WINDOW_PNG");
   ASSERT_TRUE(renderer.Screenshot(file).ok());
   auto shot = render::Texture::Load(file);
   ASSERT_TRUE(shot.ok());
