@@ -10,13 +10,11 @@
 #include "app/sound/SoundMuteSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Harness.h"
-#include "platform/input/Input.h"
-#include "platform/ui/ScriptRunner.h"
+#include "tests/common/Finger.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 
 using namespace brisora;
 using platform::audio::AudioClip;
@@ -186,7 +184,6 @@ TEST(SoundManagerServiceTest, FirstLiveServiceAnswersTheTapSoundButtonAndTheNext
   platform::App& app = h.AddApp();
   platform::App::Scope scope(app);
   // A sound button beside a plain button, tapped as a player taps.
-  platform::ui::EventSystem::Of(app);
   platform::GameObject* canvas = platform::ui::Canvas::Create("Canvas", nullptr, 0)->gameObject();
   platform::GameObject* buttonObject = platform::GameObject::Create("btnSound", canvas);
   buttonObject->AddComponent<platform::ui::Image>()->rectTransform()->set_sizeDelta({300, 150});
@@ -194,12 +191,8 @@ TEST(SoundManagerServiceTest, FirstLiveServiceAnswersTheTapSoundButtonAndTheNext
   buttonObject->AddComponent<platform::ui::Button>()->onClick.Add([&clicks] { ++clicks; });
   buttonObject->AddComponent<EffectSoundButton>();
   h.Step();
-  auto tap = [&] {
-    auto at = platform::ui::ScriptRunner::ScreenCentre(*buttonObject);
-    ASSERT_TRUE(at);
-    platform::input::Input::Of(app).InjectTap(*at);
-    h.Step(3);
-  };
+  testkit::Finger finger(h, app);
+  auto tap = [&] { ASSERT_TRUE(finger.Tap(buttonObject)); };
   tap();  // no service: silent, no failure
   EXPECT_FALSE(app.trace().Has("sound "));
   EXPECT_EQ(clicks, 1);
