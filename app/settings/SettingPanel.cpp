@@ -170,7 +170,8 @@ platform::Routine SettingPanel::ProcessReloginBackend() {
   }
 
   DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
-  PopUpManager::ShowPopUp(PopUpType::WORNING, LanguageManager::TranslateLanguage("popup_missing_search_word_title"),
+  // The link's own title: the key named for this notice reads "Please enter a search word."
+  PopUpManager::ShowPopUp(PopUpType::WORNING, LanguageManager::TranslateLanguage("popup_link_success_title"),
                           LanguageManager::TranslateLanguage("popup_restart_app"),
                           PopUpManager::Action([] { platform::device::Device::Instance().Quit(); }));
 }

@@ -103,6 +103,7 @@ TEST_F(GuestLink, YesRunsTheChainToTheRestartWarningAndItsConfirmQuits) {
   const std::vector<std::string> expected = {"panel BLOCK \"Sign out\"", "panel BLOCK \"Try to Login in\"",
                                              "panel BLOCK done"};
   EXPECT_EQ(Block(), expected);
+  EXPECT_TRUE(app->trace().Has("popup WORNING \"Account Linked\"")) << "the notice says what happened";
   {
     platform::App::Scope s(*app);
     BackendAuthManager* auth = BackendManager::Instance()->authMgr.get();
