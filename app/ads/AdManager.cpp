@@ -78,9 +78,9 @@ void AdManager::Subscribe() {
     Answer(CallbackResult::FAIL);
     OnRewardedEnded();
   };
-  subscriptions_.push_back(m.rewardedPlayFailed.Subscribe([ended](const std::string&, const std::string&) { ended(); }));
-  subscriptions_.push_back(m.rewardedClosed.Subscribe([ended](const std::string&) { ended(); }));
-  subscriptions_.push_back(m.rewardedExpired.Subscribe([ended](const std::string&) { ended(); }));
+  subscriptions_.push_back(m.rewardedPlayFailed.Subscribe(this, [ended](const std::string&, const std::string&) { ended(); }));
+  subscriptions_.push_back(m.rewardedClosed.Subscribe(this, [ended](const std::string&) { ended(); }));
+  subscriptions_.push_back(m.rewardedExpired.Subscribe(this, [ended](const std::string&) { ended(); }));
   subscriptions_.push_back(m.interstitialShown.Subscribe(this, [this](const std::string&) { OnInterstitialEnded(); }));
   subscriptions_.push_back(
       m.interstitialLoadFailed.Subscribe(this, [this](const std::string&, const std::string&) { OnInterstitialEnded(); }));

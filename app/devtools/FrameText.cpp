@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "app/widgets/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
@@ -20,19 +20,11 @@ void FrameText::Update() {
 }
 
 platform::GameObject* BuildFrameText(platform::GameObject* canvas) {
-  auto* go = platform::GameObject::Create("FrameText", canvas);
-  auto* rt = go->AddComponent<platform::ui::RectTransform>();
-  rt->set_anchorMin({0, 1});
-  rt->set_anchorMax({0, 1});
-  rt->set_pivot({0, 1});
-  rt->set_sizeDelta({320, 60});
-  rt->set_anchoredPosition({20, -20});
-  auto* label = go->AddComponent<platform::ui::Label>();
-  label->set_fontSize(40);
-  label->set_color(platform::Color(0.2f, 1, 0.2f, 1));
-  label->set_raycastTarget(false);
-  go->AddComponent<FrameText>()->text = label;
-  return go;
+  // In the top-left corner.
+  auto* label = UiKit::Text("FrameText", canvas, UiKit::Box::Pinned({0, 1}, {320, 60}, {20, -20}),
+                            {.size = 40, .color = UiPalette::kFrameRate, .align = platform::ui::TextAnchor::UpperLeft});
+  label->gameObject()->AddComponent<FrameText>()->text = label;
+  return label->gameObject();
 }
 
 }  // namespace brisora

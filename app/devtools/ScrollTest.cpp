@@ -4,11 +4,9 @@
 
 #include <string>
 
+#include "app/widgets/UiKit.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
@@ -32,22 +30,11 @@ ui::ListCellView* ScrollTest::GetCellView(ui::RecyclingListView& scroller, int d
 platform::GameObject* BuildScrollTest(platform::GameObject* canvas) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
-  auto* root = platform::GameObject::Create("ScrollTest", canvas);
-  root->AddComponent<ui::RectTransform>()->Stretch();
-  root->AddComponent<ui::Image>()->set_color(platform::Color(0.15f, 0.15f, 0.2f, 1));
+  auto* root = UiKit::Panel("ScrollTest", canvas, UiPalette::kBackgroundTool)->gameObject();
   auto* list = root->AddComponent<ui::RecyclingListView>();
 
-  auto* cellGo = platform::GameObject::Create("TestPanel", root);
-  auto* cellRt = cellGo->AddComponent<ui::RectTransform>();
-  cellRt->set_sizeDelta({1000, 90});
-  cellGo->AddComponent<ui::Image>()->set_color(platform::Color(0.9f, 0.9f, 0.95f, 1));
-  auto* captionGo = platform::GameObject::Create("_text", cellGo);
-  captionGo->AddComponent<ui::RectTransform>()->Stretch();
-  auto* caption = captionGo->AddComponent<ui::Label>();
-  caption->set_fontSize(44);
-  caption->set_alignment(ui::TextAnchor::MiddleCenter);
-  caption->set_color(platform::Color(0.1f, 0.1f, 0.1f, 1));
-  caption->set_raycastTarget(false);
+  auto* cellGo = UiKit::Image("TestPanel", root, {{1000, 90}}, UiPalette::kCellTool)->gameObject();
+  auto* caption = UiKit::Text("_text", cellGo, UiKit::Box::Fill(), {.size = 44, .color = UiPalette::kInkTool});
   auto* cell = cellGo->AddComponent<TestPanel>();
   cell->_text = caption;
   cellGo->SetActive(false);

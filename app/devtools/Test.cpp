@@ -5,18 +5,17 @@
 #include <sstream>
 #include <string>
 
+#include "app/widgets/UiKit.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 
 namespace brisora {
 
 namespace ui = platform::ui;
+using platform::GameObject;
 using platform::Vector2;
 
 Test::Test(const Test& o)
@@ -99,24 +98,10 @@ void Test::Update() {
 
 namespace {
 
-ui::RectTransform* Rect(const std::string& name, platform::GameObject* parent, Vector2 size, Vector2 pos) {
-  auto* rt = platform::GameObject::Create(name, parent)->AddComponent<ui::RectTransform>();
-  rt->set_sizeDelta(size);
-  rt->set_anchoredPosition(pos);
-  return rt;
-}
-
 ui::Button* LabelledButton(const std::string& name, platform::GameObject* parent, Vector2 pos,
                            const std::string& caption) {
-  ui::RectTransform* rt = Rect(name, parent, {420, 120}, pos);
-  rt->gameObject()->AddComponent<ui::Image>()->set_color(platform::Color(0.3f, 0.5f, 0.9f, 1));
-  auto* button = rt->gameObject()->AddComponent<ui::Button>();
-  auto* label = Rect("Text", rt->gameObject(), {420, 120}, {0, 0})->gameObject()->AddComponent<ui::Label>();
-  label->set_text(caption);
-  label->set_fontSize(40);
-  label->set_alignment(ui::TextAnchor::MiddleCenter);
-  label->set_raycastTarget(false);
-  return button;
+  return UiKit::Button(name, parent, {{420, 120}, pos}, UiPalette::kButtonTool,
+                       {.text = caption, .look = {.size = 40, .color = UiPalette::kCaptionLight}});
 }
 
 }  // namespace
@@ -124,39 +109,35 @@ ui::Button* LabelledButton(const std::string& name, platform::GameObject* parent
 platform::GameObject* BuildKeyboardTestBench(platform::GameObject* canvas) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
-  ui::RectTransform* root = Rect("Test", canvas, {1080, 1920}, {0, 0});
-  root->Stretch();
-  ui::RectTransform* rest = Rect("initInputFieldTr", root->gameObject(), {900, 140}, {0, -800});
-  ui::RectTransform* start = Rect("chatStartBtnTr", root->gameObject(), {900, 140}, {0, -600});
-  ui::RectTransform* panel = Rect("targetPanelTr", root->gameObject(), {900, 140}, {0, -800});
-  panel->gameObject()->AddComponent<ui::Image>()->set_color(platform::Color(0.95f, 0.95f, 0.95f, 1));
-  ui::RectTransform* chat = Rect("chatInputFieldTrans", panel->gameObject(), {900, 140}, {0, 0});
-  auto* field = chat->gameObject()->AddComponent<ui::InputField>();
-  auto* fieldText = Rect("Text", chat->gameObject(), {860, 120}, {0, 0})->gameObject()->AddComponent<ui::Label>();
-  fieldText->set_fontSize(40);
-  fieldText->set_color(platform::Color(0.1f, 0.1f, 0.1f, 1));
-  field->set_textComponent(fieldText);
-  auto* mobile = chat->gameObject()->AddComponent<MobileInputField>();
+  GameObject* root = UiKit::Rect("Test", canvas, UiKit::Box::Fill());
+  GameObject* rest = UiKit::Rect("initInputFieldTr", root, {{900, 140}, {0, -800}});
+  GameObject* start = UiKit::Rect("chatStartBtnTr", root, {{900, 140}, {0, -600}});
+  ui::Image* panel = UiKit::Image("targetPanelTr", root, {{900, 140}, {0, -800}}, UiPalette::kPanelTool);
+  // The field has no picture: its text takes the taps.
+  const UiKit::TextLook look{
+      .size = 40, .color = UiPalette::kInkTool, .align = ui::TextAnchor::UpperLeft, .takesTaps = true};
+  auto* field = UiKit::Input("chatInputFieldTrans", panel->gameObject(), {{900, 140}}, look, {20, 10});
+  auto* mobile = field->gameObject()->AddComponent<MobileInputField>();
 
-  auto* bench = root->gameObject()->AddComponent<Test>();
-  bench->chatInputFieldTrans = chat;
-  bench->targetPanelTr = panel;
+  auto* bench = root->AddComponent<Test>();
+  bench->chatInputFieldTrans = field->gameObject()->GetComponent<ui::RectTransform>();
+  bench->targetPanelTr = panel->rectTransform();
   bench->mobileInputField = mobile;
   bench->inputField = field;
-  bench->chatStartBtnTr = start;
-  bench->initInputFieldTr = rest;
+  bench->chatStartBtnTr = start->GetComponent<ui::RectTransform>();
+  bench->initInputFieldTr = rest->GetComponent<ui::RectTransform>();
   platform::Weak<Test> weak(bench);
-  LabelledButton("btnKeyboard", root->gameObject(), {-250, 400}, "Keyboard")->onClick.Add(weak, [weak] {
+  LabelledButton("btnKeyboard", root, {-250, 400}, "Keyboard")->onClick.Add(weak, [weak] {
     if (weak) weak->OnClickedKeyboard();
   });
-  LabelledButton("btnStartChat", root->gameObject(), {250, 400}, "Start chat")->onClick.Add(weak, [weak] {
+  LabelledButton("btnStartChat", root, {250, 400}, "Start chat")->onClick.Add(weak, [weak] {
     if (weak) weak->OnClickedStartChat();
   });
-  LabelledButton("btnHideKeyboard", root->gameObject(), {0, 200}, "Hide")->onClick.Add(weak, [weak] {
+  LabelledButton("btnHideKeyboard", root, {0, 200}, "Hide")->onClick.Add(weak, [weak] {
     if (weak) weak->HideKeyboard();
   });
   app.EndBuild();
-  return root->gameObject();
+  return root;
 }
 
 }  // namespace brisora

@@ -4,11 +4,8 @@
 #include "app/labels/LanguageOptionPanel.h"
 #include "app/labels/LanguagePanel.h"
 #include "app/labels/TextFontTable.h"
+#include "app/widgets/UiKit.h"
 #include "platform/core/App.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace brisora {
@@ -18,28 +15,22 @@ namespace {
 namespace ui = platform::ui;
 using platform::Color;
 using platform::GameObject;
+using K = UiKit;
+using P = UiPalette;
 
-const Color kInk(0.16f, 0.17f, 0.24f);
-
-ui::Label* MakeLabel(const char* name, GameObject* parent, const std::string& text, float size) {
-  auto* label = GameObject::Create(name, parent)->AddComponent<ui::Label>();
-  label->rectTransform()->Stretch();
-  label->set_text(text);
-  label->set_fontSize(size);
-  label->set_alignment(ui::TextAnchor::MiddleCenter);
-  label->set_color(kInk);
-  label->set_raycastTarget(false);
+ui::Label* MakeLabel(const char* name, GameObject* parent, const std::string& text) {
+  ui::Label* label = K::Text(name, parent, K::Box::Fill(), {.size = 46, .color = P::kInkNotice}, text);
   label->set_font(TextFontTable::GetFontAsset(FontType::NOTO));
   return label;
 }
 
+// A sliced picture; the panel gives it the chosen or the plain background sprite.
 void MakeRow(GameObject* panel, const LanguageRow& row) {
-  GameObject* go = GameObject::Create(std::string(LanguageColumnName(row.first)), panel);
-  go->AddComponent<ui::RectTransform>()->set_sizeDelta({640, 110});
-  go->AddComponent<ui::Image>()->set_type(ui::ImageType::Sliced);
-  go->AddComponent<ui::Button>();
+  ui::Button* button = K::Button(std::string(LanguageColumnName(row.first)), panel, {{640, 110}}, Color::White());
+  GameObject* go = button->gameObject();
+  go->GetComponent<ui::Image>()->set_type(ui::ImageType::Sliced);
   go->AddComponent<LanguageOption>()->type = row.first;
-  MakeLabel("Text", go, row.second, 46);
+  MakeLabel("Text", go, row.second);
 }
 
 }  // namespace
@@ -57,10 +48,8 @@ LanguageOptionPanel* BuildLanguageOptionPanel(GameObject* parent,
                                               const std::vector<LanguageRow>& rows) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
-  GameObject* go = GameObject::Create("languageOptionPanel", parent);
-  auto* rt = go->AddComponent<ui::RectTransform>();
-  rt->set_sizeDelta({700, 40 + 120.0f * static_cast<float>(rows.size())});
-  go->AddComponent<ui::Image>()->set_color(Color(0.93f, 0.94f, 0.97f));
+  const float height = 40 + 120.0f * static_cast<float>(rows.size());
+  GameObject* go = K::Image("languageOptionPanel", parent, {{700, height}}, P::kPanelMist)->gameObject();
   auto* column = go->AddComponent<ui::VerticalLayoutGroup>();
   column->set_padding({30, 30, 20, 20});
   column->set_spacing(10);
@@ -75,10 +64,9 @@ LanguageOptionPanel* BuildLanguageOptionPanel(GameObject* parent,
 }
 
 LanguagePanel* BuildLanguagePanel(GameObject* parent) {
-  GameObject* go = GameObject::Create("languagePanel", parent);
-  go->AddComponent<ui::RectTransform>()->set_sizeDelta({500, 100});
+  GameObject* go = K::Rect("languagePanel", parent, {{500, 100}});
   auto* panel = go->AddComponent<LanguagePanel>();
-  panel->languageText = MakeLabel("languageText", go, "", 46);
+  panel->languageText = MakeLabel("languageText", go, "");
   return panel;
 }
 

@@ -7,23 +7,20 @@
 #include "app/overlay/DataProcessingLoadingProgressPanel.h"
 #include "app/overlay/DataProcessingPanelManager.h"
 #include "app/overlay/LoadingText.h"
+#include "app/widgets/UiKit.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
 namespace {
 
-using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
+using K = UiKit;
+using P = UiPalette;
 namespace ui = platform::ui;
 
 // Plain white sprite, so that a filled image draws only its fill fraction.
@@ -45,84 +42,55 @@ std::shared_ptr<platform::render::Sprite> HeartSprite() {
   return platform::render::Sprite::Create(texture);
 }
 
-GameObject* Rect(const std::string& name, GameObject* parent, Vector2 size, Vector2 pos) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<ui::RectTransform>();
-  rt->set_sizeDelta(size);
-  rt->set_anchoredPosition(pos);
-  return go;
-}
-
-GameObject* Full(const std::string& name, GameObject* parent) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->AddComponent<ui::RectTransform>()->Stretch();
-  return go;
-}
-
-ui::Label* Text(GameObject* go, float fontSize, Color color) {
-  auto* label = go->AddComponent<ui::Label>();
-  label->set_fontSize(fontSize);
-  label->set_alignment(ui::TextAnchor::MiddleCenter);
-  label->set_color(color);
-  label->set_raycastTarget(false);
-  return label;
-}
-
-DataProcessingText* AnimatedText(GameObject* parent, Vector2 pos, float fontSize, Color color) {
-  GameObject* go = Rect("txtInfo", parent, {1000, 110}, pos);
+DataProcessingText* AnimatedText(GameObject* parent, Vector2 pos, const K::TextLook& look) {
+  GameObject* go = K::Rect("txtInfo", parent, {{1000, 110}, pos});
   auto* text = go->AddComponent<DataProcessingText>();
-  text->txtInfo = Text(go, fontSize, color);
+  text->txtInfo = K::AddText(go, look);
   return text;
 }
 
 DataProcessingBlockPanel* BuildBlockPanel(GameObject* root) {
-  GameObject* go = Full("DataProcessingBlockPanel", root);
-  go->AddComponent<ui::Image>()->set_color(Color(0, 0, 0, 0.45f));
+  GameObject* go = K::Panel("DataProcessingBlockPanel", root, P::kDimLight)->gameObject();
   auto* panel = go->AddComponent<DataProcessingBlockPanel>();
   panel->type = DataProcessingPanelType::BLOCK;
-  panel->txtInfo = AnimatedText(go, {0, 0}, 56, Color(1, 1, 1));
+  panel->txtInfo = AnimatedText(go, {0, 0}, {.size = 56, .color = P::kCaptionLight});
   go->SetActive(false);
   return panel;
 }
 
 LoadingHeartMgr* BuildHearts(GameObject* panel) {
-  GameObject* go = Full("heartMgr", panel);
+  GameObject* go = K::Rect("heartMgr", panel, K::Box::Fill());
   auto* hearts = go->AddComponent<LoadingHeartMgr>();
-  hearts->startPositionTr = Rect("startPositionTr", go, {10, 10}, {0, -260});
-  GameObject* heart = Rect("heartEffect", go, {70, 64}, {0, -260});
-  auto* img = heart->AddComponent<ui::Image>();
+  hearts->startPositionTr = K::Rect("startPositionTr", go, {{10, 10}, {0, -260}});
+  // Fades in as it rises.
+  auto* img = K::Picture("heartEffect", go, {{70, 64}, {0, -260}}, P::WithAlpha(P::kProgress, 0));
   img->set_sprite(HeartSprite());
-  img->set_color(Color(1.0f, 0.42f, 0.62f, 0));
-  img->set_raycastTarget(false);
+  GameObject* heart = img->gameObject();
   hearts->heartEffect = heart->AddComponent<LoadingHeartEffect>();
   heart->SetActive(false);
   return hearts;
 }
 
 DataProcessingLoadingProgressPanel* BuildProgressPanel(GameObject* root) {
-  GameObject* go = Full("DataProcessingLoadingProgressPanel", root);
-  go->AddComponent<ui::Image>()->set_color(Color(1.0f, 0.93f, 0.95f));
+  GameObject* go = K::Panel("DataProcessingLoadingProgressPanel", root, P::kBackgroundLoading)->gameObject();
   auto* panel = go->AddComponent<DataProcessingLoadingProgressPanel>();
   panel->type = DataProcessingPanelType::LOAING_PROGRESS;
   panel->processSpeed = kProgressSpeedPercentPerSecond;
   panel->heartMgr = BuildHearts(go);
-  GameObject* barBack = Rect("percentBack", go, {820, 44}, {0, -420});
-  barBack->AddComponent<ui::Image>()->set_color(Color(0.86f, 0.78f, 0.82f));
-  auto* bar = Full("percentImage", barBack)->AddComponent<ui::Image>();
+  GameObject* barBack = K::Image("percentBack", go, {{820, 44}, {0, -420}}, P::kProgressBack)->gameObject();
+  auto* bar = K::Panel("percentImage", barBack, P::kProgress);
   bar->set_sprite(WhiteSprite());
-  bar->set_color(Color(1.0f, 0.42f, 0.62f));
   bar->set_type(ui::ImageType::Filled);
   bar->set_fillMethod(ui::FillMethod::Horizontal);
   bar->set_fillAmount(0);
   panel->percentImage = bar;
-  auto* percent = Text(Rect("txtPercentNum", go, {400, 90}, {0, -500}), 60, Color(0.55f, 0.2f, 0.35f));
-  percent->set_text("0%");
-  panel->txtPercentNum = percent;
-  panel->txtInfo = AnimatedText(go, {0, -600}, 48, Color(0.35f, 0.25f, 0.3f));
-  GameObject* touch = Rect("touchTextObj", go, {1000, 100}, {0, -720});
-  Text(touch, 52, Color(0.55f, 0.2f, 0.35f))->set_text(LanguageManager::TranslateLanguage("word_touch_to_start"));
-  touch->SetActive(false);
-  panel->touchTextObj = touch;
+  panel->txtPercentNum =
+      K::Text("txtPercentNum", go, {{400, 90}, {0, -500}}, {.size = 60, .color = P::kInkLoading}, "0%");
+  panel->txtInfo = AnimatedText(go, {0, -600}, {.size = 48, .color = P::kInkLoadingInfo});
+  ui::Label* touch = K::Text("touchTextObj", go, {{1000, 100}, {0, -720}}, {.size = 52, .color = P::kInkLoading},
+                             LanguageManager::TranslateLanguage("word_touch_to_start"));
+  touch->gameObject()->SetActive(false);
+  panel->touchTextObj = touch->gameObject();
   return panel;
 }
 
@@ -131,11 +99,10 @@ DataProcessingLoadingProgressPanel* BuildProgressPanel(GameObject* root) {
 GameObject* BuildDataProcessingCanvas(GameObject* parent) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
-  GameObject* canvasGo =
-      ui::Canvas::Create("DataProcessingCanvas", parent, kDataProcessingCanvasSortingOrder)->gameObject();
+  GameObject* canvasGo = K::Canvas("DataProcessingCanvas", parent, kDataProcessingCanvasSortingOrder);
   auto* manager = canvasGo->AddComponent<DataProcessingPanelManager>();
-  GameObject* root = Full("dataLoadingObj", canvasGo);
-  root->AddComponent<ui::Image>()->set_color(Color(0, 0, 0, 0));  // swallows taps while the overlay is up
+  // Swallows taps while the overlay is up.
+  GameObject* root = K::Panel("dataLoadingObj", canvasGo, P::kClear)->gameObject();
   manager->dataLoadingObj = root;
   manager->dataProcessingPanels = {BuildBlockPanel(root), BuildProgressPanel(root)};
   app.EndBuild();
@@ -143,8 +110,8 @@ GameObject* BuildDataProcessingCanvas(GameObject* parent) {
 }
 
 GameObject* BuildLoadingText(GameObject* parent) {
-  GameObject* go = Rect("LoadingText", parent, {600, 100}, {0, -800});
-  Text(Rect("txtLoading", go, {600, 100}, {0, 0}), 56, Color(1, 1, 1));
+  GameObject* go = K::Rect("LoadingText", parent, {{600, 100}, {0, -800}});
+  K::Text("txtLoading", go, {{600, 100}}, {.size = 56, .color = P::kCaptionLight});
   go->AddComponent<SwitchScene::LoadingText>();
   return go;
 }

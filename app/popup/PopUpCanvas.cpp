@@ -6,21 +6,17 @@
 #include "app/popup/InternetCheckerManager.h"
 #include "app/popup/NonNetworkPopUp.h"
 #include "app/popup/PopUpManager.h"
-#include "app/popup/PopUpWidgets.h"
+#include "app/popup/PopUpWindow.h"
 #include "app/popup/ToastPopUp.h"
 #include "app/popup/WorldWorningPopUp.h"
 #include "app/popup/WorningPopUp.h"
 #include "app/popup/YesOrNoPopup.h"
+#include "app/widgets/UiKit.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
@@ -28,42 +24,43 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
-using platform::Vector2;
 namespace ui = platform::ui;
 
-using W = PopUpWidgets;
+using W = PopUpWindow;
+using K = UiKit;
+using P = UiPalette;
 
-template <class P>
-P* ConfirmWindow(const std::string& name, GameObject* root) {
-  P* popup = nullptr;
+template <class Kind>
+Kind* ConfirmWindow(const std::string& name, GameObject* root) {
+  Kind* popup = nullptr;
   platform::Weak<ui::Label> title, contents;
-  GameObject* go = W::Window(name, root, title, contents);
-  popup = go->AddComponent<P>();
+  GameObject* go = W::Build(name, root, title, contents);
+  popup = go->AddComponent<Kind>();
   popup->txtTitle = title;
   popup->txtContents = contents;
-  W::MakeButton("btnConfirm", go->FindChild("Window"), {0, -250}, W::kConfirmColor,
-             LanguageManager::TranslateLanguage("word_ok"))
-      ->onClick.Add([popup] { popup->OnClickedConfirm(); });
+  W::Button("btnConfirm", go->FindChild("Window"), {0, -250}, P::kButtonConfirm,
+            LanguageManager::TranslateLanguage("word_ok"))
+      ->onClick.Add(popup, [popup] { popup->OnClickedConfirm(); });
   return popup;
 }
 
 YesOrNoPopup* BuildYesOrNo(GameObject* root) {
   platform::Weak<ui::Label> title, contents;
-  GameObject* go = W::Window("YesOrNoPopup", root, title, contents);
+  GameObject* go = W::Build("YesOrNoPopup", root, title, contents);
   auto* popup = go->AddComponent<YesOrNoPopup>();
   popup->txtTitle = title;
   popup->txtContents = contents;
   GameObject* window = go->FindChild("Window");
-  W::MakeButton("btnNo", window, {-180, -250}, W::kNoColor, LanguageManager::TranslateLanguage("word_no"))
-      ->onClick.Add([popup] { popup->OnClickedNo(); });
-  W::MakeButton("btnYes", window, {180, -250}, W::kConfirmColor, LanguageManager::TranslateLanguage("word_yes"))
-      ->onClick.Add([popup] { popup->OnClickedYes(); });
+  W::Button("btnNo", window, {-180, -250}, P::kButtonNo, LanguageManager::TranslateLanguage("word_no"))
+      ->onClick.Add(popup, [popup] { popup->OnClickedNo(); });
+  W::Button("btnYes", window, {180, -250}, P::kButtonConfirm, LanguageManager::TranslateLanguage("word_yes"))
+      ->onClick.Add(popup, [popup] { popup->OnClickedYes(); });
   return popup;
 }
 
 NonNetworkPopUp* BuildNonNetwork(GameObject* root) {
   platform::Weak<ui::Label> title, contents;
-  GameObject* go = W::Window("NonNetworkPopUp", root, title, contents);
+  GameObject* go = W::Build("NonNetworkPopUp", root, title, contents);
   auto* popup = go->AddComponent<NonNetworkPopUp>();
   popup->txtTitle = title;
   popup->txtContents = contents;
@@ -72,10 +69,10 @@ NonNetworkPopUp* BuildNonNetwork(GameObject* root) {
 
 // A box at the lower third that fits itself around its text.
 ToastPopUp* BuildToast(GameObject* root) {
-  GameObject* go = W::Rect("ToastPopUp", root, {1000, 400}, {0, -520});
+  GameObject* go = K::Rect("ToastPopUp", root, {{1000, 400}, {0, -520}});
   auto* toast = go->AddComponent<ToastPopUp>();
-  GameObject* bg = W::Rect("bgImg", go, {200, 100}, {0, 0});
-  toast->bgImg = bg->AddComponent<ui::Image>();
+  GameObject* bg = K::Rect("bgImg", go, {{200, 100}});
+  toast->bgImg = K::Paint(bg, Color::White());
   auto* layout = bg->AddComponent<ui::HorizontalLayoutGroup>();
   layout->set_padding({48, 48, 28, 28});
   layout->set_childAlignment(ui::TextAnchor::MiddleCenter);
@@ -84,7 +81,7 @@ ToastPopUp* BuildToast(GameObject* root) {
   auto* fitter = bg->AddComponent<ui::ContentSizeFitter>();
   fitter->set_horizontalFit(ui::FitMode::PreferredSize);
   fitter->set_verticalFit(ui::FitMode::PreferredSize);
-  toast->txtToast = W::Text("txtToast", bg, {900, 80}, {0, 0}, 46, Color(1, 1, 1));
+  toast->txtToast = K::Text("txtToast", bg, {{900, 80}}, {.size = 46, .color = P::kCaptionLight});
   toast->duration = 2;
   return toast;
 }
@@ -92,13 +89,13 @@ ToastPopUp* BuildToast(GameObject* root) {
 void BuildInternetChecker(GameObject* root) {
   auto* manager = root->AddComponent<InternetCheckerManager>();
   platform::Weak<ui::Label> title, contents;
-  GameObject* go = W::Window("InternetCheckerPanel", root, title, contents);
+  GameObject* go = W::Build("InternetCheckerPanel", root, title, contents);
   title->set_text(LanguageManager::TranslateLanguage("popup_nop_network_title"));
   contents->set_text(LanguageManager::TranslateLanguage("popup_nop_network_contents"));
   auto* panel = go->AddComponent<InternetCheckerPanel>();
-  W::MakeButton("btnConfirm", go->FindChild("Window"), {0, -250}, W::kConfirmColor,
-             LanguageManager::TranslateLanguage("word_ok"))
-      ->onClick.Add([panel] { panel->OnClickedConfirm(); });
+  W::Button("btnConfirm", go->FindChild("Window"), {0, -250}, P::kButtonConfirm,
+            LanguageManager::TranslateLanguage("word_ok"))
+      ->onClick.Add(panel, [panel] { panel->OnClickedConfirm(); });
   manager->internetCheckerPanel = panel;
   go->SetActive(false);
 }
@@ -108,7 +105,7 @@ void BuildInternetChecker(GameObject* root) {
 GameObject* BuildPopUpCanvas(GameObject* parent) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
-  GameObject* root = ui::Canvas::Create("PopUpCanvas", parent, kPopUpCanvasSortingOrder)->gameObject();
+  GameObject* root = K::Canvas("PopUpCanvas", parent, kPopUpCanvasSortingOrder);
   auto* manager = root->AddComponent<PopUpManager>();
   ToastPopUp* toast = BuildToast(root);
   manager->popUps = {ConfirmWindow<WorldWorningPopUp>("WorldWorningPopUp", root), toast,

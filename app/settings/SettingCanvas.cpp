@@ -10,65 +10,37 @@
 #include "app/settings/SettingButton.h"
 #include "app/settings/SettingManager.h"
 #include "app/settings/SettingPanel.h"
+#include "app/widgets/UiKit.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
 using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
+using K = UiKit;
+using P = UiPalette;
 namespace ui = platform::ui;
 
 namespace {
 
 constexpr int kSettingCanvasSortingOrder = 50;
-const Color kInk(0.12f, 0.12f, 0.25f);
 
-GameObject* Rect(const std::string& name, GameObject* parent, Vector2 size, Vector2 pos) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<ui::RectTransform>();
-  rt->set_sizeDelta(size);
-  rt->set_anchoredPosition(pos);
-  return go;
-}
-
-ui::Label* Text(const std::string& name, GameObject* parent, const std::string& text, Vector2 size, Vector2 pos,
-                float fontSize = 48) {
-  auto* label = Rect(name, parent, size, pos)->AddComponent<ui::Label>();
-  label->set_text(text);
-  label->set_fontSize(fontSize);
-  label->set_alignment(ui::TextAnchor::MiddleCenter);
-  label->set_color(kInk);
-  label->set_raycastTarget(false);
-  return label;
-}
-
+// A button of the settings panel, with a dark caption unless `text` is empty.
 ui::Button* Button(const std::string& name, GameObject* parent, const std::string& text, Vector2 size, Vector2 pos,
-                   std::function<void()> onClick, Color color = Color(0.95f, 0.78f, 0.25f)) {
-  GameObject* go = Rect(name, parent, size, pos);
-  go->AddComponent<ui::Image>()->set_color(color);
-  auto* button = go->AddComponent<ui::Button>();
-  if (!text.empty()) Text("Text", go, text, size, {0, 0});
+                   std::function<void()> onClick, Color color = P::kButton) {
+  ui::Button* button = text.empty() ? K::Button(name, parent, {size, pos}, color)
+                                    : K::Button(name, parent, {size, pos}, color, {.text = text, .look = {.size = 48}});
   button->onClick.Add(std::move(onClick));
   return button;
 }
 
 // A toggle's two images: [0] while the sound plays, [1] while muted.
 void SoundImages(GameObject* button, std::array<platform::Weak<GameObject>, 2>& images) {
-  ui::Image* on = Rect("imgOn", button, {120, 120}, {200, 0})->AddComponent<ui::Image>();
-  on->set_color(Color(0.3f, 0.75f, 0.4f));
-  on->set_raycastTarget(false);
-  ui::Image* off = Rect("imgOff", button, {120, 120}, {200, 0})->AddComponent<ui::Image>();
-  off->set_color(Color(0.6f, 0.6f, 0.6f));
-  off->set_raycastTarget(false);
+  ui::Image* on = K::Picture("imgOn", button, {{120, 120}, {200, 0}}, P::kSoundOn);
+  ui::Image* off = K::Picture("imgOff", button, {{120, 120}, {200, 0}}, P::kSoundOff);
   images = {on->gameObject(), off->gameObject()};
 }
 
@@ -87,18 +59,16 @@ std::function<void()> OnManager(void (SettingManager::*f)()) {
 }
 
 SettingPanel* BuildPanel(GameObject* canvas) {
-  GameObject* go = Rect("settingPanel", canvas, {960, 1500}, {0, 0});
-  go->AddComponent<ui::Image>()->set_color(Color(1.0f, 0.96f, 0.98f));
+  GameObject* go = K::Image("settingPanel", canvas, {{960, 1500}}, P::kPanelSettings)->gameObject();
   auto* panel = go->AddComponent<SettingPanel>();
-  Text("title", go, "Settings", {900, 120}, {0, 640}, 72);
+  K::Text("title", go, {{900, 120}, {0, 640}}, {.size = 72}, "Settings");
 
-  GameObject* idRow = Rect("userIdLayoutGroup", go, {900, 110}, {0, 480});
+  GameObject* idRow = K::Rect("userIdLayoutGroup", go, {{900, 110}, {0, 480}});
   auto* layout = idRow->AddComponent<ui::HorizontalLayoutGroup>();
   layout->set_childAlignment(ui::TextAnchor::MiddleCenter);
   panel->userIdLayoutGroup = layout;
-  panel->txtUserId = Text("txtUserId", idRow, "", {860, 100}, {0, 0}, 40);
-  Button("btnUserId", go, "", {900, 110}, {0, 480}, Call(panel, &SettingPanel::OnClickedUserId),
-         Color(1, 1, 1, 0.01f));
+  panel->txtUserId = K::Text("txtUserId", idRow, {{860, 100}}, {.size = 40});
+  Button("btnUserId", go, "", {900, 110}, {0, 480}, Call(panel, &SettingPanel::OnClickedUserId), P::kTapCatcher);
 
   SoundImages(Button("btnBGM", go, "Music", {700, 150}, {0, 300}, Call(panel, &SettingPanel::OnClickedMuteBGM))
                   ->gameObject(),
@@ -110,19 +80,18 @@ SettingPanel* BuildPanel(GameObject* canvas) {
   Button("btnLanguage", go, "", {700, 150}, {0, -60}, OnManager(&SettingManager::ClickedLanguageOption));
   Button("btnCredit", go, "Credits", {700, 150}, {0, -240}, OnManager(&SettingManager::ClickedCredit));
   panel->joinPlayServerBtn = Button("joinPlayServerBtn", go, "Link account", {700, 150}, {0, -420},
-                                    Call(panel, &SettingPanel::OnClickedLogInPlayService), Color(0.55f, 0.8f, 1.0f));
+                                    Call(panel, &SettingPanel::OnClickedLogInPlayService), P::kButtonLink);
   Button("btnClose", go, "Close", {400, 130}, {0, -620}, Call(panel, &SettingPanel::OnClickedCloseBtn),
-         Color(0.9f, 0.5f, 0.6f));
+         P::kButtonClose);
   return panel;
 }
 
 CreditPanel* BuildCredits(GameObject* canvas) {
-  GameObject* go = Rect("creditPanel", canvas, {960, 1500}, {0, 0});
-  go->AddComponent<ui::Image>()->set_color(Color(0.98f, 0.93f, 0.96f));
+  GameObject* go = K::Image("creditPanel", canvas, {{960, 1500}}, P::kBackgroundSplash)->gameObject();
   auto* credit = go->AddComponent<CreditPanel>();
-  Text("txtCredit", go, "Brisora\n\nMade by the Brisora team", {900, 600}, {0, 200}, 56);
+  K::Text("txtCredit", go, {{900, 600}, {0, 200}}, {.size = 56}, "Brisora\n\nMade by the Brisora team");
   Button("btnCloseCredit", go, "Close", {400, 130}, {0, -620}, Call(credit, &CreditPanel::CloseCredit),
-         Color(0.9f, 0.5f, 0.6f));
+         P::kButtonClose);
   return credit;
 }
 
@@ -131,7 +100,7 @@ CreditPanel* BuildCredits(GameObject* canvas) {
 SettingManager* BuildSettingPanel(GameObject* parent) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
-  GameObject* canvas = ui::Canvas::Create("SettingCanvas", parent, kSettingCanvasSortingOrder)->gameObject();
+  GameObject* canvas = K::Canvas("SettingCanvas", parent, kSettingCanvasSortingOrder);
   auto* manager = canvas->AddComponent<SettingManager>();
   SettingPanel* panel = BuildPanel(canvas);
   manager->settingPanel = panel;
@@ -146,9 +115,7 @@ SettingManager* BuildSettingPanel(GameObject* parent) {
 }
 
 GameObject* BuildSettingButton(GameObject* parent) {
-  GameObject* go = Rect("settingButton", parent, {140, 140}, {440, 860});
-  go->AddComponent<ui::Image>()->set_color(Color(0.85f, 0.3f, 0.55f));
-  go->AddComponent<ui::Button>();
+  GameObject* go = K::Button("settingButton", parent, {{140, 140}, {440, 860}}, P::kBrand)->gameObject();
   go->AddComponent<SettingButton>();
   return go;
 }

@@ -25,6 +25,7 @@
 #include "app/startup/TitleManager.h"
 #include "app/startup/UidText.h"
 #include "app/startup/VersionText.h"
+#include "app/widgets/UiKit.h"
 #include "avatar/items/AvatarPopupsBuilder.h"
 #include "avatar/items/CharacterSlots.h"
 #include "avatar/custom/CustomSceneBuilder.h"
@@ -37,12 +38,6 @@
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
@@ -53,44 +48,15 @@ namespace ui = platform::ui;
 
 namespace {
 
-GameObject* Canvas(const char* name, int order, GameObject* parent = nullptr) {
-  return ui::Canvas::Create(name, parent, order)->gameObject();
-}
+using K = UiKit;
+using P = UiPalette;
 
-ui::RectTransform* Place(GameObject* go, Vector2 size, Vector2 pos) {
-  auto* rt = go->GetOrAddComponent<ui::RectTransform>();
-  rt->set_sizeDelta(size);
-  rt->set_anchoredPosition(pos);
-  return rt;
-}
-
-ui::Label* Text(const char* name, GameObject* parent, const std::string& text, float size, Vector2 box, Vector2 pos,
-                Color color = Color(0.12f, 0.12f, 0.25f)) {
-  auto* label = GameObject::Create(name, parent)->AddComponent<ui::Label>();
-  Place(label->gameObject(), box, pos);
-  label->set_text(text);
-  label->set_fontSize(size);
-  label->set_alignment(ui::TextAnchor::MiddleCenter);
-  label->set_color(color);
-  label->set_raycastTarget(false);
-  return label;
-}
-
-ui::Image* Panel(const char* name, GameObject* parent, Color color) {
-  auto* img = GameObject::Create(name, parent)->AddComponent<ui::Image>();
-  img->rectTransform()->Stretch();
-  img->set_color(color);
-  return img;
-}
-
-ui::Button* ButtonWithText(const char* name, const char* labelName, GameObject* parent, const std::string& text,
-                           Vector2 pos, Color color = Color(0.95f, 0.78f, 0.25f)) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->AddComponent<ui::Image>()->set_color(color);
-  Place(go, {700, 150}, pos);
-  auto* button = go->AddComponent<ui::Button>();
-  Text(labelName, go, text, 56, {680, 140}, {0, 0}, Color::Black());
-  return button;
+// The title's and the lobby's big buttons: a dark caption named `captionName`.
+ui::Button* BigButton(const char* name, const char* captionName, GameObject* parent, const std::string& text,
+                      Vector2 pos, Color color = P::kButton) {
+  const K::TextLook look{.size = 56, .color = P::kCaptionDark};
+  return K::Button(name, parent, {{700, 150}, pos}, color,
+                   {.text = text, .look = look, .name = captionName, .inset = {10, 5}});
 }
 
 }  // namespace
@@ -129,10 +95,10 @@ GameObject* GameScenes::BuildDontDestroy() {
 }
 
 void GameScenes::BuildSplash() {
-  GameObject* canvas = Canvas("SplashCanvas", 0);
-  Panel("Background", canvas, Color(0.98f, 0.93f, 0.96f));
-  Text("Logo", canvas, "Brisora", 140, {1000, 260}, {0, 120}, Color(0.85f, 0.3f, 0.55f));
-  auto* fade = Panel("fadeImage", canvas, Color(0, 0, 0, 0));
+  GameObject* canvas = K::Canvas("SplashCanvas", nullptr, 0);
+  K::Panel("Background", canvas, P::kBackgroundSplash);
+  K::Text("Logo", canvas, {{1000, 260}, {0, 120}}, {.size = 140, .color = P::kBrand}, "Brisora");
+  auto* fade = K::Panel("fadeImage", canvas, P::kClear);
   fade->set_raycastTarget(false);
   auto* splash = GameObject::Create("SplashScene")->AddComponent<SplashScene>();
   splash->fadeImage = fade;
@@ -141,24 +107,21 @@ void GameScenes::BuildSplash() {
 void GameScenes::BuildTitle() {
   if (!DontDestroy::Instance()) BuildDontDestroy();
 
-  GameObject* canvas = Canvas("TitleCanvas", 0);
-  Panel("Background", canvas, Color(0.86f, 0.92f, 1.0f));
-  auto* logo = GameObject::Create("imglogo", canvas)->AddComponent<ui::Image>();
-  Place(logo->gameObject(), {640, 320}, {0, 560});
+  GameObject* canvas = K::Canvas("TitleCanvas", nullptr, 0);
+  K::Panel("Background", canvas, P::kBackgroundTitle);
+  auto* logo = K::Image("imglogo", canvas, {{640, 320}, {0, 560}}, Color::White());
   auto atlas = platform::render::AtlasLibrary::Current().Get("Title");
-  Text("LogoText", canvas, "Brisora", 120, {1000, 200}, {0, 300}, Color(0.85f, 0.3f, 0.55f));
+  K::Text("LogoText", canvas, {{1000, 200}, {0, 300}}, {.size = 120, .color = P::kBrand}, "Brisora");
 
   auto* version = GameObject::Create("VersionText", canvas)->AddComponent<VersionText>();
-  version->verText = Text("verText", canvas, "", 36, {400, 60}, {-300, -900});
-  auto* uid = Text("uidText", canvas, "", 36, {700, 60}, {180, -900});
-  uid->set_raycastTarget(true);
+  version->verText = K::Text("verText", canvas, {{400, 60}, {-300, -900}}, {});
+  auto* uid = K::Text("uidText", canvas, {{700, 60}, {180, -900}}, {.takesTaps = true});
   uid->gameObject()->AddComponent<UidText>()->uidText = uid;
 
   GameObject* loginGo = GameObject::Create("LoginManager", canvas);
   auto* login = loginGo->AddComponent<LoginManager>();
-  ui::Button* anony = ButtonWithText("btnAnony", "txtAnony", canvas, LoginManager::kCaptionOther, {0, -250});
-  ui::Button* google = ButtonWithText("btnGoogle", "txtGoogle", canvas, "Games Service", {0, -450},
-                                      Color(0.55f, 0.8f, 0.6f));
+  ui::Button* anony = BigButton("btnAnony", "txtAnony", canvas, LoginManager::kCaptionOther, {0, -250});
+  ui::Button* google = BigButton("btnGoogle", "txtGoogle", canvas, "Games Service", {0, -450}, P::kButtonGames);
   GameObject* apple = GameObject::Create("btnApple", canvas);
   apple->SetActive(false);
   login->btnAnony = anony->gameObject();
@@ -173,10 +136,11 @@ void GameScenes::BuildTitle() {
     if (LoginManager* l = weakLogin.get()) l->Login();
   });
 
-  GameObject* updateCanvas = Canvas("appUpdateCanves", 50);
-  Panel("Dim", updateCanvas, Color(0, 0, 0, 0.7f));
-  Text("UpdateText", updateCanvas, "A new version is out.", 56, {900, 200}, {0, 100}, Color::White());
-  ui::Button* updateButton = ButtonWithText("btnUpdate", "txtUpdate", updateCanvas, "Update", {0, -150});
+  GameObject* updateCanvas = K::Canvas("appUpdateCanves", nullptr, 50);
+  K::Panel("Dim", updateCanvas, P::kDimDeep);
+  K::Text("UpdateText", updateCanvas, {{900, 200}, {0, 100}}, {.size = 56, .color = P::kCaptionLight},
+          "A new version is out.");
+  ui::Button* updateButton = BigButton("btnUpdate", "txtUpdate", updateCanvas, "Update", {0, -150});
   auto* update = GameObject::Create("AppUpdateManager")->AddComponent<AppUpdateManager>();
   update->appUpdateCanves = updateCanvas;
   platform::Weak<AppUpdateManager> weakUpdate(update);
@@ -184,17 +148,13 @@ void GameScenes::BuildTitle() {
     if (AppUpdateManager* u = weakUpdate.get()) u->OnClickedAppUpdate();
   });
 
-  GameObject* nickPanelGo = GameObject::Create("NickPanel", canvas);
-  Place(nickPanelGo, {900, 600}, {0, 0});
-  nickPanelGo->AddComponent<ui::Image>()->set_color(Color::White());
+  GameObject* nickPanelGo = K::Image("NickPanel", canvas, {{900, 600}}, P::kWindow)->gameObject();
   auto* nickPanel = nickPanelGo->AddComponent<NickPanel>();
-  GameObject* inputGo = GameObject::Create("inputNick", nickPanelGo);
-  Place(inputGo, {700, 120}, {0, 80});
-  inputGo->AddComponent<ui::Image>()->set_color(Color(0.93f, 0.93f, 0.93f));
-  auto* input = inputGo->AddComponent<ui::InputField>();
-  input->set_textComponent(Text("Text", inputGo, "", 48, {680, 110}, {0, 0}, Color::Black()));
+  auto* input = K::Input("inputNick", nickPanelGo, {{700, 120}, {0, 80}}, {.size = 48, .color = P::kCaptionDark},
+                         {10, 5});
+  K::Paint(input->gameObject(), P::kInputField);
   nickPanel->inputNick = input;
-  ui::Button* done = ButtonWithText("btnCompleteNick", "txtCompleteNick", nickPanelGo, "OK", {0, -150});
+  ui::Button* done = BigButton("btnCompleteNick", "txtCompleteNick", nickPanelGo, "OK", {0, -150});
   platform::Weak<NickPanel> weakNick(nickPanel);
   done->onClick.Add(weakNick, [weakNick] {
     if (NickPanel* p = weakNick.get()) p->OnClickedCompleteNick();
@@ -222,10 +182,10 @@ void GameScenes::BuildPlaceholder(const char* sceneName) {
   if (!DontDestroy::Instance()) BuildDontDestroy();
   const std::string_view scene(sceneName);
   const bool showsAvatar = scene == "Lobby";
-  GameObject* canvas = Canvas((std::string(sceneName) + "Canvas").c_str(), 0);
+  GameObject* canvas = K::Canvas(std::string(sceneName) + "Canvas", nullptr, 0);
   if (showsAvatar) BuildPlayerAvatar();
-  else Panel("Background", canvas, Color(0.95f, 0.95f, 0.9f));
-  Text("SceneName", canvas, sceneName, 96, {1000, 200}, {0, 760});
+  else K::Panel("Background", canvas, P::kBackgroundPlain);
+  K::Text("SceneName", canvas, {{1000, 200}, {0, 760}}, {.size = 96}, sceneName);
   GameObject::Create("SceneMover", canvas)->AddComponent<SceneMover>();
   const Vector2 buttonPos{0, -760};
   if (scene == "SwitchScene") {
@@ -236,13 +196,13 @@ void GameScenes::BuildPlaceholder(const char* sceneName) {
   if (scene == "Lobby") {
     if (AdManager* ads = AdManager::Instance(); ads && User::Instance())
       ads->SetActiveBannder(!User::Instance()->userData.isNoAds);
-    ui::Button* world = ButtonWithText("worldButton", "txtWorld", canvas, "World", buttonPos);
+    ui::Button* world = BigButton("worldButton", "txtWorld", canvas, "World", buttonPos);
     world->onClick.Add([] { SceneMover::MoveScene_S("World"); });
     BuildSettingButton(canvas);
     BuildSettingPanel(nullptr);
   }
   if (scene == "World") {
-    ui::Button* leave = ButtonWithText("leaveButton", "txtLeave", canvas, "Leave", buttonPos);
+    ui::Button* leave = BigButton("leaveButton", "txtLeave", canvas, "Leave", buttonPos);
     leave->onClick.Add([] { RoomNetworkManager::Instance().LeaveRoom(); });
   }
 }
@@ -252,7 +212,7 @@ void GameScenes::BuildPlayerAvatar() {
   auto* cam = GameObject::Create("Main Camera")->AddComponent<platform::render::Camera>();
   cam->set_orthographicSize(4.0f);
   cam->transform().set_localPosition({0, 1.8f, -10});
-  cam->set_backgroundColor(Color(0.95f, 0.95f, 0.9f));
+  cam->set_backgroundColor(P::kBackgroundPlain);
   CharacterDirection* avatar = CharacterDirection::Build(nullptr, "PlayerAvatar");
   const User* user = User::Instance();
   if (!user || !user->characterSlots || user->characterSlots->CharacterPartsDataList().empty()) return;

@@ -5,70 +5,50 @@
 #include "app/base/LanguageManager.h"
 #include "app/tracking/RewardAttPopup.h"
 #include "app/tracking/TrackingAttPopup.h"
+#include "app/widgets/UiKit.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
 namespace {
 
-using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
+using K = UiKit;
+using P = UiPalette;
 namespace ui = platform::ui;
 
 constexpr int kPopupSortingOrder = 850;
 
-GameObject* CanvasRoot(const char* name, GameObject* parent) {
-  return ui::Canvas::Create(name, parent, kPopupSortingOrder)->gameObject();
+ui::Label* InfoText(GameObject* panel, Vector2 pos) {
+  ui::Label* info = K::Text("infoText", panel, {{760, 420}, pos}, {.size = 46, .color = P::kInkPrompt},
+                            LanguageManager::TranslateLanguage("popup_att_contents"));
+  info->set_richText(true);
+  return info;
 }
 
-ui::Image* Box(const char* name, GameObject* parent, Vector2 size, Vector2 pos, Color color) {
-  auto* image = GameObject::Create(name, parent)->AddComponent<ui::Image>();
-  image->rectTransform()->set_sizeDelta(size);
-  image->rectTransform()->set_anchoredPosition(pos);
-  image->set_color(color);
-  return image;
+ui::Button* TextButton(const char* name, GameObject* parent, Vector2 pos, const char* key, platform::Color color) {
+  const K::TextLook look{.size = 48, .color = P::kInkPrompt};
+  return K::Button(name, parent, {{340, 130}, pos}, color,
+                   {.text = LanguageManager::TranslateLanguage(key), .look = look});
 }
 
-ui::Label* Text(const char* name, GameObject* parent, Vector2 size, Vector2 pos, const std::string& text, float fontSize) {
-  auto* label = GameObject::Create(name, parent)->AddComponent<ui::Label>();
-  label->rectTransform()->set_sizeDelta(size);
-  label->rectTransform()->set_anchoredPosition(pos);
-  label->set_text(text);
-  label->set_fontSize(fontSize);
-  label->set_alignment(ui::TextAnchor::MiddleCenter);
-  label->set_color(Color(0.15f, 0.15f, 0.2f));
-  label->set_raycastTarget(false);
-  return label;
-}
-
-ui::Button* TextButton(const char* name, GameObject* parent, Vector2 pos, const char* key, Color color) {
-  ui::Image* image = Box(name, parent, {340, 130}, pos, color);
-  auto* button = image->gameObject()->AddComponent<ui::Button>();
-  ui::Label* label = Text("Text", image->gameObject(), {340, 130}, {0, 0}, LanguageManager::TranslateLanguage(key), 48);
-  label->rectTransform()->Stretch();
-  return button;
+// The dimmed screen with a white panel of `height` in the middle.
+GameObject* DimmedPanel(GameObject* view, float height) {
+  K::Panel("Dim", view, P::kDimStrong);
+  return K::Image("Panel", view, {{860, height}}, P::kWindow)->gameObject();
 }
 
 }  // namespace
 
 RewardAttPopup* BuildRewardAttPopup(GameObject* parent) {
-  GameObject* root = CanvasRoot("RewardAttPopup", parent);
+  GameObject* root = K::Canvas("RewardAttPopup", parent, kPopupSortingOrder);
   auto* popup = root->AddComponent<RewardAttPopup>();
-  Box("Dim", root, {0, 0}, {0, 0}, Color(0, 0, 0, 0.6f))->rectTransform()->Stretch();
-  GameObject* panel = Box("Panel", root, {860, 700}, {0, 0}, Color(1, 1, 1))->gameObject();
-  auto* info = Text("infoText", panel, {760, 420}, {0, 90}, LanguageManager::TranslateLanguage("popup_att_contents"), 46);
-  info->set_richText(true);
-  TextButton("btnToSetting", panel, {-190, -240}, "word_go_setting", Color(1.0f, 0.82f, 0.3f))
-      ->onClick.Add([popup] { popup->OnToSetting(); });
-  TextButton("btnClose", panel, {190, -240}, "word_close", Color(0.82f, 0.84f, 0.88f))
-      ->onClick.Add([popup] { popup->OnClose(); });
+  GameObject* panel = DimmedPanel(root, 700);
+  InfoText(panel, {0, 90});
+  TextButton("btnToSetting", panel, {-190, -240}, "word_go_setting", P::kButtonGo)
+      ->onClick.Add(popup, [popup] { popup->OnToSetting(); });
+  TextButton("btnClose", panel, {190, -240}, "word_close", P::kButtonQuiet)->onClick.Add(popup, [popup] { popup->OnClose(); });
   root->SetActive(false);
   return popup;
 }
@@ -76,11 +56,8 @@ RewardAttPopup* BuildRewardAttPopup(GameObject* parent) {
 TrackingAttPopup* BuildTrackingAttPopup(GameObject* parent) {
   GameObject* root = GameObject::Create("TrackingAttPopup", parent);
   auto* popup = root->AddComponent<TrackingAttPopup>();
-  GameObject* view = CanvasRoot("canvas", root);
-  Box("Dim", view, {0, 0}, {0, 0}, Color(0, 0, 0, 0.6f))->rectTransform()->Stretch();
-  GameObject* panel = Box("Panel", view, {860, 520}, {0, 0}, Color(1, 1, 1))->gameObject();
-  auto* info = Text("infoText", panel, {760, 420}, {0, 0}, LanguageManager::TranslateLanguage("popup_att_contents"), 46);
-  info->set_richText(true);
+  GameObject* view = K::Canvas("canvas", root, kPopupSortingOrder);
+  ui::Label* info = InfoText(DimmedPanel(view, 520), {0, 0});
   view->SetActive(false);
   popup->infoText = info;
   popup->canvas = view;

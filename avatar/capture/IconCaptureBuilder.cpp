@@ -1,5 +1,6 @@
 #include "avatar/capture/IconCaptureBuilder.h"
 
+#include "app/widgets/UiKit.h"
 #include "avatar/items/AvatarPopupsBuilder.h"
 #include "avatar/capture/CharacterCaptureCamera.h"
 #include "avatar/rig/CharacterDirection.h"
@@ -9,36 +10,18 @@
 #include "avatar/capture/CustomIconCaptureManager.h"
 #include "avatar/items/ItemIconCache.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
 namespace {
 
 using platform::GameObject;
+using K = UiKit;
 
-GameObject* Widget(const char* name, GameObject* parent, platform::Vector2 size, platform::Vector2 pos) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<platform::ui::RectTransform>();
-  rt->set_sizeDelta(size);
-  rt->set_anchoredPosition(pos);
-  go->AddComponent<platform::ui::Image>();
-  return go;
-}
-
-platform::ui::Label* Caption(GameObject* parent, const char* name, const char* text) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->AddComponent<platform::ui::RectTransform>()->set_sizeDelta({500, 100});
-  auto* label = go->AddComponent<platform::ui::Label>();
-  label->set_raycastTarget(false);
-  label->set_text(text);
-  return label;
-}
+// The tool's captions keep the label defaults: white, from the top-left corner.
+constexpr K::TextLook kCaptionLook{.color = UiPalette::kCaptionLight, .align = platform::ui::TextAnchor::UpperLeft};
+constexpr platform::Vector2 kWidgetSize{500, 100};
 
 }  // namespace
 
@@ -57,19 +40,20 @@ CustomIconCaptureManager* IconCaptureBuilder::Build(GameObject* parent) {
   CustomIconCaptureManager::BindCaptureHooks(*cache, *rig, *camera);
   manager->loader = cache;
 
-  GameObject* canvas = platform::ui::Canvas::Create("Canvas", root, 0)->gameObject();
-  GameObject* listObject = Widget("captureDropDown", canvas, {500, 100}, {0, 300});
+  GameObject* canvas = K::Canvas("Canvas", root, 0);
+  GameObject* listObject =
+      K::Image("captureDropDown", canvas, {kWidgetSize, {0, 300}}, UiPalette::kWindow)->gameObject();
   auto* dropdown = listObject->AddComponent<platform::ui::Dropdown>();
-  dropdown->set_captionText(Caption(listObject, "Label", ""));
+  dropdown->set_captionText(K::Text("Label", listObject, {kWidgetSize}, kCaptionLook));
   auto* list = listObject->AddComponent<CustomIconCaptureDropDown>();
   list->dropdown = dropdown;
   list->Init();
   manager->captureDropDown = list;
 
-  GameObject* start = Widget("btnStartCapture", canvas, {500, 100}, {0, 0});
-  Caption(start, "Text", "Capture");
+  const K::Caption caption{.text = "Capture", .look = kCaptionLook};
+  platform::ui::Button* start = K::Button("btnStartCapture", canvas, {kWidgetSize}, UiPalette::kWindow, caption);
   platform::Weak<CustomIconCaptureManager> owner(manager);
-  start->AddComponent<platform::ui::Button>()->onClick.Add([owner] {
+  start->onClick.Add(owner, [owner] {
     if (CustomIconCaptureManager* m = owner.get()) m->StartCapture();
   });
   return manager;

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "app/popup/PopUpWidgets.h"
+#include "app/popup/PopUpWindow.h"
+#include "app/widgets/UiKit.h"
 #include "avatar/items/ChoicePopup.h"
 #include "avatar/items/GetItemUI.h"
 #include "avatar/items/ItemIconCache.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
@@ -17,16 +16,15 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
-using W = PopUpWidgets;
+using K = UiKit;
+using P = UiPalette;
 namespace ui = platform::ui;
 
 // A window button whose label is named `labelName`.
 ui::Button* ChoiceButton(const std::string& name, const std::string& labelName, GameObject* window,
                          platform::Vector2 pos, Color color, platform::Weak<ui::Label>& label) {
-  ui::Button* button = W::MakeButton(name, window, pos, color, "");
-  GameObject* text = button->gameObject()->FindChild("Text");
-  text->set_name(labelName);
-  label = text->GetComponent<ui::Label>();
+  ui::Button* button = PopUpWindow::Button(name, window, pos, color, "", labelName);
+  label = button->gameObject()->FindChild(labelName)->GetComponent<ui::Label>();
   return button;
 }
 
@@ -36,16 +34,16 @@ ChoicePopup* AvatarPopupsBuilder::BuildChoicePopup(GameObject* parent) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
   platform::Weak<ui::Label> title, script;
-  GameObject* go = W::Window("ChoicePopup", parent, title, script);
+  GameObject* go = PopUpWindow::Build("ChoicePopup", parent, title, script);
   auto* popup = go->AddComponent<ChoicePopup>();
   title->gameObject()->set_name("titleText");
   script->gameObject()->set_name("scriptText");
   popup->titleText = title;
   popup->scriptText = script;
   GameObject* window = go->FindChild("Window");
-  popup->leftButton = ChoiceButton("leftButton", "leftButtonText", window, {-180, -250}, W::kNoColor,
+  popup->leftButton = ChoiceButton("leftButton", "leftButtonText", window, {-180, -250}, P::kButtonNo,
                                    popup->leftButtonText);
-  popup->rightButton = ChoiceButton("rightButton", "rightButtonText", window, {180, -250}, W::kConfirmColor,
+  popup->rightButton = ChoiceButton("rightButton", "rightButtonText", window, {180, -250}, P::kButtonConfirm,
                                     popup->rightButtonText);
   go->SetActive(false);
   app.EndBuild();
@@ -57,12 +55,11 @@ GetItemUI* AvatarPopupsBuilder::BuildGetItemUI(GameObject* parent) {
   app.BeginBuild();
   GameObject* go = GameObject::Create("GetItemUI", parent);
   auto* popup = go->AddComponent<GetItemUI>();
-  GameObject* layer = ui::Canvas::Create("getItemCanvas", go, kGetItemSortingOrder)->gameObject();
-  ui::Image* backdrop = W::Backdrop(layer);
-  backdrop->gameObject()->AddComponent<ui::Button>()->onClick.Add([popup] { popup->Close(); });
-  ui::Image* icon = W::Rect("itemIcon", layer, {384, 384}, {0, 80})->AddComponent<ui::Image>();
+  GameObject* layer = K::Canvas("getItemCanvas", go, kGetItemSortingOrder);
+  ui::Image* backdrop = K::Panel("Backdrop", layer, P::kDim);
+  backdrop->gameObject()->AddComponent<ui::Button>()->onClick.Add(popup, [popup] { popup->Close(); });
+  ui::Image* icon = K::Picture("itemIcon", layer, {{384, 384}, {0, 80}}, Color::White());
   icon->set_preserveAspect(true);
-  icon->set_raycastTarget(false);
   popup->itemIcon = icon;
   popup->getItemCanvas = layer;
   layer->SetActive(false);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/popup/PopUpWidgets.h"
+#include "app/widgets/UiPalette.h"
 #include "avatar/items/ItemInventory.h"
 #include "avatar/rig/Character.h"
 #include "avatar/rig/CharacterDirection.h"
@@ -320,7 +320,7 @@ TEST_F(CustomScene, RendersHeadless) {
   const auto* rect = manager->customTopUI->SaveButton()->GetComponent<ui::RectTransform>();
   const platform::Rect r = rect->worldRect();
   const auto pixel = (*shot)->GetPixel(static_cast<int>((r.x + r.width * 0.1f) / 2), static_cast<int>((r.y + r.height * 0.5f) / 2));
-  const auto want = platform::render::Color32::From(PopUpWidgets::kConfirmColor);
+  const auto want = platform::render::Color32::From(UiPalette::kButtonConfirm);
   EXPECT_LT(std::abs(pixel.r - want.r) + std::abs(pixel.g - want.g) + std::abs(pixel.b - want.b), 60);
 }
 

@@ -1,0 +1,104 @@
+#include "app/widgets/UiKit.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+
+namespace brisora {
+
+namespace ui = platform::ui;
+
+UiKit::Box UiKit::Box::Fill(Vector2 inset) {
+  return {.size = {0 - 2 * inset.x, 0 - 2 * inset.y}, .anchorMin = {0, 0}, .anchorMax = {1, 1}};
+}
+
+UiKit::Box UiKit::Box::Pinned(Vector2 point, Vector2 size, Vector2 pos) {
+  return {.size = size, .pos = pos, .anchorMin = point, .anchorMax = point, .pivot = point};
+}
+
+UiKit::Box UiKit::Box::TopStrip(float height) {
+  return {.size = {0, height}, .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
+}
+
+platform::GameObject* UiKit::Canvas(const std::string& name, GameObject* parent, int sortingOrder) {
+  return ui::Canvas::Create(name, parent, sortingOrder)->gameObject();
+}
+
+platform::GameObject* UiKit::Rect(const std::string& name, GameObject* parent, const Box& box) {
+  GameObject* go = GameObject::Create(name, parent);
+  Place(go, box);
+  return go;
+}
+
+ui::RectTransform* UiKit::Place(GameObject* go, const Box& box) {
+  auto* rt = go->GetOrAddComponent<ui::RectTransform>();
+  rt->set_anchorMin(box.anchorMin);
+  rt->set_anchorMax(box.anchorMax);
+  rt->set_pivot(box.pivot);
+  rt->set_sizeDelta(box.size);
+  rt->set_anchoredPosition(box.pos);
+  return rt;
+}
+
+ui::Label* UiKit::Text(const std::string& name, GameObject* parent, const Box& box, const TextLook& look,
+                       std::string text) {
+  return AddText(Rect(name, parent, box), look, std::move(text));
+}
+
+ui::Label* UiKit::AddText(GameObject* go, const TextLook& look, std::string text) {
+  auto* label = go->AddComponent<ui::Label>();
+  label->set_text(std::move(text));
+  label->set_fontSize(look.size);
+  label->set_color(look.color);
+  label->set_alignment(look.align);
+  label->set_fontStyle(look.style);
+  label->set_enableWordWrapping(look.wrap);
+  if (look.shrinkTo > 0) {
+    label->set_enableAutoSizing(true);
+    label->set_fontSizeMin(look.shrinkTo);
+    label->set_fontSizeMax(look.size);
+  }
+  label->set_raycastTarget(look.takesTaps);
+  return label;
+}
+
+ui::Image* UiKit::Image(const std::string& name, GameObject* parent, const Box& box, Color color) {
+  return Paint(Rect(name, parent, box), color);
+}
+
+ui::Image* UiKit::Picture(const std::string& name, GameObject* parent, const Box& box, Color color) {
+  ui::Image* image = Image(name, parent, box, color);
+  image->set_raycastTarget(false);
+  return image;
+}
+
+ui::Image* UiKit::Panel(const std::string& name, GameObject* parent, Color color) {
+  return Image(name, parent, Box::Fill(), color);
+}
+
+ui::Image* UiKit::Paint(GameObject* go, Color color) {
+  auto* image = go->AddComponent<ui::Image>();
+  image->set_color(color);
+  return image;
+}
+
+ui::Button* UiKit::Button(const std::string& name, GameObject* parent, const Box& box, Color color) {
+  GameObject* go = Image(name, parent, box, color)->gameObject();
+  return go->AddComponent<ui::Button>();
+}
+
+ui::Button* UiKit::Button(const std::string& name, GameObject* parent, const Box& box, Color color,
+                          const Caption& caption) {
+  ui::Button* button = Button(name, parent, box, color);
+  Text(caption.name, button->gameObject(), Box::Fill(caption.inset), caption.look, caption.text);
+  return button;
+}
+
+ui::InputField* UiKit::Input(const std::string& name, GameObject* parent, const Box& box, const TextLook& look,
+                             Vector2 inset) {
+  GameObject* go = Rect(name, parent, box);
+  auto* field = go->AddComponent<ui::InputField>();
+  field->set_textComponent(Text("Text", go, Box::Fill(inset), look));
+  return field;
+}
+
+}  // namespace brisora

@@ -1,0 +1,116 @@
+#include "app/widgets/UiKit.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "platform/core/App.h"
+#include "tests/platform/ui/UiTestKit.h"
+
+namespace brisora {
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+using K = UiKit;
+namespace ui = platform::ui;
+
+struct UiKitTest : ::testing::Test {
+  ui::UiTestKit kit;
+  GameObject* canvas = kit.canvasObject();
+
+  // Centre and size of `go`'s rect in its parent's space (the parent's pivot at the origin).
+  static std::pair<Vector2, Vector2> Placed(GameObject& go) {
+    const platform::Rect r = go.GetComponent<ui::RectTransform>()->rect();
+    const auto p = go.transform().localPosition();
+    return {{p.x + r.x + r.width / 2, p.y + r.y + r.height / 2}, {r.width, r.height}};
+  }
+};
+
+TEST_F(UiKitTest, BoxesPutRectsWhereTheySay) {
+  GameObject* parent = K::Rect("Parent", canvas, {{1000, 800}, {40, 0}});
+  const struct {
+    const char* what;
+    K::Box box;
+    Vector2 centre, size;
+  } cases[] = {
+      {"size at a position", {{200, 100}, {30, -40}}, {30, -40}, {200, 100}},
+      {"fill less an inset", K::Box::Fill({10, 5}), {0, 0}, {980, 790}},
+      {"pinned to the top-left corner", K::Box::Pinned({0, 1}, {320, 60}, {20, -20}), {-320, 350}, {320, 60}},
+      {"strip along the top", K::Box::TopStrip(300), {0, 250}, {1000, 300}},
+  };
+  for (const auto& c : cases) {
+    const auto [centre, size] = Placed(*K::Rect(c.what, parent, c.box));
+    EXPECT_EQ(centre, c.centre) << c.what;
+    EXPECT_EQ(size, c.size) << c.what;
+  }
+}
+
+// A button below something else the kit made, at the same place: does the tap reach the button?
+TEST_F(UiKitTest, LabelsAndPicturesLetTapsThroughPanelsAndTappableLabelsStopThem) {
+  const struct {
+    const char* what;
+    GameObject* (*make)(GameObject* parent);
+    bool reachesButton;
+  } cases[] = {
+      {"label", [](GameObject* p) { return K::Text("Over", p, {{400, 200}}, {})->gameObject(); }, true},
+      {"label that takes taps",
+       [](GameObject* p) { return K::Text("Over", p, {{400, 200}}, {.takesTaps = true})->gameObject(); }, false},
+      {"picture",
+       [](GameObject* p) { return K::Picture("Over", p, {{400, 200}}, UiPalette::kClear)->gameObject(); }, true},
+      {"image",
+       [](GameObject* p) { return K::Image("Over", p, {{400, 200}}, UiPalette::kClear)->gameObject(); }, false},
+      {"panel", [](GameObject* p) { return K::Panel("Over", p, UiPalette::kDim)->gameObject(); }, false},
+  };
+  for (const auto& c : cases) {
+    GameObject* layer = K::Rect("Layer", canvas, K::Box::Fill());
+    int clicks = 0;
+    K::Button("btnUnder", layer, {{400, 200}}, UiPalette::kButton)->onClick.Add([&] { ++clicks; });
+    c.make(layer);
+    kit.harness().Step();
+    kit.Tap({0, 0});
+    EXPECT_EQ(clicks, c.reachesButton ? 1 : 0) << c.what;
+    platform::Destroy(layer);
+    kit.harness().Step();
+  }
+}
+
+TEST_F(UiKitTest, CaptionFillsItsButtonLessTheInsetAndLongTextShrinksToFit) {
+  const K::TextLook look{.size = 52, .wrap = false, .shrinkTo = 24};
+  ui::Button* button =
+      K::Button("btnGo", canvas, {{300, 130}}, UiPalette::kButton, {.text = "Go", .look = look, .inset = {10, 5}});
+  auto* caption = button->gameObject()->FindChild("Text")->GetComponent<ui::Label>();
+  ASSERT_TRUE(caption);
+  EXPECT_EQ(Placed(*caption->gameObject()).second, Vector2(280, 120));
+  EXPECT_FLOAT_EQ(caption->effectiveFontSize(), 52) << "a short caption keeps its size";
+  int clicks = 0;
+  button->onClick.Add([&] { ++clicks; });
+  kit.Tap({0, 0});
+  EXPECT_EQ(clicks, 1) << "a tap on the caption presses the button";
+
+  ui::Button* named = K::Button("btnLong", canvas, {{300, 130}, {0, -300}}, UiPalette::kButton,
+                                {.text = "Sign in as a guest", .look = look, .name = "txtLong"});
+  auto* shrunk = named->gameObject()->FindChild("txtLong")->GetComponent<ui::Label>();
+  ASSERT_TRUE(shrunk);
+  EXPECT_LT(shrunk->effectiveFontSize(), 52);
+  EXPECT_GE(shrunk->effectiveFontSize(), 24);
+  EXPECT_LE(shrunk->renderedWidth(), 300);
+}
+
+TEST_F(UiKitTest, InputTakesTheTapAndShowsWhatIsTyped) {
+  ui::InputField* field = K::Input("inputNick", canvas, {{700, 120}}, {.size = 48}, {10, 5});
+  K::Paint(field->gameObject(), UiPalette::kInputField);
+  kit.harness().Step();
+  kit.Tap({0, 0});
+  ASSERT_TRUE(field->isFocused());
+  kit.input().InjectText("Mia");
+  kit.harness().Step();
+  EXPECT_EQ(field->text(), "Mia");
+  auto* shown = field->gameObject()->FindChild("Text")->GetComponent<ui::Label>();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->text(), "Mia");
+  EXPECT_FALSE(shown->raycastTarget());
+}
+
+}  // namespace
+}  // namespace brisora
