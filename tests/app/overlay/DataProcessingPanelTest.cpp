@@ -10,6 +10,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Label.h"
 #include "tests/common/TempDir.h"
+#include "app/widgets/UiPalette.h"
+#include "tests/common/ScreenPicture.h"
 
 using namespace brisora;
 using platform::GameObject;
@@ -174,7 +176,13 @@ TEST(OverlayLookTest, ScreenshotOfTheProgressPanel) {
   DataProcessingPanelManager::CallDataProcessing(Type::LOAING_PROGRESS, "Making up Brisora", 60);
   h.StepSeconds(3);
   const testkit::TempDir dir;
-  EXPECT_TRUE(renderer.Screenshot(dir.Picture("overlay.png", "BRISORA_OVERLAY_PNG")).ok());
+  testkit::ScreenPicture shot;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(renderer, dir.Picture("overlay.png", "BRISORA_OVERLAY_PNG"), shot));
+  EXPECT_TRUE(shot.Is({100, 1800}, UiPalette::kBackgroundLoading)) << "the panel covers the screen";
+  EXPECT_TRUE(shot.Is({300, 540}, UiPalette::kProgress)) << "the bar is filled to 60 %";
+  EXPECT_TRUE(shot.Is({900, 540}, UiPalette::kProgressBack)) << "and no further";
+  EXPECT_TRUE(shot.HasMarks({540, 460}, {200, 60})) << "the percentage is written";
+  EXPECT_TRUE(shot.HasMarks({540, 360}, {500, 60})) << "the text is written";
 }
 
 }  // namespace

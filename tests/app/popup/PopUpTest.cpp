@@ -16,6 +16,8 @@
 #include "platform/ui/Label.h"
 #include "tests/common/Finger.h"
 #include "tests/common/TempDir.h"
+#include "app/widgets/UiPalette.h"
+#include "tests/common/ScreenPicture.h"
 
 using namespace brisora;
 using platform::GameObject;
@@ -245,7 +247,14 @@ TEST(PopUpLookTest, ScreenshotOfQuestionAndToast) {
   PopUpManager::ShowPopUp(PopUpType::TOAST, "Copied your user id");
   h.StepSeconds(0.5);
   const testkit::TempDir dir;
-  EXPECT_TRUE(renderer.Screenshot(dir.Picture("popup.png", "BRISORA_POPUP_PNG")).ok());
+  testkit::ScreenPicture shot;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(renderer, dir.Picture("popup.png", "BRISORA_POPUP_PNG"), shot));
+  EXPECT_TRUE(shot.Is({940, 1260}, UiPalette::kWindow)) << "the question's window";
+  EXPECT_TRUE(shot.Is({600, 760}, UiPalette::kButtonConfirm)) << "yes";
+  EXPECT_TRUE(shot.Is({240, 760}, UiPalette::kButtonNo)) << "no";
+  EXPECT_TRUE(shot.Is({20, 20}, platform::Color(0, 0, 0), 40)) << "the screen below is dimmed";
+  EXPECT_TRUE(shot.HasMarks({540, 1210}, {600, 80})) << "the title is written";
+  EXPECT_TRUE(shot.HasMarks({540, 438}, {500, 60})) << "the toast is written below the window";
 }
 
 }  // namespace

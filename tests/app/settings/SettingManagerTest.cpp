@@ -15,6 +15,8 @@
 #include "platform/ui/Label.h"
 #include "tests/common/Finger.h"
 #include "tests/common/TempDir.h"
+#include "app/widgets/UiPalette.h"
+#include "tests/common/ScreenPicture.h"
 
 using namespace brisora;
 using platform::GameObject;
@@ -126,5 +128,11 @@ TEST_F(SettingScreen, OpenPanelDrawsHeadless) {
   manager->SetUserId("guest-1234");
   h.Step(4);
   const testkit::TempDir dir;
-  EXPECT_TRUE(renderer.Screenshot(dir.Picture("settings.png", "BRISORA_SETTINGS_PNG")).ok());
+  testkit::ScreenPicture shot;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(renderer, dir.Picture("settings.png", "BRISORA_SETTINGS_PNG"), shot));
+  EXPECT_TRUE(shot.Is({100, 1680}, UiPalette::kPanelSettings)) << "the panel";
+  EXPECT_TRUE(shot.Is({250, 1262}, UiPalette::kButton)) << "the music row";
+  EXPECT_TRUE(shot.Is({740, 1262}, UiPalette::kSoundOn)) << "music is on";
+  EXPECT_TRUE(shot.Is({380, 338}, UiPalette::kButtonClose)) << "the close button";
+  EXPECT_TRUE(shot.HasMarks({540, 1436}, {300, 50})) << "the user id is written";
 }
