@@ -75,7 +75,12 @@ int main(int argc, char** argv) {
 
   brisora::GameScenes::Register(app);
   app.scenes().LoadScene(brisora::GameScenes::kStartScene);
-  platform::MainLoop(app, *options).Run();
+  platform::MainLoop loop(app, *options);
+  // A headless scripted run without a frame or time limit ends with its script.
+  platform::Subscription scriptEnd;
+  if (script && options->headless && options->frames < 0 && options->seconds < 0)
+    scriptEnd = script->finished.Subscribe([&loop] { loop.Stop(); });
+  loop.Run();
 
   if (!options->screenshot.empty())
     if (auto s = renderer.Screenshot(options->screenshot); !s.ok()) return Fail(s.error(), 1);

@@ -6,6 +6,7 @@
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/data/AtomicFile.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -51,6 +52,7 @@ data::Result<std::string> Unquote(std::string_view s) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(App& app) : app_(app) {
+  firstActive_ = app.scenes().GetActiveScene();
   hook_ = app_.AddFrameHook(FramePhase::EndOfFrame, [this] { Step(); });
 }
 
@@ -232,6 +234,13 @@ bool ScriptRunner::Run(const Command& c) {
 
 void ScriptRunner::Step() {
   if (!running()) return;
+  // While the App's first scene is still to be loaded nothing runs: a first-line screenshot shows
+  // the first drawn scene, not the empty start.
+  if (awaitFirstScene_) {
+    const Scene* active = app_.scenes().GetActiveScene();
+    if (app_.scenes().hasPendingLoads() && active == firstActive_) return;
+    awaitFirstScene_ = false;
+  }
   input::Input& in = input::Input::Of(app_);
   while (pc_ < commands_.size() && !done_) {
     if (!in.idle()) return;  // the last command's input is still being applied

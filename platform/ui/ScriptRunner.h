@@ -10,7 +10,7 @@
 //   network off|on  switches the simulated network (through the hook the device layer sets)
 //   screenshot FILE writes the frame as PNG
 // Blank lines and lines starting with '#' are skipped. Commands run at the end of the frame,
-// after drawing. Trace lines: "script <command>", "script done", "script error <message>".
+// after drawing, from the first frame that drew a scene. Trace lines: "script <command>", "script done", "script error <message>".
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +28,7 @@
 namespace platform {
 class App;
 class GameObject;
+class Scene;
 }  // namespace platform
 
 namespace platform::ui {
@@ -78,6 +79,8 @@ class ScriptRunner : public Service {
 
   App& app_;
   uint64_t hook_ = 0;
+  bool awaitFirstScene_ = true;
+  const Scene* firstActive_ = nullptr;
   std::vector<Command> commands_;
   size_t pc_ = 0;
   bool started_ = false;  // the current command has begun (waits)

@@ -4,6 +4,7 @@
 
 #include "DemoCanvas.h"
 #include "UiTestKit.h"
+#include "platform/core/SceneManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
@@ -65,6 +66,27 @@ TEST(ScriptRunnerTest, RunsTapsWaitsKeysTextNetworkAndScreenshots) {
   EXPECT_TRUE(render::Texture::Load(shot).ok());
   EXPECT_TRUE(kit.app().trace().Has("script tap btnAnony"));
   EXPECT_TRUE(kit.app().trace().Has("script done"));
+}
+
+// A script that starts with the App's first scene still to load waits for it to be drawn.
+TEST(ScriptRunnerTest, FirstLineScreenshotShowsTheFirstScene) {
+  UiTestKit kit;
+  render::Renderer::Create(kit.app(), {.width = 108, .height = 192});
+  kit.app().scenes().Register("First", [](Scene&) {
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    auto* panel = GameObject::Create("Panel", canvas->gameObject())->AddComponent<Image>();
+    panel->rectTransform()->Stretch();
+    panel->set_color(Color(0, 1, 0));
+  });
+  kit.app().scenes().LoadScene("First");
+  const std::filesystem::path shot = kit.harness().NewTempDir() / "first.png";
+  ScriptRunner& script = ScriptRunner::Of(kit.app());
+  ASSERT_TRUE(script.LoadText("screenshot " + shot.string()).ok());
+  kit.harness().Step(3);
+  ASSERT_TRUE(script.done());
+  auto picture = render::Texture::Load(shot);
+  ASSERT_TRUE(picture.ok());
+  EXPECT_EQ(picture.value()->GetPixel(54, 96), render::Color32(0, 255, 0)) << "not the empty start";
 }
 
 TEST(ScriptRunnerTest, ReportsBadLinesAndMissingObjects) {
