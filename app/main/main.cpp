@@ -12,6 +12,7 @@
 #include "platform/core/App.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/MainLoop.h"
+#include "platform/device/DeviceLanguage.h"
 #include "platform/device/SimDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = platform::CommandLine::Parse(args, error);
   if (!options) return Fail(error + "\n" + platform::CommandLine::Usage(), 2);
+  if (!options->language.empty() &&
+      platform::device::DeviceLanguage::Parse(options->language) == platform::device::DeviceLanguage::kUnknown)
+    return Fail("--lang: unknown language '" + options->language + "' (a language code such as en_US or ko_KR)", 2);
 
   platform::App app(ConfigFrom(*options));
   platform::App::Scope scope(app);

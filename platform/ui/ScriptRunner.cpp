@@ -1,11 +1,14 @@
 #include "platform/ui/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/EventInterfaces.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/AtomicFile.h"
 #include "platform/input/Input.h"
@@ -117,6 +120,11 @@ data::Result<ScriptRunner::Command> ScriptRunner::Parse(std::string_view line, i
     c.text = *file;
     return c;
   }
+  if (word == "names") {
+    if (!rest.empty()) return bad("names takes nothing");
+    c.kind = Kind::Names;
+    return c;
+  }
   return bad("unknown command '" + std::string(word) + "'");
 }
 
@@ -222,6 +230,10 @@ bool ScriptRunner::Run(const Command& c) {
       if (network_) network_(c.flag);
       else Log::Warning("script: no network switch is installed; 'network' does nothing");
       return true;
+    case Kind::Names:
+      app_.trace().Emit("script", "names");
+      app_.trace().Emit("names", TappableNames());
+      return true;
     case Kind::Screenshot: {
       app_.trace().Emit("script", "screenshot " + c.text);
       const data::Status s = render::Renderer::Of(app_).Screenshot(c.text);
@@ -230,6 +242,22 @@ bool ScriptRunner::Run(const Command& c) {
     }
   }
   return true;
+}
+
+std::string ScriptRunner::TappableNames() const {
+  std::vector<std::string> names;
+  app_.ForEachRoot([&](GameObject* root) {
+    std::vector<Component*> all;
+    root->GetComponentsInChildren<Component>(all, false);
+    for (Component* c : all) {
+      GameObject* go = c->gameObject();
+      if (!dynamic_cast<IPointerClickHandler*>(c) || !go->activeInHierarchy() || !ScreenCentre(*go)) continue;
+      if (std::find(names.begin(), names.end(), go->name()) == names.end()) names.push_back(go->name());
+    }
+  });
+  std::string line;
+  for (const std::string& n : names) line += (line.empty() ? "" : " ") + n;
+  return line;
 }
 
 void ScriptRunner::Step() {

@@ -9,6 +9,7 @@
 //   text "..."      types into the focused field
 //   network off|on  switches the simulated network (through the hook the device layer sets)
 //   screenshot FILE writes the frame as PNG
+//   names           traces "names <n> ..." : the active objects on screen that take taps
 // Blank lines and lines starting with '#' are skipped. Commands run at the end of the frame,
 // after drawing, from the first frame that drew a scene. Trace lines: "script <command>", "script done", "script error <message>".
 
@@ -61,7 +62,7 @@ class ScriptRunner : public Service {
   void Step();
 
  private:
-  enum class Kind { TapName, TapPoint, Wait, Key, Text, Network, Screenshot };
+  enum class Kind { TapName, TapPoint, Wait, Key, Text, Network, Screenshot, Names };
   struct Command {
     Kind kind;
     int line = 0;
@@ -75,6 +76,8 @@ class ScriptRunner : public Service {
   // True when the command is finished.
   bool Run(const Command& c);
   void Fail(const Command& c, const std::string& message);
+  // The names of the active objects on screen with a click handler, in scene order, each once.
+  std::string TappableNames() const;
   void Finish();
 
   App& app_;

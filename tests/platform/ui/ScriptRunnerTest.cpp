@@ -89,6 +89,22 @@ TEST(ScriptRunnerTest, FirstLineScreenshotShowsTheFirstScene) {
   EXPECT_EQ(picture.value()->GetPixel(54, 96), render::Color32(0, 255, 0)) << "not the empty start";
 }
 
+TEST(ScriptRunnerTest, NamesListsWhatCanBeTappedOnScreen) {
+  UiTestKit kit;
+  GameObject* play = kit.Make("btnPlay", {200, 100}, {0, 0});
+  play->AddComponent<Image>();
+  play->AddComponent<Button>();
+  GameObject* hidden = kit.Make("btnHidden", {200, 100}, {0, 300});
+  hidden->AddComponent<Image>();
+  hidden->AddComponent<Button>();
+  hidden->SetActive(false);
+  kit.Make("Title", {200, 100}, {0, -300})->AddComponent<Image>();  // draws, takes no clicks
+  ScriptRunner& script = ScriptRunner::Of(kit.app());
+  ASSERT_TRUE(script.LoadText("names").ok());
+  kit.harness().Step(2);
+  EXPECT_EQ(kit.app().trace().Matching("names "), (std::vector<std::string>{"names btnPlay"}));
+}
+
 TEST(ScriptRunnerTest, ReportsBadLinesAndMissingObjects) {
   UiTestKit kit;
   ScriptRunner& runner = ScriptRunner::Of(kit.app());
