@@ -58,11 +58,13 @@ platform::Routine BackendAuthManager::TryBackendLogin(ResultCallback callback) {
   while (games.idToken().empty()) co_await platform::NextFrame{};
   if (!auth) InitAuthMgr();
   const std::string credential = LoginProvider::CredentialOfIdToken(games.idToken());
-  auth->SignOut();
+  // Signed in over the current user, not after signing it out: the sign-in links a guest all the
+  // same, and when it fails the guest's session is still there.
   auto task = auth->SignInWithGamesTokenAsync(credential);
   co_await platform::WaitUntil([&task] { return task.IsCompleted(); });
   if (!task.IsCompletedSuccessfully()) {
     platform::Log::Error("games-service sign-in failed: " + task.Error().message);
+    isInit = user && CheckLoginState() && auth->CurrentUser()->userId == user->userId;
     if (callback) callback(CallbackResult::FAIL);
     co_return;
   }

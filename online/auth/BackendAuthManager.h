@@ -27,6 +27,8 @@ class BackendAuthManager : public platform::Behaviour<BackendAuthManager> {
   bool CheckLoginState() const;
   void LoginedLogin();
   void LoginedAnonymous();
+  // The games-service sign-in; the callback gets SUCCESS once the new user is adopted, FAIL when
+  // it failed: the user adopted before, if any, then stays signed in and ready.
   void GoogleLogined(ResultCallback callback);
   bool CheckIsAnonymous() const;
   void TryGoogleLogout();

@@ -5,10 +5,13 @@
 
 #include "app/base/LanguageManager.h"
 #include "app/overlay/DataProcessingPanelManager.h"
+#include "app/popup/PopUpManager.h"
 #include "online/auth/BackendAuthManager.h"
 #include "online/backend/BackendManager.h"
 #include "online/auth/LoginProvider.h"
 #include "online/backend/OnlineSounds.h"
+#include "platform/core/Owner.h"
+#include "platform/ui/Label.h"
 
 namespace brisora {
 
@@ -28,6 +31,8 @@ void LoginManager::Start() {
   const bool korean = LanguageManager::Language() == LanguageType::korean;
   googleArtIndex = korean ? 1 : 0;
   txtAnonyText = korean ? kCaptionKorean : kCaptionOther;
+  platform::GameObject* caption = txtAnony.get();
+  if (auto* label = caption ? caption->GetComponent<platform::ui::Label>() : nullptr) label->set_text(txtAnonyText);
 }
 
 bool LoginManager::TryToLoginState() {
@@ -60,13 +65,23 @@ void LoginManager::Login() {
 }
 
 void LoginManager::GoogleLogin() {
-  platform::Weak<LoginManager> self(this);
-  LoginProvider::LoginGoogle([self](CallbackResult r) {
-    if (!self || r != CallbackResult::SUCCESS) return;
-    DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
-    if (BackendAuthManager* auth = Auth()) auth->GoogleLogined([](CallbackResult) {});
-    self->isLogined = true;
-  });
+  LoginProvider::LoginGoogle(platform::Owned(this, [this](CallbackResult r) {
+    BackendAuthManager* auth = Auth();
+    if (r != CallbackResult::SUCCESS || !auth) return LoginFailed();
+    auth->GoogleLogined(platform::Owned(this, [this](CallbackResult signedIn) {
+      if (signedIn != CallbackResult::SUCCESS) return LoginFailed();
+      DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
+      isLogined = true;
+    }));
+  }));
+}
+
+void LoginManager::LoginFailed() {
+  DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
+  ShowButtons(true, false, true);
+  isTryingToLogin = false;
+  PopUpManager::ShowPopUp(PopUpType::WORNING, LanguageManager::TranslateLanguage("popup_sign_in_failed_title"),
+                          LanguageManager::TranslateLanguage("popup_sign_in_failed_contents"));
 }
 
 std::string LoginManager::GenerateRandomString(int length) {

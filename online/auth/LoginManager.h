@@ -2,7 +2,8 @@
 // The title's sign-in buttons: guest and games service (the Game Center button stays hidden), the
 // guest caption by language, and the sign-in state the title's start-up routine asks for. The
 // buttons are the scene objects named after the fields; their taps call OnClickedLoginAnony and
-// Login.
+// Login. The games-service path keeps its panel up until the backend has adopted the user; when
+// any step fails it ends the panel, shows the buttons again and warns.
 
 #include <string>
 
@@ -31,6 +32,7 @@ class LoginManager : public platform::Behaviour<LoginManager> {
   bool CheckLoginState() const { return isLogined; }
   void Login();
   void GoogleLogin();
+  void LoginFailed();
   void OnClickedLoginAnony();
 
   // Nonce makers for a sign-in with a raw nonce: `length` characters of a 64-letter alphabet drawn

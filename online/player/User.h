@@ -45,8 +45,10 @@ class User : public platform::Behaviour<User>, public PlayerRecord {
   bool isInitUser = false;
   platform::data::DateTime userLoginTime;
   std::shared_ptr<platform::render::Texture> profileTexture;  // the own profile picture, or none
-  WorldData worldData;     // the current world room
-  WorldData preWorldData;  // the world room before it
+  // The current world room: the hashtag store's listed record itself, shared, so that the world's
+  // heart totals reach it; never null.
+  std::shared_ptr<WorldData> worldData = std::make_shared<WorldData>();
+  WorldData preWorldData;  // a copy of the world room before it, as it was when the player left
 
   void Awake() override;
   void Start() override;

@@ -8,6 +8,9 @@
 #include "online/rooms/RoomFriendManager.h"
 #include "online/rooms/RoomPlayerManager.h"
 #include "online/player/User.h"
+#include "online/backend/BackendDatabaseManager.h"
+#include "online/backend/BackendManager.h"
+#include "online/stores/HashtagDB.h"
 #include "online/stores/UserDB.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +29,12 @@ std::string Field(std::string_view name, int index) {
     name.remove_prefix(colon + 1);
   }
   return std::string(name.substr(0, name.find(':')));
+}
+
+HashtagDB* Hashtags() {
+  BackendManager* backend = BackendManager::Instance();
+  BackendDatabaseManager* db = backend ? backend->databaseMgr.get() : nullptr;
+  return db ? db->hashtagDB.get() : nullptr;
 }
 
 int DecimalOr0(std::string_view text) {
@@ -70,9 +79,21 @@ std::string RoomNetworkManager::RoomName(const std::string& tag, int n) const {
 
 // ---- life --------------------------------------------------------------------------------------
 
-WorldData& RoomNetworkManager::World() {
+std::shared_ptr<WorldData>& RoomNetworkManager::WorldSlot() {
   User* user = User::Instance();
-  return user ? user->worldData : ownWorld_;
+  std::shared_ptr<WorldData>& slot = user ? user->worldData : ownWorld_;
+  if (!slot) slot = std::make_shared<WorldData>();
+  return slot;
+}
+
+WorldData& RoomNetworkManager::World() { return *WorldSlot(); }
+
+void RoomNetworkManager::SetWorld(std::shared_ptr<WorldData> world) { WorldSlot() = std::move(world); }
+
+std::shared_ptr<WorldData> RoomNetworkManager::RecordOf(const WorldData& world) {
+  if (&world == &World()) return WorldSlot();
+  HashtagDB* store = Hashtags();
+  return store ? store->WorldOf(world) : std::make_shared<WorldData>(world);
 }
 
 WorldData& RoomNetworkManager::PreWorld() {
@@ -153,20 +174,28 @@ void RoomNetworkManager::EnsureConnected() {
 
 // ---- joins -------------------------------------------------------------------------------------
 
-void RoomNetworkManager::JoinQuickHashtagRoom(const WorldData& wData, bool fromLobby) {
-  if (tryToQuickJoin || tryToJoin || wData.Hashtag.empty()) return;
+void RoomNetworkManager::JoinQuickHashtagRoom(std::shared_ptr<WorldData> wData, bool fromLobby) {
+  if (!wData || !CanStartJoin(wData->Hashtag)) return;
   tryToQuickJoin = true;
-  joinRoutine_ = StartCoroutine(QuickJoin(wData, fromLobby));
+  joinRoutine_ = StartCoroutine(QuickJoin(std::move(wData), fromLobby));
+}
+
+void RoomNetworkManager::JoinQuickHashtagRoom(const WorldData& wData, bool fromLobby) {
+  if (CanStartJoin(wData.Hashtag)) JoinQuickHashtagRoom(RecordOf(wData), fromLobby);
+}
+
+void RoomNetworkManager::JoinCodeHashtagRoom(std::shared_ptr<WorldData> wData, const std::string& code) {
+  if (!wData || !CanStartJoin(wData->Hashtag)) return;
+  tryToJoin = true;
+  joinRoutine_ = StartCoroutine(CodeJoin(std::move(wData), DecimalOr0(code)));
 }
 
 void RoomNetworkManager::JoinCodeHashtagRoom(const WorldData& wData, const std::string& code) {
-  if (tryToQuickJoin || tryToJoin || wData.Hashtag.empty()) return;
-  tryToJoin = true;
-  joinRoutine_ = StartCoroutine(CodeJoin(wData, DecimalOr0(code)));
+  if (CanStartJoin(wData.Hashtag)) JoinCodeHashtagRoom(RecordOf(wData), code);
 }
 
 void RoomNetworkManager::JoinFriendRoom(const std::string& roomName) {
-  if (tryToQuickJoin || tryToJoin || Field(roomName, 0).empty()) return;
+  if (!CanStartJoin(Field(roomName, 0))) return;
   tryToJoin = true;
   joinRoutine_ = StartCoroutine(FriendJoin(roomName));
 }
@@ -191,15 +220,15 @@ platform::Routine RoomNetworkManager::ReachLobby() {
   co_await platform::WaitUntil([this] { return inLobby; });
 }
 
-platform::Routine RoomNetworkManager::QuickJoin(WorldData wData, bool fromLobby) {
+platform::Routine RoomNetworkManager::QuickJoin(std::shared_ptr<WorldData> wData, bool fromLobby) {
   EnsureConnected();
   co_await platform::WaitUntil([this] { return connected; });
   roomIdx = 0;
   roomType = RoomType::HASHTAG_QUICK;
-  hashtag = wData.Hashtag;
+  hashtag = wData->Hashtag;
   if (fromLobby) PreWorld().CopyRoomFields(WorldData{});
   else PreWorld().CopyRoomFields(World());
-  World() = wData;
+  SetWorld(std::move(wData));
   World().Code = 0;
   AskLeaveForJoin();
   co_await platform::WaitUntil([this] { return !inRoom; });
@@ -207,14 +236,14 @@ platform::Routine RoomNetworkManager::QuickJoin(WorldData wData, bool fromLobby)
   JoinHashTag();
 }
 
-platform::Routine RoomNetworkManager::CodeJoin(WorldData wData, int code) {
+platform::Routine RoomNetworkManager::CodeJoin(std::shared_ptr<WorldData> wData, int code) {
   EnsureConnected();
   co_await platform::WaitUntil([this] { return connected; });
   roomType = RoomType::HASHTAG_CODE;
-  hashtag = wData.Hashtag;
+  hashtag = wData->Hashtag;
   roomCode = code;
   if (rooms().InRoom()) PreWorld().CopyRoomFields(World());
-  World().CopyRoomFields(wData);  // the record names the world actually joined
+  SetWorld(std::move(wData));  // the record of the world actually joined
   AskLeaveForJoin();
   co_await platform::WaitUntil([this] { return !inRoom; });
   co_await ReachLobby();
@@ -227,9 +256,10 @@ platform::Routine RoomNetworkManager::FriendJoin(std::string roomName) {
   PreWorld().CopyRoomFields(World());
   roomType = RoomType::HASHTAG_FRIEND;
   tryToHashtagFriend = roomName;
-  World().Hashtag = Field(roomName, 0);
-  World().Country = Field(roomName, 2);
-  World().Heart = 0;
+  WorldData target;
+  target.Hashtag = Field(roomName, 0);
+  target.Country = Field(roomName, 2);
+  SetWorld(RecordOf(target));  // the friend's world with its hearts
   AskLeaveForJoin();
   co_await platform::WaitUntil([this] { return !inRoom; });
   co_await ReachLobby();
@@ -281,7 +311,8 @@ void RoomNetworkManager::JoinFailed(int code, const std::string& message) {
     PopUpManager::ShowPopUp(PopUpType::TOAST, LanguageManager::TranslateLanguage("popup_failed_join_room"));
     if (PreWorld().Hashtag.empty()) failCount = 2;  // no room to go back to
     next = RoomName(PreWorld().Hashtag, PreWorld().Code);
-    World().CopyRoomFields(PreWorld());
+    SetWorld(RecordOf(PreWorld()));  // back to the previous world's record, not over the target's
+    World().Code = PreWorld().Code;
   } else {
     return;  // no world join under way
   }

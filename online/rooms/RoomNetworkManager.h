@@ -5,6 +5,7 @@
 // "<hashtag>:<n>:<language code>:19" (":Test" appended in test mode; a friend's name is used as is).
 // One instance, kept across scenes; a later copy destroys its own object.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -56,9 +57,12 @@ class RoomNetworkManager : public platform::rooms::RoomBehaviour<RoomNetworkMana
   bool reconnectFailed = false;  // the reconnect of the disconnect routine could not connect
   std::string playerUserId;
   // The current world and the world before the last room change: the player state's records
-  // (private ones while no player state exists).
+  // (private ones while no player state exists). The current world is a shared record, the hashtag
+  // store's listed one where it lists the world; the previous one is a copy.
   WorldData& World();
   WorldData& PreWorld();
+  // The shared record `world` names: the current one, a listed one, or a new one like it.
+  std::shared_ptr<WorldData> RecordOf(const WorldData& world);
   // Another player left the current room (its "UserId" property).
   platform::Event<const std::string&> playerLeft;
 
@@ -67,7 +71,10 @@ class RoomNetworkManager : public platform::rooms::RoomBehaviour<RoomNetworkMana
   void JoinMasterServer();
   void ConnectedToMaster();
   bool CheckConnectRoomNetwork() const { return connected && inLobby; }
+  // A join makes `wData` the current world; the forms taking a plain record join RecordOf(wData).
+  void JoinQuickHashtagRoom(std::shared_ptr<WorldData> wData, bool fromLobby);
   void JoinQuickHashtagRoom(const WorldData& wData, bool fromLobby);
+  void JoinCodeHashtagRoom(std::shared_ptr<WorldData> wData, const std::string& code);
   void JoinCodeHashtagRoom(const WorldData& wData, const std::string& code);
   void JoinFriendRoom(const std::string& roomName);
   void JoinHashTag();
@@ -95,7 +102,11 @@ class RoomNetworkManager : public platform::rooms::RoomBehaviour<RoomNetworkMana
   void OnDisconnected(DisconnectCause cause) override;
 
  private:
-  WorldData ownWorld_, ownPreWorld_;
+  std::shared_ptr<WorldData> ownWorld_ = std::make_shared<WorldData>();
+  WorldData ownPreWorld_;
+  std::shared_ptr<WorldData>& WorldSlot();
+  void SetWorld(std::shared_ptr<WorldData> world);
+  bool CanStartJoin(const std::string& tag) const { return !tryToQuickJoin && !tryToJoin && !tag.empty(); }
   void LoginRoomNetwork();
   void EnsureConnected();
   void AskLeaveForJoin();
@@ -108,8 +119,8 @@ class RoomNetworkManager : public platform::rooms::RoomBehaviour<RoomNetworkMana
   void Load(const char* scene);
   void SetWorldServerIdx(const std::string& name);
   void StoreHashtagIdx(const std::string& name);
-  platform::Routine QuickJoin(WorldData wData, bool fromLobby);
-  platform::Routine CodeJoin(WorldData wData, int code);
+  platform::Routine QuickJoin(std::shared_ptr<WorldData> wData, bool fromLobby);
+  platform::Routine CodeJoin(std::shared_ptr<WorldData> wData, int code);
   platform::Routine FriendJoin(std::string roomName);
   platform::Routine ReachLobby();
   platform::Routine LeaveRoutine();

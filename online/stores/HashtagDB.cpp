@@ -8,6 +8,7 @@
 #include "platform/cloud/DataSnapshot.h"
 #include "platform/cloud/Task.h"
 #include "platform/core/Weak.h"
+#include "platform/data/JsonField.h"
 
 namespace brisora {
 
@@ -62,6 +63,22 @@ std::shared_ptr<WorldData> HashtagDB::GetWorldData(const std::string& hashtag) c
   for (const auto& w : worldDataList)
     if (w->Hashtag == hashtag) return w;
   return nullptr;
+}
+
+std::shared_ptr<WorldData> HashtagDB::WorldOf(const WorldData& world) {
+  for (const auto& w : worldDataList)
+    if (w.get() == &world || (w->Hashtag == world.Hashtag && w->Country == world.Country)) return w;
+  auto record = std::make_shared<WorldData>(world);
+  if (world.Hashtag.empty()) return record;
+  const std::string country = world.Country.empty() ? LanguageManager::GetLanguageCode() : world.Country;
+  DbInstances::HashtagRoot(TestMode()).Child(country).Child(WORLD_CHILD_REF).Child(world.Hashtag).Child("Heart")
+      .GetValueAsync()
+      .ContinueWith(record, [weak = std::weak_ptr<WorldData>(record)](const SnapshotTask& t) {
+        const auto r = weak.lock();
+        if (!r || !t.IsCompletedSuccessfully()) return;
+        if (const auto heart = platform::data::JsonField::IntOf(t.Result().Value())) r->Heart = *heart;
+      });
+  return record;
 }
 
 void HashtagDB::AddHeart(const WorldData& world, std::function<void(int)> onTotal) {

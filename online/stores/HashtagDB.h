@@ -35,6 +35,9 @@ class HashtagDB : public platform::Behaviour<HashtagDB, BackendDB> {
   void ReloadHashtagRoom();
   // The first listed record whose hashtag matches exactly, or none.
   std::shared_ptr<WorldData> GetWorldData(const std::string& hashtag) const;
+  // The listed record `world` names: itself, or the one of its hashtag and country. Otherwise a new
+  // record like `world`, whose hearts one read of its language's node fills in when it answers.
+  std::shared_ptr<WorldData> WorldOf(const WorldData& world);
   // Adds one heart to the world by an atomic increment in the backend (call it once per heart given,
   // on the giver's client); when it answers, the listed records and `onTotal` get the new total.
   void AddHeart(const WorldData& world, std::function<void(int)> onTotal = {});

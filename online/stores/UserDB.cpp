@@ -11,6 +11,7 @@
 #include "records/online/UserRecordJson.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owner.h"
 #include "platform/device/Device.h"
 #include "util/GachaFunction.h"
 
@@ -41,59 +42,96 @@ void UserDB::InitBackendDB() { dbType = BackendDBType::USER; }
 void UserDB::LoadData() {
   userServerList = DbInstances::UserServers(User::Instance() && User::Instance()->isTestMode);
   loaded = false;
-  StartCoroutine(ProcessLoadUserData(SignedInUid(), [this](CallbackResult, const UserData* found) {
+  StopCoroutine(loadRoutine_);  // one search at a time
+  loadRoutine_ = StartCoroutine(ProcessLoadUserData(SignedInUid(), [this](CallbackResult result, const UserData* found) {
+    if (result == CallbackResult::NONE) {
+      ShowSearchFailed();
+      return;
+    }
     userData = found ? std::optional<UserData>(*found) : std::nullopt;
     loaded = true;
   }));
+}
+
+// The load waits behind the warning; its button searches again.
+void UserDB::ShowSearchFailed() {
+  auto again = platform::Owned(this, [this] { LoadData(); });
+  PopUpManager::ShowPopUp(PopUpType::WORNING, LanguageManager::TranslateLanguage("popup_user_data_failed_title"),
+                          LanguageManager::TranslateLanguage("popup_user_data_failed_contents"),
+                          PopUpManager::Action([again]() mutable {
+                            PopUpManager::ClosePopUp(PopUpType::WORNING);
+                            again();
+                          }));
 }
 
 void UserDB::UseInstance(int index, const std::string& userId) {
   curUserServerURL = userServerList[index];
   dbReference = DbInstances::RootOf(curUserServerURL);
   curUserDBReference = dbReference.Child(USER_DATA_DB_NAME).Child(userId);
+  LocalDataLoader::Instance().SaveLocalData(kServerIndexKey, index);
 }
 
-platform::Routine UserDB::ReadUntilAnswered(DatabaseReference ref, std::optional<Json>& out) {
+platform::Routine UserDB::ReadBounded(DatabaseReference ref, std::optional<Json>& out, bool& answered) {
   Task<DataSnapshot> task;
-  for (;;) {
+  for (int attempt = 1;; ++attempt) {
     task = ref.GetValueAsync();
     co_await platform::WaitUntil([&task] { return task.IsCompleted(); });
     if (task.IsCompletedSuccessfully()) {
       if (task.Result().Exists()) out = task.Result().Value();
+      answered = true;
       co_return;
     }
-    platform::Log::Warning("user record read failed (" + ref.address() + "), trying again: " + task.Error().message);
+    platform::Log::Warning("user record read failed (" + ref.address() + ", try " + std::to_string(attempt) +
+                           "): " + task.Error().message);
+    if (attempt == kReadTries) break;
     co_await platform::WaitForSecondsRealtime(retrySeconds);
   }
+  answered = false;
+}
+
+platform::Routine UserDB::SearchInstances(std::string userId, int start, SearchResult& out) {
+  const int count = static_cast<int>(userServerList.size());
+  for (int n = 0; n < count && !out.record; ++n) {
+    const int i = (start + n) % count;
+    bool answered = false;
+    platform::Routine nested1 = ReadBounded(DbInstances::RootOf(userServerList[i]).Child(USER_DATA_DB_NAME).Child(userId),
+                                            out.record, answered);
+    co_await std::move(nested1);
+    if (out.record) out.index = i;
+    if (!answered) out.unanswered = true;
+  }
+}
+
+UserData UserDB::LoadFound(const Json& record) const {
+  UserData found = UserRecordJson::Load(record, SignedInUid(), platform::device::Device::Instance().uniqueId());
+  platform::Log::Debug("ProcessLoadUserData 유저 데이터 발견했어 : " + found.userId);
+  return found;
 }
 
 platform::Routine UserDB::ProcessLoadUserData(std::string userId, LoadCallback callback) {
   platform::Log::Debug("ProcessLoadUserData 1 " + userId);
-  auto& local = LocalDataLoader::Instance();
   const int count = static_cast<int>(userServerList.size());
   if (count == 0) {
     platform::Log::Error("no user instances configured");
     co_return;
   }
-  int start = local.GetLocalIntigerData(kServerIndexKey);
+  int start = LocalDataLoader::Instance().GetLocalIntigerData(kServerIndexKey);
   if (start < 0 || start >= count) start = 0;
-  std::optional<Json> record;
-  for (int n = 0; n < count && !record; ++n) {
-    const int i = (start + n) % count;
-    UseInstance(i, userId);
-    platform::Routine nested1 = ReadUntilAnswered(curUserDBReference, record);
-    co_await std::move(nested1);
-    if (record) local.SaveLocalData(kServerIndexKey, i);
-  }
-  if (record) {
-    const UserData found = UserRecordJson::Load(*record, SignedInUid(), platform::device::Device::Instance().uniqueId());
-    platform::Log::Debug("ProcessLoadUserData 유저 데이터 발견했어 : " + found.userId);
+  SearchResult search;
+  platform::Routine nested1 = SearchInstances(userId, start, search);
+  co_await std::move(nested1);
+  if (search.record) {
+    UseInstance(search.index, userId);
+    const UserData found = LoadFound(*search.record);
     callback(CallbackResult::SUCCESS, &found);
     co_return;
   }
-  const int chosen = app().random().RangeInt(0, count);
-  UseInstance(chosen, userId);
-  local.SaveLocalData(kServerIndexKey, chosen);
+  if (search.unanswered) {  // the record may be on the instance that did not answer
+    platform::Log::Error("user record search: an instance did not answer; no instance chosen");
+    callback(CallbackResult::NONE, nullptr);
+    co_return;
+  }
+  UseInstance(app().random().RangeInt(0, count), userId);
   callback(CallbackResult::FAIL, nullptr);
 }
 
@@ -157,29 +195,41 @@ void UserDB::TransmitUserData(std::string toUser, std::function<void(CallbackRes
 }
 
 platform::Routine UserDB::TransmitRoutine(std::string toUser, std::function<void(CallbackResult)> callback) {
-  User* user = User::Instance();
+  const int count = static_cast<int>(userServerList.size());
+  if (!User::Instance() || count == 0) {
+    callback(CallbackResult::FAIL);
+    co_return;
+  }
+  const std::string signedIn = SignedInUid();
   const DatabaseReference oldRecord = UserRef();
-  LocalDataLoader::Instance().SaveLocalData(kServerIndexKey, 0);
-  std::optional<UserData> found;
-  platform::Routine nested2 = ProcessLoadUserData(SignedInUid(), [&found](CallbackResult, const UserData* d) {
-    if (d) found = *d;
-  });
+  SearchResult search;
+  platform::Routine nested2 = SearchInstances(signedIn, 0, search);
   co_await std::move(nested2);
-  if (found) {
-    user->userData = *found;
+  User* user = User::Instance();
+  if (user && search.record) {  // the account's own record wins; the guest's stays where it is
+    UseInstance(search.index, signedIn);
+    user->userData = LoadFound(*search.record);
     callback(CallbackResult::EXIST);
     co_return;
   }
+  if (!user || search.unanswered) {
+    platform::Log::Error("account move: the search did not finish; nothing was moved");
+    callback(CallbackResult::FAIL);
+    co_return;
+  }
+  const int chosen = app().random().RangeInt(0, count);
   UserData moved = user->userData;
   moved.userId = toUser;
-  Task<> write = dbReference.Child(USER_DATA_DB_NAME).Child(toUser).SetRawJsonValueAsync(
-      platform::data::JsonDump(UserRecordJson::ParseUserData(moved)));
+  Task<> write = DbInstances::RootOf(userServerList[chosen]).Child(USER_DATA_DB_NAME).Child(toUser)
+                     .SetRawJsonValueAsync(platform::data::JsonDump(UserRecordJson::ParseUserData(moved)));
   co_await platform::WaitUntil([&write] { return write.IsCompleted(); });
-  if (!write.IsCompletedSuccessfully()) {
+  user = User::Instance();
+  if (!user || !write.IsCompletedSuccessfully()) {
     platform::Log::Error("account move: writing the record failed: " + write.Error().message);
     callback(CallbackResult::FAIL);
     co_return;
   }
+  UseInstance(chosen, toUser);
   user->userData.userId = toUser;
   Task<> removal = oldRecord.RemoveValueAsync();
   co_await platform::WaitUntil([&removal] { return removal.IsCompleted(); });

@@ -1,11 +1,9 @@
 #pragma once
 // The store of the player's record users/<uid>: found by searching the user instances from the
-// remembered one, read into a UserData, written whole at start and child by child afterwards,
-// guarded against a second login of a linked account, and moved to a new user id when a guest
-// links the games-service account.
-//
-// A read that fails is not "no record": it is tried again until the instance answers, so a
-// returning player is never taken for a new one because the backend did not answer.
+// remembered one, written whole at start and child by child afterwards, guarded against a second
+// login of a linked account, moved to a new user id when a guest links the games-service account.
+// A failed read is tried kReadTries times; when an instance never answers and none holds the record
+// the player may not be new, so the load warns and searches again once the warning is confirmed.
 
 #include <functional>
 #include <optional>
@@ -42,13 +40,16 @@ class UserDB : public platform::Behaviour<UserDB, BackendDB> {
   std::string curUserServerURL;
   platform::cloud::DatabaseReference curUserDBReference;
   std::optional<UserData> userData;
-  float retrySeconds = 1.0f;  // between tries of a read that failed
+  static constexpr int kReadTries = 3;  // reads of one instance before the search gives up on it
+  float retrySeconds = 1.0f;            // between tries of a read that failed
 
   void InitBackendDB() override;
   void LoadData() override;
   void EnterHandleValueChanged() override;
   void SignOut() override;
 
+  // SUCCESS with the record found, FAIL with none after choosing an instance for a new record,
+  // NONE with none when an instance did not answer (the store is then left as it was).
   platform::Routine ProcessLoadUserData(std::string userId, LoadCallback callback);
   void SaveInitUserData();
   void SaveChildrenData(const std::string& name, Json value, const Parents& parents = {});
@@ -57,19 +58,35 @@ class UserDB : public platform::Behaviour<UserDB, BackendDB> {
   void UpdateDB(const std::string& name, const Json& object);
   void RemoveDBData(const Parents& parents);
   // Moves the record to `toUser`: SUCCESS once the record is written under the new id (the old one
-  // is then removed), FAIL when that write fails (the old record stays), EXIST when the new id
-  // already had a record (it becomes the player's record; the guest record is kept).
+  // is then removed), EXIST when the new id already had a record (it becomes the player's record;
+  // the guest record is kept), FAIL when the search could not finish or the write failed: the
+  // record, the store's instance and "UserServerIndex" then stay as they were.
   void TransmitUserData(std::string toUser, std::function<void(CallbackResult)> callback);
   void StopRoutine() { StopAllCoroutines(); }
 
  private:
+  // What a search of the instances found: the record and its instance, or none; `unanswered`
+  // when some instance never answered, so that "none" does not mean a new player.
+  struct SearchResult {
+    std::optional<Json> record;
+    int index = -1;
+    bool unanswered = false;
+  };
+
   platform::cloud::DatabaseReference UserRef(const Parents& parents = {}) const;
+  // Points the store at instance `index` for `userId` and remembers it in "UserServerIndex".
   void UseInstance(int index, const std::string& userId);
-  platform::Routine ReadUntilAnswered(platform::cloud::DatabaseReference ref, std::optional<Json>& out);
+  // Reads every instance once from `start` (wrapping) until one holds the record; the store is
+  // not touched.
+  platform::Routine SearchInstances(std::string userId, int start, SearchResult& out);
+  platform::Routine ReadBounded(platform::cloud::DatabaseReference ref, std::optional<Json>& out, bool& answered);
+  UserData LoadFound(const Json& record) const;
+  void ShowSearchFailed();
   platform::Routine TransmitRoutine(std::string toUser, std::function<void(CallbackResult)> callback);
   void HandleLastJoinValueChanged(const platform::cloud::ValueChangedEvent& e);
 
   platform::cloud::ValueListener lastJoinListener_;
+  platform::RoutineHandle loadRoutine_;
 };
 
 }  // namespace brisora

@@ -2,6 +2,7 @@
 // code and to a friend, leaving, and recovery from a lost connection.
 
 #include "RoomFixture.h"
+#include "online/stores/HashtagDB.h"
 #include "platform/device/SimDevice.h"
 
 namespace brisora::test {
@@ -69,7 +70,7 @@ TEST_F(RoomNetworkTest, QuickJoinSkipsFullRoomsWithoutAMessage) {
   Holder(Client(a).region(), Name(a, 1), 1);
   QuickJoin(a);
   EXPECT_EQ(RoomOf(a), Name(a, 2));
-  EXPECT_EQ(Player(a).worldData.Code, 2);
+  EXPECT_EQ(Player(a).worldData->Code, 2);
   EXPECT_TRUE(Warning(a)->shown.empty());
   platform::App::Scope s(a);
   EXPECT_TRUE(a.FindObjectOfType<ToastRecorder>(true)->shown.empty());
@@ -102,8 +103,8 @@ TEST_F(RoomNetworkTest, CodeJoinIntoFullRoomGoesBackOrToTheLobby) {
       EXPECT_TRUE(StoredRoomIs(a, ""));
     } else {
       ASSERT_TRUE(RunUntilReal([&] { return Net(a).failCount == 1 && RoomOf(a) == previous; }));
-      EXPECT_EQ(Player(a).worldData.Code, 30);
-      EXPECT_EQ(Player(a).worldData.Hashtag, RoomNetworkManager::WORLD_IDX);
+      EXPECT_EQ(Player(a).worldData->Code, 30);
+      EXPECT_EQ(Player(a).worldData->Hashtag, RoomNetworkManager::WORLD_IDX);
       EXPECT_TRUE(StoredRoomIs(a, previous));
     }
     platform::App::Scope s(a);
@@ -129,12 +130,65 @@ TEST_F(RoomNetworkTest, TestModeMarksBuiltNamesButNotAFriendsAndJoinsAreGuarded)
   ASSERT_TRUE(RunUntilReal([&] { return RoomOf(a) == friendRoom && ActiveScene(a) == "World"; }));
   h.Step(30);
   EXPECT_EQ(RoomOf(a), friendRoom);
-  const WorldData& w = Player(a).worldData;
+  const WorldData& w = *Player(a).worldData;
   EXPECT_EQ(w.Hashtag, "Cats");
   EXPECT_EQ(w.Country, "korean");
   EXPECT_EQ(w.Code, 7);
   EXPECT_EQ(Player(a).preWorldData.Hashtag, RoomNetworkManager::WORLD_IDX);
   EXPECT_TRUE(StoredRoomIs(a, friendRoom));
+}
+
+// The current world is the hashtag store's listed record: a heart total reaches it, a friend's
+// world keeps its hearts, and a failed join goes back without overwriting the target's record.
+TEST_F(RoomNetworkTest, CurrentWorldIsTheListedHashtagRecord) {
+  platform::App& a = Join();
+  platform::App& b = Join();
+  auto listed = [&](platform::App& app, const char* tag) {
+    platform::App::Scope s(app);
+    HashtagDB& store = *Db(app).hashtagDB;
+    EXPECT_TRUE(RunUntilReal([&] { return store.loaded && store.GetWorldData(tag); }));
+    return store.GetWorldData(tag);
+  };
+  const std::shared_ptr<WorldData> fashionA = listed(a, "fashion");
+  {
+    platform::App::Scope s(a);
+    Net(a).JoinQuickHashtagRoom(*fashionA, true);
+  }
+  ASSERT_TRUE(RunUntilReal([&] { return Client(a).InRoom() && ActiveScene(a) == "World"; }));
+  EXPECT_EQ(Player(a).worldData, fashionA);
+  int total = -1;
+  {
+    platform::App::Scope s(a);
+    Db(a).hashtagDB->AddHeart(*Player(a).worldData, [&](int t) { total = t; });
+  }
+  ASSERT_TRUE(RunUntilReal([&] { return total > 0; }, 5));
+  EXPECT_EQ(Player(a).worldData->Heart, total);
+
+  const std::shared_ptr<WorldData> fashionB = listed(b, "fashion");
+  const std::shared_ptr<WorldData> hangoutB = listed(b, "hangout");
+  QuickJoin(b);
+  {
+    platform::App::Scope s(b);
+    Net(b).JoinFriendRoom(RoomOf(a));
+  }
+  ASSERT_TRUE(RunUntilReal([&] { return RoomOf(b) == RoomOf(a) && ActiveScene(b) == "World"; }));
+  EXPECT_EQ(Player(b).worldData, fashionB);
+  EXPECT_EQ(Player(b).worldData->Heart, fashionB->Heart);
+  EXPECT_GE(fashionB->Heart, HashtagDB::kNewWorldHeart);
+
+  const std::string full = [&] {
+    platform::App::Scope s(b);
+    return Net(b).RoomName("hangout", 44);
+  }();
+  Holder(Client(b).region(), full, 1);
+  {
+    platform::App::Scope s(b);
+    Net(b).JoinCodeHashtagRoom(*hangoutB, "44");
+  }
+  ASSERT_TRUE(RunUntilReal([&] { return Net(b).failCount == 1 && RoomOf(b) == RoomOf(a); }));
+  EXPECT_EQ(Player(b).worldData, fashionB);
+  EXPECT_EQ(hangoutB->Hashtag, "hangout");
+  EXPECT_EQ(fashionB->Hashtag, "fashion");
 }
 
 TEST_F(RoomNetworkTest, LanguageChangeReconnectsAndKeepsTheLastRegion) {

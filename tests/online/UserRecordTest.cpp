@@ -43,6 +43,31 @@ TEST_F(UserRecord, SearchStartsAtTheStoredInstanceWrapsAndRetriesFailedReads) {
   for (int i : {3, 4}) EXPECT_TRUE(backend->hooks().TakeFault(UserAddress(i), "users/" + uid)) << i;
 }
 
+// An instance that fails every try: the search gives up, says so and chooses nothing (the record
+// may be there); the warning's button searches again.
+TEST_F(UserRecord, SearchGivesUpOnAnInstanceThatNeverAnswersAndTheWarningRetries) {
+  platform::App& app = AddGame({}, false);
+  h.Step();
+  const std::string uid = SignInOnly(*this, h, app);
+  platform::App::Scope s(app);
+  LocalDataLoader::Instance().SaveLocalData(UserDB::kServerIndexKey, 5);
+  for (int n = 0; n < UserDB::kReadTries; ++n) backend->hooks().FailNext(UserAddress(4), "users/" + uid);
+  UserDB& db = *Db(app).userDB;
+  db.retrySeconds = 0.05f;
+  db.LoadData();
+  const std::string warning = LanguageManager::TranslateLanguage("popup_user_data_failed_title") + "|" +
+                              LanguageManager::TranslateLanguage("popup_user_data_failed_contents");
+  ASSERT_TRUE(h.RunUntil([&] { return !Warning(app)->shown.empty(); }, 2000)) << "no word of the failed search";
+  EXPECT_EQ(Warning(app)->shown.back(), warning);
+  h.Step(10);
+  EXPECT_FALSE(db.loaded);
+  EXPECT_EQ(LocalDataLoader::Instance().GetLocalIntigerData(UserDB::kServerIndexKey), 5);
+  Warning(app)->OnClickedConfirm();
+  ASSERT_TRUE(h.RunUntil([&] { return db.loaded; }, 2000));
+  EXPECT_FALSE(db.userData.has_value());  // every instance answered: a new player
+  EXPECT_EQ(Warning(app)->shown.size(), 1u);
+}
+
 TEST_F(UserRecord, TestModeSearchesTheThreeTestInstancesFromTheFirst) {
   platform::App& app = AddGame({}, false);
   h.Step();
@@ -157,6 +182,7 @@ TEST_F(UserRecord, AccountMoveWritesTheNewRecordFirstAndReportsAFailedWrite) {
     user.AddCoin(300);
     const std::string guest = user.userData.userId;
     const int guestInstance = RecordInstance(guest);
+    const int indexBefore = LocalDataLoader::Instance().GetLocalIntigerData(UserDB::kServerIndexKey);
     BackendAuthManager& auth = *BackendManager::Instance()->authMgr;
     LoginProvider::LoginGoogle({});
     auth.GoogleLogined({});
@@ -176,6 +202,8 @@ TEST_F(UserRecord, AccountMoveWritesTheNewRecordFirstAndReportsAFailedWrite) {
       EXPECT_EQ(Stored(UserAddress(guestInstance), "users/" + guest)["coin"], 300);
       EXPECT_EQ(RecordInstance(target), -1);
       EXPECT_EQ(user.userData.userId, guest);
+      EXPECT_EQ(Db(app).userDB->curUserServerURL, UserAddress(guestInstance));
+      EXPECT_EQ(LocalDataLoader::Instance().GetLocalIntigerData(UserDB::kServerIndexKey), indexBefore);
     } else if (kind == kExisting) {  // the account's own record wins; the guest's is kept, not dropped
       EXPECT_EQ(*result, CallbackResult::EXIST);
       EXPECT_EQ(user.userData.coin, 7);
@@ -190,6 +218,61 @@ TEST_F(UserRecord, AccountMoveWritesTheNewRecordFirstAndReportsAFailedWrite) {
       EXPECT_EQ(Stored(UserAddress(moved), "users/" + games)["userId"], games);
     }
     h.RemoveApp(app);
+  }
+}
+
+// A link that fails at the backend sign-in or at the search for the account's record leaves the
+// guest signed in on its record, instance and index; at the sign-in the guest also keeps writing
+// and is the same player at the next start.
+TEST_F(UserRecord, FailedAccountLinkLeavesTheGuestAsItWas) {
+  for (const bool atSignIn : {true, false}) {
+    SCOPED_TRACE(atSignIn ? "sign-in fails" : "search fails");
+    const auto dataDir = h.NewTempDir();
+    platform::App& app = BootGuest(dataDir);
+    std::string guest;
+    int guestInstance = -1, indexBefore = -1;
+    {
+      platform::App::Scope s(app);
+      Player(app).AddCoin(300);
+      guest = Player(app).userData.userId;
+      guestInstance = RecordInstance(guest);
+      indexBefore = LocalDataLoader::Instance().GetLocalIntigerData(UserDB::kServerIndexKey);
+      BackendAuthManager& auth = *BackendManager::Instance()->authMgr;
+      UserDB& db = *Db(app).userDB;
+      db.retrySeconds = 0.05f;
+      if (atSignIn) backend->hooks().FailNext(platform::cloud::BackendHooks::kAuth, "");
+      LoginProvider::LoginGoogle({});
+      std::optional<CallbackResult> signedIn;
+      auth.GoogleLogined([&](CallbackResult r) { signedIn = r; });
+      ASSERT_TRUE(h.RunUntil([&] { return signedIn.has_value(); }, 600));
+      if (atSignIn) {
+        EXPECT_EQ(*signedIn, CallbackResult::FAIL);
+        EXPECT_TRUE(auth.IsInit());
+        EXPECT_TRUE(auth.CheckIsAnonymous());
+        EXPECT_EQ(auth.UserId(), guest);
+      } else {
+        ASSERT_EQ(*signedIn, CallbackResult::SUCCESS);
+        for (int n = 0; n < UserDB::kReadTries; ++n) backend->hooks().FailNext(UserAddress(3), "users/" + auth.UserId());
+        std::optional<CallbackResult> moved;
+        db.TransmitUserData(auth.UserId(), [&](CallbackResult r) { moved = r; });
+        ASSERT_TRUE(h.RunUntil([&] { return moved.has_value(); }, 2000));
+        EXPECT_EQ(*moved, CallbackResult::FAIL);
+        EXPECT_EQ(RecordInstance(auth.UserId()), -1);
+      }
+      EXPECT_EQ(Player(app).userData.userId, guest);
+      EXPECT_EQ(db.curUserServerURL, UserAddress(guestInstance));
+      EXPECT_EQ(LocalDataLoader::Instance().GetLocalIntigerData(UserDB::kServerIndexKey), indexBefore);
+      EXPECT_EQ(Stored(UserAddress(guestInstance), "users/" + guest)["coin"], 300);
+      if (atSignIn) Player(app).AddCoin(5);
+    }
+    if (atSignIn) {
+      EXPECT_TRUE(RunUntilReal([&] { return Stored(UserAddress(guestInstance), "users/" + guest)["coin"] == 305; }, 5));
+      h.RemoveApp(app);
+      platform::App& again = BootGuest(dataDir);
+      EXPECT_EQ(Player(again).userData.userId, guest);
+      EXPECT_EQ(Player(again).userData.coin, 305);
+    }
+    while (h.appCount()) h.RemoveApp(h.app(h.appCount() - 1));
   }
 }
 
