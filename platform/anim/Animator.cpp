@@ -179,11 +179,6 @@ float Animator::clipTime() const {
   return static_cast<float>(double(t) / 1e6);
 }
 
-void Animator::Rebind() {
-  clips_.Clear();
-  if (state()) Clips().Enter(*state());
-}
-
 int Animator::missingTargets() { return Clips().missing(); }
 
 bool Animator::FireEvents() {

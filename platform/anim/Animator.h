@@ -65,8 +65,6 @@ class Animator : public Behaviour<Animator> {
 
   // Moves playback on by `deltaUs` (the system calls this once a frame).
   void Advance(int64_t deltaUs);
-  // Finds the clips' objects again (after objects under this one were replaced).
-  void Rebind();
   // Objects the controller's clips name that are not at or under this object.
   int missingTargets();
 
