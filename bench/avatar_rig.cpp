@@ -1,18 +1,40 @@
 // Avatar rigs headless at 540 x 960 with the software renderer: a frame of 15 dressed avatars
-// (both rigs each, alternate views shown), and the cost of wearing one item on both rigs.
+// (both rigs each, alternate views shown), the same frame with every avatar animating, the
+// animator pass alone (which must not allocate), and the cost of wearing one item on both rigs.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "avatar/rig/Character.h"
 #include "avatar/rig/CharacterDirection.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // pairs with the malloc above
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -72,6 +94,46 @@ void BM_AvatarFrame(benchmark::State& state) {
   state.SetLabel("15 avatars, 30 rigs");
 }
 BENCHMARK(BM_AvatarFrame)->Unit(benchmark::kMillisecond);
+
+// Every avatar plays a looping clip of its view (a dance in front, a walk at the side).
+void Animate(const std::vector<CharacterDirection*>& avatars) {
+  for (CharacterDirection* dir : avatars)
+    dir->GetComponent<anim::Animator>()->Play(dir->NowDirection() == CharacterDirectionType::S ? "S_Walk" : "F_Dance");
+}
+
+void BM_AvatarFrameAnimating(benchmark::State& state) {
+  Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  render::Renderer::Create(app, {.width = 540, .height = 960});
+  Animate(BuildAvatars(15));
+  h.Step(3);
+  for (auto _ : state) app.Step(1.0 / 60.0);
+  state.counters["draw_calls"] = render::Renderer::Of(app).frameDrawCalls();
+  state.SetLabel("15 avatars animating");
+}
+BENCHMARK(BM_AvatarFrameAnimating)->Unit(benchmark::kMillisecond);
+
+// The animator pass of 15 animating avatars: clip sampling onto both rigs' bones.
+void BM_AnimatorPass(benchmark::State& state) {
+  Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  Animate(BuildAvatars(15));
+  h.Step(3);
+  anim::AnimatorSystem& animators = anim::AnimatorSystem::Of(app);
+  long passes = 0;
+  const long before = gAllocations.load();
+  for (auto _ : state) {
+    animators.Update(16667, 16667);
+    ++passes;
+  }
+  const long allocations = gAllocations.load() - before;
+  state.counters["allocs_per_pass"] = passes ? static_cast<double>(allocations) / passes : 0;
+  if (allocations != 0) state.SkipWithError("an animator pass allocated");
+  state.SetLabel("15 avatars");
+}
+BENCHMARK(BM_AnimatorPass)->Unit(benchmark::kMicrosecond);
 
 // One item worn on both rigs of an avatar (lookups, clothes rules, event, sorter pass).
 void BM_SetPartItem(benchmark::State& state) {

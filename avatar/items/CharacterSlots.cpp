@@ -4,7 +4,7 @@
 #include "records/lobby/QuestEvents.h"
 #include "records/online/LocalDataLoader.h"
 #include "online/stores/UserDB.h"
-#include "records/online/UserRecordJson.h"
+#include "platform/data/Json.h"
 #include "platform/data/JsonArrayData.h"
 
 namespace brisora {
@@ -74,7 +74,7 @@ void CharacterSlots::SetCharacterData(int index, CharacterData data) {
 
 void CharacterSlots::SaveSlotData() {
   if (selectSlot_ < 0 || selectSlot_ >= static_cast<int>(record_->slotsData.size())) return;
-  const std::string json = platform::data::JsonDump(UserRecordJson::SlotJson(record_->slotsData[selectSlot_]));
+  const std::string json = platform::data::JsonWrite(record_->slotsData[static_cast<size_t>(selectSlot_)]);
   if (UserDB* db = Db()) db->SaveChildrenDataJson(std::to_string(selectSlot_), json, {"slotsData"});
 }
 
@@ -96,7 +96,7 @@ void CharacterSlots::WriteAllSlots() {
   UserDB* db = Db();
   if (!db) return;
   platform::data::OrderedJson all = platform::data::OrderedJson::array();
-  for (const auto& c : record_->slotsData) all.push_back(UserRecordJson::SlotJson(c));
+  for (const auto& c : record_->slotsData) all.push_back(platform::data::ToJson(c));
   db->SaveChildrenDataSetJson("slotsData", platform::data::JsonDump(all));
 }
 

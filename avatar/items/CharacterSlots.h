@@ -2,7 +2,8 @@
 // The player's avatar slots: one avatar record per slot, the selected slot and a portrait per slot.
 // The list is the player record's `slotsData` itself, so the record and the slots never drift; the
 // selection is mirrored into the record and the stored setting "selectSlot". Slot writes go to
-// users/<uid>/slotsData/<i> without waiting.
+// users/<uid>/slotsData/<i> without waiting, each slot in the avatar record's full JSON form (the
+// whole-record save stores a reduced form; the record reader takes either).
 
 #include <memory>
 #include <string>

@@ -67,6 +67,8 @@ void Character::SetDefault() {
 }
 
 void Character::MatchPartSpriteToData() {
+  // Flags of the previous outfit would outlive parts that raise nothing (an empty skirt).
+  if (brisora::CharacterSpriteSort* sort = characterSpriteSort.get()) sort->ResetPartFlags();
   if (auto* skin = characterSkin.get()) skin->SetSkinColor(data.skinColorIndex);
   if (auto* ear = characterAccEar.get()) ear->SetSkin(data.skinColorIndex);
   const bool onepieceWorn = data.onepiece != Base(Type::ONEPIECE);
@@ -263,7 +265,10 @@ void Character::SetOnepiece(int code) {
   if (takeOff)
     if (auto* inner = characterInner.get()) inner->ActiveRender();
   for (Type type : {Type::TOP_OUTER, Type::TOP_INNER, Type::BOTTOM_SKIRT, Type::BOTTOM_PANTS}) ResetToBase(type);
-  if (takeOff) return;
+  if (takeOff) {
+    if (auto* onepiece = characterOnepiece.get()) onepiece->TakeOff();
+    return;
+  }
   if (auto* pant = characterPant.get()) pant->ActiveRender();
   if (auto* skirt = characterSkirt.get()) skirt->ActiveRender();
   if (auto* inner = characterInner.get()) inner->DisableRender();

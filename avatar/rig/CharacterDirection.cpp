@@ -1,5 +1,6 @@
 #include "avatar/rig/CharacterDirection.h"
 
+#include "avatar/rig/CharacterAnimation.h"
 #include "avatar/rig/CharacterRigBuilder.h"
 #include "avatar/catalog/CharacterSpriteContainer.h"
 #include "platform/core/GameObject.h"
@@ -66,6 +67,7 @@ CharacterDirection* CharacterDirection::Build(platform::GameObject* parent, cons
   dir->sideCharacter->gameObject()->SetActive(false);
   dir->frontCharacter->SetPartsData(CharacterData{});
   dir->sideCharacter->SetPartsData(CharacterData{});
+  CharacterAnimation::AddTo(root);
   return dir;
 }
 

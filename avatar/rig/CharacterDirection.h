@@ -31,7 +31,7 @@ class CharacterDirection : public platform::Behaviour<CharacterDirection> {
   void Start() override { Init(); }
 
   // A complete avatar object under `parent`: both rigs with their skeletons, parts, renderers and
-  // sorters, the front view shown.
+  // sorters, the front view shown, and the animator that moves both rigs (CharacterAnimation).
   static CharacterDirection* Build(platform::GameObject* parent, const char* name = "CharacterDirection");
 };
 

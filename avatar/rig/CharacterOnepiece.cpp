@@ -50,6 +50,10 @@ void CharacterOnepiece::SetPart(int code) {
   if (CodyParticleLoader* loader = codyParticleLoader.get()) loader->SetParticle(code);
 }
 
+void CharacterOnepiece::TakeOff() {
+  if (CharacterSkirt* skirt = characterSkirt.get()) skirt->SetSkirtOuterTucking(false);
+}
+
 void CharacterOnepiece::SetPartSpriteRenderer() {
   GameObject* obj = gameObject();
   characterOuter = obj->GetComponent<CharacterOuter>();

@@ -1,5 +1,6 @@
 #pragma once
-// A one-piece: no renderers of its own; draws into the outer top, the skirt and the trousers of its rig.
+// A one-piece: no renderers of its own; draws into the outer top, the skirt and the trousers of its
+// rig, and tells the sorter whether its skirt lies over the outer top (cleared when it comes off).
 
 #include "avatar/rig/CharacterPart.h"
 #include "records/avatar/CharacterPartSuffix.h"
@@ -23,6 +24,8 @@ class CharacterOnepiece : public platform::Behaviour<CharacterOnepiece, Characte
   platform::Weak<CodyParticleLoader> codyParticleLoader;
 
   void SetPart(int code) override;
+  // Taken off: the skirt no longer lies over the outer top.
+  void TakeOff();
   void SetPartSpriteRenderer() override;
   void ActiveRender() override {}
   void DisableRender() override {}

@@ -10,7 +10,6 @@
 #include "avatar/rig/CharacterAccHand.h"
 #include "avatar/rig/CharacterAccHead.h"
 #include "avatar/rig/CharacterAccSingle.h"
-#include "avatar/rig/CharacterAnimation.h"
 #include "avatar/rig/CharacterBackHair.h"
 #include "avatar/rig/CharacterBone.h"
 #include "avatar/rig/CharacterEmoge.h"
@@ -33,7 +32,6 @@
 #include "avatar/rig/CharacterSocks.h"
 #include "avatar/catalog/CharacterSpriteContainer.h"
 #include "avatar/catalog/CharacterSpriteRenderDataContainer.h"
-#include "platform/anim/Animator.h"
 #include "platform/render/Texture.h"
 
 namespace brisora {
@@ -237,9 +235,6 @@ void CharacterRigBuilder::AddDecorations(Character& rig) {
   bubbleRenderer->set_sortingOrder(80);
   emoge->emogeSpriteRenderer = bubbleRenderer;
   rig.characterEmoge = emoge;
-
-  auto* animation = obj->AddComponent<CharacterAnimation>();
-  animation->animator = obj->AddComponent<platform::anim::Animator>();
 }
 
 void CharacterRigBuilder::Layout(GameObject* root, CharacterDirectionType view) {

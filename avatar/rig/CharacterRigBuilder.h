@@ -1,6 +1,7 @@
 #pragma once
 // Assembles one view's rig: skeleton, body pictures, part components and their renderers from the
-// layout table, sorter, skin, outline and expression bubble, with placeholder proportions.
+// layout table, sorter, skin, outline and expression bubble, with placeholder proportions. The
+// animator that moves its bones belongs to the two-view avatar (CharacterDirection::Build).
 
 #include "records/avatar/CharacterDirectionType.h"
 #include "platform/core/GameObject.h"

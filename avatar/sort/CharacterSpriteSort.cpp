@@ -189,6 +189,13 @@ void CharacterSpriteSort::OnChangedSkirtOuterTucking(bool isSkirtTucking) {
 
 void CharacterSpriteSort::set_IsShirtTucking(bool value) { OnChangedShirtTucking(value); }
 
+void CharacterSpriteSort::ResetPartFlags() {
+  isFrontHeadAcc = false;
+  isSkirtShirtTucking = false;
+  isSkirtOverOuter = false;
+  isShirtTucking = false;
+}
+
 void CharacterSpriteSort::OnEnable() { Render(); }
 
 void CharacterSpriteSort::Set(Slot slot, std::string_view layer, int order) {

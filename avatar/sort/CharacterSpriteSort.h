@@ -89,6 +89,10 @@ class CharacterSpriteSort : public platform::Component {
   void OnChangedSkirtShirtTucking(bool isSkirtTucking);
   void OnChangedSkirtOuterTucking(bool isSkirtTucking);
   void set_IsShirtTucking(bool value);
+  // Clears the four flags the parts raise (head accessory in front, skirt over the shirt, skirt
+  // over the outer top, shirt tucked in) without a pass: the rig does this before it dresses a
+  // whole record, whose parts then raise what they draw. Pose flags stay.
+  void ResetPartFlags();
   // The rig calls this after an animation has applied new values to the sorter.
   void OnDidApplyAnimationProperties() { Render(); }
 

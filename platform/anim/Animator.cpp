@@ -37,6 +37,7 @@ bool Animator::Load(std::string_view resourcePath) {
 }
 
 void Animator::set_controller(std::shared_ptr<const AnimatorController> controller) {
+  clips_.Clear();
   controller_ = std::move(controller);
   state_ = -1;
   values_.assign(controller_ ? controller_->parameters().size() : 0, Value{});
@@ -137,6 +138,7 @@ void Animator::Enter(int s, float normalizedTime) {
   const auto& events = state()->events;
   nextEvent_ = 0;
   while (nextEvent_ < events.size() && ToUs(events[nextEvent_].time) < within) ++nextEvent_;
+  Clips().Enter(*state());
   ++entries_;
   stateEntered.Invoke(state()->name);
 }
@@ -161,8 +163,23 @@ void Animator::Advance(int64_t deltaUs) {
   const uint64_t entry = entries_;
   if (!FireEvents()) return;  // destroyed by a handler
   if (entries_ == entry) TryTransitions(before, normalized());
+  if (const auto* s = state()) Clips().Sample(*s, clipTime());  // a handler may have replaced the controller
   applied.Invoke();
 }
+
+ClipBindings& Animator::Clips() {
+  if (!clips_.bound()) clips_.Bind(gameObject(), controller_.get());
+  return clips_;
+}
+
+float Animator::clipTime() const {
+  const int64_t len = lengthUs();
+  if (len <= 0) return 0;
+  const int64_t t = state()->loop ? timeUs_ % len : std::min(timeUs_, len);
+  return static_cast<float>(double(t) / 1e6);
+}
+
+int Animator::missingTargets() { return Clips().missing(); }
 
 bool Animator::FireEvents() {
   const auto* s = state();
@@ -250,6 +267,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+  clips_.Restore();
   if (auto* system = app().services().Get<AnimatorSystem>()) system->Remove(this);
 }
 

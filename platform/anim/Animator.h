@@ -1,9 +1,11 @@
 #pragma once
 // Plays an AnimatorController on its object: one layer, instant transitions. Advanced once a
 // frame after routines (before LateUpdate) by the App's AnimatorSystem, in game time unless
-// set to unscaled. Enabling it (again) starts the default state from the beginning and clears
-// triggers; other parameters keep their values. Events of the playing state go to the
-// AnimationEventReceiver components on the same object and to `eventFired`.
+// set to unscaled; each advance puts the playing state's clip on the objects it moves, found at
+// or under this object. Leaving a state, or disabling the animator, gives them back the values
+// they had before the clip took them. Enabling it (again) starts the default state from the
+// beginning and clears triggers; other parameters keep their values. Events of the playing state
+// go to the AnimationEventReceiver components on the same object and to `eventFired`.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "platform/anim/AnimationEvent.h"
 #include "platform/anim/AnimationEventReceiver.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/ClipBindings.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 
@@ -62,6 +65,8 @@ class Animator : public Behaviour<Animator> {
 
   // Moves playback on by `deltaUs` (the system calls this once a frame).
   void Advance(int64_t deltaUs);
+  // Objects the controller's clips name that are not at or under this object.
+  int missingTargets();
 
   Event<std::string_view> stateEntered;     // name of the state entered
   Event<const AnimationEvent&> eventFired;  // after the receivers
@@ -87,6 +92,9 @@ class Animator : public Behaviour<Animator> {
   bool FireEvents();
   bool Fire(const AnimationEvent& e);
   bool Holds(const AnimatorController::Transition& t, double before, double now) const;
+  ClipBindings& Clips();
+  // Seconds into the current pass of the clip.
+  float clipTime() const;
   void TryTransitions(double before, double now);
   int64_t lengthUs() const;
   double normalized() const;
@@ -101,6 +109,7 @@ class Animator : public Behaviour<Animator> {
   float speed_ = 1;
   bool unscaled_ = false;
   int systemIndex_ = -1;  // place in the AnimatorSystem's list
+  ClipBindings clips_;
 };
 
 }  // namespace platform::anim

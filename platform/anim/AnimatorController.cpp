@@ -47,10 +47,11 @@ struct StateRecord {
   float length = 1;
   bool loop = false;
   float speed = 1;
+  std::string clip;
   std::vector<EventRecord> events;
   std::vector<TransitionRecord> transitions;
 };
-BRISORA_RECORD(StateRecord, name, length, loop, speed, events, transitions)
+BRISORA_RECORD(StateRecord, name, length, loop, speed, clip, events, transitions)
 
 struct ControllerRecord {
   std::vector<ParameterRecord> parameters;
@@ -163,7 +164,25 @@ class Reader {
 
 }  // namespace
 
-data::Result<AnimatorController> AnimatorController::Parse(std::string_view json) {
+int AnimatorController::TargetIndex(const AnimationClip::Curve& curve) {
+  for (size_t i = 0; i < targets_.size(); ++i)
+    if (targets_[i].path == curve.path && targets_[i].property == curve.property) return static_cast<int>(i);
+  targets_.push_back({curve.path, curve.property});
+  return static_cast<int>(targets_.size()) - 1;
+}
+
+data::Result<void> AnimatorController::TakeClip(State& state, std::string_view path, const ClipLoader& clips) {
+  if (!clips) return data::Error{"state " + state.name + " names a clip but none can be loaded"};
+  auto clip = clips(path);
+  if (!clip) return data::Error{"state " + state.name + ": clip " + std::string(path) + ": " + clip.error()};
+  state.clip = std::move(clip.value());
+  if (!state.clip) return data::Error{"state " + state.name + ": no clip " + std::string(path)};
+  state.length = state.clip->length();
+  for (const AnimationClip::Curve& c : state.clip->curves()) state.curveTargets.push_back(TargetIndex(c));
+  return {};
+}
+
+data::Result<AnimatorController> AnimatorController::Parse(std::string_view json, const ClipLoader& clips) {
   auto rec = data::JsonRead<ControllerRecord>(json);
   if (!rec) return data::Error{rec.error()};
   if (rec->states.empty()) return data::Error{"an animator needs at least one state"};
@@ -180,6 +199,8 @@ data::Result<AnimatorController> AnimatorController::Parse(std::string_view json
     state.length = std::isfinite(s.length) ? std::max(s.length, 0.0f) : 0.0f;
     state.loop = s.loop;
     state.speed = s.speed;
+    if (!s.clip.empty())
+      if (auto taken = c.TakeClip(state, s.clip, clips); !taken) return data::Error{taken.error()};
     for (const auto& e : s.events)
       state.events.push_back({e.time, e.function, e.floatParameter, e.intParameter, e.stringParameter});
     std::stable_sort(state.events.begin(), state.events.end(),

@@ -30,7 +30,7 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::Controller(std::string
   App::Scope scope(app_);
   std::shared_ptr<const AnimatorController> loaded;
   if (auto text = data::Resources::Instance().LoadText(resourcePath)) {
-    auto parsed = AnimatorController::Parse(*text);
+    auto parsed = AnimatorController::Parse(*text, [this](std::string_view path) { return Clip(path); });
     if (parsed) {
       loaded = std::make_shared<const AnimatorController>(std::move(parsed.value()));
     } else {
@@ -41,6 +41,18 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::Controller(std::string
   }
   controllers_.emplace(std::string(resourcePath), loaded);
   return loaded;
+}
+
+data::Result<std::shared_ptr<const AnimationClip>> AnimatorSystem::Clip(std::string_view resourcePath) {
+  if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second;
+  App::Scope scope(app_);
+  auto text = data::Resources::Instance().LoadText(resourcePath);
+  if (!text) return data::Error{"no such resource"};
+  auto parsed = AnimationClip::Parse(*text);
+  if (!parsed) return data::Error{parsed.error()};
+  auto clip = std::make_shared<const AnimationClip>(std::move(parsed.value()));
+  clips_.emplace(std::string(resourcePath), clip);
+  return clip;
 }
 
 void AnimatorSystem::Add(Animator* a) {

@@ -1,6 +1,6 @@
 #pragma once
 // The App's animators: advances every enabled Animator once a frame (after routines, before
-// LateUpdate) and keeps loaded controllers by resource path.
+// LateUpdate) and keeps loaded controllers and their clips by resource path.
 
 #include <cstdint>
 #include <map>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/ServiceRegistry.h"
 
@@ -31,6 +32,8 @@ class AnimatorSystem : public platform::Service {
 
   // The controller at `resourcePath`, loaded once; null (and logged) when missing or malformed.
   std::shared_ptr<const AnimatorController> Controller(std::string_view resourcePath);
+  // The clip at `resourcePath`, loaded once, or why there is none.
+  data::Result<std::shared_ptr<const AnimationClip>> Clip(std::string_view resourcePath);
 
   void Add(Animator* a);
   void Remove(Animator* a);
@@ -42,6 +45,7 @@ class AnimatorSystem : public platform::Service {
   std::vector<Animator*> animators_;  // null where one left during a pass
   bool holes_ = false;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
+  std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
 };
 
 }  // namespace platform::anim

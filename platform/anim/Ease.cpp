@@ -77,4 +77,18 @@ float EaseValue(Ease ease, float t, float shape, float period) {
   return static_cast<float>(Evaluate(ease, t, shape, period));
 }
 
+std::optional<Ease> EaseNamed(std::string_view name) {
+  static constexpr std::string_view kFamilies[] = {"Sine", "Quad", "Cubic", "Quart", "Quint",
+                                                   "Expo", "Circ", "Back",  "Elastic", "Bounce"};
+  static constexpr std::string_view kForms[] = {"InOut", "In", "Out"};  // InOut before its prefix In
+  if (name == "Linear") return Ease::Linear;
+  for (int form = 0; form < 3; ++form) {
+    if (!name.starts_with(kForms[form])) continue;
+    const std::string_view family = name.substr(kForms[form].size());
+    for (int f = 0; f < 10; ++f)
+      if (family == kFamilies[f]) return static_cast<Ease>(1 + f * 3 + (form + 2) % 3);
+  }
+  return std::nullopt;
+}
+
 }  // namespace platform::anim

@@ -3,6 +3,8 @@
 // Elastic overshoot in between).
 
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace platform::anim {
 
@@ -27,5 +29,8 @@ inline constexpr float kBackOvershoot = 1.70158f;
 // `shape` is the overshoot of the Back curves (1.70158) or the amplitude of the Elastic ones (1);
 // `period` is the Elastic period (0.3, or 0.45 for InOutElastic). Other curves ignore both.
 float EaseValue(Ease ease, float t, float shape = kEaseDefault, float period = kEaseDefault);
+
+// The ease of that name ("Linear", "InOutSine", ...); empty for an unknown name.
+std::optional<Ease> EaseNamed(std::string_view name);
 
 }  // namespace platform::anim

@@ -12,6 +12,7 @@
 #include "avatar/pose/CharacterPose.h"
 #include "avatar/rig/CharacterFrontHair.h"
 #include "avatar/rig/CharacterSkin.h"
+#include "avatar/rig/CharacterSkirt.h"
 #include "avatar/items/CharacterSlots.h"
 #include "avatar/catalog/CharacterSpriteContainer.h"
 #include "avatar/capture/CustomIconCaptureCamera.h"
@@ -154,6 +155,22 @@ TEST_F(Capture, BatchesReturnOnlyTheirOwnPicturesAndOverlapsAreRefused) {
   EXPECT_EQ(second[0]->width(), 384);
   EXPECT_EQ(second[0]->height(), 512);
   EXPECT_GT(DrawnPixels(*second[0]), 0);
+}
+
+TEST_F(Capture, APortraitAfterATuckingOnepieceSortsItsSkirtUnderTheJacket) {
+  CharacterData jacket;
+  jacket.inner = 210001;
+  jacket.outer = 220001;
+  jacket.skirt = 240001;  // normal skirt picture
+  CharacterData onepiece;
+  onepiece.onepiece = 250003;  // only the skirt picture that lies over the outer top
+  const auto alone = Shoot({jacket});
+  const auto after = Shoot({onepiece, jacket});
+  ASSERT_EQ(alone.size(), 1u);
+  ASSERT_EQ(after.size(), 2u);
+  CharacterCody::Character* front = capture->character->FrontCharacter();
+  EXPECT_EQ(front->CharacterSkirt()->SkirtSpriteRenderer()->sortingOrder(), 30);
+  EXPECT_TRUE(SamePixels(*after[1], *alone[0])) << "the one-piece before leaves nothing behind";
 }
 
 TEST_F(Capture, StudioPicturesTakeTheirPosesInOrder) {

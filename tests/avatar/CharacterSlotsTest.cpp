@@ -71,6 +71,41 @@ TEST_F(Slots, AddRenameAndAReturningPlayersSelection) {
   EXPECT_EQ(slots.CharacterPartsDataList()[1].name, "Bori");
 }
 
+TEST_F(Slots, SlotWritesStoreTheWholeRecordAndBothStoredFormsReadBack) {
+  const auto dataDir = h.NewTempDir();
+  platform::App& app = BootGuest(dataDir);  // slot 0 stored by the whole-record save, reduced
+  CharacterData worn;
+  worn.name = "Mina";
+  worn.skirt = 240007;
+  worn.expressionIndex = 3;
+  worn.emoticonIndex = 610005;
+  worn.frontHairSkinColor = {0.25f, 0.5f, 0.75f, 0.5f};
+  {
+    platform::App::Scope s(app);
+    Player(app).characterSlots->AddSlot(worn);
+  }
+  h.Step(3);
+  const auto stored = StoredSlots(app);
+  ASSERT_EQ(stored.size(), 2u);
+  const auto full = platform::data::ToJson(worn);
+  for (const auto& [key, value] : full.items()) EXPECT_TRUE(stored[1].contains(key)) << key;
+  EXPECT_EQ(stored[1]["name"], "Mina");
+  EXPECT_EQ(stored[1]["skirt"], 240007);
+  EXPECT_EQ(stored[1]["expressionIndex"], 3);
+  EXPECT_EQ(stored[1]["emoticonIndex"], 610005);
+  EXPECT_EQ(stored[1]["frontHairSkinColor"]["a"], 0.5);
+  EXPECT_FALSE(stored[0].contains("expressionIndex")) << "the whole-record save keeps its reduced form";
+
+  h.RemoveApp(app);
+  platform::App& again = BootGuest(dataDir);
+  const auto& slots = Player(again).characterSlots->CharacterPartsDataList();
+  ASSERT_EQ(slots.size(), 2u);
+  EXPECT_EQ(slots[0], CharacterData{});
+  EXPECT_EQ(slots[1].name, "Mina");
+  EXPECT_EQ(slots[1].skirt, 240007);
+  EXPECT_FLOAT_EQ(slots[1].frontHairSkinColor.b, 0.75f);
+}
+
 TEST_F(Slots, WornCodesAcrossSlots) {
   platform::App& app = h.AddApp();
   platform::App::Scope s(app);

@@ -193,6 +193,51 @@ TEST_F(Clothes, RigSorterHearsTheTuckingAndFrontBackEvents) {
   EXPECT_FALSE(sort->isFrontHeadAcc);
 }
 
+TEST_F(Clothes, SkirtOverOuterEndsWithTheOnepiece) {
+  CharacterSpriteSort* sort = rig_->CharacterSpriteSort();
+  SpriteRenderer* skirt = rig_->CharacterSkirt()->SkirtSpriteRenderer();
+  const struct {
+    CharacterPartType type;
+    int code;
+  } offs[] = {{CharacterPartType::ONEPIECE, 250000},    {CharacterPartType::BOTTOM_SKIRT, 240100},
+              {CharacterPartType::TOP_INNER, 210100},   {CharacterPartType::TOP_OUTER, 220100},
+              {CharacterPartType::BOTTOM_PANTS, 230100}};
+  for (const auto& off : offs) {
+    SCOPED_TRACE(static_cast<int>(off.type));
+    rig_->SetPartsData(CharacterData{});
+    rig_->SetPartItem(CharacterPartType::ONEPIECE, 250101);  // its skirt lies over the outer top
+    ASSERT_TRUE(sort->isSkirtOverOuter);
+    EXPECT_EQ(skirt->sortingOrder(), 46);
+    rig_->SetPartItem(off.type, off.code);
+    EXPECT_FALSE(sort->isSkirtOverOuter);
+    EXPECT_NE(skirt->sortingOrder(), 46);
+  }
+  rig_->SetPartItem(CharacterPartType::BOTTOM_SKIRT, 240100);
+  EXPECT_EQ(skirt->sortingOrder(), 30) << "a normal skirt lies under the shirt";
+}
+
+TEST_F(Clothes, DressingARecordForgetsThePreviousOutfitsFlags) {
+  CharacterSpriteSort* sort = rig_->CharacterSpriteSort();
+  CharacterData tucked;
+  tucked.onepiece = 250101;
+  tucked.acc_head = 280100;
+  rig_->SetPartsData(tucked);
+  rig_->SetPartItem(CharacterPartType::BOTTOM_PANTS, 230101);  // the one-piece comes off
+  rig_->SetPartItem(CharacterPartType::BOTTOM_SKIRT, 240101);
+  ASSERT_TRUE(sort->isShirtTucking && sort->isSkirtShirtTucking && sort->isFrontHeadAcc);
+  CharacterData plain;
+  plain.skirt = 240102;  // no pictures: raises nothing
+  rig_->SetPartsData(plain);
+  EXPECT_FALSE(sort->isShirtTucking);
+  EXPECT_FALSE(sort->isSkirtShirtTucking);
+  EXPECT_FALSE(sort->isSkirtOverOuter);
+  EXPECT_FALSE(sort->isFrontHeadAcc);
+  EXPECT_EQ(rig_->CharacterPant()->Hip()->sortingOrder(), 27);
+  rig_->SetPartsData(tucked);
+  EXPECT_TRUE(sort->isSkirtOverOuter);
+  EXPECT_TRUE(sort->isFrontHeadAcc);
+}
+
 TEST_F(Clothes, LowerSkirtBonesFollowTheLegsAtTheFixedStep) {
   CharacterSkirt* skirt = rig_->CharacterSkirt();
   ASSERT_NE(skirt->skirtLeft2Bone.get(), nullptr);

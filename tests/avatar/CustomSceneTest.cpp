@@ -8,6 +8,7 @@
 #include "app/widgets/UiPalette.h"
 #include "avatar/items/ItemInventory.h"
 #include "avatar/rig/Character.h"
+#include "avatar/rig/CharacterBone.h"
 #include "avatar/rig/CharacterDirection.h"
 #include "avatar/custom/CharacterPartButton.h"
 #include "avatar/custom/CharacterPartButtonContainer.h"
@@ -124,6 +125,27 @@ TEST_F(CustomScene, TapPutsOnAndTakesOffOnBothRigsAndMirrorsTheSlot) {
   EXPECT_EQ(Rig(false).Data().frontHair, 120000);
   EXPECT_EQ(Slot().frontHair, 120000);
   EXPECT_EQ(Count(hair), "1/1");
+}
+
+TEST_F(CustomScene, PuttingOnAPartPlaysAPoseAnimation) {
+  Open();
+  CharacterCody::Character& front = Rig(true);
+  auto bones = [&] {
+    std::vector<platform::Vector3> out;
+    for (int i = 0; i < CharacterBone::kCount; ++i) {
+      const platform::Transform& t = front.CharacterBone()->Get(static_cast<CharacterBone::Index>(i))->transform();
+      out.push_back(t.localPosition());
+      out.push_back(t.localEulerAngles());
+    }
+    return out;
+  };
+  const auto rest = bones();
+  Show(Type::HAIR_FRONT);
+  Tap(Button(Type::HAIR_FRONT, kHair));
+  h.StepSeconds(0.3);
+  EXPECT_NE(bones(), rest) << "the avatar moves";
+  h.StepSeconds(2);
+  EXPECT_EQ(bones(), rest) << "and stands as before";
 }
 
 TEST_F(CustomScene, CountsAgainstOtherSlotsAndNoCopyLeftCannotBeWorn) {

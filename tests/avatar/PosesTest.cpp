@@ -15,7 +15,9 @@
 #include "avatar/pose/CharacterPose.h"
 #include "avatar/sort/CharacterSideSpriteSort.h"
 #include "avatar/pose/CharacterTAnim.h"
+#include "avatar/pose/PoseAnimContainer.h"
 #include "avatar/pose/PoseAnimManager.h"
+#include "avatar/pose/WorldAnimContainer.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
@@ -355,6 +357,89 @@ TEST_F(Expressions, RowPicksViewAndIndexFallsBackToPosition) {
   EXPECT_EQ(CharacterTAnim::GetWorldAnimDataToIndex(99), nullptr);
   tanim_->PlayAnimation(99);  // nothing to play
   EXPECT_EQ(avatar_->NowDirection(), Dir::F);
+}
+
+// The avatar's own animator and the shipped controller and clips.
+class AvatarAnimations : public Poses {
+ protected:
+  void SetUp() override {
+    Poses::SetUp();
+    animator_ = avatar_->gameObject()->GetComponent<platform::anim::Animator>();
+    ASSERT_NE(animator_, nullptr);
+    ASSERT_NE(animator_->controller(), nullptr);
+  }
+  const platform::anim::AnimatorController::State* State(const std::string& name) const {
+    const int i = animator_->controller()->FindState(name);
+    return i < 0 ? nullptr : &animator_->controller()->states()[static_cast<size_t>(i)];
+  }
+  // Local position and rotation of every bone of both rigs.
+  std::vector<platform::Vector3> Skeleton() {
+    std::vector<platform::Vector3> out;
+    for (Character* rig : {front_, side_})
+      for (int i = 0; i < CharacterBone::kCount; ++i) {
+        const platform::Transform& t = rig->CharacterBone()->Get(static_cast<CharacterBone::Index>(i))->transform();
+        out.push_back(t.localPosition());
+        out.push_back(t.localEulerAngles());
+      }
+    return out;
+  }
+  platform::anim::Animator* animator_ = nullptr;
+};
+
+TEST_F(AvatarAnimations, EveryTableRowHasItsTriggerStateAndClip) {
+  EXPECT_EQ(animator_->missingTargets(), 0) << "every curve finds its bone";
+  for (const PoseAnimData& row : PoseAnimContainer::PoseAnimtDatas()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(animator_->HasParameter(row.name));
+    ASSERT_NE(State(row.name), nullptr);
+    ASSERT_NE(State(row.name)->clip, nullptr);
+    EXPECT_GT(State(row.name)->length, 0.5f);
+  }
+  for (const WorldAnimData& row : WorldAnimContainer::WorldAnimtDatas()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(animator_->HasParameter(std::to_string(row.idx)));
+    ASSERT_NE(State(row.name), nullptr);
+    ASSERT_NE(State(row.name)->clip, nullptr);
+    EXPECT_GT(State(row.name)->length, 0.5f);
+    EXPECT_EQ(State(row.name)->loop, row.isLoop);
+  }
+}
+
+TEST_F(AvatarAnimations, PoseAnimationsMoveTheBonesAndGiveThemBack) {
+  auto* mgr = avatar_->gameObject()->AddComponent<PoseAnimManager>();  // as the scenes place it
+  h_.Step();
+  ASSERT_EQ(mgr->anim.get(), animator_);
+  mgr->SetScene(Scene::CUSTOM);
+  ASSERT_FALSE(mgr->curPoseAnimList.empty());
+  const auto rest = Skeleton();
+  for (const PoseAnimData& row : mgr->curPoseAnimList) {
+    SCOPED_TRACE(row.name);
+    mgr->RandomPickPlay({row});
+    h_.StepSeconds(0.3);
+    EXPECT_TRUE(animator_->GetCurrentStateInfo().IsName(row.name));
+    EXPECT_NE(Skeleton(), rest) << "the clip moves the avatar";
+    h_.StepSeconds(State(row.name)->length);
+    EXPECT_TRUE(animator_->GetCurrentStateInfo().IsName("Idle"));
+    EXPECT_EQ(Skeleton(), rest) << "and leaves every bone where it was";
+  }
+}
+
+TEST_F(AvatarAnimations, AnExpressionLastsItsClipAndASecond) {
+  auto* tanim = holder_->AddComponent<CharacterTAnim>();
+  tanim->animator = animator_;
+  tanim->characterDirection = avatar_;
+  const auto rest = Skeleton();
+  tanim->PlayAnimation(5);  // F_Laugh: the emotion eyes of 610001 while it plays
+  const float clip = State("F_Laugh")->length;
+  h_.StepSeconds(0.3);
+  EXPECT_TRUE(animator_->GetCurrentStateInfo().IsName("F_Laugh"));
+  EXPECT_NE(Skeleton(), rest);
+  h_.StepSeconds(clip + 1 - 0.5);
+  EXPECT_EQ(LeftEye(front_), "610001_f_eye_emotion_left");
+  h_.StepSeconds(0.4);
+  EXPECT_EQ(LeftEye(front_), "140003_f_eye_normal_left");
+  EXPECT_TRUE(animator_->GetCurrentStateInfo().IsName("F_Idle"));
+  tanim->StopAllCoroutines();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/anim/Tweens.h"
 #include "platform/core/Harness.h"
@@ -64,4 +65,14 @@ TEST(EaseTest, OutBackGrowPeaksNearFiftyEightPercent) {
   EXPECT_NEAR(peak, 1.10f, 0.005f);
   EXPECT_NEAR(peakTime / 0.5f, 0.58f, 0.03f);
   EXPECT_EQ(t.localScale(), Vector3(1, 1, 1));
+}
+
+TEST(EaseTest, NamesAreTheEnumeratorNames) {
+  const struct {
+    const char* name;
+    std::optional<Ease> ease;
+  } cases[] = {{"Linear", Ease::Linear},       {"InSine", Ease::InSine},       {"OutQuad", Ease::OutQuad},
+               {"InOutCubic", Ease::InOutCubic}, {"OutBounce", Ease::OutBounce}, {"InOutElastic", Ease::InOutElastic},
+               {"inSine", std::nullopt},        {"InOut", std::nullopt},        {"", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(EaseNamed(c.name), c.ease) << c.name;
 }
