@@ -119,7 +119,7 @@ void CustomManager::Save() {
   RequestAutoAd();
   LocalDataLoader& local = LocalDataLoader::Instance();
   if (!local.GetLocalBooleanData(LocalDataLoader::reviewed))
-    local.SaveLocalData(LocalDataLoader::reviewCount, local.GetLocalIntigerData(LocalDataLoader::reviewCount) + 1);
+    local.CountLocalData(LocalDataLoader::reviewCount);
   CharacterCody::Character* side = Rig(customCharacter.get(), false);
   LogCustimizeResult(side ? &side->Data() : nullptr);
   MoveTo("Lobby");

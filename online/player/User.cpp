@@ -117,7 +117,7 @@ void User::NewDay() {
   if (hooks.newDayStores) hooks.newDayStores(*this);
   Local().SaveLocalData(LocalDataLoader::opendDailyReward, false);
   Local().SaveLocalData(LocalDataLoader::blocked, "");
-  Local().SaveLocalData(LocalDataLoader::dailyOpenCount, Local().GetLocalIntigerData(LocalDataLoader::dailyOpenCount) + 1);
+  Local().CountLocalData(LocalDataLoader::dailyOpenCount);
 }
 
 void User::InitUTCTimeCallback(DateTime now) {
@@ -127,7 +127,7 @@ void User::InitUTCTimeCallback(DateTime now) {
   const std::string firstOpen = Local().GetLocalStringData(LocalDataLoader::FIRST_OPEN_TIME);
   Local().SaveLocalData(LocalDataLoader::WATCHED_SALEPACKAGE_BEGINNER_IDX, false);
   Local().SaveLocalData(LocalDataLoader::WATCHED_RECOMMEND_PACKAGE, false);
-  Local().SaveLocalData(LocalDataLoader::appOpenCount, Local().GetLocalIntigerData(LocalDataLoader::appOpenCount) + 1);
+  Local().CountLocalData(LocalDataLoader::appOpenCount);
   userData.lastLoginTime = GachaFunction::DateTimeToString(now);
   if (firstOpen.empty()) Local().SaveLocalData(LocalDataLoader::FIRST_OPEN_TIME, userData.lastLoginTime);
   isInitUser = true;

@@ -7,6 +7,7 @@
 #include "app/popup/PopUpManager.h"
 #include "online/player/BuiltInAvatars.h"
 #include "online/backend/DbInstances.h"
+#include "platform/data/JsonField.h"
 #include "platform/cloud/DataSnapshot.h"
 #include "platform/cloud/Task.h"
 #include "online/player/User.h"
@@ -23,9 +24,7 @@ namespace {
 constexpr const char* kStorePage = "market://details?id=com.brisora.game";
 
 int IntMember(const OrderedJson& o, const char* key) {
-  if (!o.is_object()) return 0;
-  auto it = o.find(key);
-  return it != o.end() && it->is_number() ? static_cast<int>(std::trunc(it->get<double>())) : 0;
+  return platform::data::JsonField::IntOr(o, key, 0);
 }
 
 std::vector<CharacterData> ReadList(const std::string& text) {

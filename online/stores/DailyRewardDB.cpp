@@ -5,6 +5,7 @@
 #include "online/backend/DbInstances.h"
 #include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
+#include "platform/data/JsonField.h"
 #include "platform/cloud/DataSnapshot.h"
 #include "platform/cloud/Task.h"
 #include "platform/data/Json.h"
@@ -19,8 +20,7 @@ std::string TextMember(const OrderedJson& o, const char* key) {
   return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 int IntMember(const OrderedJson& o, const char* key) {
-  auto it = o.find(key);
-  return it != o.end() && it->is_number() ? static_cast<int>(std::trunc(it->get<double>())) : 0;
+  return platform::data::JsonField::IntOr(o, key, 0);
 }
 bool BoolMember(const OrderedJson& o, const char* key) {
   auto it = o.find(key);

@@ -54,8 +54,7 @@ WorldData HashtagDB::FromJson(const OrderedJson& node) {
   if (!node.is_object()) return w;
   if (auto it = node.find("Hashtag"); it != node.end() && it->is_string()) w.Hashtag = it->get<std::string>();
   if (auto it = node.find("Country"); it != node.end() && it->is_string()) w.Country = it->get<std::string>();
-  if (auto it = node.find("Heart"); it != node.end() && it->is_number())
-    w.Heart = static_cast<int>(std::trunc(it->get<double>()));
+  w.Heart = platform::data::JsonField::IntOr(node, "Heart", w.Heart);
   return w;
 }
 
@@ -86,8 +85,10 @@ void HashtagDB::AddHeart(const WorldData& world, std::function<void(int)> onTota
   platform::Weak<HashtagDB> self(this);
   WorldRef(hashtag).Child("Heart").IncrementAsync(1).ContinueWith(self,
       [self, hashtag, onTotal](const SnapshotTask& t) {
-        if (!t.IsCompletedSuccessfully() || !t.Result().Value().is_number()) return;
-        const int total = static_cast<int>(std::trunc(t.Result().Value().get<double>()));
+        const std::optional<int> counted =
+            t.IsCompletedSuccessfully() ? platform::data::JsonField::IntOf(t.Result().Value()) : std::nullopt;
+        if (!counted) return;
+        const int total = *counted;
         if (self) self->SetCurWorldHeart(hashtag, total);
         if (onTotal) onTotal(total);
       });

@@ -5,6 +5,7 @@
 #include "online/backend/DbInstances.h"
 #include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
+#include "platform/data/JsonField.h"
 #include "platform/core/Log.h"
 
 namespace brisora {
@@ -19,8 +20,7 @@ const Json* Member(const Json& o, const char* key) {
   return it == o.end() || it->is_null() ? nullptr : &*it;
 }
 int Int(const Json& o, const char* key) {
-  const Json* m = Member(o, key);
-  return m && m->is_number() ? static_cast<int>(std::trunc(m->get<double>())) : 0;
+  return platform::data::JsonField::IntOr(o, key, 0);
 }
 std::string Text(const Json& o, const char* key) {
   const Json* m = Member(o, key);

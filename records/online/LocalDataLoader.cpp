@@ -1,5 +1,7 @@
 #include "records/online/LocalDataLoader.h"
 
+#include <limits>
+
 #include "platform/core/App.h"
 #include "platform/data/Settings.h"
 
@@ -49,6 +51,11 @@ std::string LocalDataLoader::GetLocalStringData(std::string_view key) const { re
 void LocalDataLoader::DeleteLocal(std::string_view key) {
   Store().DeleteKey(key);
   Save();
+}
+
+void LocalDataLoader::CountLocalData(std::string_view key) {
+  const int count = GetLocalIntigerData(key);
+  SaveLocalData(key, count == std::numeric_limits<int>::max() ? count : count + 1);
 }
 
 void LocalDataLoader::DeleteAllLocalData() {

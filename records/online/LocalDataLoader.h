@@ -43,6 +43,8 @@ class LocalDataLoader {
   void SaveLocalData(std::string_view key, std::string_view value);
   void SaveLocalData(std::string_view key, const char* value) { SaveLocalData(key, std::string_view(value)); }
   int GetLocalIntigerData(std::string_view key) const;
+  // Adds one to a stored counter, which stays at the largest int instead of overflowing.
+  void CountLocalData(std::string_view key);
   bool GetLocalBooleanData(std::string_view key) const;
   std::string GetLocalStringData(std::string_view key) const;
   void DeleteLocal(std::string_view key);

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,20 @@ TEST_F(Hashtag, TheStartUpLoadListsTheConfiguredWorldsInOrder) {
   EXPECT_EQ(Listed(app), (std::vector<std::string>{"BRISORA_WORLD_IDX=11", "fashion=11", "hangout=11"}));
   EXPECT_EQ(Store(app).GetWorldData("fashion"), Store(app).worldDataList[1]);
   EXPECT_EQ(Store(app).GetWorldData("Fashion"), nullptr);
+}
+
+TEST(HashtagRecord, HeartsOutOfRangeSaturate) {
+  struct Case {
+    const char* json;
+    int heart;
+  };
+  for (Case c : {Case{R"({"Heart": 12})", 12}, Case{R"({"Heart": 12.9})", 12}, Case{R"({"Heart": 1e300})", INT_MAX},
+                 Case{R"({"Heart": -1e300})", INT_MIN}, Case{R"({"Heart": 99999999999})", INT_MAX},
+                 Case{R"({"Heart": "12"})", 0}}) {
+    auto parsed = platform::data::JsonParse(c.json);
+    ASSERT_TRUE(parsed.ok()) << c.json;
+    EXPECT_EQ(HashtagDB::FromJson(parsed.value()).Heart, c.heart) << c.json;
+  }
 }
 
 TEST_F(Hashtag, EveryLoadReplacesTheList) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "records/online/LocalDataLoader.h"
 #include "platform/core/Harness.h"
 #include "platform/data/Settings.h"
@@ -52,4 +54,17 @@ TEST(LocalDataLoaderTest, ABatchWritesTheFileOnceWhenTheOutermostEnds) {
   platform::data::Settings onDisk(file);
   EXPECT_EQ(onDisk.GetInt(LocalDataLoader::appOpenCount), 4);
   EXPECT_EQ(onDisk.GetInt(LocalDataLoader::dailyOpenCount), 2);
+}
+
+TEST(LocalDataLoaderTest, CountersStopAtTheLargestInt) {
+  platform::Harness h;
+  platform::App& app = h.AddApp();
+  platform::App::Scope s(app);
+  auto& l = LocalDataLoader::Instance();
+  l.CountLocalData(LocalDataLoader::appOpenCount);
+  EXPECT_EQ(l.GetLocalIntigerData(LocalDataLoader::appOpenCount), 1);
+  l.SaveLocalData(LocalDataLoader::appOpenCount, std::numeric_limits<int>::max() - 1);
+  l.CountLocalData(LocalDataLoader::appOpenCount);
+  l.CountLocalData(LocalDataLoader::appOpenCount);
+  EXPECT_EQ(l.GetLocalIntigerData(LocalDataLoader::appOpenCount), std::numeric_limits<int>::max());
 }
