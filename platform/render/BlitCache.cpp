@@ -1,7 +1,5 @@
 #include "platform/render/BlitCache.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +43,17 @@ uint32_t Pack(const Premultiplied& p, Color32 tint) {
   return alpha << 24 | ch(p.r, tint.r) << 16 | ch(p.g, tint.g) << 8 | ch(p.b, tint.b);
 }
 
+// Texture sizes come in classes a quarter of a power of two apart (at least 8 pixels), so that
+// a spare texture fits many later copies.
+int SizeClass(int n) {
+  int top = 8;
+  while (top * 2 <= n) top *= 2;
+  const int step = std::max(8, top / 4);
+  return (n + step - 1) / step * step;
+}
+
+uint64_t ClassKey(int w, int h) { return static_cast<uint64_t>(w) << 32 | static_cast<uint32_t>(h); }
+
 }  // namespace
 
 size_t BlitCache::KeyHash::operator()(const Key& k) const {
@@ -55,17 +64,46 @@ size_t BlitCache::KeyHash::operator()(const Key& k) const {
 }
 
 BlitCache::~BlitCache() {
-  for (auto& [k, e] : entries_)
-    if (e.variant.texture) SDL_DestroyTexture(e.variant.texture);
+  for (const auto& [key, slot] : index_)
+    if (SDL_Texture* t = slots_[slot].variant.texture) SDL_DestroyTexture(t);
+  for (auto& [size, list] : spare_)
+    for (SDL_Texture* t : list) SDL_DestroyTexture(t);
 }
 
-void BlitCache::Make(const Texture& t, const Key& k, Entry& e) {
+SDL_Texture* BlitCache::Acquire(int width, int height) {
+  if (auto it = spare_.find(ClassKey(width, height)); it != spare_.end() && !it->second.empty()) {
+    SDL_Texture* t = it->second.back();
+    it->second.pop_back();
+    spareBytes_ -= static_cast<size_t>(width) * height * 4;
+    return t;
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (t) ++made_;
+  return t;
+}
+
+void BlitCache::Release(SDL_Texture* texture, int width, int height) {
+  if (!texture) return;
+  const size_t bytes = static_cast<size_t>(width) * height * 4;
+  if (spareBytes_ + bytes > kMaxSpareBytes) {
+    SDL_DestroyTexture(texture);
+    ++freed_;
+    return;
+  }
+  spare_[ClassKey(width, height)].push_back(texture);
+  spareBytes_ += bytes;
+}
+
+bool BlitCache::Make(const Texture& t, Entry& e) {
+  const Key& k = e.key;
   const float rad = k.angle * kDeg2Rad, c = std::cos(rad), s = std::sin(rad);
   const int bw = k.angle == 0 ? k.width : static_cast<int>(std::ceil(std::fabs(k.width * c) + std::fabs(k.height * s)));
   const int bh = k.angle == 0 ? k.height : static_cast<int>(std::ceil(std::fabs(k.width * s) + std::fabs(k.height * c)));
   pixels_.assign(static_cast<size_t>(bw) * bh, 0);
   const int x0 = k.sx, y0 = k.sy, x1 = k.sx + k.sw - 1, y1 = k.sy + k.sh - 1;
   const bool fx = k.flips & 1, fy = k.flips & 2;
+  const Color32 tint{static_cast<uint8_t>(k.tint >> 24), static_cast<uint8_t>(k.tint >> 16),
+                     static_cast<uint8_t>(k.tint >> 8), static_cast<uint8_t>(k.tint)};
   for (int y = 0; y < bh; ++y)
     for (int x = 0; x < bw; ++x) {
       // Back from the copy's pixel to the unrotated quad, then to the source rect.
@@ -75,25 +113,65 @@ void BlitCache::Make(const Texture& t, const Key& k, Entry& e) {
       if (fx) u = 1 - u;
       if (fy) v = 1 - v;
       const Premultiplied p = Sample(t, k.sx + u * k.sw, k.sy + v * k.sh, x0, y0, x1, y1);
-      if (p.a > 0) pixels_[static_cast<size_t>(y) * bw + x] = Pack(p, Color32{static_cast<uint8_t>(k.tint >> 24), static_cast<uint8_t>(k.tint >> 16), static_cast<uint8_t>(k.tint >> 8), static_cast<uint8_t>(k.tint)});
+      if (p.a > 0) pixels_[static_cast<size_t>(y) * bw + x] = Pack(p, tint);
     }
-  e.variant.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bw, bh);
-  if (!e.variant.texture) return;
-  SDL_UpdateTexture(e.variant.texture, nullptr, pixels_.data(), bw * 4);
-  SDL_SetTextureBlendMode(e.variant.texture, SDL_BLENDMODE_BLEND);
-  e.variant.width = bw;
-  e.variant.height = bh;
-  e.bytes = static_cast<size_t>(bw) * bh * 4;
-  bytes_ += e.bytes;
+  const int cw = SizeClass(bw), ch = SizeClass(bh);
+  SDL_Texture* texture = Acquire(cw, ch);
+  if (!texture) return false;
+  const SDL_Rect area{0, 0, bw, bh};
+  SDL_UpdateTexture(texture, &area, pixels_.data(), bw * 4);
+  // Unrotated copies of an opaque picture in an opaque tint are opaque too.
+  const bool opaque = k.angle == 0 && tint.a == 255 && t.opaque();
+  e.variant = {texture, bw, bh, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+  e.capacityW = cw;
+  e.capacityH = ch;
+  bytes_ += static_cast<size_t>(cw) * ch * 4;
+  return true;
+}
+
+int BlitCache::NewSlot() {
+  if (!freeSlots_.empty()) {
+    const int slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    return slot;
+  }
+  slots_.emplace_back();
+  return static_cast<int>(slots_.size()) - 1;
+}
+
+void BlitCache::Link(int slot) {
+  Entry& e = slots_[slot];
+  e.prev = -1;
+  e.next = newest_;
+  if (newest_ >= 0) slots_[newest_].prev = slot;
+  newest_ = slot;
+  if (oldest_ < 0) oldest_ = slot;
+}
+
+void BlitCache::Unlink(int slot) {
+  Entry& e = slots_[slot];
+  (e.prev >= 0 ? slots_[e.prev].next : newest_) = e.next;
+  (e.next >= 0 ? slots_[e.next].prev : oldest_) = e.prev;
+  e.prev = e.next = -1;
+}
+
+void BlitCache::Evict(int slot) {
+  Entry& e = slots_[slot];
+  Unlink(slot);
+  index_.erase(e.key);
+  bytes_ -= static_cast<size_t>(e.capacityW) * e.capacityH * 4;
+  Release(e.variant.texture, e.capacityW, e.capacityH);
+  e.variant = {};
+  freeSlots_.push_back(slot);
 }
 
 BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX,
                                   bool flipY, Color32 tint) {
-  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return {};
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || t.width() <= 0 || t.height() <= 0) return {};
   Key k{t.id(),
         t.version(),
-        std::clamp(static_cast<int32_t>(std::lround(src.x)), 0, std::max(t.width() - 1, 0)),
-        std::clamp(static_cast<int32_t>(std::lround(src.y)), 0, std::max(t.height() - 1, 0)),
+        std::clamp(static_cast<int32_t>(std::lround(src.x)), 0, t.width() - 1),
+        std::clamp(static_cast<int32_t>(std::lround(src.y)), 0, t.height() - 1),
         0,
         0,
         width,
@@ -103,37 +181,29 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
         static_cast<uint8_t>((flipX ? 1 : 0) | (flipY ? 2 : 0))};
   k.sw = std::clamp(static_cast<int32_t>(std::lround(src.width)), 1, t.width() - k.sx);
   k.sh = std::clamp(static_cast<int32_t>(std::lround(src.height)), 1, t.height() - k.sy);
-  if (t.width() <= 0 || t.height() <= 0) return {};
-  Entry& e = entries_[k];
-  if (!e.variant.texture) Make(t, k, e);
+  auto [it, added] = index_.try_emplace(k, -1);
+  if (added) {
+    const int slot = NewSlot();
+    slots_[slot].key = k;
+    if (!Make(t, slots_[slot])) {
+      freeSlots_.push_back(slot);
+      index_.erase(it);
+      return {};
+    }
+    it->second = slot;
+    Link(slot);
+  } else if (slots_[it->second].lastUsed != frame_ && it->second != newest_) {
+    Unlink(it->second);
+    Link(it->second);
+  }
+  Entry& e = slots_[it->second];
   e.lastUsed = frame_;
   return e.variant;
 }
 
-void BlitCache::Evict(bool overBudgetOnly) {
-  if (!overBudgetOnly) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-      if (it->second.lastUsed + kKeepFrames < frame_) {
-        bytes_ -= it->second.bytes;
-        if (it->second.variant.texture) SDL_DestroyTexture(it->second.variant.texture);
-        it = entries_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
-  while (bytes_ > kMaxBytes && !entries_.empty()) {
-    auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    bytes_ -= oldest->second.bytes;
-    if (oldest->second.variant.texture) SDL_DestroyTexture(oldest->second.variant.texture);
-    entries_.erase(oldest);
-  }
-}
-
 void BlitCache::EndFrame() {
   ++frame_;
-  Evict(frame_ % 30 != 0);
+  while (oldest_ >= 0 && (slots_[oldest_].lastUsed + kKeepFrames < frame_ || bytes_ > kMaxBytes)) Evict(oldest_);
 }
 
 }  // namespace platform::render

@@ -95,6 +95,8 @@ class Renderer : public Service {
   SDL_Window* window() const { return window_; }
   Painter& painter() { return *painter_; }
   int frameDrawCalls() const { return lastDrawCalls_; }
+  // Wall time of the last RenderFrame.
+  double lastRenderSeconds() const { return lastRenderSeconds_; }
 
   // Render textures made on this renderer, released when it goes away.
   void Adopt(RenderTexture* rt);
@@ -118,6 +120,7 @@ class Renderer : public Service {
   void UpdateOutputSize();
   void SelectScreen();
   bool SelectTarget(const RenderTexture* rt, int& width, int& height);
+  bool FirstScreenCameraClears() const;
   void DrawCamera(Camera& camera);
   void DrawOverlays();
   void WritePendingShots();
@@ -138,6 +141,7 @@ class Renderer : public Service {
   uint64_t hook_ = 0;
   uint64_t frames_ = 0;
   int lastDrawCalls_ = 0;
+  double lastRenderSeconds_ = 0;
   RenderTexture* active_ = nullptr;
   std::vector<Camera*> cameraOrder_;
   std::vector<SortItem> items_;
