@@ -10,10 +10,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/BlitHint.h"
 #include "platform/render/Color32.h"
 
 namespace platform::render {
@@ -28,7 +30,7 @@ class BlitCache {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   };
   static constexpr uint64_t kKeepFrames = 60;
-  static constexpr size_t kMaxBytes = 128u << 20;
+  static constexpr size_t kMaxBytes = 64u << 20;
   static constexpr size_t kMaxSpareBytes = 32u << 20;
 
   explicit BlitCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -36,13 +38,20 @@ class BlitCache {
   BlitCache& operator=(const BlitCache&) = delete;
   ~BlitCache();
 
-  // `src` in the texture's storage pixels (top-left origin); `angle` clockwise degrees.
-  Variant Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX, bool flipY, Color32 tint);
+  // A copy this far from the asked pose still serves a site that is moving (see BlitHint).
+  static constexpr int kSlackDegrees = 2, kSlackPixels = 1;
+
+  // `src` in the texture's storage pixels (top-left origin); `angle` clockwise degrees. With a
+  // hint, the site's last copy is returned while it is within the slack of the asked pose
+  // (exactly the asked one once the site holds still), and the hint is updated.
+  Variant Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX, bool flipY, Color32 tint,
+              BlitHint* hint = nullptr);
   // Drops copies unused for kKeepFrames frames, and the least recently used ones over the byte budget.
   void EndFrame();
   size_t size() const { return index_.size(); }
   size_t bytes() const { return bytes_; }
-  // SDL textures made and freed so far.
+  // Copies made (lookups that missed), and SDL textures made and freed, so far.
+  uint64_t copiesMade() const { return copies_; }
   uint64_t texturesMade() const { return made_; }
   uint64_t texturesFreed() const { return freed_; }
 
@@ -55,6 +64,8 @@ class BlitCache {
     uint32_t tint;
     uint8_t flips;
     bool operator==(const Key&) const = default;
+    // The same picture in a pose within the slack.
+    bool Near(const Key& o) const;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const;
@@ -63,17 +74,34 @@ class BlitCache {
     Key key;
     Variant variant;
     int capacityW = 0, capacityH = 0;  // the texture's own size
-    uint64_t lastUsed = 0;
+    uint64_t lastUsed = 0, serial = 0;
     int prev = -1, next = -1;  // toward the most / the least recently used
   };
 
+  static constexpr int kMaxLevel = 3;
+  struct Level {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // premultiplied ARGB, rows top-down
+  };
+  struct Source {
+    uint32_t version = 0;
+    std::weak_ptr<const int> life;
+    std::vector<Level> levels;  // the picture, then each half the size of the one before
+  };
+
   bool Make(const Texture& t, Entry& e);
+  // Draws the copy of `k` (bw x bh) into `out`, rows `pitch` pixels apart.
+  void Render(const Texture& t, const Key& k, int bw, int bh, uint32_t* out, int pitch);
+  const Level& SourceLevel(const Texture& t, int level);
   SDL_Texture* Acquire(int width, int height);
   void Release(SDL_Texture* texture, int width, int height);
   int NewSlot();
   void Link(int slot);
   void Unlink(int slot);
   void Evict(int slot);
+  void Touch(int slot);
+  Key MakeKey(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX, bool flipY,
+              Color32 tint) const;
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, int, KeyHash> index_;
@@ -82,10 +110,10 @@ class BlitCache {
   int newest_ = -1, oldest_ = -1;
   std::unordered_map<uint64_t, std::vector<SDL_Texture*>> spare_;  // by size class
   size_t spareBytes_ = 0;
-  std::vector<uint32_t> pixels_;
+  std::unordered_map<uint64_t, Source> sources_;  // by texture id
   uint64_t frame_ = 1;
   size_t bytes_ = 0;
-  uint64_t made_ = 0, freed_ = 0;
+  uint64_t copies_ = 0, made_ = 0, freed_ = 0, serials_ = 0;
 };
 
 }  // namespace platform::render

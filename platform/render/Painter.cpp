@@ -106,13 +106,13 @@ void Painter::DrawTexture(const BaseTexture& tex, const Rect& local, const Affin
 }
 
 void Painter::DrawTexture(const BaseTexture& tex, const Rect& src, const Rect& local, const Affine2D& world,
-                          Color tint, bool flipX, bool flipY) {
+                          Color tint, bool flipX, bool flipY, BlitHint* hint) {
   if (tint.a <= 0 || src.width <= 0 || src.height <= 0) return;
   const Quad q = Map(local, world);
   if (Offscreen(q)) return;
   const Color32 tint32 = Color32::From(tint);
   if (blits_ && tex.kind() == BaseTexture::Kind::Texture) {
-    BlitSoftware(static_cast<const Texture&>(tex), src, q, tint32, flipX, flipY);
+    BlitSoftware(static_cast<const Texture&>(tex), src, q, tint32, flipX, flipY, hint);
     return;
   }
   SDL_Texture* t = Resolve(tex);
@@ -144,7 +144,8 @@ void Painter::DrawTexture(const BaseTexture& tex, const Rect& src, const Rect& l
   CopyEx(t, s, d, SDL_BLENDMODE_BLEND, tint32, angle, static_cast<SDL_RendererFlip>(flags));
 }
 
-void Painter::BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color32 tint, bool flipX, bool flipY) {
+void Painter::BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color32 tint, bool flipX, bool flipY,
+                           BlitHint* hint) {
   if (std::fabs(q.ux.y) < kEps && std::fabs(q.uy.x) < kEps) {
     const bool fx = flipX != (q.ux.x < 0), fy = flipY != (q.uy.y > 0);
     const float left = std::min(q.origin.x, q.origin.x + q.ux.x), top = std::min(q.origin.y, q.origin.y + q.uy.y);
@@ -159,15 +160,19 @@ void Painter::BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, C
       if (SDL_Texture* t = cache_.Get(tex)) Copy(t, s, d, BlendFor(tex, 255), tint);
       return;
     }
-    const BlitCache::Variant v = blits_->Get(tex, src, w, h, 0, fx, fy, tint);
-    if (v.texture) Copy(v.texture, {0, 0, v.width, v.height}, d, v.blend, Color32(255, 255, 255, 255));
+    const BlitCache::Variant v = blits_->Get(tex, src, w, h, 0, fx, fy, tint, hint);
+    if (!v.texture) return;
+    // A moving site's copy may be a pixel off the asked size: centred, never scaled.
+    const SDL_FRect dv{d.x + static_cast<float>((w - v.width) / 2), d.y + static_cast<float>((h - v.height) / 2),
+                       static_cast<float>(v.width), static_cast<float>(v.height)};
+    Copy(v.texture, {0, 0, v.width, v.height}, dv, v.blend, Color32(255, 255, 255, 255));
     return;
   }
   const int w = static_cast<int>(std::lround(q.ux.Magnitude())), h = static_cast<int>(std::lround(q.uy.Magnitude()));
   const Vector2 centre = q.origin + (q.ux + q.uy) * 0.5f;
   const int angle = static_cast<int>(std::lround(std::atan2(q.ux.y, q.ux.x) * kRad2Deg));
   const bool mirrored = q.ux.x * q.uy.y - q.ux.y * q.uy.x > 0;
-  const BlitCache::Variant v = blits_->Get(tex, src, w, h, angle, flipX, flipY != mirrored, tint);
+  const BlitCache::Variant v = blits_->Get(tex, src, w, h, angle, flipX, flipY != mirrored, tint, hint);
   if (!v.texture) return;
   const SDL_FRect d{static_cast<float>(std::lround(centre.x - v.width / 2.0f)),
                     static_cast<float>(std::lround(centre.y - v.height / 2.0f)), static_cast<float>(v.width),

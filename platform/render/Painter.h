@@ -9,6 +9,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Affine2D.h"
+#include "platform/render/BlitHint.h"
 #include "platform/render/Color32.h"
 #include "platform/render/Sprite.h"
 
@@ -43,8 +44,9 @@ class Painter {
   const Affine2D& view() const { return view_; }
 
   // `src` is a rectangle of texture pixels (top-left origin); `local` the quad in object units.
+  // `hint` (kept by the drawing site) speeds up and steadies the software renderer's copies.
   void DrawTexture(const BaseTexture& tex, const Rect& src, const Rect& local, const Affine2D& world, Color tint,
-                   bool flipX = false, bool flipY = false);
+                   bool flipX = false, bool flipY = false, BlitHint* hint = nullptr);
   void DrawTexture(const BaseTexture& tex, const Rect& local, const Affine2D& world, Color tint);
   void FillRect(const Rect& local, const Affine2D& world, Color color);
   // Nine-slice: the `border` (pixels of `src`) keeps its size at `unitsPerPixel`, the centre stretches.
@@ -73,7 +75,8 @@ class Painter {
   Quad Map(const Rect& local, const Affine2D& world) const;
   bool Offscreen(const Quad& q) const;
   void ApplyClip();
-  void BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color32 tint, bool flipX, bool flipY);
+  void BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color32 tint, bool flipX, bool flipY,
+                    BlitHint* hint);
   // The SDL calls; each one counts as a draw call and is recorded when a recorder is attached.
   void Copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod);
   void CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod,

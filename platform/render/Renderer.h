@@ -94,6 +94,8 @@ class Renderer : public Service {
   SDL_Renderer* sdl() const { return sdl_; }
   SDL_Window* window() const { return window_; }
   Painter& painter() { return *painter_; }
+  // The software renderers' copies of transformed pictures (null for accelerated ones).
+  const BlitCache* blitCache() const { return blits_.get(); }
   int frameDrawCalls() const { return lastDrawCalls_; }
   // Wall time of the last RenderFrame.
   double lastRenderSeconds() const { return lastRenderSeconds_; }
