@@ -12,6 +12,19 @@ namespace platform::render {
 
 class DrawRecorder {
  public:
+  enum class Op : uint8_t { Target, Clear, Clip, NoClip, Fill, Copy, CopyEx, Geometry };
+  struct Command {
+    Op op;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Color color{};  // fill colour, or the texture's colour and alpha modulation
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    int first = 0, vertices = 0, firstIndex = 0, indices = 0;
+  };
+
   void Clear() {
     commands_.clear();
     xy_.clear();
@@ -20,6 +33,7 @@ class DrawRecorder {
     indices_.clear();
   }
   size_t size() const { return commands_.size(); }
+  const std::vector<Command>& commands() const { return commands_; }
 
   void Target(SDL_Texture* target);
   void ClearTarget(SDL_Color color);
@@ -34,18 +48,6 @@ class DrawRecorder {
   void Replay(SDL_Renderer* renderer) const;
 
  private:
-  enum class Op : uint8_t { Target, Clear, Clip, NoClip, Fill, Copy, CopyEx, Geometry };
-  struct Command {
-    Op op;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_Color color{};  // fill colour, or the texture's colour and alpha modulation
-    SDL_Texture* texture = nullptr;
-    SDL_Rect src{};
-    SDL_FRect dst{};
-    double angle = 0;
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
-    int first = 0, vertices = 0, firstIndex = 0, indices = 0;
-  };
   void TextureState(Command& c);
 
   std::vector<Command> commands_;

@@ -108,6 +108,11 @@ bool Renderer::OpenWindow(const RendererOptions& options) {
   return true;
 }
 
+bool Renderer::accelerated() const {
+  SDL_RendererInfo info;
+  return sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
 void Renderer::UpdateOutputSize() {
   if (surface_) {
     outW_ = surface_->w, outH_ = surface_->h;

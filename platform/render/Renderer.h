@@ -58,6 +58,8 @@ class Renderer : public Service {
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
   bool windowed() const { return window_ != nullptr; }
+  // Drawing goes through SDL's hardware-accelerated renderer (windowed runs, where there is one).
+  bool accelerated() const;
   int outputWidth() const { return outW_; }
   int outputHeight() const { return outH_; }
   // The screen in reference pixels and the output pixels per reference pixel.
