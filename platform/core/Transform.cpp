@@ -64,10 +64,7 @@ const Matrix4& Transform::worldToLocalMatrix() const {
   return inverse_;
 }
 
-Vector3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->localToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return localToWorldMatrix().Translation(); }
 
 void Transform::set_position(Vector3 world) {
   const Transform* p = parent();

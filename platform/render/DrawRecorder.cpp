@@ -20,17 +20,15 @@ void DrawRecorder::Fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode bl
   commands_.push_back({.op = Op::Fill, .blend = blend, .color = color, .dst = rect});
 }
 
-void DrawRecorder::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
-  Command c{.op = Op::Copy, .texture = texture, .src = src, .dst = dst};
-  TextureState(c);
-  commands_.push_back(c);
+void DrawRecorder::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend,
+                        SDL_Color mod) {
+  commands_.push_back({.op = Op::Copy, .blend = blend, .color = mod, .texture = texture, .src = src, .dst = dst});
 }
 
-void DrawRecorder::CopyEx(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                          SDL_RendererFlip flip) {
-  Command c{.op = Op::CopyEx, .texture = texture, .src = src, .dst = dst, .angle = angle, .flip = flip};
-  TextureState(c);
-  commands_.push_back(c);
+void DrawRecorder::CopyEx(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend,
+                          SDL_Color mod, double angle, SDL_RendererFlip flip) {
+  commands_.push_back({.op = Op::CopyEx, .blend = blend, .color = mod, .texture = texture, .src = src, .dst = dst,
+                       .angle = angle, .flip = flip});
 }
 
 void DrawRecorder::Geometry(SDL_Texture* texture, const float* xy, const SDL_Color* colors, const float* uv,

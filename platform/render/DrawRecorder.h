@@ -39,8 +39,10 @@ class DrawRecorder {
   void ClearTarget(SDL_Color color);
   void Clip(const SDL_Rect* clip);
   void Fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
-  void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
-  void CopyEx(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_RendererFlip flip);
+  // `blend` and `mod` are the texture's blend mode and colour and alpha modulation.
+  void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, SDL_Color mod);
+  void CopyEx(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, SDL_Color mod,
+              double angle, SDL_RendererFlip flip);
   void Geometry(SDL_Texture* texture, const float* xy, const SDL_Color* colors, const float* uv, int vertices,
                 const int* indices, int count, SDL_BlendMode blend);
 

@@ -28,10 +28,10 @@ SDL_BlendMode BlendFor(const BaseTexture& tex, uint8_t alpha) {
   return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
-SDL_Rect Round(const Rect& r) {
-  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), static_cast<int>(std::lround(r.width)),
-          static_cast<int>(std::lround(r.height))};
-}
+// Half away from zero, as std::lround, without the library call.
+int RoundInt(float v) { return static_cast<int>(v + (v < 0 ? -0.5f : 0.5f)); }
+
+SDL_Rect Round(const Rect& r) { return {RoundInt(r.x), RoundInt(r.y), RoundInt(r.width), RoundInt(r.height)}; }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void Painter::Copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SD
   SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(t, mod.a);
   SDL_RenderCopyF(sdl_, t, &src, &dst);
-  if (recorder_) recorder_->Copy(t, src, dst);
+  if (recorder_) recorder_->Copy(t, src, dst, blend, {mod.r, mod.g, mod.b, mod.a});
   ++drawCalls_;
 }
 
@@ -65,7 +65,7 @@ void Painter::CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, 
   SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(t, mod.a);
   SDL_RenderCopyExF(sdl_, t, &src, &dst, angle, nullptr, flip);
-  if (recorder_) recorder_->CopyEx(t, src, dst, angle, flip);
+  if (recorder_) recorder_->CopyEx(t, src, dst, blend, {mod.r, mod.g, mod.b, mod.a}, angle, flip);
   ++drawCalls_;
 }
 
@@ -149,9 +149,9 @@ void Painter::BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, C
   if (std::fabs(q.ux.y) < kEps && std::fabs(q.uy.x) < kEps) {
     const bool fx = flipX != (q.ux.x < 0), fy = flipY != (q.uy.y > 0);
     const float left = std::min(q.origin.x, q.origin.x + q.ux.x), top = std::min(q.origin.y, q.origin.y + q.uy.y);
-    const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
-    const int w = static_cast<int>(std::lround(left + std::fabs(q.ux.x))) - x;
-    const int h = static_cast<int>(std::lround(top + std::fabs(q.uy.y))) - y;
+    const int x = RoundInt(left), y = RoundInt(top);
+    const int w = RoundInt((left + std::fabs(q.ux.x))) - x;
+    const int h = RoundInt((top + std::fabs(q.uy.y))) - y;
     if (w <= 0 || h <= 0) return;
     const SDL_FRect d{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
     const SDL_Rect s = Round(src);
@@ -168,14 +168,14 @@ void Painter::BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, C
     Copy(v.texture, {0, 0, v.width, v.height}, dv, v.blend, Color32(255, 255, 255, 255));
     return;
   }
-  const int w = static_cast<int>(std::lround(q.ux.Magnitude())), h = static_cast<int>(std::lround(q.uy.Magnitude()));
+  const int w = RoundInt((q.ux.Magnitude())), h = RoundInt((q.uy.Magnitude()));
   const Vector2 centre = q.origin + (q.ux + q.uy) * 0.5f;
-  const int angle = static_cast<int>(std::lround(std::atan2(q.ux.y, q.ux.x) * kRad2Deg));
+  const int angle = RoundInt((std::atan2(q.ux.y, q.ux.x) * kRad2Deg));
   const bool mirrored = q.ux.x * q.uy.y - q.ux.y * q.uy.x > 0;
   const BlitCache::Variant v = blits_->Get(tex, src, w, h, angle, flipX, flipY != mirrored, tint, hint);
   if (!v.texture) return;
-  const SDL_FRect d{static_cast<float>(std::lround(centre.x - v.width / 2.0f)),
-                    static_cast<float>(std::lround(centre.y - v.height / 2.0f)), static_cast<float>(v.width),
+  const SDL_FRect d{static_cast<float>(RoundInt(centre.x - v.width / 2.0f)),
+                    static_cast<float>(RoundInt(centre.y - v.height / 2.0f)), static_cast<float>(v.width),
                     static_cast<float>(v.height)};
   Copy(v.texture, {0, 0, v.width, v.height}, d, v.blend, Color32(255, 255, 255, 255));
 }
