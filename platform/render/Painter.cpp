@@ -185,9 +185,14 @@ void Painter::FillRect(const Rect& local, const Affine2D& world, Color color) {
   const Quad q = Map(local, world);
   if (Offscreen(q)) return;
   if (std::fabs(q.ux.y) < kEps && std::fabs(q.uy.x) < kEps) {
-    const SDL_FRect d{std::min(q.origin.x, q.origin.x + q.ux.x), std::min(q.origin.y, q.origin.y + q.uy.y),
-                      std::fabs(q.ux.x), std::fabs(q.uy.y)};
-    Fill(d, Color32::From(color));
+    // Edges snap to the nearest pixel boundary, so fills that meet leave no gap and one that
+    // reaches the target's edge covers it.
+    const float left = std::min(q.origin.x, q.origin.x + q.ux.x), top = std::min(q.origin.y, q.origin.y + q.uy.y);
+    const int x = RoundInt(left), y = RoundInt(top);
+    const int w = RoundInt(left + std::fabs(q.ux.x)) - x, h = RoundInt(top + std::fabs(q.uy.y)) - y;
+    if (w <= 0 || h <= 0) return;
+    Fill({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
+         Color32::From(color));
     return;
   }
   const Vertex v[4] = {{{local.x, local.y}, {0, 1}},
