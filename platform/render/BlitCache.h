@@ -29,8 +29,8 @@ class BlitCache {
     int width = 0, height = 0;       // the rotated bounding box for rotated copies
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   };
-  static constexpr uint64_t kKeepFrames = 60;
-  static constexpr size_t kMaxBytes = 64u << 20;
+  static constexpr uint64_t kKeepFrames = 120;
+  static constexpr size_t kMaxBytes = 128u << 20;
   static constexpr size_t kMaxSpareBytes = 32u << 20;
 
   explicit BlitCache(SDL_Renderer* renderer) : renderer_(renderer) {}
