@@ -24,6 +24,7 @@ struct UiItem {
   bool blocksRaycasts = true;
   bool hidden = false;      // a mask's own graphic with showMaskGraphic off
   bool occluded = false;    // wholly under opaque items drawn later (set by the overlay pass)
+  Rect rect;                // the graphic's rect in its own space
 };
 
 class CanvasWalker {

@@ -4,6 +4,7 @@
 // the colour stays what code set.
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Weak.h"
 #include "platform/render/Affine2D.h"
 #include "platform/ui/ILayoutElement.h"
 
@@ -58,6 +59,7 @@ class Graphic : public Component, public ILayoutElement {
   Color color_ = Color::White();
   Color tint_ = Color::White();
   bool raycastTarget_ = true;
+  mutable Weak<RectTransform> rect_;  // found once, not on every draw
 };
 
 }  // namespace platform::ui

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
 
@@ -48,8 +47,7 @@ void OcclusionCuller::Begin(const Rect& screen, float margin) {
 bool OcclusionCuller::Hidden(const UiItem& item, const std::vector<Rect>& clips) {
   if (item.hidden || item.alpha <= 0) return false;
   const Graphic& g = *item.graphic;
-  const Rect r = g.rectTransform()->rect();
-  Rect bounds = Bounds(r, item.world);
+  Rect bounds = Bounds(item.rect, item.world);
   if (item.clip >= 0) bounds = Intersect(bounds, clips[item.clip]);
   // What may draw outside its rect is hidden only when the whole screen is.
   const Rect& drawn = g.drawsInsideRect() ? bounds : screen_;
