@@ -1,17 +1,22 @@
 // Avatar rigs headless at 540 x 960 with the software renderer: a frame of 15 dressed avatars
-// (both rigs each, alternate views shown), the same frame with every avatar animating, the
-// animator pass alone (which must not allocate), and the cost of wearing one item on both rigs.
+// (both rigs each, alternate views shown), still and with every bone rotating and scaling as a
+// walk would, each against SDL's renderer replaying the same drawing; the same frame with every
+// avatar animating, the animator pass alone (which must not allocate), and the cost of wearing
+// one item on both rigs.
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "avatar/rig/Character.h"
+#include "avatar/rig/CharacterBone.h"
 #include "avatar/rig/CharacterDirection.h"
+#include "bench/FramePeer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/GameObject.h"
@@ -80,20 +85,60 @@ std::vector<CharacterDirection*> BuildAvatars(int count) {
   return avatars;
 }
 
+// Every bone of the shown rigs swings and breathes around its rest pose: rotations up to 12
+// degrees and scales of 1 +- 6 %, each bone on its own phase of a 1.1 s cycle.
+class BoneSwing {
+ public:
+  explicit BoneSwing(const std::vector<CharacterDirection*>& avatars) {
+    for (CharacterDirection* dir : avatars)
+      for (auto* rig : {dir->FrontCharacter(), dir->SideCharacter()})
+        for (int i = 0; i < brisora::CharacterBone::kCount; ++i)
+          if (GameObject* bone = rig->CharacterBone()->Get(static_cast<brisora::CharacterBone::Index>(i)))
+            bones_.push_back({&bone->transform(), bone->transform().localEulerAngles(), bone->transform().localScale(),
+                              static_cast<float>(bones_.size() % 7) * 0.9f});
+  }
+  void Pose(double seconds) {
+    for (const Bone& b : bones_) {
+      const float phase = static_cast<float>(seconds * 2 * 3.14159265 / 1.1) + b.phase;
+      const float k = 1 + 0.06f * std::sin(phase * 2);
+      b.transform->set_localEulerAngles(b.euler + platform::Vector3{0, 0, 12 * std::sin(phase)});
+      b.transform->set_localScale({b.scale.x * k, b.scale.y * k, b.scale.z});
+    }
+  }
+
+ private:
+  struct Bone {
+    Transform* transform;
+    platform::Vector3 euler, scale;
+    float phase;
+  };
+  std::vector<Bone> bones_;
+};
+
 void BM_AvatarFrame(benchmark::State& state) {
+  const bool animated = state.range(0) != 0;
   Harness h;
   App& app = h.AddApp();
   App::Scope scope(app);
   render::Renderer::Create(app, {.width = 540, .height = 960});
-  BuildAvatars(15);
+  const std::vector<CharacterDirection*> avatars = BuildAvatars(15);
   h.Step(3);  // placeholder art and uploads happen once, before timing
-  for (auto _ : state) app.Step(1.0 / 60.0);
+  BoneSwing swing(avatars);
+  bench::FramePeer peer(app);
+  int frame = 0;
+  for (auto _ : state) {
+    if (animated) swing.Pose(++frame / 60.0);
+    state.SetIterationTime(peer.Step());
+  }
+  peer.Report(state);
   state.counters["draw_calls"] = render::Renderer::Of(app).frameDrawCalls();
   if (const char* dir = std::getenv("BRISORA_BENCH_PNG"))
-    (void)render::Renderer::Of(app).Screenshot(std::string(dir) + "/avatar_rig.png");
-  state.SetLabel("15 avatars, 30 rigs");
+    (void)render::Renderer::Of(app).Screenshot(std::string(dir) + (animated ? "/avatar_rig_animated.png" : "/avatar_rig.png"));
+  state.SetLabel(animated ? "15 avatars, bones rotating and scaling" : "15 avatars, 30 rigs");
 }
-BENCHMARK(BM_AvatarFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvatarFrame)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A long run: the blit cache's working set settles, frames must not grow.
+BENCHMARK(BM_AvatarFrame)->Arg(1)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every avatar plays a looping clip of its view (a dance in front, a walk at the side).
 void Animate(const std::vector<CharacterDirection*>& avatars) {

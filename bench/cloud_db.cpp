@@ -1,6 +1,7 @@
 // Embedded database throughput: durable single-child writes, reads, listener fan-out to 15 Apps,
-// against a plain SQLite insert loop with the same durability (WAL, synchronous=NORMAL, one
-// transaction per insert). The write benchmark reports its ratio to that loop.
+// against a plain SQLite insert loop set up as the backend's store is (WAL, exclusive locking,
+// group commits of the writes in flight) at synchronous=NORMAL and FULL. The write benchmarks
+// report their ratio to the loop of the same durability.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -32,11 +33,12 @@ struct Bench {
   std::vector<App*> apps;
   std::string uid;
 
-  explicit Bench(int appCount = 1) {
+  explicit Bench(int appCount = 1, bool fullSync = false) {
     BackendOptions o;
     o.folder = h.NewTempDir();
     o.seed = false;
     o.webServer = false;
+    o.fullSync = fullSync;
     backend = *EmbeddedBackend::Start(o);
     for (int i = 0; i < appCount; ++i) {
       App& app = h.AddApp();
@@ -66,23 +68,28 @@ struct Bench {
   }
 };
 
-double PlainSqliteInsertsPerSecond(int count) {
+// Inserts committed `batch` at a time, as the backend commits what is queued when it wakes (the
+// benchmarks keep up to kWindow writes in flight and refill half of them at once).
+double PlainSqliteInsertsPerSecond(int count, bool fullSync, int batch = kWindow / 2) {
   const auto dir = std::filesystem::temp_directory_path() / ("brisora-bench-sqlite-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   sqlite3* db = nullptr;
   sqlite3_open((dir / "plain.db").c_str(), &db);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+  sqlite3_exec(db, fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL;"
                    "CREATE TABLE IF NOT EXISTS t(k TEXT PRIMARY KEY, v TEXT) WITHOUT ROWID;",
                nullptr, nullptr, nullptr);
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO t VALUES(?1, ?2)", -1, &stmt, nullptr);
   const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < count; ++i) {
+    if (i % batch == 0) sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     const std::string v = std::to_string(i);
     sqlite3_bind_text(stmt, 1, "users/u/n", -1, SQLITE_STATIC);
     sqlite3_bind_text(stmt, 2, v.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_step(stmt);
     sqlite3_reset(stmt);
+    if (i % batch == batch - 1 || i == count - 1) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   sqlite3_finalize(stmt);
@@ -91,19 +98,29 @@ double PlainSqliteInsertsPerSecond(int count) {
   return count / seconds;
 }
 
-double PlainRate() {
-  static const double rate = PlainSqliteInsertsPerSecond(5000);
-  return rate;
+double PlainRate(bool fullSync) {
+  static const double normal = PlainSqliteInsertsPerSecond(20000, false), full = PlainSqliteInsertsPerSecond(20000, true);
+  return fullSync ? full : normal;
 }
 
+// The loop at both durabilities and at commit sizes from one insert to the whole refill (the
+// backend's batches lie in between: what is queued when its thread wakes).
 void BM_PlainSqliteInsert(benchmark::State& state) {
-  for (auto _ : state) state.counters["inserts_per_s"] = PlainSqliteInsertsPerSecond(1000);
+  const bool fullSync = state.range(0) != 0;
+  const int batch = static_cast<int>(state.range(1));
+  for (auto _ : state) state.counters["inserts_per_s"] = PlainSqliteInsertsPerSecond(batch == 1 ? 1000 : 5000, fullSync, batch);
+  state.SetLabel(std::string(fullSync ? "synchronous=FULL" : "synchronous=NORMAL") + ", " + std::to_string(batch) +
+                 " a commit");
 }
-BENCHMARK(BM_PlainSqliteInsert)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSqliteInsert)
+    ->ArgsProduct({{0, 1}, {1, 16, static_cast<int>(kWindow / 2)}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // Writes kept in flight; every one answered (so committed) before the clock stops.
 void BM_DurableWrites(benchmark::State& state) {
-  Bench b;
+  const bool fullSync = state.range(0) != 0;
+  Bench b(1, fullSync);
   auto ref = b.Ref("coin");
   std::deque<Task<>> inFlight;
   const auto t0 = std::chrono::steady_clock::now();
@@ -117,9 +134,10 @@ void BM_DurableWrites(benchmark::State& state) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   state.SetItemsProcessed(n);
   state.counters["writes_per_s"] = n / seconds;
-  state.counters["vs_plain_sqlite"] = n / seconds / PlainRate();
+  state.counters["vs_plain_sqlite"] = n / seconds / PlainRate(fullSync);
+  state.SetLabel(fullSync ? "synchronous=FULL" : "synchronous=NORMAL");
 }
-BENCHMARK(BM_DurableWrites)->UseRealTime();
+BENCHMARK(BM_DurableWrites)->Arg(0)->Arg(1)->UseRealTime();
 
 // One write at a time: the round trip from the request to its answer on the App.
 void BM_DurableWriteRoundTrip(benchmark::State& state) {

@@ -1,5 +1,6 @@
 // A world-like frame rendered headless at 540 x 960 with the software renderer: 15 avatars of
-// 56 sprites (840), a canvas of 300 UI elements and 20 labels.
+// 56 sprites (840), a canvas of 300 UI elements and 20 labels; against SDL's renderer replaying
+// the same drawing.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FramePeer.h"
 #include "platform/core/Harness.h"
 #include "platform/render/AtlasLibrary.h"
 #include "platform/render/Camera.h"
@@ -90,14 +92,16 @@ void BM_RenderFrame(benchmark::State& state) {
   if (world) BuildAvatars();
   if (uiOn) BuildUi();
   h.Step(3);  // placeholder art, text and uploads happen once, before timing
-  for (auto _ : state) app.Step(1.0 / 60.0);
+  bench::FramePeer peer(app);
+  for (auto _ : state) state.SetIterationTime(peer.Step());
+  peer.Report(state);
   state.counters["draw_calls"] = render::Renderer::Of(app).frameDrawCalls();
   // BRISORA_BENCH_PNG=<folder> keeps a picture of each variant's frame.
   if (const char* dir = std::getenv("BRISORA_BENCH_PNG"))
     (void)render::Renderer::Of(app).Screenshot(std::string(dir) + "/render_frame_" + std::to_string(state.range(0)) + ".png");
   state.SetLabel(world && uiOn ? "840 sprites + 300 UI + 20 labels" : world ? "840 sprites" : "300 UI + 20 labels");
 }
-BENCHMARK(BM_RenderFrame)->Arg(3)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->Arg(3)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

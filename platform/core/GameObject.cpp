@@ -43,6 +43,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   Scene* newScene = newParent ? newParent->scene_ : scene_;
   parent_ = newParent;
   (newParent ? newParent->children_ : newScene->roots_).push_back(std::move(self));
+  transform_.ParentChanged();
   if (newScene != scene_) {
     std::vector<GameObject*> stack{this};
     while (!stack.empty()) {

@@ -22,21 +22,53 @@ Transform* Transform::Find(std::string_view path) const {
   return g ? &g->transform() : nullptr;
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-  Matrix4 m = Matrix4::TRS(localPosition_, localEuler_, localScale_);
-  for (const Transform* p = parent(); p; p = p->parent())
-    m = Matrix4::TRS(p->localPosition_, p->localEuler_, p->localScale_) * m;
-  return m;
+void Transform::set_localPosition(Vector3 p) {
+  if (p == localPosition_) return;
+  localPosition_ = p;
+  Invalidate();
 }
 
-Vector3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->localToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
+void Transform::set_localEulerAngles(Vector3 e) {
+  if (e == localEuler_) return;
+  localEuler_ = e;
+  Invalidate();
 }
+
+void Transform::set_localScale(Vector3 s) {
+  if (s == localScale_) return;
+  localScale_ = s;
+  Invalidate();
+}
+
+void Transform::Invalidate() {
+  if (worldStale_) return;  // the subtree is stale already
+  worldStale_ = inverseStale_ = true;
+  for (const auto& child : owner_->children()) child->transform().Invalidate();
+}
+
+const Matrix4& Transform::localToWorldMatrix() const {
+  if (worldStale_) {
+    const Transform* p = parent();
+    const Matrix4 local = Matrix4::TRS(localPosition_, localEuler_, localScale_);
+    world_ = p ? p->localToWorldMatrix() * local : local;
+    worldStale_ = false;
+  }
+  return world_;
+}
+
+const Matrix4& Transform::worldToLocalMatrix() const {
+  if (worldStale_ || inverseStale_) {
+    inverse_ = localToWorldMatrix().InverseAffine();
+    inverseStale_ = false;
+  }
+  return inverse_;
+}
+
+Vector3 Transform::position() const { return localToWorldMatrix().Translation(); }
 
 void Transform::set_position(Vector3 world) {
   const Transform* p = parent();
-  localPosition_ = p ? p->worldToLocalMatrix().MultiplyPoint(world) : world;
+  set_localPosition(p ? p->worldToLocalMatrix().MultiplyPoint(world) : world);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -47,7 +79,7 @@ Vector3 Transform::eulerAngles() const {
 
 void Transform::set_eulerAngles(Vector3 world) {
   const Transform* p = parent();
-  localEuler_ = p ? world - p->eulerAngles() : world;
+  set_localEulerAngles(p ? world - p->eulerAngles() : world);
 }
 
 Vector3 Transform::lossyScale() const {

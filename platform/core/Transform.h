@@ -1,5 +1,7 @@
 #pragma once
-// Position, rotation (Euler degrees) and scale of a GameObject relative to its parent.
+// Position, rotation (Euler degrees) and scale of a GameObject relative to its parent. The world
+// matrix and its inverse are cached: a change marks the transform and its whole subtree stale
+// (a stale transform's descendants are always stale), and the next read recomputes the chain.
 
 #include <string_view>
 
@@ -21,11 +23,11 @@ class Transform {
   Transform* Find(std::string_view path) const;
 
   Vector3 localPosition() const { return localPosition_; }
-  void set_localPosition(Vector3 p) { localPosition_ = p; }
+  void set_localPosition(Vector3 p);
   Vector3 localEulerAngles() const { return localEuler_; }
-  void set_localEulerAngles(Vector3 e) { localEuler_ = e; }
+  void set_localEulerAngles(Vector3 e);
   Vector3 localScale() const { return localScale_; }
-  void set_localScale(Vector3 s) { localScale_ = s; }
+  void set_localScale(Vector3 s);
 
   Vector3 position() const;
   void set_position(Vector3 world);
@@ -33,22 +35,29 @@ class Transform {
   void set_eulerAngles(Vector3 world);
   Vector3 lossyScale() const;
 
-  Matrix4 localToWorldMatrix() const;
-  Matrix4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
+  const Matrix4& localToWorldMatrix() const;
+  const Matrix4& worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
-  void Translate(Vector3 d) { localPosition_ += d; }
+  void Translate(Vector3 d) { set_localPosition(localPosition_ + d); }
 
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
   void SetAsFirstSibling();
 
+  // The parent changed (GameObject calls this): the cached matrices of the subtree are stale.
+  void ParentChanged() { Invalidate(); }
+
  private:
+  void Invalidate();
+
   GameObject* owner_;
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_{1, 1, 1};
+  mutable Matrix4 world_, inverse_;
+  mutable bool worldStale_ = true, inverseStale_ = true;
 };
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/render/BlitCache.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,39 +9,57 @@ namespace platform::render {
 
 namespace {
 
-struct Premultiplied {
-  float r, g, b, a;
+constexpr uint32_t kLow = 0x00FF00FF;
+
+// Premultiplied ARGB from straight RGBA.
+uint32_t Premultiply(Color32 c) {
+  const uint32_t a = c.a;
+  auto m = [&](uint32_t v) { return (v * a + 127) / 255; };
+  return a << 24 | m(c.r) << 16 | m(c.g) << 8 | m(c.b);
+}
+
+// p + (q - p) * w / 256 on the two 8-bit lanes at bits 0-7 and 16-23.
+[[gnu::always_inline]] inline uint32_t LerpLanes(uint32_t p, uint32_t q, uint32_t w) {
+  return (p * (256 - w) + q * w) >> 8 & kLow;
+}
+
+[[gnu::always_inline]] inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t wx, uint32_t wy) {
+  const uint32_t lo = LerpLanes(LerpLanes(p00 & kLow, p10 & kLow, wx), LerpLanes(p01 & kLow, p11 & kLow, wx), wy);
+  const uint32_t hi = LerpLanes(LerpLanes(p00 >> 8 & kLow, p10 >> 8 & kLow, wx),
+                                LerpLanes(p01 >> 8 & kLow, p11 >> 8 & kLow, wx), wy);
+  return hi << 8 | lo;
+}
+
+// 65536 * 255 / a, for turning premultiplied colour back to straight.
+struct Reciprocals {
+  uint32_t of[256];
+  constexpr Reciprocals() : of() {
+    for (int a = 1; a < 256; ++a) of[a] = (255u << 16) / static_cast<uint32_t>(a);
+  }
 };
+constexpr Reciprocals kReciprocal;
 
-Premultiplied Fetch(const Texture& t, int x, int y, int x0, int y0, int x1, int y1) {
-  x = std::clamp(x, x0, x1);
-  y = std::clamp(y, y0, y1);
-  const Color32 c = t.topDownData()[static_cast<size_t>(y) * t.width() + x];
-  const float a = c.a / 255.0f;
-  return {c.r * a, c.g * a, c.b * a, a};
+// Premultiplied ARGB with the tint (premultiplied factors in 0..256) to straight ARGB.
+template <bool kTinted>
+[[gnu::always_inline]] inline uint32_t Finish(uint32_t p, const uint32_t tint[4]) {
+  uint32_t a = p >> 24, r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
+  if constexpr (kTinted) a = a * tint[3] >> 8, r = r * tint[0] >> 8, g = g * tint[1] >> 8, b = b * tint[2] >> 8;
+  if (a == 0) return 0;
+  const uint32_t k = kReciprocal.of[a];
+  auto ch = [&](uint32_t v) { return std::min<uint32_t>(v * k + 32768 >> 16, 255); };
+  return a << 24 | ch(r) << 16 | ch(g) << 8 | ch(b);
 }
 
-// Bilinear sample at storage pixel coordinates (sx, sy), premultiplied, within the source rect.
-Premultiplied Sample(const Texture& t, float sx, float sy, int x0, int y0, int x1, int y1) {
-  const float fx = sx - 0.5f, fy = sy - 0.5f;
-  const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-  const float tx = fx - ix, ty = fy - iy;
-  const Premultiplied a = Fetch(t, ix, iy, x0, y0, x1, y1), b = Fetch(t, ix + 1, iy, x0, y0, x1, y1);
-  const Premultiplied c = Fetch(t, ix, iy + 1, x0, y0, x1, y1), d = Fetch(t, ix + 1, iy + 1, x0, y0, x1, y1);
-  auto mix = [&](float p, float q, float r, float s) { return (p * (1 - tx) + q * tx) * (1 - ty) + (r * (1 - tx) + s * tx) * ty; };
-  return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
+// Texture sizes come in classes a quarter of a power of two apart (at least 8 pixels), so that
+// a spare texture fits many later copies.
+int SizeClass(int n) {
+  int top = 8;
+  while (top * 2 <= n) top *= 2;
+  const int step = std::max(8, top / 4);
+  return (n + step - 1) / step * step;
 }
 
-uint32_t Pack(const Premultiplied& p, Color32 tint) {
-  const float a = p.a * tint.a / 255.0f;
-  if (a <= 0.5f / 255.0f) return 0;
-  const float k = 1.0f / p.a;  // back to straight alpha
-  auto ch = [&](float v, uint8_t m) {
-    return static_cast<uint32_t>(std::clamp(std::lround(v * k * m / 255.0f), 0l, 255l));
-  };
-  const uint32_t alpha = static_cast<uint32_t>(std::lround(a * 255.0f));
-  return alpha << 24 | ch(p.r, tint.r) << 16 | ch(p.g, tint.g) << 8 | ch(p.b, tint.b);
-}
+uint64_t ClassKey(int w, int h) { return static_cast<uint64_t>(w) << 32 | static_cast<uint32_t>(h); }
 
 }  // namespace
 
@@ -55,45 +71,208 @@ size_t BlitCache::KeyHash::operator()(const Key& k) const {
 }
 
 BlitCache::~BlitCache() {
-  for (auto& [k, e] : entries_)
-    if (e.variant.texture) SDL_DestroyTexture(e.variant.texture);
+  for (const auto& [key, slot] : index_)
+    if (SDL_Texture* t = slots_[slot].variant.texture) SDL_DestroyTexture(t);
+  for (auto& [size, list] : spare_)
+    for (SDL_Texture* t : list) SDL_DestroyTexture(t);
 }
 
-void BlitCache::Make(const Texture& t, const Key& k, Entry& e) {
+SDL_Texture* BlitCache::Acquire(int width, int height) {
+  if (auto it = spare_.find(ClassKey(width, height)); it != spare_.end() && !it->second.empty()) {
+    SDL_Texture* t = it->second.back();
+    it->second.pop_back();
+    spareBytes_ -= static_cast<size_t>(width) * height * 4;
+    return t;
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (t) ++made_;
+  return t;
+}
+
+void BlitCache::Release(SDL_Texture* texture, int width, int height) {
+  if (!texture) return;
+  const size_t bytes = static_cast<size_t>(width) * height * 4;
+  if (spareBytes_ + bytes > kMaxSpareBytes) {
+    SDL_DestroyTexture(texture);
+    ++freed_;
+    return;
+  }
+  spare_[ClassKey(width, height)].push_back(texture);
+  spareBytes_ += bytes;
+}
+
+const BlitCache::Level& BlitCache::SourceLevel(const Texture& t, int level) {
+  Source& src = sources_[t.id()];
+  if (src.levels.empty() || src.version != t.version()) {
+    src.levels.resize(1);
+    Level& base = src.levels[0];
+    base.width = t.width(), base.height = t.height();
+    const size_t n = static_cast<size_t>(t.width()) * t.height();
+    base.pixels.resize(n);
+    const Color32* px = t.topDownData();
+    for (size_t i = 0; i < n; ++i) base.pixels[i] = Premultiply(px[i]);
+    src.version = t.version();
+    src.life = t.lifeToken();
+  }
+  while (static_cast<int>(src.levels.size()) <= level) {
+    // Each level halves the one before, averaging 2 x 2 pixels (the last row or column repeats).
+    const Level& up = src.levels.back();
+    Level down;
+    down.width = std::max(1, (up.width + 1) / 2), down.height = std::max(1, (up.height + 1) / 2);
+    down.pixels.resize(static_cast<size_t>(down.width) * down.height);
+    for (int y = 0; y < down.height; ++y)
+      for (int x = 0; x < down.width; ++x) {
+        const int x0 = std::min(2 * x, up.width - 1), x1 = std::min(2 * x + 1, up.width - 1);
+        const int y0 = std::min(2 * y, up.height - 1), y1 = std::min(2 * y + 1, up.height - 1);
+        const uint32_t* r0 = up.pixels.data() + static_cast<size_t>(y0) * up.width;
+        const uint32_t* r1 = up.pixels.data() + static_cast<size_t>(y1) * up.width;
+        down.pixels[static_cast<size_t>(y) * down.width + x] = Bilinear(r0[x0], r0[x1], r1[x0], r1[x1], 128, 128);
+      }
+    src.levels.push_back(std::move(down));
+  }
+  return src.levels[level];
+}
+
+void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t* out, int pitch) {
+  // Sampling a level at most twice as fine as the copy keeps reads dense and the picture smooth.
+  int level = 0;
+  for (float ratio = std::min(static_cast<float>(k.sw) / k.width, static_cast<float>(k.sh) / k.height);
+       ratio >= 2 && level < kMaxLevel; ratio /= 2)
+    ++level;
+  const Level& lv = SourceLevel(t, level);
+  const std::vector<uint32_t>& px = lv.pixels;
+  const int tw = lv.width;
+  const float f = 1.0f / static_cast<float>(1 << level);
+  const float rad = k.angle * kDeg2Rad, c = std::cos(rad), s = std::sin(rad);
+  // A copy pixel centre (x, y) maps to the quad's (u, v) in 0..1, then to source pixels.
+  const float su = (k.flips & 1 ? -1.0f : 1.0f) * k.sw, sv = (k.flips & 2 ? -1.0f : 1.0f) * k.sh;
+  const float duX = c / k.width, dvX = -s / k.height, duY = s / k.width, dvY = c / k.height;
+  uint32_t tint[4];
+  const bool tinted = k.tint != 0xFFFFFFFFu;
+  for (int i = 0; i < 4; ++i) {
+    const uint32_t v = k.tint >> (24 - 8 * i) & 255;
+    tint[i] = v + (v >> 7);  // 0..256
+  }
+  if (tinted)
+    for (int i = 0; i < 3; ++i) tint[i] = tint[i] * tint[3] >> 8;
+  const int minX = k.sx >> level, minY = k.sy >> level;
+  const int maxX = (k.sx + k.sw - 1) >> level, maxY = (k.sy + k.sh - 1) >> level;
+  for (int y = 0; y < bh; ++y) {
+    uint32_t* row = out + static_cast<ptrdiff_t>(y) * pitch;
+    std::fill(row, row + bw, 0u);
+    const float px0 = 0.5f - bw / 2.0f, py = y + 0.5f - bh / 2.0f;
+    const float u0 = px0 * duX + py * duY + 0.5f, v0 = px0 * dvX + py * dvY + 0.5f;
+    // The run of x where 0 <= u, v <= 1.
+    float lo = 0, hi = static_cast<float>(bw - 1);
+    for (const auto [start, step] : {std::pair{u0, duX}, std::pair{v0, dvX}}) {
+      if (std::fabs(step) < 1e-9f) {
+        if (start < 0 || start > 1) lo = 1, hi = 0;
+        continue;
+      }
+      const float a = -start / step, b = (1 - start) / step;
+      lo = std::max(lo, std::min(a, b));
+      hi = std::min(hi, std::max(a, b));
+    }
+    const int x0 = std::max(0, static_cast<int>(std::ceil(lo))), x1 = std::min(bw - 1, static_cast<int>(std::floor(hi)));
+    if (x1 < x0) continue;
+    // Source position minus half a pixel, in 16.16 fixed point, stepping along the row.
+    const float fu = u0 + x0 * duX, fv = v0 + x0 * dvX;
+    const float baseX = (k.flips & 1 ? k.sx + k.sw : k.sx) + fu * su, baseY = (k.flips & 2 ? k.sy + k.sh : k.sy) + fv * sv;
+    int32_t sx = static_cast<int32_t>((baseX * f - 0.5f) * 65536.0f), sy = static_cast<int32_t>((baseY * f - 0.5f) * 65536.0f);
+    const int32_t dsx = static_cast<int32_t>(duX * su * f * 65536.0f), dsy = static_cast<int32_t>(dvX * sv * f * 65536.0f);
+    auto run = [&]<bool kTinted>() {
+      for (int x = x0; x <= x1; ++x, sx += dsx, sy += dsy) {
+        const int ix = sx >> 16, iy = sy >> 16;
+        const uint32_t wx = (sx >> 8) & 255, wy = (sy >> 8) & 255;
+        const int xa = std::clamp(ix, minX, maxX), xb = std::clamp(ix + 1, minX, maxX);
+        const int ya = std::clamp(iy, minY, maxY), yb = std::clamp(iy + 1, minY, maxY);
+        const uint32_t* ra = px.data() + static_cast<ptrdiff_t>(ya) * tw;
+        const uint32_t* rb = px.data() + static_cast<ptrdiff_t>(yb) * tw;
+        row[x] = Finish<kTinted>(Bilinear(ra[xa], ra[xb], rb[xa], rb[xb], wx, wy), tint);
+      }
+    };
+    if (tinted) run.template operator()<true>();
+    else run.template operator()<false>();
+  }
+}
+
+bool BlitCache::Make(const Texture& t, Entry& e) {
+  ++copies_;
+  const Key& k = e.key;
   const float rad = k.angle * kDeg2Rad, c = std::cos(rad), s = std::sin(rad);
   const int bw = k.angle == 0 ? k.width : static_cast<int>(std::ceil(std::fabs(k.width * c) + std::fabs(k.height * s)));
   const int bh = k.angle == 0 ? k.height : static_cast<int>(std::ceil(std::fabs(k.width * s) + std::fabs(k.height * c)));
-  pixels_.assign(static_cast<size_t>(bw) * bh, 0);
-  const int x0 = k.sx, y0 = k.sy, x1 = k.sx + k.sw - 1, y1 = k.sy + k.sh - 1;
-  const bool fx = k.flips & 1, fy = k.flips & 2;
-  for (int y = 0; y < bh; ++y)
-    for (int x = 0; x < bw; ++x) {
-      // Back from the copy's pixel to the unrotated quad, then to the source rect.
-      const float px = x + 0.5f - bw / 2.0f, py = y + 0.5f - bh / 2.0f;
-      float u = (px * c + py * s) / k.width + 0.5f, v = (-px * s + py * c) / k.height + 0.5f;
-      if (u < 0 || u > 1 || v < 0 || v > 1) continue;
-      if (fx) u = 1 - u;
-      if (fy) v = 1 - v;
-      const Premultiplied p = Sample(t, k.sx + u * k.sw, k.sy + v * k.sh, x0, y0, x1, y1);
-      if (p.a > 0) pixels_[static_cast<size_t>(y) * bw + x] = Pack(p, Color32{static_cast<uint8_t>(k.tint >> 24), static_cast<uint8_t>(k.tint >> 16), static_cast<uint8_t>(k.tint >> 8), static_cast<uint8_t>(k.tint)});
-    }
-  e.variant.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bw, bh);
-  if (!e.variant.texture) return;
-  SDL_UpdateTexture(e.variant.texture, nullptr, pixels_.data(), bw * 4);
-  SDL_SetTextureBlendMode(e.variant.texture, SDL_BLENDMODE_BLEND);
-  e.variant.width = bw;
-  e.variant.height = bh;
-  e.bytes = static_cast<size_t>(bw) * bh * 4;
-  bytes_ += e.bytes;
+  const int cw = SizeClass(bw), ch = SizeClass(bh);
+  SDL_Texture* texture = Acquire(cw, ch);
+  if (!texture) return false;
+  const SDL_Rect area{0, 0, bw, bh};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) {
+    Release(texture, cw, ch);
+    return false;
+  }
+  Render(t, k, bw, bh, static_cast<uint32_t*>(pixels), pitch / 4);
+  SDL_UnlockTexture(texture);
+  // Unrotated copies of an opaque picture in an opaque tint are opaque too.
+  const bool opaque = k.angle == 0 && (k.tint & 255) == 255 && t.opaque();
+  e.variant = {texture, bw, bh, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+  e.capacityW = cw;
+  e.capacityH = ch;
+  bytes_ += static_cast<size_t>(cw) * ch * 4;
+  return true;
 }
 
-BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX,
-                                  bool flipY, Color32 tint) {
-  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return {};
+int BlitCache::NewSlot() {
+  if (!freeSlots_.empty()) {
+    const int slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    return slot;
+  }
+  slots_.emplace_back();
+  return static_cast<int>(slots_.size()) - 1;
+}
+
+void BlitCache::Link(int slot) {
+  Entry& e = slots_[slot];
+  e.prev = -1;
+  e.next = newest_;
+  if (newest_ >= 0) slots_[newest_].prev = slot;
+  newest_ = slot;
+  if (oldest_ < 0) oldest_ = slot;
+}
+
+void BlitCache::Unlink(int slot) {
+  Entry& e = slots_[slot];
+  (e.prev >= 0 ? slots_[e.prev].next : newest_) = e.next;
+  (e.next >= 0 ? slots_[e.next].prev : oldest_) = e.prev;
+  e.prev = e.next = -1;
+}
+
+void BlitCache::Evict(int slot) {
+  Entry& e = slots_[slot];
+  Unlink(slot);
+  index_.erase(e.key);
+  bytes_ -= static_cast<size_t>(e.capacityW) * e.capacityH * 4;
+  Release(e.variant.texture, e.capacityW, e.capacityH);
+  e.variant = {};
+  freeSlots_.push_back(slot);
+}
+
+bool BlitCache::Key::Near(const Key& o) const {
+  const int turn = std::abs(angle - o.angle);
+  return texture == o.texture && version == o.version && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh &&
+         tint == o.tint && flips == o.flips && (angle == 0) == (o.angle == 0) &&
+         std::min(turn, 360 - turn) <= kSlackDegrees && std::abs(width - o.width) <= kSlackPixels &&
+         std::abs(height - o.height) <= kSlackPixels;
+}
+
+BlitCache::Key BlitCache::MakeKey(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX,
+                                  bool flipY, Color32 tint) const {
   Key k{t.id(),
         t.version(),
-        std::clamp(static_cast<int32_t>(std::lround(src.x)), 0, std::max(t.width() - 1, 0)),
-        std::clamp(static_cast<int32_t>(std::lround(src.y)), 0, std::max(t.height() - 1, 0)),
+        std::clamp(static_cast<int32_t>(std::lround(src.x)), 0, t.width() - 1),
+        std::clamp(static_cast<int32_t>(std::lround(src.y)), 0, t.height() - 1),
         0,
         0,
         width,
@@ -103,37 +282,55 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
         static_cast<uint8_t>((flipX ? 1 : 0) | (flipY ? 2 : 0))};
   k.sw = std::clamp(static_cast<int32_t>(std::lround(src.width)), 1, t.width() - k.sx);
   k.sh = std::clamp(static_cast<int32_t>(std::lround(src.height)), 1, t.height() - k.sy);
-  if (t.width() <= 0 || t.height() <= 0) return {};
-  Entry& e = entries_[k];
-  if (!e.variant.texture) Make(t, k, e);
-  e.lastUsed = frame_;
-  return e.variant;
+  return k;
 }
 
-void BlitCache::Evict(bool overBudgetOnly) {
-  if (!overBudgetOnly) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-      if (it->second.lastUsed + kKeepFrames < frame_) {
-        bytes_ -= it->second.bytes;
-        if (it->second.variant.texture) SDL_DestroyTexture(it->second.variant.texture);
-        it = entries_.erase(it);
-      } else {
-        ++it;
-      }
+void BlitCache::Touch(int slot) {
+  Entry& e = slots_[slot];
+  if (e.lastUsed != frame_ && slot != newest_) {
+    Unlink(slot);
+    Link(slot);
+  }
+  e.lastUsed = frame_;
+}
+
+BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX,
+                                  bool flipY, Color32 tint, BlitHint* hint) {
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || t.width() <= 0 || t.height() <= 0) return {};
+  const Key k = MakeKey(t, src, width, height, angle, flipX, flipY, tint);
+  if (hint && hint->slot >= 0 && hint->slot < static_cast<int>(slots_.size())) {
+    Entry& last = slots_[hint->slot];
+    // Exact, or moving: the pose changed since the last frame and is still near the copy's.
+    const bool moved = hint->angle != k.angle || hint->width != k.width || hint->height != k.height;
+    hint->angle = k.angle, hint->width = k.width, hint->height = k.height;
+    if (last.serial == hint->serial && last.variant.texture && (last.key == k || (moved && last.key.Near(k)))) {
+      Touch(hint->slot);
+      return last.variant;
     }
   }
-  while (bytes_ > kMaxBytes && !entries_.empty()) {
-    auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    bytes_ -= oldest->second.bytes;
-    if (oldest->second.variant.texture) SDL_DestroyTexture(oldest->second.variant.texture);
-    entries_.erase(oldest);
+  auto [it, added] = index_.try_emplace(k, -1);
+  if (added) {
+    const int slot = NewSlot();
+    slots_[slot].key = k;
+    if (!Make(t, slots_[slot])) {
+      freeSlots_.push_back(slot);
+      index_.erase(it);
+      return {};
+    }
+    slots_[slot].serial = ++serials_;
+    it->second = slot;
+    Link(slot);
   }
+  const int slot = it->second;
+  Touch(slot);
+  if (hint) *hint = {slot, slots_[slot].serial, k.angle, k.width, k.height};
+  return slots_[slot].variant;
 }
 
 void BlitCache::EndFrame() {
   ++frame_;
-  Evict(frame_ % 30 != 0);
+  if (frame_ % kKeepFrames == 0) std::erase_if(sources_, [](const auto& s) { return s.second.life.expired(); });
+  while (oldest_ >= 0 && (slots_[oldest_].lastUsed + kKeepFrames < frame_ || bytes_ > kMaxBytes)) Evict(oldest_);
 }
 
 }  // namespace platform::render

@@ -2,17 +2,21 @@
 // Software rendering is fast only for unscaled, untinted copies between textures of the
 // screen's pixel format. For the software renderer, sprites are therefore drawn from copies
 // already scaled, flipped, rotated (to whole degrees) and tinted as they appear on screen, made
-// on the CPU once and kept while they are used. A still scene costs plain copies each frame.
+// on the CPU once and kept while they are used, so a still scene costs plain copies each frame
+// and an animated bone finds again the pictures of poses it has been in. Copies live in a
+// least-recently-used list: a lookup, a use and an eviction each cost O(1). An evicted copy's
+// texture is kept (by size class) for the next copy, so SDL textures are seldom made or freed.
+
+#include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/BlitHint.h"
 #include "platform/render/Color32.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace platform::render {
 
@@ -21,22 +25,35 @@ class Texture;
 class BlitCache {
  public:
   struct Variant {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;  // the rotated bounding box for rotated copies
+    SDL_Texture* texture = nullptr;  // the picture is its top-left width x height pixels
+    int width = 0, height = 0;       // the rotated bounding box for rotated copies
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   };
-  static constexpr uint64_t kKeepFrames = 60;
+  static constexpr uint64_t kKeepFrames = 120;
   static constexpr size_t kMaxBytes = 128u << 20;
+  static constexpr size_t kMaxSpareBytes = 32u << 20;
 
   explicit BlitCache(SDL_Renderer* renderer) : renderer_(renderer) {}
   BlitCache(const BlitCache&) = delete;
   BlitCache& operator=(const BlitCache&) = delete;
   ~BlitCache();
 
-  // `src` in the texture's storage pixels (top-left origin); `angle` clockwise degrees.
-  Variant Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX, bool flipY, Color32 tint);
-  // Drops copies unused for kKeepFrames frames (or the oldest, over the byte budget).
+  // A copy this far from the asked pose still serves a site that is moving (see BlitHint).
+  static constexpr int kSlackDegrees = 2, kSlackPixels = 1;
+
+  // `src` in the texture's storage pixels (top-left origin); `angle` clockwise degrees. With a
+  // hint, the site's last copy is returned while it is within the slack of the asked pose
+  // (exactly the asked one once the site holds still), and the hint is updated.
+  Variant Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX, bool flipY, Color32 tint,
+              BlitHint* hint = nullptr);
+  // Drops copies unused for kKeepFrames frames, and the least recently used ones over the byte budget.
   void EndFrame();
-  size_t size() const { return entries_.size(); }
+  size_t size() const { return index_.size(); }
+  size_t bytes() const { return bytes_; }
+  // Copies made (lookups that missed), and SDL textures made and freed, so far.
+  uint64_t copiesMade() const { return copies_; }
+  uint64_t texturesMade() const { return made_; }
+  uint64_t texturesFreed() const { return freed_; }
 
  private:
   struct Key {
@@ -47,23 +64,56 @@ class BlitCache {
     uint32_t tint;
     uint8_t flips;
     bool operator==(const Key&) const = default;
+    // The same picture in a pose within the slack.
+    bool Near(const Key& o) const;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };
   struct Entry {
+    Key key;
     Variant variant;
-    uint64_t lastUsed = 0;
-    size_t bytes = 0;
+    int capacityW = 0, capacityH = 0;  // the texture's own size
+    uint64_t lastUsed = 0, serial = 0;
+    int prev = -1, next = -1;  // toward the most / the least recently used
   };
-  void Make(const Texture& t, const Key& k, Entry& e);
-  void Evict(bool overBudgetOnly);
+
+  static constexpr int kMaxLevel = 3;
+  struct Level {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // premultiplied ARGB, rows top-down
+  };
+  struct Source {
+    uint32_t version = 0;
+    std::weak_ptr<const int> life;
+    std::vector<Level> levels;  // the picture, then each half the size of the one before
+  };
+
+  bool Make(const Texture& t, Entry& e);
+  // Draws the copy of `k` (bw x bh) into `out`, rows `pitch` pixels apart.
+  void Render(const Texture& t, const Key& k, int bw, int bh, uint32_t* out, int pitch);
+  const Level& SourceLevel(const Texture& t, int level);
+  SDL_Texture* Acquire(int width, int height);
+  void Release(SDL_Texture* texture, int width, int height);
+  int NewSlot();
+  void Link(int slot);
+  void Unlink(int slot);
+  void Evict(int slot);
+  void Touch(int slot);
+  Key MakeKey(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX, bool flipY,
+              Color32 tint) const;
 
   SDL_Renderer* renderer_;
-  std::unordered_map<Key, Entry, KeyHash> entries_;
-  std::vector<uint32_t> pixels_;
+  std::unordered_map<Key, int, KeyHash> index_;
+  std::vector<Entry> slots_;
+  std::vector<int> freeSlots_;
+  int newest_ = -1, oldest_ = -1;
+  std::unordered_map<uint64_t, std::vector<SDL_Texture*>> spare_;  // by size class
+  size_t spareBytes_ = 0;
+  std::unordered_map<uint64_t, Source> sources_;  // by texture id
   uint64_t frame_ = 1;
   size_t bytes_ = 0;
+  uint64_t copies_ = 0, made_ = 0, freed_ = 0, serials_ = 0;
 };
 
 }  // namespace platform::render

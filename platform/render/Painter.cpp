@@ -1,12 +1,10 @@
 #include "platform/render/Painter.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/render/BlitCache.h"
+#include "platform/render/DrawRecorder.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -18,21 +16,66 @@ namespace {
 
 constexpr float kEps = 1e-4f;
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
-
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Pictures with no transparent pixel, drawn untinted in alpha, replace what is below them.
+SDL_BlendMode BlendFor(const BaseTexture& tex, uint8_t alpha) {
+  const bool opaque = alpha == 255 && tex.kind() == BaseTexture::Kind::Texture && static_cast<const Texture&>(tex).opaque();
+  return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+// Half away from zero, as std::lround, without the library call.
+int RoundInt(float v) { return static_cast<int>(v + (v < 0 ? -0.5f : 0.5f)); }
+
+SDL_Rect Round(const Rect& r) { return {RoundInt(r.x), RoundInt(r.y), RoundInt(r.width), RoundInt(r.height)}; }
+
 }  // namespace
 
-void Painter::BeginTarget(int width, int height) {
+void Painter::SelectTarget(SDL_Texture* target, int width, int height) {
+  SDL_SetRenderTarget(sdl_, target);
+  if (recorder_) recorder_->Target(target);
   width_ = width;
   height_ = height;
   clips_.clear();
-  SDL_RenderSetClipRect(sdl_, nullptr);
+  ApplyClip();
+}
+
+void Painter::Clear(Color32 c) {
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(sdl_);
+  if (recorder_) recorder_->ClearTarget({c.r, c.g, c.b, c.a});
+}
+
+void Painter::Copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod) {
+  SDL_SetTextureBlendMode(t, blend);
+  SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(t, mod.a);
+  SDL_RenderCopyF(sdl_, t, &src, &dst);
+  if (recorder_) recorder_->Copy(t, src, dst, blend, {mod.r, mod.g, mod.b, mod.a});
+  ++drawCalls_;
+}
+
+void Painter::CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod,
+                     double angle, SDL_RendererFlip flip) {
+  SDL_SetTextureBlendMode(t, blend);
+  SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(t, mod.a);
+  SDL_RenderCopyExF(sdl_, t, &src, &dst, angle, nullptr, flip);
+  if (recorder_) recorder_->CopyEx(t, src, dst, blend, {mod.r, mod.g, mod.b, mod.a}, angle, flip);
+  ++drawCalls_;
+}
+
+void Painter::Fill(const SDL_FRect& rect, Color32 c) {
+  const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawBlendMode(sdl_, blend);
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(sdl_, &rect);
+  if (recorder_) recorder_->Fill(rect, {c.r, c.g, c.b, c.a}, blend);
+  ++drawCalls_;
 }
 
 SDL_Texture* Painter::Resolve(const BaseTexture& tex) {
@@ -63,33 +106,32 @@ void Painter::DrawTexture(const BaseTexture& tex, const Rect& local, const Affin
 }
 
 void Painter::DrawTexture(const BaseTexture& tex, const Rect& src, const Rect& local, const Affine2D& world,
-                          Color tint, bool flipX, bool flipY) {
+                          Color tint, bool flipX, bool flipY, BlitHint* hint) {
   if (tint.a <= 0 || src.width <= 0 || src.height <= 0) return;
   const Quad q = Map(local, world);
   if (Offscreen(q)) return;
+  const Color32 tint32 = Color32::From(tint);
   if (blits_ && tex.kind() == BaseTexture::Kind::Texture) {
-    BlitSoftware(static_cast<const Texture&>(tex), src, q, tint, flipX, flipY);
+    BlitSoftware(static_cast<const Texture&>(tex), src, q, tint32, flipX, flipY, hint);
     return;
   }
   SDL_Texture* t = Resolve(tex);
   if (!t) return;
-  SDL_SetTextureColorMod(t, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(t, Byte(tint.a));
   const SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                    std::max(1, static_cast<int>(std::lround(src.width))),
                    std::max(1, static_cast<int>(std::lround(src.height)))};
-  ++drawCalls_;
+  const SDL_BlendMode blend = BlendFor(tex, tint32.a);
   if (std::fabs(q.ux.y) < kEps && std::fabs(q.uy.x) < kEps) {
     // Axis-aligned: the local +y edge normally points up the screen (negative target y).
     bool fx = flipX != (q.ux.x < 0), fy = flipY != (q.uy.y > 0);
     const SDL_FRect d{std::min(q.origin.x, q.origin.x + q.ux.x), std::min(q.origin.y, q.origin.y + q.uy.y),
                       std::fabs(q.ux.x), std::fabs(q.uy.y)};
     if (!fx && !fy) {
-      SDL_RenderCopyF(sdl_, t, &s, &d);
+      Copy(t, s, d, blend, tint32);
       return;
     }
     const int flags = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(sdl_, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flags));
+    CopyEx(t, s, d, blend, tint32, 0.0, static_cast<SDL_RendererFlip>(flags));
     return;
   }
   const float w = q.ux.Magnitude(), h = q.uy.Magnitude();
@@ -99,57 +141,58 @@ void Painter::DrawTexture(const BaseTexture& tex, const Rect& src, const Rect& l
   const bool fy = flipY != mirrored;
   const int flags = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
   const SDL_FRect d{centre.x - w / 2, centre.y - h / 2, w, h};
-  SDL_RenderCopyExF(sdl_, t, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flags));
+  CopyEx(t, s, d, SDL_BLENDMODE_BLEND, tint32, angle, static_cast<SDL_RendererFlip>(flags));
 }
 
-void Painter::BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color tint, bool flipX, bool flipY) {
-  const Color32 tint32 = Color32::From(tint);
-  ++drawCalls_;
+void Painter::BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color32 tint, bool flipX, bool flipY,
+                           BlitHint* hint) {
   if (std::fabs(q.ux.y) < kEps && std::fabs(q.uy.x) < kEps) {
     const bool fx = flipX != (q.ux.x < 0), fy = flipY != (q.uy.y > 0);
     const float left = std::min(q.origin.x, q.origin.x + q.ux.x), top = std::min(q.origin.y, q.origin.y + q.uy.y);
-    const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
-    const int w = static_cast<int>(std::lround(left + std::fabs(q.ux.x))) - x;
-    const int h = static_cast<int>(std::lround(top + std::fabs(q.uy.y))) - y;
+    const int x = RoundInt(left), y = RoundInt(top);
+    const int w = RoundInt((left + std::fabs(q.ux.x))) - x;
+    const int h = RoundInt((top + std::fabs(q.uy.y))) - y;
     if (w <= 0 || h <= 0) return;
-    const SDL_Rect d{x, y, w, h};
-    const SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                     static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
-    if (w == s.w && h == s.h && !fx && !fy && tint32 == Color32(255, 255, 255, 255)) {
+    const SDL_FRect d{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    const SDL_Rect s = Round(src);
+    if (w == s.w && h == s.h && !fx && !fy && tint == Color32(255, 255, 255, 255)) {
       // Already the right size and colour: copy straight from the uploaded texture.
-      if (SDL_Texture* t = cache_.Get(tex)) {
-        SDL_SetTextureColorMod(t, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t, 255);
-        SDL_RenderCopy(sdl_, t, &s, &d);
-      }
+      if (SDL_Texture* t = cache_.Get(tex)) Copy(t, s, d, BlendFor(tex, 255), tint);
       return;
     }
-    const BlitCache::Variant v = blits_->Get(tex, src, w, h, 0, fx, fy, tint32);
-    if (v.texture) SDL_RenderCopy(sdl_, v.texture, nullptr, &d);
+    const BlitCache::Variant v = blits_->Get(tex, src, w, h, 0, fx, fy, tint, hint);
+    if (!v.texture) return;
+    // A moving site's copy may be a pixel off the asked size: centred, never scaled.
+    const SDL_FRect dv{d.x + static_cast<float>((w - v.width) / 2), d.y + static_cast<float>((h - v.height) / 2),
+                       static_cast<float>(v.width), static_cast<float>(v.height)};
+    Copy(v.texture, {0, 0, v.width, v.height}, dv, v.blend, Color32(255, 255, 255, 255));
     return;
   }
-  const int w = static_cast<int>(std::lround(q.ux.Magnitude())), h = static_cast<int>(std::lround(q.uy.Magnitude()));
+  const int w = RoundInt((q.ux.Magnitude())), h = RoundInt((q.uy.Magnitude()));
   const Vector2 centre = q.origin + (q.ux + q.uy) * 0.5f;
-  const int angle = static_cast<int>(std::lround(std::atan2(q.ux.y, q.ux.x) * kRad2Deg));
+  const int angle = RoundInt((std::atan2(q.ux.y, q.ux.x) * kRad2Deg));
   const bool mirrored = q.ux.x * q.uy.y - q.ux.y * q.uy.x > 0;
-  const BlitCache::Variant v = blits_->Get(tex, src, w, h, angle, flipX, flipY != mirrored, tint32);
+  const BlitCache::Variant v = blits_->Get(tex, src, w, h, angle, flipX, flipY != mirrored, tint, hint);
   if (!v.texture) return;
-  const SDL_Rect d{static_cast<int>(std::lround(centre.x - v.width / 2.0f)),
-                   static_cast<int>(std::lround(centre.y - v.height / 2.0f)), v.width, v.height};
-  SDL_RenderCopy(sdl_, v.texture, nullptr, &d);
+  const SDL_FRect d{static_cast<float>(RoundInt(centre.x - v.width / 2.0f)),
+                    static_cast<float>(RoundInt(centre.y - v.height / 2.0f)), static_cast<float>(v.width),
+                    static_cast<float>(v.height)};
+  Copy(v.texture, {0, 0, v.width, v.height}, d, v.blend, Color32(255, 255, 255, 255));
 }
 
 void Painter::FillRect(const Rect& local, const Affine2D& world, Color color) {
   if (color.a <= 0) return;
   const Quad q = Map(local, world);
   if (Offscreen(q)) return;
-  ++drawCalls_;
   if (std::fabs(q.ux.y) < kEps && std::fabs(q.uy.x) < kEps) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(sdl_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-    const SDL_FRect d{std::min(q.origin.x, q.origin.x + q.ux.x), std::min(q.origin.y, q.origin.y + q.uy.y),
-                      std::fabs(q.ux.x), std::fabs(q.uy.y)};
-    SDL_RenderFillRectF(sdl_, &d);
+    // Edges snap to the nearest pixel boundary, so fills that meet leave no gap and one that
+    // reaches the target's edge covers it.
+    const float left = std::min(q.origin.x, q.origin.x + q.ux.x), top = std::min(q.origin.y, q.origin.y + q.uy.y);
+    const int x = RoundInt(left), y = RoundInt(top);
+    const int w = RoundInt(left + std::fabs(q.ux.x)) - x, h = RoundInt(top + std::fabs(q.uy.y)) - y;
+    if (w <= 0 || h <= 0) return;
+    Fill({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
+         Color32::From(color));
     return;
   }
   const Vertex v[4] = {{{local.x, local.y}, {0, 1}},
@@ -157,7 +200,6 @@ void Painter::FillRect(const Rect& local, const Affine2D& world, Color color) {
                        {{local.x + local.width, local.y + local.height}, {1, 0}},
                        {{local.x, local.y + local.height}, {0, 0}}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
-  --drawCalls_;
   DrawTriangles(nullptr, v, idx, world, color);
 }
 
@@ -201,18 +243,23 @@ void Painter::DrawTriangles(const BaseTexture* tex, std::span<const Vertex> vert
     xy_[i * 2] = p.x, xy_[i * 2 + 1] = p.y;
     uv_[i * 2] = vertices[i].uv.x, uv_[i * 2 + 1] = vertices[i].uv.y;
   }
-  const SDL_Color c{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
-  static_assert(sizeof(SDL_Color) == sizeof(int));
-  colors_.resize(vertices.size());
-  for (auto& col : colors_) std::memcpy(&col, &c, sizeof c);
+  const Color32 c = Color32::From(tint);
+  colors_.assign(vertices.size(), SDL_Color{c.r, c.g, c.b, c.a});
+  const SDL_BlendMode blend = t ? BlendFor(*tex, c.a) : c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (t) {
+    SDL_SetTextureBlendMode(t, blend);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(sdl_, blend);
   }
   ++drawCalls_;
-  SDL_RenderGeometryRaw(sdl_, t, xy_.data(), 2 * sizeof(float), reinterpret_cast<const SDL_Color*>(colors_.data()),
-                        sizeof(int), t ? uv_.data() : nullptr, 2 * sizeof(float), static_cast<int>(vertices.size()),
-                        indices.data(), static_cast<int>(indices.size()), sizeof(int));
+  SDL_RenderGeometryRaw(sdl_, t, xy_.data(), 2 * sizeof(float), colors_.data(), sizeof(SDL_Color),
+                        t ? uv_.data() : nullptr, 2 * sizeof(float), static_cast<int>(vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()), sizeof(int));
+  if (recorder_)
+    recorder_->Geometry(t, xy_.data(), colors_.data(), t ? uv_.data() : nullptr, static_cast<int>(vertices.size()),
+                        indices.data(), static_cast<int>(indices.size()), blend);
 }
 
 Rect Painter::clipRect() const {
@@ -240,6 +287,7 @@ void Painter::PopClip() {
 void Painter::ApplyClip() {
   if (clips_.empty()) {
     SDL_RenderSetClipRect(sdl_, nullptr);
+    if (recorder_) recorder_->Clip(nullptr);
     return;
   }
   const Rect& c = clips_.back();
@@ -248,6 +296,7 @@ void Painter::ApplyClip() {
   // An empty SDL clip rectangle means "no clip", so an empty area gets a 1x1 rectangle outside.
   const SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
   SDL_RenderSetClipRect(sdl_, &r);
+  if (recorder_) recorder_->Clip(&r);
 }
 
 }  // namespace platform::render

@@ -2,20 +2,22 @@
 // Draws textured and filled quads into the renderer's current target. Positions are given in an
 // object's own units (y up) with its object-to-world map; the view maps world to target pixels.
 
+#include <SDL.h>
+
 #include <span>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Affine2D.h"
+#include "platform/render/BlitHint.h"
+#include "platform/render/Color32.h"
 #include "platform/render/Sprite.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace platform::render {
 
 class BaseTexture;
 class BlitCache;
+class DrawRecorder;
 class Renderer;
 class Texture;
 class TextureCache;
@@ -31,16 +33,20 @@ class Painter {
   Painter(Renderer& owner, SDL_Renderer* sdl, TextureCache& cache, BlitCache* blits)
       : owner_(owner), sdl_(sdl), cache_(cache), blits_(blits) {}
 
-  // Called when the renderer switches targets; clears the clip stack.
-  void BeginTarget(int width, int height);
+  // Draws into `target` (null = the renderer's default target) of `width` x `height` from now on;
+  // clears the clip stack.
+  void SelectTarget(SDL_Texture* target, int width, int height);
+  // Sets every pixel of the target (the clip is ignored).
+  void Clear(Color32 color);
   int targetWidth() const { return width_; }
   int targetHeight() const { return height_; }
   void set_view(const Affine2D& v) { view_ = v; }
   const Affine2D& view() const { return view_; }
 
   // `src` is a rectangle of texture pixels (top-left origin); `local` the quad in object units.
+  // `hint` (kept by the drawing site) speeds up and steadies the software renderer's copies.
   void DrawTexture(const BaseTexture& tex, const Rect& src, const Rect& local, const Affine2D& world, Color tint,
-                   bool flipX = false, bool flipY = false);
+                   bool flipX = false, bool flipY = false, BlitHint* hint = nullptr);
   void DrawTexture(const BaseTexture& tex, const Rect& local, const Affine2D& world, Color tint);
   void FillRect(const Rect& local, const Affine2D& world, Color color);
   // Nine-slice: the `border` (pixels of `src`) keeps its size at `unitsPerPixel`, the centre stretches.
@@ -59,6 +65,8 @@ class Painter {
   int drawCalls() const { return drawCalls_; }
   void ResetStats() { drawCalls_ = 0; }
   SDL_Texture* Resolve(const BaseTexture& tex);
+  // Records the SDL calls from now on into `recorder` (null stops).
+  void set_recorder(DrawRecorder* recorder) { recorder_ = recorder; }
 
  private:
   struct Quad {
@@ -67,17 +75,24 @@ class Painter {
   Quad Map(const Rect& local, const Affine2D& world) const;
   bool Offscreen(const Quad& q) const;
   void ApplyClip();
-  void BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color tint, bool flipX, bool flipY);
+  void BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color32 tint, bool flipX, bool flipY,
+                    BlitHint* hint);
+  // The SDL calls; each one counts as a draw call and is recorded when a recorder is attached.
+  void Copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod);
+  void CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod,
+              double angle, SDL_RendererFlip flip);
+  void Fill(const SDL_FRect& rect, Color32 color);
 
   Renderer& owner_;
   SDL_Renderer* sdl_;
   TextureCache& cache_;
   BlitCache* blits_;
+  DrawRecorder* recorder_ = nullptr;
   Affine2D view_;
   int width_ = 0, height_ = 0;
   std::vector<Rect> clips_;
   std::vector<float> xy_, uv_;
-  std::vector<int> colors_;
+  std::vector<SDL_Color> colors_;
   int drawCalls_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -22,8 +23,6 @@ namespace {
 
 constexpr size_t kMaxFreeTemporaries = 16;
 constexpr uint64_t kSweepEveryFrames = 120;
-
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 
 }  // namespace
 
@@ -109,6 +108,11 @@ bool Renderer::OpenWindow(const RendererOptions& options) {
   return true;
 }
 
+bool Renderer::accelerated() const {
+  SDL_RendererInfo info;
+  return sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
 void Renderer::UpdateOutputSize() {
   if (surface_) {
     outW_ = surface_->w, outH_ = surface_->h;
@@ -134,10 +138,7 @@ Vector2 Renderer::WindowToScreen(Vector2 p) const {
   return {p.x * screen_.x / ww, screen_.y - p.y * screen_.y / wh};
 }
 
-void Renderer::SelectScreen() {
-  SDL_SetRenderTarget(sdl_, frame_);
-  painter_->BeginTarget(outW_, outH_);
-}
+void Renderer::SelectScreen() { painter_->SelectTarget(frame_, outW_, outH_); }
 
 bool Renderer::SelectTarget(const RenderTexture* rt, int& width, int& height) {
   if (!rt) {
@@ -147,26 +148,34 @@ bool Renderer::SelectTarget(const RenderTexture* rt, int& width, int& height) {
   }
   SDL_Texture* t = const_cast<RenderTexture*>(rt)->sdlTexture(*this);
   if (!t) return false;
-  SDL_SetRenderTarget(sdl_, t);
   width = rt->width(), height = rt->height();
-  painter_->BeginTarget(width, height);
+  painter_->SelectTarget(t, width, height);
   return true;
+}
+
+bool Renderer::FirstScreenCameraClears() const {
+  for (const Camera* c : cameraOrder_)
+    if (c->isActiveAndEnabled() && !c->targetTexture()) return c->clearFlags() == CameraClearFlags::SolidColor;
+  return false;
 }
 
 void Renderer::RenderFrame() {
   if (!ok()) return;
+  const auto start = std::chrono::steady_clock::now();
   ++frames_;
   painter_->ResetStats();
   registry_.set_screenSize(screen_);
   SelectScreen();
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
-
   cameraOrder_.assign(registry_.cameras().begin(), registry_.cameras().end());
   std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  bool covered = false;
+  registry_.ForEachOverlay([&](OverlayPass& pass) { covered = pass.PrepareOverlay(outputScale()) || covered; });
+  // The screen is cleared once: by the first camera drawing into it, else here; not at all when
+  // the overlays hide it.
+  if (!covered && !FirstScreenCameraClears()) painter_->Clear(Color32(0, 0, 0, 255));
   for (Camera* c : cameraOrder_)
-    if (c->isActiveAndEnabled()) DrawCamera(*c);
+    if (c->isActiveAndEnabled() && (!covered || c->targetTexture())) DrawCamera(*c);
   DrawOverlays();
   lastDrawCalls_ = painter_->drawCalls();
   WritePendingShots();
@@ -178,6 +187,7 @@ void Renderer::RenderFrame() {
   }
   if (blits_) blits_->EndFrame();
   if (frames_ % kSweepEveryFrames == 0) cache_->Sweep();
+  lastRenderSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Renderer::RenderCamera(Camera& camera) {
@@ -189,11 +199,7 @@ void Renderer::RenderCamera(Camera& camera) {
 void Renderer::DrawCamera(Camera& camera) {
   int w = 0, h = 0;
   if (!SelectTarget(camera.targetTexture().get(), w, h)) return;
-  if (camera.clearFlags() == CameraClearFlags::SolidColor) {
-    const Color bg = camera.backgroundColor();
-    SDL_SetRenderDrawColor(sdl_, Byte(bg.r), Byte(bg.g), Byte(bg.b), Byte(bg.a));
-    SDL_RenderClear(sdl_);
-  }
+  if (camera.clearFlags() == CameraClearFlags::SolidColor) painter_->Clear(Color32::From(camera.backgroundColor()));
   painter_->set_view(camera.WorldToTarget(w, h));
   items_.clear();
   for (WorldDrawable* d : registry_.drawables())
@@ -213,7 +219,7 @@ void Renderer::DrawOverlays() {
   const float s = outputScale();
   painter_->set_view(Affine2D{s, 0, 0, -s, 0, static_cast<float>(outH_)});
   registry_.ForEachOverlay([&](OverlayPass& pass) { pass.DrawOverlay(*painter_); });
-  painter_->BeginTarget(outW_, outH_);
+  SelectScreen();
 }
 
 void Renderer::Blit(const BaseTexture& source, RenderTexture& dest) {

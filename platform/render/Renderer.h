@@ -58,6 +58,8 @@ class Renderer : public Service {
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
   bool windowed() const { return window_ != nullptr; }
+  // Drawing goes through SDL's hardware-accelerated renderer (windowed runs, where there is one).
+  bool accelerated() const;
   int outputWidth() const { return outW_; }
   int outputHeight() const { return outH_; }
   // The screen in reference pixels and the output pixels per reference pixel.
@@ -94,7 +96,11 @@ class Renderer : public Service {
   SDL_Renderer* sdl() const { return sdl_; }
   SDL_Window* window() const { return window_; }
   Painter& painter() { return *painter_; }
+  // The software renderers' copies of transformed pictures (null for accelerated ones).
+  const BlitCache* blitCache() const { return blits_.get(); }
   int frameDrawCalls() const { return lastDrawCalls_; }
+  // Wall time of the last RenderFrame.
+  double lastRenderSeconds() const { return lastRenderSeconds_; }
 
   // Render textures made on this renderer, released when it goes away.
   void Adopt(RenderTexture* rt);
@@ -118,6 +124,7 @@ class Renderer : public Service {
   void UpdateOutputSize();
   void SelectScreen();
   bool SelectTarget(const RenderTexture* rt, int& width, int& height);
+  bool FirstScreenCameraClears() const;
   void DrawCamera(Camera& camera);
   void DrawOverlays();
   void WritePendingShots();
@@ -138,6 +145,7 @@ class Renderer : public Service {
   uint64_t hook_ = 0;
   uint64_t frames_ = 0;
   int lastDrawCalls_ = 0;
+  double lastRenderSeconds_ = 0;
   RenderTexture* active_ = nullptr;
   std::vector<Camera*> cameraOrder_;
   std::vector<SortItem> items_;

@@ -41,7 +41,7 @@ void SpriteRenderer::Draw(Painter& painter) {
                        local, world, tint);
     return;
   }
-  painter.DrawTexture(*sprite_->texture(), sprite_->sourceRect(), local, world, tint, flipX_, flipY_);
+  painter.DrawTexture(*sprite_->texture(), sprite_->sourceRect(), local, world, tint, flipX_, flipY_, &hint_);
 }
 
 }  // namespace platform::render

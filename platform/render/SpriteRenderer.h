@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/render/BlitHint.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Sprite.h"
 
@@ -37,6 +38,7 @@ class SpriteRenderer : public Behaviour<SpriteRenderer, Drawable> {
   bool flipX_ = false, flipY_ = false;
   SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
   Vector2 size_{1, 1};
+  BlitHint hint_;
 };
 
 }  // namespace platform::render

@@ -117,6 +117,14 @@ bool Texture::ReadPixels(Rect source, int destX, int destY) {
   return Renderer::Of(*app).ReadPixels(nullptr, source, *this, destX, destY);
 }
 
+bool Texture::opaque() const {
+  if (opaqueVersion_ != version_) {
+    opaque_ = !pixels_.empty() && std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
+    opaqueVersion_ = version_;
+  }
+  return opaque_;
+}
+
 data::Bytes Texture::EncodeToPNG() const { return ImageCodec::EncodePNG(pixels_.data(), width_, height_); }
 
 data::Status Texture::SavePNG(const std::filesystem::path& file) const {

@@ -58,11 +58,15 @@ class Texture final : public BaseTexture {
     return pixels_.data();
   }
   uint32_t version() const { return version_; }
+  // No pixel is transparent at all (worked out once per version): drawn without blending.
+  bool opaque() const;
 
  private:
   int width_, height_;
   std::vector<Color32> pixels_;
   uint32_t version_ = 1;
+  mutable uint32_t opaqueVersion_ = 0;
+  mutable bool opaque_ = false;
 };
 
 }  // namespace platform::render

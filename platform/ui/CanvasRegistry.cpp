@@ -55,19 +55,38 @@ void CanvasRegistry::SortedCanvases(bool worldSpace, std::vector<Canvas*>& out) 
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
 }
 
+bool CanvasRegistry::PrepareOverlay(float pixelsPerPoint) {
+  SortedCanvases(false, overlayOrder_);
+  if (overlayWalkers_.size() < overlayOrder_.size()) overlayWalkers_.resize(overlayOrder_.size());
+  for (size_t i = 0; i < overlayOrder_.size(); ++i) overlayWalkers_[i].Walk(*overlayOrder_[i]);
+  const Vector2 screen = render::RenderRegistry::Of(app_).screenSize();
+  culler_.Begin({0, 0, screen.x, screen.y}, pixelsPerPoint > 0 ? 1 / pixelsPerPoint : 1);
+  for (size_t i = overlayOrder_.size(); i-- > 0;) {
+    std::vector<UiItem>& items = overlayWalkers_[i].items();
+    for (size_t j = items.size(); j-- > 0;) items[j].occluded = culler_.Hidden(items[j], overlayWalkers_[i].clips());
+  }
+  prepared_ = true;
+  return culler_.screenCovered();
+}
+
 void CanvasRegistry::DrawOverlay(render::Painter& painter) {
-  SortedCanvases(false, sorted_);
-  for (Canvas* c : sorted_) DrawCanvas(*c, painter);
+  if (!prepared_) PrepareOverlay(0);
+  prepared_ = false;
+  for (size_t i = 0; i < overlayOrder_.size(); ++i) DrawItems(overlayWalkers_[i], painter);
 }
 
 void CanvasRegistry::DrawCanvas(Canvas& canvas, render::Painter& painter) {
   walker_.Walk(canvas);
+  DrawItems(walker_, painter);
+}
+
+void CanvasRegistry::DrawItems(const CanvasWalker& walker, render::Painter& painter) const {
   int current = -1;
-  for (const UiItem& item : walker_.items()) {
-    if (item.hidden || item.alpha <= 0) continue;
+  for (const UiItem& item : walker.items()) {
+    if (item.hidden || item.occluded || item.alpha <= 0) continue;
     if (item.clip != current) {
       if (current >= 0) painter.PopClip();
-      if (item.clip >= 0) painter.PushClip(walker_.clips()[item.clip], render::Affine2D{});
+      if (item.clip >= 0) painter.PushClip(walker.clips()[item.clip], render::Affine2D{});
       current = item.clip;
     }
     item.graphic->DrawGraphic(painter, item.world, item.alpha);

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentKinds.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Mask.h"
@@ -68,15 +69,18 @@ void CanvasWalker::Visit(GameObject& go, const Affine2D& parentWorld, float alph
   for (const auto& c : go.components()) {
     Component* comp = c.get();
     if (comp->destroy_pending() || !comp->enabled()) continue;
-    if (comp != root_ && &go != root_->gameObject())
-      if (auto* nested = dynamic_cast<Canvas*>(comp); nested && nested->overrideSorting()) return;
-    if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+    const uint8_t kind = ComponentKinds::Of(*comp);
+    if ((kind & ComponentKinds::kCanvas) && comp != root_ && &go != root_->gameObject() &&
+        static_cast<Canvas*>(comp)->overrideSorting())
+      return;
+    if (kind & ComponentKinds::kCanvasGroup) {
+      auto* group = static_cast<CanvasGroup*>(comp);
       alpha = (group->ignoreParentGroups() ? 1.0f : alpha) * group->alpha();
       blocks = (group->ignoreParentGroups() || blocks) && group->blocksRaycasts();
-    } else if (auto* mask = dynamic_cast<Mask*>(comp)) {
+    } else if (kind & ComponentKinds::kMask) {
       masks = true;
-      hideGraphic = !mask->showMaskGraphic();
-    } else if (dynamic_cast<RectMask2D*>(comp)) {
+      hideGraphic = !static_cast<Mask*>(comp)->showMaskGraphic();
+    } else if (kind & ComponentKinds::kRectMask2D) {
       masks = true;
     }
   }
@@ -85,8 +89,8 @@ void CanvasWalker::Visit(GameObject& go, const Affine2D& parentWorld, float alph
   const Rect r = rt ? rt->rect() : Rect{};
   const Affine2D world = parentWorld * Local(go.transform());
   for (const auto& c : go.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !c->destroy_pending())
-      items_.push_back({g, world, alpha, clip, blocks, hideGraphic});
+    if ((ComponentKinds::Of(*c) & ComponentKinds::kGraphic) && c->enabled() && !c->destroy_pending())
+      items_.push_back({static_cast<Graphic*>(c.get()), world, alpha, clip, blocks, hideGraphic, false, r});
   if (masks && rt) {
     const Rect b = Bounds(r, world);
     clips_.push_back(clip >= 0 ? Intersect(clips_[clip], b) : b);

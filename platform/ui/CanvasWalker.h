@@ -23,12 +23,15 @@ struct UiItem {
   int clip = -1;            // index into clips(), -1 = none
   bool blocksRaycasts = true;
   bool hidden = false;      // a mask's own graphic with showMaskGraphic off
+  bool occluded = false;    // wholly under opaque items drawn later (set by the overlay pass)
+  Rect rect;                // the graphic's rect in its own space
 };
 
 class CanvasWalker {
  public:
   void Walk(Canvas& canvas);
   const std::vector<UiItem>& items() const { return items_; }
+  std::vector<UiItem>& items() { return items_; }
   // World-space rectangles.
   const std::vector<Rect>& clips() const { return clips_; }
 

@@ -6,7 +6,12 @@
 
 namespace platform::ui {
 
-RectTransform* Graphic::rectTransform() const { return gameObject()->GetOrAddComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  if (RectTransform* rt = rect_.get()) return rt;
+  RectTransform* rt = gameObject()->GetOrAddComponent<RectTransform>();
+  rect_.Reset(rt);
+  return rt;
+}
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 

@@ -4,6 +4,7 @@
 // the colour stays what code set.
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Weak.h"
 #include "platform/render/Affine2D.h"
 #include "platform/ui/ILayoutElement.h"
 
@@ -38,6 +39,11 @@ class Graphic : public Component, public ILayoutElement {
   virtual bool Raycast(Vector2 localPoint) const;
   // Draws over the rect; `world` maps the object's space to canvas world space.
   virtual void DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) = 0;
+  // True, with the area in the object's own space, when drawing at `alpha` leaves no pixel of
+  // that area showing what is below (the overlay pass then skips what it hides).
+  virtual bool OpaqueArea(float alpha, Rect& area) const { return false; }
+  // Nothing is drawn outside the rect.
+  virtual bool drawsInsideRect() const { return true; }
 
   void Awake() override;
 
@@ -53,6 +59,7 @@ class Graphic : public Component, public ILayoutElement {
   Color color_ = Color::White();
   Color tint_ = Color::White();
   bool raycastTarget_ = true;
+  mutable Weak<RectTransform> rect_;  // found once, not on every draw
 };
 
 }  // namespace platform::ui

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
@@ -59,6 +60,22 @@ void Image::DrawGraphic(render::Painter& painter, const render::Affine2D& world,
       break;
   }
   painter.DrawTexture(*sprite_->texture(), sprite_->sourceRect(), preserveAspect_ ? AspectFit(r) : r, world, color);
+}
+
+bool Image::OpaqueArea(float alpha, Rect& area) const {
+  if (DrawColor(alpha).a < 1) return false;
+  const Rect r = rectTransform()->rect();
+  if (!sprite_ || !sprite_->texture()) {
+    area = r;
+    return true;
+  }
+  const bool whole = type_ == ImageType::Sliced || type_ == ImageType::Tiled || type_ == ImageType::Simple ||
+                     (type_ == ImageType::Filled && fillAmount_ >= 1);
+  const render::BaseTexture& tex = *sprite_->texture();
+  if (!whole || tex.kind() != render::BaseTexture::Kind::Texture || !static_cast<const render::Texture&>(tex).opaque())
+    return false;
+  area = preserveAspect_ && type_ != ImageType::Sliced && type_ != ImageType::Tiled ? AspectFit(r) : r;
+  return true;
 }
 
 void Image::DrawFilled(render::Painter& painter, const Rect& r, const render::Affine2D& world, Color color) {

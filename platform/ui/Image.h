@@ -41,6 +41,7 @@ class Image : public Behaviour<Image, Graphic> {
   float preferredWidth() const override;
   float preferredHeight() const override;
   void DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) override;
+  bool OpaqueArea(float alpha, Rect& area) const override;
 
  private:
   Rect AspectFit(const Rect& r) const;

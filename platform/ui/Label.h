@@ -73,6 +73,8 @@ class Label : public Behaviour<Label, Graphic> {
   void ForceMeshUpdate() { Restyle(); }
 
   void DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) override;
+  // Text may overflow its rect.
+  bool drawsInsideRect() const override { return false; }
 
  private:
   void Restyle() { ++styleVersion_; }

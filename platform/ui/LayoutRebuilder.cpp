@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/ComponentKinds.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -25,10 +26,14 @@ void Settle(GameObject& go) {
 }  // namespace
 
 void LayoutRebuilder::ApplyTo(GameObject& go) {
-  for (const auto& c : go.components())
-    if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && f->isActiveAndEnabled()) f->Fit();
-  for (const auto& c : go.components())
-    if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled()) g->Arrange();
+  uint8_t kinds = 0;
+  for (const auto& c : go.components()) kinds |= ComponentKinds::Of(*c);
+  if (kinds & ComponentKinds::kContentSizeFitter)
+    for (const auto& c : go.components())
+      if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && f->isActiveAndEnabled()) f->Fit();
+  if (kinds & ComponentKinds::kLayoutGroup)
+    for (const auto& c : go.components())
+      if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled()) g->Arrange();
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Harness.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/DrawRecorder.h"
+
+#include <cstdlib>
 
 namespace platform::render {
 namespace {
@@ -125,6 +130,104 @@ TEST_F(RendererTest, TemporaryTargetsBlitAndScreenshot) {
   EXPECT_EQ((*png)->height(), 960);
   EXPECT_EQ((*png)->GetPixel(270, 480), kRed);
   EXPECT_EQ((*png)->GetPixel(5, 5), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, TheScreenIsClearedOnceAFrame) {
+  AddSprite("r", kRed, {0, 0}, "Default", 0);
+  struct Case {
+    const char* what;
+    bool camera;
+    CameraClearFlags flags;
+    Color32 clear;
+  };
+  const Case cases[] = {
+      {"by the camera", true, CameraClearFlags::SolidColor, {0, 0, 255, 255}},
+      {"in black when the camera keeps the frame", true, CameraClearFlags::Nothing, {0, 0, 0, 255}},
+      {"in black without a camera", false, CameraClearFlags::SolidColor, {0, 0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    camera_->set_enabled(c.camera);
+    camera_->set_clearFlags(c.flags);
+    camera_->set_backgroundColor(Color(0, 0, 1));
+    DrawRecorder recorder;
+    renderer_->painter().set_recorder(&recorder);
+    h_.Step();
+    renderer_->painter().set_recorder(nullptr);
+    int clears = 0;
+    for (const auto& cmd : recorder.commands())
+      if (cmd.op == DrawRecorder::Op::Clear) {
+        ++clears;
+        EXPECT_EQ((Color32{cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a}), c.clear);
+      }
+    EXPECT_EQ(clears, 1);
+  }
+}
+
+// One scene of plain, scaled, turned and tinted sprites.
+void BuildComparisonScene() {
+  auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+  cam->set_orthographicSize(5);
+  cam->set_backgroundColor(Color(0.2f, 0.3f, 0.4f));
+  auto picture = Texture::Create(64, 64, kRed);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 32; x < 64; ++x) picture->SetPixel(x, y, {0, 0, 255, y < 8 ? uint8_t{0} : uint8_t{255}});
+  auto sprite = Sprite::Create(picture);
+  for (int i = 0; i < 6; ++i) {
+    auto* sr = GameObject::Create("s")->AddComponent<SpriteRenderer>();
+    sr->set_sprite(sprite);
+    sr->set_sortingOrder(i);
+    sr->transform().set_localPosition({-2.0f + (i % 3) * 2.0f, -2.0f + (i / 3) * 4.0f, 0});
+    sr->transform().set_localEulerAngles({0, 0, 25.0f * i});
+    sr->transform().set_localScale({1.0f + 0.3f * i, 1.0f + 0.3f * i, 1});
+    if (i % 2) sr->set_color(Color(1, 1, 1, 0.6f));
+  }
+}
+
+TEST(AcceleratedRendererTest, DrawsTheSamePictureAsTheHeadlessRenderer) {
+  Harness h;
+  App& headless = h.AddApp();
+  App& windowed = h.AddApp();
+  Renderer* accelerated = nullptr;
+  {
+    App::Scope s(windowed);
+    accelerated = &Renderer::Create(windowed, {.windowed = true, .width = 540, .height = 960});
+    if (!accelerated->ok() || !accelerated->accelerated())
+      GTEST_SKIP() << "no accelerated renderer here (" << (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no")
+                   << " video driver); try xvfb-run with SDL_VIDEODRIVER=x11";
+    BuildComparisonScene();
+  }
+  {
+    App::Scope s(headless);
+    ASSERT_TRUE(Renderer::Create(headless, {.width = 540, .height = 960}).ok());
+    BuildComparisonScene();
+  }
+  h.Step(2);
+  std::shared_ptr<Texture> a, b;
+  {
+    App::Scope s(headless);
+    a = Renderer::Of(headless).ReadOutputPixels();
+  }
+  {
+    App::Scope s(windowed);
+    b = accelerated->ReadOutputPixels();
+  }
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(a->width(), b->width());
+  ASSERT_EQ(a->height(), b->height());
+  // Edges are filtered a little differently; everything else matches.
+  const Color32* pa = a->topDownData();
+  const Color32* pb = b->topDownData();
+  const size_t n = static_cast<size_t>(a->width()) * a->height();
+  size_t off = 0;
+  double sum = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const int d = std::max({std::abs(pa[i].r - pb[i].r), std::abs(pa[i].g - pb[i].g), std::abs(pa[i].b - pb[i].b)});
+    sum += d;
+    if (d > 48) ++off;
+  }
+  EXPECT_LT(sum / n, 3.0);
+  EXPECT_LT(off, n / 50);
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+// Times an App's frames against SDL's own renderer doing the same drawing: each frame's SDL
+// calls are recorded and issued again at once on the same software renderer, and both times go
+// into the benchmark's counters (our RenderFrame, SDL replaying it, and their ratio).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/core/App.h"
+#include "platform/render/BlitCache.h"
+#include "platform/render/DrawRecorder.h"
+#include "platform/render/Renderer.h"
+
+namespace bench {
+
+class FramePeer {
+ public:
+  explicit FramePeer(platform::App& app) : app_(app), renderer_(platform::render::Renderer::Of(app)) {
+    if (const auto* blits = renderer_.blitCache()) copiesAtStart_ = blits->copiesMade();
+  }
+
+  // One frame of the App, then SDL's replay of its drawing; returns the frame's whole time (s).
+  double Step() {
+    recorder_.Clear();
+    renderer_.painter().set_recorder(&recorder_);
+    const auto t0 = std::chrono::steady_clock::now();
+    app_.Step(1.0 / 60.0);
+    const auto t1 = std::chrono::steady_clock::now();
+    renderer_.painter().set_recorder(nullptr);
+    recorder_.Replay(renderer_.sdl());
+    const auto t2 = std::chrono::steady_clock::now();
+    const double frame = std::chrono::duration<double>(t1 - t0).count();
+    ours_ += renderer_.lastRenderSeconds();
+    replay_ += std::chrono::duration<double>(t2 - t1).count();
+    frames_.push_back(frame);
+    return frame;
+  }
+
+  // Counters in milliseconds a frame: the whole frame, our renderer, SDL's replay, and
+  // first/last quarter means with the slowest frame (steadiness over a long run).
+  void Report(benchmark::State& state) const {
+    if (frames_.empty()) return;
+    const double n = static_cast<double>(frames_.size());
+    double total = 0;
+    for (double f : frames_) total += f;
+    state.counters["frame_ms"] = total / n * 1e3;
+    state.counters["renderer_ms"] = ours_ / n * 1e3;
+    state.counters["sdl_replay_ms"] = replay_ / n * 1e3;
+    state.counters["vs_sdl_replay"] = replay_ > 0 ? ours_ / replay_ : 0;
+    state.counters["sdl_calls"] = static_cast<double>(recorder_.size());
+    if (const auto* blits = renderer_.blitCache()) {
+      state.counters["copies_made_per_frame"] = (blits->copiesMade() - copiesAtStart_) / n;
+      state.counters["blit_cache_MiB"] = blits->bytes() / 1048576.0;
+      state.counters["sdl_textures_freed"] = static_cast<double>(blits->texturesFreed());
+    }
+    if (frames_.size() >= 8) {
+      const size_t q = frames_.size() / 4;
+      auto mean = [&](size_t from) {
+        double s = 0;
+        for (size_t i = from; i < from + q; ++i) s += frames_[i];
+        return s / q * 1e3;
+      };
+      state.counters["first_quarter_ms"] = mean(0);
+      state.counters["last_quarter_ms"] = mean(frames_.size() - q);
+      state.counters["slowest_ms"] = *std::max_element(frames_.begin(), frames_.end()) * 1e3;
+    }
+  }
+
+ private:
+  platform::App& app_;
+  platform::render::Renderer& renderer_;
+  platform::render::DrawRecorder recorder_;
+  double ours_ = 0, replay_ = 0;
+  uint64_t copiesAtStart_ = 0;
+  std::vector<double> frames_;
+};
+
+}  // namespace bench

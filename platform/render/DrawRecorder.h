@@ -1,0 +1,61 @@
+#pragma once
+// The SDL calls of drawn frames, kept in order with the state each one used (target, clip,
+// blend mode, colour), so that they can be issued again on their own: benchmarks time SDL's
+// renderer replaying a frame against the whole frame. A painter records while one is attached;
+// textures must outlive the replay (replay right after the frame).
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace platform::render {
+
+class DrawRecorder {
+ public:
+  enum class Op : uint8_t { Target, Clear, Clip, NoClip, Fill, Copy, CopyEx, Geometry };
+  struct Command {
+    Op op;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Color color{};  // fill colour, or the texture's colour and alpha modulation
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    int first = 0, vertices = 0, firstIndex = 0, indices = 0;
+  };
+
+  void Clear() {
+    commands_.clear();
+    xy_.clear();
+    uv_.clear();
+    colors_.clear();
+    indices_.clear();
+  }
+  size_t size() const { return commands_.size(); }
+  const std::vector<Command>& commands() const { return commands_; }
+
+  void Target(SDL_Texture* target);
+  void ClearTarget(SDL_Color color);
+  void Clip(const SDL_Rect* clip);
+  void Fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
+  // `blend` and `mod` are the texture's blend mode and colour and alpha modulation.
+  void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, SDL_Color mod);
+  void CopyEx(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, SDL_Color mod,
+              double angle, SDL_RendererFlip flip);
+  void Geometry(SDL_Texture* texture, const float* xy, const SDL_Color* colors, const float* uv, int vertices,
+                const int* indices, int count, SDL_BlendMode blend);
+
+  // Issues every recorded call on `renderer` and waits until SDL has drawn them.
+  void Replay(SDL_Renderer* renderer) const;
+
+ private:
+  void TextureState(Command& c);
+
+  std::vector<Command> commands_;
+  std::vector<float> xy_, uv_;
+  std::vector<SDL_Color> colors_;
+  std::vector<int> indices_;
+};
+
+}  // namespace platform::render

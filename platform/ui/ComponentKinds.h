@@ -1,0 +1,28 @@
+#pragma once
+// Which UI roles a component plays (canvas, group, mask, graphic, layout), worked out once per
+// component type: the canvas walk asks this of every component every frame, and a failed
+// dynamic_cast costs a string comparison of type names each time.
+
+#include <cstdint>
+
+namespace platform {
+class Component;
+}
+
+namespace platform::ui {
+
+class ComponentKinds {
+ public:
+  enum : uint8_t {
+    kCanvas = 1,
+    kCanvasGroup = 2,
+    kMask = 4,
+    kRectMask2D = 8,
+    kGraphic = 16,
+    kContentSizeFitter = 32,
+    kLayoutGroup = 64,
+  };
+  static uint8_t Of(const Component& c);
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,139 @@
+#include "platform/render/BlitCache.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+namespace platform::render {
+namespace {
+
+class BlitCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    cache_ = std::make_unique<BlitCache>(renderer_);
+  }
+  void TearDown() override {
+    cache_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  // The copy's pixel (x, y), top-left origin, as straight ARGB.
+  uint32_t Pixel(const BlitCache::Variant& v, int x, int y) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(v.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect area{0, 0, v.width, v.height};
+    SDL_RenderCopy(renderer_, v.texture, &area, &area);
+    return static_cast<const uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+  }
+  BlitCache::Variant Get(const Texture& t, int w, int h, int angle = 0, BlitHint* hint = nullptr,
+                         Color32 tint = {255, 255, 255, 255}) {
+    return cache_->Get(t, Rect{0, 0, static_cast<float>(t.width()), static_cast<float>(t.height())}, w, h, angle, false,
+                       false, tint, hint);
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<BlitCache> cache_;
+};
+
+TEST_F(BlitCacheTest, CopiesAreScaledTintedFlippedAndRotatedAsAsked) {
+  // Left half red, right half blue; the top row is transparent.
+  auto t = Texture::Create(8, 8, {255, 0, 0, 255});
+  for (int y = 0; y < 8; ++y)
+    for (int x = 4; x < 8; ++x) t->SetPixel(x, y, {0, 0, 255, 255});
+  for (int x = 0; x < 8; ++x) t->SetPixel(x, 7, {0, 0, 0, 0});
+
+  const BlitCache::Variant big = Get(*t, 32, 32);
+  ASSERT_NE(big.texture, nullptr);
+  EXPECT_EQ(big.width, 32);
+  EXPECT_EQ(big.blend, SDL_BLENDMODE_BLEND);  // it has a transparent row
+  EXPECT_EQ(Pixel(big, 4, 20), 0xFFFF0000u);
+  EXPECT_EQ(Pixel(big, 28, 20), 0xFF0000FFu);
+  EXPECT_EQ(Pixel(big, 16, 1) >> 24, 0u);
+
+  const BlitCache::Variant flipped =
+      cache_->Get(*t, Rect{0, 0, 8, 8}, 32, 32, 0, true, false, Color32{255, 255, 255, 255});
+  EXPECT_EQ(Pixel(flipped, 4, 20), 0xFF0000FFu);
+
+  const BlitCache::Variant tinted = Get(*t, 32, 32, 0, nullptr, {255, 128, 255, 255});
+  EXPECT_EQ(Pixel(tinted, 28, 20), 0xFF0000FFu);  // blue has no green to darken
+  EXPECT_NE(tinted.texture, big.texture);
+
+  // A quarter turn clockwise brings the left half (red) to the top.
+  const BlitCache::Variant turned = Get(*t, 32, 32, 90);
+  EXPECT_EQ(turned.width, 32);
+  EXPECT_EQ(Pixel(turned, 20, 4), 0xFFFF0000u);
+  EXPECT_EQ(Pixel(turned, 20, 28), 0xFF0000FFu);
+}
+
+TEST_F(BlitCacheTest, OpaqueUnrotatedCopiesNeedNoBlending) {
+  auto opaque = Texture::Create(4, 4, {10, 20, 30, 255});
+  EXPECT_EQ(Get(*opaque, 8, 8).blend, SDL_BLENDMODE_NONE);
+  EXPECT_EQ(Get(*opaque, 8, 8, 30).blend, SDL_BLENDMODE_BLEND);  // rotated: transparent corners
+  EXPECT_EQ(Get(*opaque, 8, 8, 0, nullptr, {255, 255, 255, 128}).blend, SDL_BLENDMODE_BLEND);
+}
+
+TEST_F(BlitCacheTest, EvictsTheLeastRecentlyUsedOverBudgetAndReusesTheirTextures) {
+  auto t = Texture::Create(16, 16, {200, 100, 50, 255});
+  // Widths 513.. share one texture size class, 640 x 512.
+  const size_t perCopy = 640 * 512 * 4;
+  const int fit = static_cast<int>(BlitCache::kMaxBytes / perCopy), count = fit + 8;
+  const BlitCache::Variant kept = Get(*t, 512, 512);
+  for (int i = 1; i <= count; ++i) {
+    Get(*t, 512 + i, 512);
+    Get(*t, 512, 512);  // used every frame: never the oldest
+    cache_->EndFrame();
+  }
+  EXPECT_LE(cache_->bytes(), BlitCache::kMaxBytes);
+  const uint64_t made = cache_->copiesMade();
+  EXPECT_EQ(Get(*t, 512, 512).texture, kept.texture);  // still there
+  Get(*t, 513, 512);                                    // the oldest: evicted, made again
+  EXPECT_EQ(cache_->copiesMade(), made + 1);
+  // Evicted copies' textures went to later copies instead of being freed and made again.
+  EXPECT_EQ(cache_->texturesFreed(), 0u);
+  EXPECT_LE(cache_->texturesMade(), static_cast<uint64_t>(fit + 2));
+}
+
+TEST_F(BlitCacheTest, UnusedCopiesAgeOut) {
+  auto t = Texture::Create(4, 4, {1, 2, 3, 255});
+  Get(*t, 10, 10);
+  for (uint64_t f = 0; f <= BlitCache::kKeepFrames + 1; ++f) cache_->EndFrame();
+  EXPECT_EQ(cache_->size(), 0u);
+}
+
+TEST_F(BlitCacheTest, AMovingSiteKeepsANearCopyAndAStillOneGetsItsExactCopy) {
+  auto t = Texture::Create(8, 8, {0, 255, 0, 255});
+  BlitHint hint;
+  struct Step {
+    int angle, width;
+    bool makesCopy;
+  };
+  const Step steps[] = {
+      {10, 20, true},   // first sight
+      {10, 20, false},  // the same pose
+      {11, 21, false},  // moving, within the slack: the copy of the last pose serves
+      {12, 20, false},
+      {12, 20, true},   // it holds still at 12 degrees: now drawn exactly
+      {20, 20, true},   // too far from any copy
+      {12, 20, false},  // back at a pose it has a copy of
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << s.angle << " degrees, " << s.width << " wide");
+    const uint64_t made = cache_->copiesMade();
+    const BlitCache::Variant v = Get(*t, s.width, 20, s.angle, &hint);
+    EXPECT_EQ(cache_->copiesMade() - made, s.makesCopy ? 1u : 0u);
+    EXPECT_NE(v.texture, nullptr);
+    cache_->EndFrame();
+  }
+}
+
+}  // namespace
+}  // namespace platform::render
