@@ -1,6 +1,6 @@
 #pragma once
 // Grid path finding as the game calls it, one per App. A request answers in a later frame, among
-// the posted callbacks, with a Path; requests are worked on in order under a budget of cells a
+// the posted callbacks, with a Path; requests are worked on in order under a budget of work a
 // frame, so a long search goes on over several frames and never holds up the loop. An answer is
 // dropped unrun once its request is cancelled or its owner is gone.
 
@@ -35,7 +35,8 @@ class PathFinder : public Service {
   // True from the request until its answer runs or it is cancelled.
   virtual bool Pending(PathHandle handle) const = 0;
 
-  // Cells expanded a frame over all requests (at least 1).
+  // Work a frame over all requests, in cells searched or scanned (at least 1); one step of a
+  // search may go a little past it.
   virtual void set_nodeBudget(int cells) = 0;
   virtual int nodeBudget() const = 0;
 };
