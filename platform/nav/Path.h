@@ -1,0 +1,30 @@
+#pragma once
+// A path finder's answer: whether a path was found and, when it was, its waypoints in world units
+// (z = 0), from the start point as asked to the goal point, or to the centre of the walkable cell
+// that stood in for a blocked goal.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform::nav {
+
+enum class PathStatus : uint8_t {
+  Found,
+  Unreachable,     // the goal lies on walkable cells that no walk from the start reaches
+  NoWalkableCell,  // the grid has no walkable cell (or no grid was set)
+  BadPoint,        // a start or goal that is not a finite point
+};
+
+struct Path {
+  PathStatus status = PathStatus::Found;
+  std::vector<Vector3> vectorPath;
+  bool error() const { return status != PathStatus::Found; }
+};
+
+// Called on the App's loop; `path` is valid during the call (copy what you keep).
+using PathCallback = std::function<void(const Path& path)>;
+
+}  // namespace platform::nav
