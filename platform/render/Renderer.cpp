@@ -117,7 +117,15 @@ void Renderer::UpdateOutputSize() {
   if (surface_) {
     outW_ = surface_->w, outH_ = surface_->h;
   } else {
-    SDL_GetRendererOutputSize(sdl_, &outW_, &outH_);
+    // A window of another shape shows the reference layout whole: the frame keeps the reference
+    // aspect, fitted and centred, with bars beside or above it.
+    int winW = 0, winH = 0;
+    SDL_GetRendererOutputSize(sdl_, &winW, &winH);
+    const float fit = std::min(winW / RenderRegistry::kReferenceWidth, winH / RenderRegistry::kReferenceHeight);
+    outW_ = std::max(1, static_cast<int>(std::lround(RenderRegistry::kReferenceWidth * fit)));
+    outH_ = std::max(1, static_cast<int>(std::lround(RenderRegistry::kReferenceHeight * fit)));
+    frameX_ = (winW - outW_) / 2;
+    frameY_ = (winH - outH_) / 2;
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(outW_, 1),
                                std::max(outH_, 1));
@@ -132,10 +140,17 @@ void Renderer::HandleResize() {
 }
 
 Vector2 Renderer::WindowToScreen(Vector2 p) const {
-  int ww = outW_, wh = outH_;
-  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-  if (ww <= 0 || wh <= 0) return {};
-  return {p.x * screen_.x / ww, screen_.y - p.y * screen_.y / wh};
+  if (!window_) {
+    if (outW_ <= 0 || outH_ <= 0) return {};
+    return {p.x * screen_.x / outW_, screen_.y - p.y * screen_.y / outH_};
+  }
+  // Window points to output pixels (they differ on high-density displays), then into the frame.
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+  if (ww <= 0 || wh <= 0 || outW_ <= 0 || outH_ <= 0) return {};
+  const float x = p.x * pw / ww - frameX_, y = p.y * ph / wh - frameY_;
+  return {x * screen_.x / outW_, screen_.y - y * screen_.y / outH_};
 }
 
 void Renderer::SelectScreen() { painter_->SelectTarget(frame_, outW_, outH_); }
@@ -182,7 +197,10 @@ void Renderer::RenderFrame() {
 
   if (window_) {
     SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);  // the bars
+    const SDL_Rect shown{frameX_, frameY_, outW_, outH_};
+    SDL_RenderCopy(sdl_, frame_, nullptr, &shown);
     SDL_RenderPresent(sdl_);
   }
   if (blits_) blits_->EndFrame();

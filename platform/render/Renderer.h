@@ -140,7 +140,8 @@ class Renderer : public Service {
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<BlitCache> blits_;  // software renderers only
   std::unique_ptr<Painter> painter_;
-  int outW_ = 0, outH_ = 0;
+  int outW_ = 0, outH_ = 0;    // the drawn frame
+  int frameX_ = 0, frameY_ = 0;  // where a window shows the frame (outW_ x outH_)
   Vector2 screen_{1080, 1920};
   uint64_t hook_ = 0;
   uint64_t frames_ = 0;
