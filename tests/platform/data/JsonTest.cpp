@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -313,6 +314,22 @@ TEST(Json, DamagedTextNeverThrows) {
   }
   EXPECT_GT(parsed, 0);
   EXPECT_LT(parsed, 3000);
+}
+
+TEST(Json, BigObjectsParseInLinearTimeAndDuplicateKeysKeepTheLastValue) {
+  std::string text = "{";
+  for (int i = 0; i < 60000; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":[" + std::to_string(i) + "]";
+  text += ",\"k7\":\"again\"}";
+  const auto t0 = std::chrono::steady_clock::now();
+  auto big = platform::data::JsonParse(text);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  ASSERT_TRUE(big.ok()) << big.error();
+  EXPECT_LT(seconds, 1.0) << "ordered-object inserts made this quadratic";
+  ASSERT_EQ(big->size(), 60000u);
+  EXPECT_EQ(big->begin().key(), "k0");
+  EXPECT_EQ((*big)["k7"], "again");
+  EXPECT_EQ(std::next(big->begin(), 7).key(), "k7") << "a repeated key keeps its first place";
+  EXPECT_EQ(platform::data::JsonParse(R"({"b":1,"a":{"x":1,"x":2},"b":3})")->dump(), R"({"b":3,"a":{"x":2}})");
 }
 
 TEST(Json, RootOfTheWrongKindIsAnError) {
