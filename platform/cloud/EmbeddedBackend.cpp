@@ -76,37 +76,58 @@ EmbeddedBackend::~EmbeddedBackend() {
 
 Status EmbeddedBackend::OpenStore() {
   const auto file = options_.folder / kStoreFile;
-  for (int attempt = 0;; ++attempt) {
-    bool damaged = false;
-    std::string problem;
-    auto store = BackendStore::Open(file, options_.fullSync, damaged);
-    if (store.ok()) {
-      store_ = std::move(*store);
-      engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
-      Status loaded = LoadState();
-      if (loaded.ok()) return {};
-      damaged = true;
-      problem = file.string() + ": " + loaded.error();
-      engine_.reset();
-      store_.reset();
-    } else {
-      problem = store.error();
-    }
-    if (!damaged || attempt > 0) return Error{"backend store: " + problem};
-    const std::string suffix = ".corrupt-" + std::to_string(std::time(nullptr));
-    report_.setAside = true;
-    report_.problem = problem;
-    for (const char* part : {"", "-wal", "-shm"}) {
-      auto path = file;
-      path += part;
-      if (!std::filesystem::exists(path)) continue;
-      auto aside = platform::data::AtomicFile::SetAside(path, suffix);
-      if (!aside.ok()) return Error{"backend store: " + problem + "; cannot set it aside: " + aside.error()};
-      report_.setAsideFiles.push_back(*aside);
-    }
-    Log::Error("backend store damaged (" + problem + "); kept as " +
-               report_.setAsideFiles.front().string() + ", starting a fresh store");
+  bool damaged = false;
+  auto store = BackendStore::Open(file, options_.fullSync, damaged);
+  if (!store.ok()) {
+    if (!damaged) return Error{"backend store: " + store.error()};
+    return StartFresh(store.error(), nullptr);  // not ours, or unreadable from its first page
   }
+  store_ = std::move(*store);
+  std::string problem = store_->damage().empty() ? std::string() : file.string() + ": " + store_->damage();
+  if (problem.empty()) {
+    engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
+    Status loaded = LoadState();
+    if (loaded.ok()) return {};
+    problem = file.string() + ": " + loaded.error();
+  }
+  const BackendStore::Salvaged rows = store_->Salvage();
+  engine_.reset();
+  store_.reset();
+  return StartFresh(problem, &rows);
+}
+
+Status EmbeddedBackend::StartFresh(const std::string& problem, const BackendStore::Salvaged* rows) {
+  const auto file = options_.folder / kStoreFile;
+  const std::string suffix = ".corrupt-" + std::to_string(std::time(nullptr));
+  report_.setAside = true;
+  report_.problem = problem;
+  for (const char* part : {"", "-wal", "-shm"}) {
+    auto path = file;
+    path += part;
+    if (!std::filesystem::exists(path)) continue;
+    auto aside = platform::data::AtomicFile::SetAside(path, suffix);
+    if (!aside.ok()) return Error{"backend store: " + problem + "; cannot set it aside: " + aside.error()};
+    report_.setAsideFiles.push_back(*aside);
+  }
+  bool damaged = false;
+  auto fresh = BackendStore::Open(file, options_.fullSync, damaged);
+  if (!fresh.ok()) return Error{"backend store: " + problem + "; a fresh store failed: " + fresh.error()};
+  store_ = std::move(*fresh);
+  std::string carried = "starting a fresh store";
+  if (rows) {
+    for (const auto& t : *rows) {
+      report_.salvagedRows += t.rows.size();
+      if (t.cut) report_.cutTables.push_back(t.name);
+    }
+    if (auto st = store_->Restore(*rows); !st.ok()) return Error{"backend store: salvage failed: " + st.error()};
+    carried = std::to_string(report_.salvagedRows) + " readable rows carried over to a fresh store";
+  }
+  engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
+  if (auto st = LoadState(); !st.ok()) return Error{"backend store: " + st.error()};
+  Log::Error("backend store damaged (" + problem + "); kept as " +
+             (report_.setAsideFiles.empty() ? std::string("nothing") : report_.setAsideFiles.front().string()) +
+             ", " + carried);
+  return {};
 }
 
 Status EmbeddedBackend::LoadState() {
@@ -126,7 +147,16 @@ Status EmbeddedBackend::LoadState() {
   v.owner = [&](int64_t inst, std::string_view path, std::string_view uid) {
     engine_->LoadOwner(inst, path, uid);
   };
-  return store_->Load(v);
+  BackendStore::Skipped skipped;
+  Status st = store_->Load(v, skipped);
+  report_.skippedRows = skipped.count;
+  if (skipped.count) {
+    std::string which;
+    for (const auto& row : skipped.first) which += (which.empty() ? "" : ", ") + row;
+    Log::Warning("backend store: " + std::to_string(skipped.count) + " unreadable rows skipped and kept (" +
+                 which + (skipped.count > skipped.first.size() ? ", ..." : "") + ")");
+  }
+  return st;
 }
 
 Status EmbeddedBackend::SeedNewInstances() {

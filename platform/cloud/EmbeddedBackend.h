@@ -6,7 +6,9 @@
 // One backend thread carries out all operations in arrival order, in batches: a batch is one
 // store transaction, and nothing of it (answers, listener deliveries) leaves before the commit,
 // so an answered write is in the store. A store file that is damaged or not ours is logged, kept
-// beside as store.db.corrupt-<time> and a fresh store starts (see startReport()).
+// beside as store.db.corrupt-<time> and a fresh store starts with every row of it that still reads
+// (accounts, sessions and records stay); a row that cannot be used (bad JSON, a path past the
+// limits) is skipped, reported and left in the store (see startReport()).
 //
 // Folder layout: store.db (+ -wal), storage/ (file storage objects).
 
@@ -60,6 +62,9 @@ struct StartReport {
   bool setAside = false;                       // the old store was damaged or foreign
   std::vector<std::filesystem::path> setAsideFiles;
   std::string problem;
+  size_t salvagedRows = 0;                     // rows of a damaged store carried into the fresh one
+  std::vector<std::string> cutTables;          // tables of which a damaged part was lost
+  size_t skippedRows = 0;                      // rows the database could not use (kept in the store)
   std::vector<std::string> seeded;             // instances filled from seed documents
 };
 
@@ -110,6 +115,8 @@ class EmbeddedBackend {
 
   EmbeddedBackend(BackendOptions options, InstanceConfig config);
   platform::data::Status OpenStore();
+  // Sets the damaged store aside and opens a fresh one holding `rows` (none: empty).
+  platform::data::Status StartFresh(const std::string& problem, const BackendStore::Salvaged* rows);
   platform::data::Status LoadState();
   platform::data::Status SeedNewInstances();
   platform::data::Status StartWebServer();
