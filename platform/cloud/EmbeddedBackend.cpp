@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/AtomicFile.h"
 #include "platform/data/Json.h"
+#include "platform/device/GamesTokenSignature.h"
 
 namespace platform::cloud {
 
@@ -27,6 +28,8 @@ Outcome Failure(const CloudError& e) { return Outcome::Failure(e.code, e.message
 
 Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::Start(BackendOptions options) {
   if (options.folder.empty()) return Error{"the backend needs a folder"};
+  if (!options.gamesServiceKey.empty() && !platform::device::GamesTokenSignature::IsKey(options.gamesServiceKey))
+    return Error{"the games-service key must be 64 lower-case hex digits"};
   if (options.resourceDir.empty()) options.resourceDir = platform::AppConfig::DefaultResourceDir();
   InstanceConfig config;
   if (options.instances) {
@@ -48,6 +51,7 @@ Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::Start(BackendOptions o
         if (std::this_thread::get_id() == p->worker_.get_id()) std::thread([p] { delete p; }).detach();
         else delete p;
       });
+  if (auto st = b->LoadGamesKey(); !st.ok()) return Error{st.error()};
   if (auto st = b->OpenStore(); !st.ok()) return Error{st.error()};
   if (auto st = b->SeedNewInstances(); !st.ok()) return Error{st.error()};
   if (auto st = b->StartWebServer(); !st.ok()) return Error{st.error()};
@@ -72,6 +76,18 @@ EmbeddedBackend::~EmbeddedBackend() {
   web_.reset();
   engine_.reset();
   store_.reset();
+}
+
+Status EmbeddedBackend::LoadGamesKey() {
+  if (!options_.gamesServiceKey.empty()) {
+    gamesKey_ = options_.gamesServiceKey;
+    return {};
+  }
+  auto key = platform::device::GamesTokenSignature::LoadOrCreateKey(
+      options_.folder / platform::device::GamesTokenSignature::kKeyFileName);
+  if (!key.ok()) return Error{"backend: " + key.error()};
+  gamesKey_ = std::move(*key);
+  return {};
 }
 
 Status EmbeddedBackend::OpenStore() {
@@ -506,15 +522,19 @@ void EmbeddedBackend::ExecuteAuth(Operation& op, Done& done) {
 
 void EmbeddedBackend::SignInGames(SessionLink& s, const std::optional<Account>& current,
                                   std::string_view token, Outcome& out) {
-  auto gamesId = AccountRegistry::GamesIdOfToken(token);
-  if (!gamesId) {
+  const auto parsed = AccountRegistry::ParseGamesToken(token);
+  if (!parsed) {
     out = Outcome::Failure(ErrorCode::InvalidArgument, "malformed games-service id token");
+    return;
+  }
+  if (!platform::device::GamesTokenSignature::Verify(gamesKey_, parsed->accountId, parsed->signedNonce)) {
+    out = Outcome::Failure(ErrorCode::InvalidArgument, "the games-service id token is not signed by the games service");
     return;
   }
   // The guest this App is signed in as, or signed out of just before: the games account takes it over.
   const std::string guest = current && current->anonymous ? current->uid : s.lastGuest;
-  auto found = accounts_.FindByGamesId(*gamesId);
-  const Account account = found ? *found : NewAccount(false, *gamesId);
+  auto found = accounts_.FindByGamesId(parsed->accountId);
+  const Account account = found ? *found : NewAccount(false, parsed->accountId);
   if (auto g = accounts_.Find(guest); g && g->anonymous && g->uid != account.uid) {
     g->supersededBy = account.uid;
     accounts_.Put(*g);

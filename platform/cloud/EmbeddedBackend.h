@@ -10,7 +10,7 @@
 // (accounts, sessions and records stay); a row that cannot be used (bad JSON, a path past the
 // limits) is skipped, reported and left in the store (see startReport()).
 //
-// Folder layout: store.db (+ -wal), storage/ (file storage objects).
+// Folder layout: store.db (+ -wal), storage/ (file storage objects), games-service.key.
 
 #include <atomic>
 #include <condition_variable>
@@ -52,6 +52,9 @@ struct BackendOptions {
   bool webServer = true;                       // loopback HTTP: time endpoint, storage addresses
   int webPort = 0;                             // 0 = any free port
   bool fullSync = false;                       // also survive a power loss (slower commits)
+  // The key games-service tokens are signed with (64 hex digits); empty = the one kept in
+  // <folder>/games-service.key, made on the first start.
+  std::string gamesServiceKey;
   // Tests: every frame of an attached App first waits until the backend has carried out what was
   // asked before, so an answer arrives exactly in the frame after its request. Off in the game:
   // the loop never waits for the backend.
@@ -81,6 +84,8 @@ class EmbeddedBackend {
   const std::filesystem::path& folder() const { return options_.folder; }
   BackendHooks& hooks() { return *hooks_; }
   BackendClock& clock() { return clock_; }
+  // What the simulated games service of an attached App signs its tokens with. Never logged.
+  const std::string& gamesServiceKey() const { return gamesKey_; }
   // The time endpoint: the configured address, else our web server's, else "".
   std::string timeUrl() const;
 
@@ -114,6 +119,7 @@ class EmbeddedBackend {
   };
 
   EmbeddedBackend(BackendOptions options, InstanceConfig config);
+  platform::data::Status LoadGamesKey();
   platform::data::Status OpenStore();
   // Sets the damaged store aside and opens a fresh one holding `rows` (none: empty).
   platform::data::Status StartFresh(const std::string& problem, const BackendStore::Salvaged* rows);
@@ -141,6 +147,7 @@ class EmbeddedBackend {
   BackendOptions options_;
   InstanceConfig config_;
   StartReport report_;
+  std::string gamesKey_;
   std::shared_ptr<BackendHooks> hooks_;
   BackendClock clock_;
   AccountRegistry accounts_;

@@ -145,7 +145,7 @@ TEST_F(AccessRulesTest, TheLinkedGamesAccountMayRemoveTheGuestRecordOnly) {
   {
     App::Scope s(*a);  // the settings panel's switch: sign out, then the games-service sign-in
     Auth::GetInstance().SignOut();
-    ASSERT_TRUE(Await(Auth::GetInstance().SignInWithGamesTokenAsync("gs:g-1001:abc")).IsCompletedSuccessfully());
+    ASSERT_TRUE(Await(Auth::GetInstance().SignInWithGamesTokenAsync(GamesToken("g-1001", "abc"))).IsCompletedSuccessfully());
   }
   ASSERT_NE(Uid(*a), guest);
   EXPECT_EQ(Write(*a, InstanceRole::User, "users/" + guest + "/coin", 7), ErrorCode::PermissionDenied);

@@ -3,7 +3,9 @@
 #include "platform/cloud/Auth.h"
 
 #include "CloudFixture.h"
+#include "platform/device/SimGamesService.h"
 #include "platform/core/Log.h"
+#include "platform/data/AtomicFile.h"
 
 namespace platform::cloud::test {
 namespace {
@@ -49,7 +51,7 @@ TEST_F(AuthTest, TheSignedInUserIsRestoredOnTheNextStart) {
 TEST_F(AuthTest, AGamesAccountIsStableAndNotTheGuest) {
   App& app = AddPlayer();
   const std::string guest = Uid(app);
-  const std::string games = SignInGames(app, "gs:player-7:n1");
+  const std::string games = SignInGames(app, GamesToken("player-7", "n1"));
   EXPECT_NE(games, guest);
   {
     App::Scope s(app);
@@ -57,9 +59,9 @@ TEST_F(AuthTest, AGamesAccountIsStableAndNotTheGuest) {
     Auth::GetInstance().SignOut();
     EXPECT_FALSE(Auth::GetInstance().IsSignedIn());
   }
-  EXPECT_EQ(SignInGames(app, "gs:player-7:n2"), games);
-  EXPECT_EQ(SignInGames(AddApp(), "gs:player-7:other-device"), games);
-  EXPECT_NE(SignInGames(AddApp(), "gs:player-8:n1"), games);
+  EXPECT_EQ(SignInGames(app, GamesToken("player-7", "n2")), games);
+  EXPECT_EQ(SignInGames(AddApp(), GamesToken("player-7", "other-device")), games);
+  EXPECT_NE(SignInGames(AddApp(), GamesToken("player-8", "n1")), games);
   EXPECT_NE(Uid(AddPlayer()), guest);  // every new guest is a new account
 }
 

@@ -169,12 +169,8 @@ TEST_F(DatabaseReferenceTest, WritesPastTheLimitsAreRefusedWithAClearError) {
   Do(Mine("t").SetValueAsync(text));
   const std::string record = Raw(Mine(""));
   h.RemoveApp(*app);
+  app = nullptr;
   Restart();
-  app = &AddApp();
-  {
-    App::Scope s(*app);
-    Auth::GetInstance().SignOut();
-  }
   EXPECT_EQ(Stored(InstanceRole::User, "users/" + uid + "/t"), text);
   EXPECT_EQ(platform::data::JsonDump(Stored(InstanceRole::User, "users/" + uid)), record);
 }
