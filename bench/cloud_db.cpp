@@ -174,7 +174,7 @@ void BM_ListenerFanOut15(benchmark::State& state) {
   for (auto _ : state) {
     delivered = 0;
     App::Scope s(*b.apps[0]);
-    ref.SetValueAsync(++n);
+    ref.SetValueAsync("03/05/2024 14:07:" + std::to_string(++n % 60));  // pTime is a short text
     while (delivered < kPlayers) b.Pump();
   }
   state.SetItemsProcessed(n * kPlayers);
