@@ -11,7 +11,9 @@ function(brisora_apply_common target)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
   if(BRISORA_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link)  # coverage for libFuzzer
+    # Coverage for libFuzzer. clang 14 cannot emit it together with UBSan's function check
+    # ("Cannot represent a difference across sections"), so that one check is left out here.
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link -fno-sanitize=function)
   endif()
   if(BRISORA_DEVELOPER)
     target_compile_definitions(${target} PUBLIC BRISORA_DEVELOPER=1)
