@@ -11,9 +11,12 @@ function(brisora_apply_common target)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
   if(BRISORA_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    # Coverage for libFuzzer. clang 14 cannot emit it together with UBSan's function check
-    # ("Cannot represent a difference across sections"), so that one check is left out here.
-    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link -fno-sanitize=function)
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link)  # coverage for libFuzzer
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+      # clang 14 cannot emit that coverage together with UBSan's function check ("Cannot
+      # represent a difference across sections"), so that one check is left out there.
+      target_compile_options(${target} PUBLIC -fno-sanitize=function)
+    endif()
   endif()
   if(BRISORA_DEVELOPER)
     target_compile_definitions(${target} PUBLIC BRISORA_DEVELOPER=1)
