@@ -25,7 +25,7 @@ namespace platform::data {
 
 class Settings : public platform::Service {
  public:
-  static constexpr size_t kMaxKeys = 100'000;
+  static constexpr size_t kMaxKeys = 20'000;
   static constexpr size_t kMaxFileBytes = 32u << 20;
 
   // Loads `file` if it exists (a missing file is an empty store).

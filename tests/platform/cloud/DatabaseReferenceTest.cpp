@@ -176,18 +176,24 @@ TEST_F(DatabaseReferenceTest, WritesPastTheLimitsAreRefusedWithAClearError) {
 }
 
 TEST_F(DatabaseReferenceTest, UpdatesAndReadsOfManyChildrenTakeLinearTime) {
-  constexpr int kChildren = 20000;  // pairwise path checks and ordered inserts took seconds
-  OrderedJson update = OrderedJson::object();
-  for (int i = 0; i < kChildren; ++i) platform::data::JsonAppendNew(update, "friends/f" + std::to_string(i), i);
-  const auto t0 = std::chrono::steady_clock::now();
-  ASSERT_TRUE(Do(Mine("").UpdateChildrenAsync(update)).IsCompletedSuccessfully());
-  const auto& read = Do(Mine("friends").GetValueAsync());
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  ASSERT_TRUE(read.IsCompletedSuccessfully());
-  EXPECT_EQ(read.Result().ChildrenCount(), static_cast<size_t>(kChildren));
-  EXPECT_LT(seconds, 2.0);
-  update["friends/f5/x"] = 1;  // overlaps friends/f5
-  EXPECT_NE(Do(Mine("").UpdateChildrenAsync(update)).Error().message.find("overlap"), std::string::npos);
+  // Eight times the children may cost about eight times as long, not the 64 times of the
+  // pairwise path checks and ordered inserts there were (8000 took seconds); a ratio holds in
+  // fast and in sanitizer builds alike.
+  auto seconds = [&](int children) {
+    OrderedJson update = OrderedJson::object();
+    const std::string list = "friends" + std::to_string(children);
+    for (int i = 0; i < children; ++i) platform::data::JsonAppendNew(update, list + "/f" + std::to_string(i), i);
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Do(Mine("").UpdateChildrenAsync(update)).IsCompletedSuccessfully());
+    const auto& read = Do(Mine(list).GetValueAsync());
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(read.Result().ChildrenCount(), static_cast<size_t>(children));
+    return s;
+  };
+  const double small = seconds(1000), big = seconds(8000);
+  EXPECT_LT(big, 16 * small) << small << " s for 1000 children, " << big << " s for 8000";
+  const auto& overlap = Do(Mine("").UpdateChildrenAsync({{"friends1000/f5", 1}, {"friends1000/f5/x", 1}}));
+  EXPECT_NE(overlap.Error().message.find("overlap"), std::string::npos);
 }
 
 TEST_F(DatabaseReferenceTest, CompareAndSetAndIncrementAreAtomic) {

@@ -317,18 +317,25 @@ TEST(Json, DamagedTextNeverThrows) {
 }
 
 TEST(Json, BigObjectsParseInLinearTimeAndDuplicateKeysKeepTheLastValue) {
-  std::string text = "{";
-  for (int i = 0; i < 60000; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":[" + std::to_string(i) + "]";
-  text += ",\"k7\":\"again\"}";
-  const auto t0 = std::chrono::steady_clock::now();
-  auto big = platform::data::JsonParse(text);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  ASSERT_TRUE(big.ok()) << big.error();
-  EXPECT_LT(seconds, 1.0) << "ordered-object inserts made this quadratic";
-  ASSERT_EQ(big->size(), 60000u);
-  EXPECT_EQ(big->begin().key(), "k0");
-  EXPECT_EQ((*big)["k7"], "again");
-  EXPECT_EQ(std::next(big->begin(), 7).key(), "k7") << "a repeated key keeps its first place";
+  auto object = [](int keys) {
+    std::string text = "{";
+    for (int i = 0; i < keys; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":[" + std::to_string(i) + "]";
+    return text + ",\"k7\":\"again\"}";
+  };
+  platform::data::Result<platform::data::OrderedJson> parsed = platform::data::Error{""};
+  auto seconds = [&](const std::string& text) {
+    const auto t0 = std::chrono::steady_clock::now();
+    parsed = platform::data::JsonParse(text);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  };
+  // Eight times the keys, about eight times the time (ordered-object inserts made it 64).
+  const double small = seconds(object(5000)), big = seconds(object(40000));
+  EXPECT_LT(big, 16 * small) << small << " s, then " << big << " s";
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  ASSERT_EQ(parsed->size(), 40000u);
+  EXPECT_EQ(parsed->begin().key(), "k0");
+  EXPECT_EQ((*parsed)["k7"], "again");
+  EXPECT_EQ(std::next(parsed->begin(), 7).key(), "k7") << "a repeated key keeps its first place";
   EXPECT_EQ(platform::data::JsonParse(R"({"b":1,"a":{"x":1,"x":2},"b":3})")->dump(), R"({"b":3,"a":{"x":2}})");
 }
 

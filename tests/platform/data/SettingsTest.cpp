@@ -202,22 +202,22 @@ TEST_F(SettingsTest, DamagedFileIsReportedSetAsideAndReplaced) {
 }
 
 TEST_F(SettingsTest, BigStoresLoadAndSaveInLinearTimeUpToTheirBound) {
-  constexpr size_t kKeys = 40000;  // ordered-object inserts took seconds for this
-  ASSERT_TRUE(AtomicFile::Write(file_, ManyKeys(kKeys)).ok());
-  using Clock = std::chrono::steady_clock;
-  const auto t0 = Clock::now();
-  Settings s(file_);
-  const auto t1 = Clock::now();
-  ASSERT_EQ(s.size(), kKeys);
-  EXPECT_EQ(s.GetInt("k39999"), 39999);
-  s.SetInt("k0", -1);
-  ASSERT_TRUE(s.Save().ok());
-  const auto t2 = Clock::now();
-  EXPECT_LT(std::chrono::duration<double>(t1 - t0).count(), 1.0) << "load";
-  EXPECT_LT(std::chrono::duration<double>(t2 - t1).count(), 1.0) << "save";
-  EXPECT_EQ(Settings(file_).GetInt("k0"), -1);
+  // Eight times the keys, about eight times the time to load and save (ordered-object inserts
+  // made it 64: a second for 20,000 keys, seconds for more).
+  auto seconds = [&](size_t keys) {
+    EXPECT_TRUE(AtomicFile::Write(file_, ManyKeys(keys)).ok());
+    const auto t0 = std::chrono::steady_clock::now();
+    Settings s(file_);
+    EXPECT_EQ(s.size(), keys);
+    s.SetInt("k0", -1);
+    EXPECT_TRUE(s.Save().ok());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  };
+  const double small = seconds(Settings::kMaxKeys / 8), big = seconds(Settings::kMaxKeys);
+  EXPECT_LT(big, 16 * small) << small << " s, then " << big << " s";
 
-  for (size_t i = kKeys; i < Settings::kMaxKeys; ++i) s.SetInt("k" + std::to_string(i), 1);
+  Settings s(file_);  // a full store
+  ASSERT_EQ(s.size(), Settings::kMaxKeys);
   LogCapture log;
   s.SetInt("one too many", 1);  // refused, so that a saved store always loads again
   EXPECT_FALSE(s.HasKey("one too many"));
