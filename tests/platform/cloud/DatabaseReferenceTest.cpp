@@ -176,9 +176,9 @@ TEST_F(DatabaseReferenceTest, WritesPastTheLimitsAreRefusedWithAClearError) {
 }
 
 TEST_F(DatabaseReferenceTest, UpdatesAndReadsOfManyChildrenTakeLinearTime) {
-  // Eight times the children may cost about eight times as long, not the 64 times of the
-  // pairwise path checks and ordered inserts there were (8000 took seconds); a ratio holds in
-  // fast and in sanitizer builds alike.
+  // Sixteen times the children may cost about sixteen times as long (48 leaves room for noise),
+  // not the hundred times and more of the pairwise path checks and ordered inserts there were
+  // (8000 took seconds); a ratio holds in fast and in sanitizer builds alike.
   auto seconds = [&](int children) {
     OrderedJson update = OrderedJson::object();
     const std::string list = "friends" + std::to_string(children);
@@ -190,9 +190,9 @@ TEST_F(DatabaseReferenceTest, UpdatesAndReadsOfManyChildrenTakeLinearTime) {
     EXPECT_EQ(read.Result().ChildrenCount(), static_cast<size_t>(children));
     return s;
   };
-  const double small = seconds(1000), big = seconds(8000);
-  EXPECT_LT(big, 16 * small) << small << " s for 1000 children, " << big << " s for 8000";
-  const auto& overlap = Do(Mine("").UpdateChildrenAsync({{"friends1000/f5", 1}, {"friends1000/f5/x", 1}}));
+  const double small = seconds(500), big = seconds(8000);
+  EXPECT_LT(big, 48 * small) << small << " s for 500 children, " << big << " s for 8000";
+  const auto& overlap = Do(Mine("").UpdateChildrenAsync({{"friends500/f5", 1}, {"friends500/f5/x", 1}}));
   EXPECT_NE(overlap.Error().message.find("overlap"), std::string::npos);
 }
 

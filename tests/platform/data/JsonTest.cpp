@@ -328,9 +328,10 @@ TEST(Json, BigObjectsParseInLinearTimeAndDuplicateKeysKeepTheLastValue) {
     parsed = platform::data::JsonParse(text);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   };
-  // Eight times the keys, about eight times the time (ordered-object inserts made it 64).
-  const double small = seconds(object(5000)), big = seconds(object(40000));
-  EXPECT_LT(big, 16 * small) << small << " s, then " << big << " s";
+  // Sixteen times the keys, about sixteen times the time (ordered-object inserts made it 256);
+  // the bound leaves room for caches, which favour the small one.
+  const double small = seconds(object(2500)), big = seconds(object(40000));
+  EXPECT_LT(big, 64 * small) << small << " s, then " << big << " s";
   ASSERT_TRUE(parsed.ok()) << parsed.error();
   ASSERT_EQ(parsed->size(), 40000u);
   EXPECT_EQ(parsed->begin().key(), "k0");

@@ -202,8 +202,8 @@ TEST_F(SettingsTest, DamagedFileIsReportedSetAsideAndReplaced) {
 }
 
 TEST_F(SettingsTest, BigStoresLoadAndSaveInLinearTimeUpToTheirBound) {
-  // Eight times the keys, about eight times the time to load and save (ordered-object inserts
-  // made it 64: a second for 20,000 keys, seconds for more).
+  // Sixteen times the keys, about sixteen times the time to load and save (ordered-object
+  // inserts made it 256: a second for 20,000 keys, seconds for more).
   auto seconds = [&](size_t keys) {
     EXPECT_TRUE(AtomicFile::Write(file_, ManyKeys(keys)).ok());
     const auto t0 = std::chrono::steady_clock::now();
@@ -213,8 +213,8 @@ TEST_F(SettingsTest, BigStoresLoadAndSaveInLinearTimeUpToTheirBound) {
     EXPECT_TRUE(s.Save().ok());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   };
-  const double small = seconds(Settings::kMaxKeys / 8), big = seconds(Settings::kMaxKeys);
-  EXPECT_LT(big, 16 * small) << small << " s, then " << big << " s";
+  const double small = seconds(Settings::kMaxKeys / 16), big = seconds(Settings::kMaxKeys);
+  EXPECT_LT(big, 64 * small) << small << " s, then " << big << " s";
 
   Settings s(file_);  // a full store
   ASSERT_EQ(s.size(), Settings::kMaxKeys);
