@@ -19,6 +19,7 @@
 #include "platform/cloud/Database.h"
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/Harness.h"
+#include "platform/data/Json.h"
 
 using namespace platform;
 using namespace platform::cloud;
@@ -174,6 +175,28 @@ void BM_Reads(benchmark::State& state) {
 }
 BENCHMARK(BM_Reads)->UseRealTime();
 
+// One update of many children under the player's record, then one read of them all.
+void BM_UpdateAndReadChildren(benchmark::State& state) {
+  Bench b;
+  auto ref = b.Ref("friends");
+  OrderedJson update = OrderedJson::object();
+  for (int64_t i = 0; i < state.range(0); ++i) platform::data::JsonAppendNew(update, "f" + std::to_string(i), 0);
+  int n = 0;
+  for (auto _ : state) {
+    for (auto& [key, value] : update.items()) value = n;
+    ++n;
+    App::Scope s(*b.apps[0]);
+    auto write = ref.UpdateChildrenAsync(update);
+    while (!write.IsCompleted()) b.Pump();
+    auto read = ref.GetValueAsync();
+    while (!read.IsCompleted()) b.Pump();
+    if (!write.IsCompletedSuccessfully() || read.Result().ChildrenCount() != static_cast<size_t>(state.range(0)))
+      state.SkipWithError("the update did not arrive");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UpdateAndReadChildren)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A change seen by 15 players (one listener each): from the write to the 15th delivery.
 void BM_ListenerFanOut15(benchmark::State& state) {
   constexpr int kPlayers = 15;
@@ -192,7 +215,7 @@ void BM_ListenerFanOut15(benchmark::State& state) {
   for (auto _ : state) {
     delivered = 0;
     App::Scope s(*b.apps[0]);
-    ref.SetValueAsync(++n);
+    ref.SetValueAsync("03/05/2024 14:07:" + std::to_string(++n % 60));  // pTime is a short text
     while (delivered < kPlayers) b.Pump();
   }
   state.SetItemsProcessed(n * kPlayers);

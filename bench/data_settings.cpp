@@ -1,4 +1,5 @@
-// Stored settings: the per-call cost of Get/Set (memory only) and the cost of one Save of 200 keys.
+// Stored settings: the per-call cost of Get/Set (memory only), the cost of one Save of 200 keys,
+// and loading plus saving a store of many keys (linear in its size).
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +62,23 @@ void BM_SettingsSave200(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SettingsSave200)->Unit(benchmark::kMicrosecond);
+
+void BM_SettingsLoadAndSave(benchmark::State& state) {
+  platform::Harness h;
+  const auto file = h.NewTempDir() / "settings.json";
+  const auto keys = Keys(static_cast<int>(state.range(0)));
+  {
+    Settings s(file);
+    for (size_t i = 0; i < keys.size(); ++i) s.SetInt(keys[i], static_cast<int>(i));
+  }
+  for (auto _ : state) {
+    Settings s(file);
+    s.SetInt(keys[0], static_cast<int>(state.iterations()));
+    if (!s.Save().ok()) state.SkipWithError("save failed");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SettingsLoadAndSave)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

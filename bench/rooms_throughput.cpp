@@ -120,8 +120,14 @@ class World {
     return ok_;
   }
 
+  RoomServerSettings Stepped() {
+    RoomServerSettings s;
+    s.clock = [this] { return h_.seconds(); };  // simulated seconds, not the wall clock
+    return s;
+  }
+
   double callsPerSecond_;
-  std::shared_ptr<RoomServer> server_ = RoomServer::Create();
+  std::shared_ptr<RoomServer> server_ = RoomServer::Create(Stepped());
   std::vector<Player> players_;  // declared before the Apps: outlives nothing it points to
   Harness h_;
   bool ok_ = false;

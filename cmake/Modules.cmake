@@ -10,6 +10,14 @@ function(brisora_apply_common target)
       -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  if(BRISORA_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link)  # coverage for libFuzzer
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+      # clang 14 cannot emit that coverage together with UBSan's function check ("Cannot
+      # represent a difference across sections"), so that one check is left out there.
+      target_compile_options(${target} PUBLIC -fno-sanitize=function)
+    endif()
+  endif()
   if(BRISORA_DEVELOPER)
     target_compile_definitions(${target} PUBLIC BRISORA_DEVELOPER=1)
   endif()

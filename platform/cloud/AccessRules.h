@@ -10,8 +10,14 @@
 // - nickname: read by all; "<name>" = "<name>" may be written where the name is free or was
 //   registered by the same account, which alone may remove it;
 // - file storage: Profile/<uid>/... is written only by <uid>; anyone signed in gets addresses.
+// What is written must also fit what the game reads: heart counts (a record's heartCount and its
+// slots' heartCount, a world's Heart) are whole numbers from 0 to kMaxCount; pTime, hashtagIdx and
+// a world's members are short; a world has at most kMaxWorldMembers members and a nickname at most
+// kMaxNicknameLength UTF-16 characters.
 // A refusal is a reason text; an empty text means allowed.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +31,11 @@ class AccountRegistry;
 
 class AccessRules {
  public:
+  static constexpr int64_t kMaxCount = 2147483647;
+  static constexpr size_t kMaxShortTextBytes = 256;
+  static constexpr size_t kMaxWorldMembers = 16;
+  static constexpr int kMaxNicknameLength = 32;
+
   explicit AccessRules(const AccountRegistry& accounts) : accounts_(accounts) {}
 
   std::string CheckRead(InstanceRole role, const KeyPath& path, std::string_view uid) const;
@@ -36,6 +47,8 @@ class AccessRules {
   std::string CheckStorageRead(const KeyPath& path, std::string_view uid) const;
 
  private:
+  std::string WhoMayWrite(InstanceRole role, const KeyPath& path, const OrderedJson& value, bool exists,
+                          std::string_view uid, std::string_view registrant) const;
   std::string UserWrite(const KeyPath& path, const OrderedJson& value, std::string_view uid) const;
   std::string NicknameWrite(const KeyPath& path, const OrderedJson& value, bool exists,
                             std::string_view uid, std::string_view registrant) const;

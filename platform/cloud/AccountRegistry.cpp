@@ -17,7 +17,7 @@ bool IsTokenPart(std::string_view s) {
 
 }  // namespace
 
-std::optional<std::string> AccountRegistry::GamesIdOfToken(std::string_view token) {
+std::optional<AccountRegistry::GamesToken> AccountRegistry::ParseGamesToken(std::string_view token) {
   constexpr std::string_view kPrefix = "gs:";
   if (token.substr(0, kPrefix.size()) != kPrefix) return std::nullopt;
   token.remove_prefix(kPrefix.size());
@@ -25,7 +25,7 @@ std::optional<std::string> AccountRegistry::GamesIdOfToken(std::string_view toke
   if (colon == std::string_view::npos) return std::nullopt;
   const std::string_view id = token.substr(0, colon), nonce = token.substr(colon + 1);
   if (!IsTokenPart(id) || !IsTokenPart(nonce)) return std::nullopt;
-  return std::string(id);
+  return GamesToken{std::string(id), std::string(nonce)};
 }
 
 std::string AccountRegistry::NewId(size_t length) {

@@ -2,9 +2,10 @@
 // The sign-in accounts and their sessions, in memory; the backend thread changes them (and writes
 // the same changes to the store in its transaction), any thread may look them up.
 //
-// Games-service id tokens have the form "gs:<games account id>:<nonce>", both parts 1-128
-// characters of [A-Za-z0-9._-]; one games account id always maps to the same account. Tokens are
-// not verified further (the device layer's games-service stand-in issues them) and never logged.
+// Games-service id tokens have the form "gs:<games account id>:<signed nonce>", both parts 1-128
+// characters of [A-Za-z0-9._-]; one games account id always maps to the same account. The backend
+// signs nothing itself: it checks the games service's signature in the nonce part
+// (device/GamesTokenSignature). Tokens are never logged.
 
 #include <mutex>
 #include <optional>
@@ -18,8 +19,12 @@ namespace platform::cloud {
 
 class AccountRegistry {
  public:
-  // The games account id of a well-formed token.
-  static std::optional<std::string> GamesIdOfToken(std::string_view token);
+  struct GamesToken {
+    std::string accountId;
+    std::string signedNonce;
+  };
+  // The parts of a well-formed token (its signature is not checked here).
+  static std::optional<GamesToken> ParseGamesToken(std::string_view token);
   static std::string NewId(size_t length);
 
   void Clear();

@@ -1,5 +1,7 @@
 #include "platform/cloud/Auth.h"
 
+#include <ctime>
+
 #include "platform/cloud/Cloud.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -19,6 +21,48 @@ std::string Member(const OrderedJson& j, const char* key) {
   return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+bool IsIdChar(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The id text of `"name": "..."` in text that is no longer JSON, when it reads whole.
+std::string IdField(std::string_view text, std::string_view name) {
+  const std::string quoted = "\"" + std::string(name) + "\"";
+  size_t at = text.find(quoted);
+  if (at == std::string_view::npos) return {};
+  at += quoted.size();
+  auto skipSpace = [&] {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+  };
+  skipSpace();
+  if (at >= text.size() || text[at++] != ':') return {};
+  skipSpace();
+  if (at >= text.size() || text[at++] != '"') return {};
+  const size_t end = text.find('"', at);
+  if (end == std::string_view::npos || end == at) return {};
+  const std::string_view id = text.substr(at, end - at);
+  for (char c : id)
+    if (!IsIdChar(c)) return {};
+  return std::string(id);
+}
+
+// What a session file holds; `damaged` when it is not the JSON we write.
+struct KeptSession {
+  std::string uid, secret;
+  bool damaged = false;
+};
+
+KeptSession ReadKeptSession(std::string_view text) {
+  KeptSession k;
+  auto doc = platform::data::JsonParse(text);
+  if (doc.ok() && doc->is_object()) {
+    k.uid = Member(*doc, "uid");
+    k.secret = Member(*doc, "secret");
+  }
+  k.damaged = k.uid.empty() || k.secret.empty();
+  if (k.uid.empty()) k.uid = IdField(text, "uid");
+  if (k.secret.empty()) k.secret = IdField(text, "secret");
+  return k;
+}
+
 }  // namespace
 
 Auth& Auth::GetInstance() {
@@ -33,23 +77,36 @@ void Auth::Restore() {
   const auto file = SessionFile(app_);
   if (!cloud || !std::filesystem::exists(file)) return;
   auto text = platform::data::AtomicFile::Read(file);
-  auto doc = text.ok() ? platform::data::JsonParse(*text) : platform::data::Result<OrderedJson>(
-                                                                platform::data::Error{text.error()});
-  const std::string uid = doc.ok() && doc->is_object() ? Member(*doc, "uid") : std::string();
-  const std::string secret = doc.ok() && doc->is_object() ? Member(*doc, "secret") : std::string();
-  auto account = cloud->backend().ValidateSession(uid, secret);
-  if (!account) {
-    Log::Warning("sign-in: the stored session is not valid any more; signed out");
-    Forget();
+  if (!text.ok()) {  // unreadable (permissions): left where it is for a later start
+    Log::Error("sign-in: cannot read the stored session: " + text.error());
     return;
+  }
+  const KeptSession kept = ReadKeptSession(*text);
+  auto account = cloud->backend().ValidateSession(kept.uid, kept.secret);
+  if (!account) {
+    const std::string why = kept.damaged ? "is damaged" : "is not valid any more";
+    Log::Warning("sign-in: the stored session " + why + "; signed out" +
+                 (kept.uid.empty() ? std::string() : " (user " + kept.uid + ")") + SetAside(kept.damaged));
+    return;
+  }
+  if (kept.damaged) {
+    Log::Warning("sign-in: the stored session was damaged; user " + kept.uid + " recovered" + SetAside(true));
+    Remember(kept.uid, kept.secret, account->anonymous);
   }
   user_ = UserInfo{account->uid, account->anonymous};
   Operation op;
   op.kind = OpKind::BindSession;
-  op.text = uid;
-  op.secret = secret;
+  op.text = kept.uid;
+  op.secret = kept.secret;
   op.session = cloud->context()->session();
   cloud->backend().Submit(std::move(op));
+}
+
+std::string Auth::SetAside(bool damaged) {
+  const std::string suffix = (damaged ? ".corrupt-" : ".invalid-") + std::to_string(std::time(nullptr));
+  auto aside = platform::data::AtomicFile::SetAside(SessionFile(app_), suffix);
+  if (!aside.ok()) return "; it could not be kept aside (" + aside.error() + ")";
+  return "; the old file is kept as " + aside->string();
 }
 
 void Auth::Remember(const std::string& uid, const std::string& secret, bool anonymous) {

@@ -1,9 +1,13 @@
 #pragma once
 // Sign-in of one App (a per-App service), like the engine's auth client: anonymous (guest) sign-in,
-// sign-in with a games-service id token ("gs:<games account id>:<nonce>"; one games account is
-// always the same user, never the guest's), sign-out. The signed-in user is kept in
+// sign-in with a games-service id token ("gs:<games account id>:<signed nonce>", refused unless
+// the games service signed it; one games account is always the same user, never the guest's),
+// sign-out. The signed-in user is kept in
 // <dataDir>/cloud/session.json and restored when the App next creates its Auth (CurrentUser() is
-// set at once). Completions arrive on the App's loop. Tokens and session secrets are never logged.
+// set at once). A damaged file still restores the user when its id and secret read; a file that
+// cannot restore one is never deleted but kept aside (session.json.corrupt-<time>, or .invalid-
+// when the backend no longer knows the session), and the log names its user id. Completions arrive
+// on the App's loop. Tokens and session secrets are never logged.
 //
 // A games-service sign-in made while signed in as a guest, or right after signing the guest out,
 // links the two: the games account may then remove the guest's user record.
@@ -48,6 +52,8 @@ class Auth : public platform::Service {
   void Restore();
   void Remember(const std::string& uid, const std::string& secret, bool anonymous);
   void Forget();
+  // Moves the session file aside; the text to append to the log line.
+  std::string SetAside(bool damaged);
 
   App& app_;
   std::optional<UserInfo> user_;

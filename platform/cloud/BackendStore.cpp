@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace platform::cloud {
 
 using platform::data::Error;
@@ -57,6 +59,24 @@ PragmaValue Pragma(sqlite3* db, const char* sql) {
   return v;
 }
 
+// The tables in the order they are salvaged and restored (instances first: rows refer to them).
+struct TableSpec {
+  const char* name;
+  const char* columns;
+  const char* placeholders;
+  const char* order;
+  const char* orderDown;
+};
+constexpr TableSpec kTables[] = {
+    {"instances", "id,name,seeded", "?1,?2,?3", "id", "id DESC"},
+    {"nodes", "inst,path,value", "?1,?2,?3", "inst,path", "inst DESC,path DESC"},
+    {"accounts", "uid,anonymous,games_id,superseded_by", "?1,?2,?3,?4", "uid", "uid DESC"},
+    {"sessions", "secret,uid", "?1,?2", "secret", "secret DESC"},
+    {"owners", "inst,path,uid", "?1,?2,?3", "inst,path", "inst DESC,path DESC"},
+};
+
+constexpr size_t kSkippedShown = 5;
+
 }  // namespace
 
 Result<std::unique_ptr<BackendStore>> BackendStore::Open(const std::filesystem::path& file,
@@ -91,16 +111,21 @@ Result<std::unique_ptr<BackendStore>> BackendStore::Open(const std::filesystem::
   if (!store->Exec(fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"))
     return Error{file.string() + ": " + store->lastError_};
   const PragmaValue check = Pragma(db, "PRAGMA quick_check");
-  if (!check.ok) return fail(check, "check failed");
-  if (check.text != "ok") {
-    damaged = true;
-    return Error{file.string() + ": damaged (" + check.text + ")"};
+  if (!check.ok && !IsDamage(check.rc)) return fail(check, "check failed");
+  if (!check.ok || check.text != "ok") {
+    std::string why = check.ok ? check.text : std::string(sqlite3_errmsg(db));
+    std::replace(why.begin(), why.end(), '\n', ' ');
+    store->damage_ = "damaged (" + why + ")";
+    return store;
   }
   // Taking the write lock here keeps a second process off the file for as long as we hold it.
   if (!store->Exec("BEGIN IMMEDIATE") || !store->Exec(kSchema) ||
       !store->Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) ||
       !store->Exec("COMMIT")) {
-    damaged = IsDamage(sqlite3_extended_errcode(db));
+    if (IsDamage(sqlite3_extended_errcode(db))) {
+      store->damage_ = store->lastError_;
+      return store;
+    }
     return Error{file.string() + ": " + store->lastError_};
   }
   if (!store->Prepare()) return Error{file.string() + ": " + store->lastError_};
@@ -150,37 +175,84 @@ bool BackendStore::Prepare() {
   return true;
 }
 
-Status BackendStore::Load(const Visitor& v) {
+Status BackendStore::Load(const Visitor& v, Skipped& skipped) {
+  skipped = {};
   auto scan = [&](const char* sql, auto&& row) -> Status {
     SqliteStatement s(db_, sql);
     if (!s.ok()) return Error{sqlite3_errmsg(db_)};
-    while (s.Step())
-      if (!row(s)) return Error{"unreadable row"};
+    while (s.Step()) row(s);
     if (s.failed()) return Error{sqlite3_errmsg(db_)};
     return {};
   };
   Status st = scan("SELECT id,name,seeded FROM instances", [&](SqliteStatement& s) {
     v.instance(s.Int(0), s.Text(1), s.Int(2) != 0);
-    return true;
   });
   if (st.ok()) st = scan("SELECT inst,path,value FROM nodes", [&](SqliteStatement& s) {
-    return v.leaf(s.Int(0), s.Text(1), s.Text(2));
+    if (v.leaf(s.Int(0), s.Text(1), s.Text(2))) return;
+    if (skipped.count++ < kSkippedShown) {
+      const std::string_view path = s.Text(1);
+      skipped.first.push_back("instance " + std::to_string(s.Int(0)) + " row \"" +
+                              std::string(path.substr(0, 80)) + (path.size() > 80 ? "...\"" : "\""));
+    }
   });
   if (st.ok()) st = scan("SELECT uid,anonymous,IFNULL(games_id,''),superseded_by FROM accounts",
                          [&](SqliteStatement& s) {
                            v.account(Account{std::string(s.Text(0)), s.Int(1) != 0,
                                              std::string(s.Text(2)), std::string(s.Text(3))});
-                           return true;
                          });
   if (st.ok()) st = scan("SELECT secret,uid FROM sessions", [&](SqliteStatement& s) {
     v.session(s.Text(0), s.Text(1));
-    return true;
   });
   if (st.ok()) st = scan("SELECT inst,path,uid FROM owners", [&](SqliteStatement& s) {
     v.owner(s.Int(0), s.Text(1), s.Text(2));
-    return true;
   });
   return st;
+}
+
+BackendStore::Salvaged BackendStore::Salvage() {
+  Salvaged out;
+  for (const TableSpec& t : kTables) {
+    SalvagedTable table;
+    table.name = t.name;
+    const std::string select = std::string("SELECT ") + t.columns + " FROM " + t.name + " ORDER BY ";
+    const bool whole = ReadRows(select + t.order, table.rows);
+    if (!whole) {
+      table.cut = true;
+      ReadRows(select + t.orderDown, table.rows);  // from the other end, up to the same bad page
+    }
+    out.push_back(std::move(table));
+  }
+  return out;
+}
+
+bool BackendStore::ReadRows(const std::string& sql, std::vector<std::vector<Cell>>& rows) {
+  SqliteStatement s(db_, sql);
+  if (!s.ok()) return false;
+  while (s.Step()) rows.push_back(s.Cells());
+  return !s.failed();
+}
+
+Status BackendStore::Restore(const Salvaged& tables) {
+  if (!Begin()) return Error{lastError_};
+  for (const SalvagedTable& t : tables) {
+    const TableSpec* spec = nullptr;
+    for (const TableSpec& k : kTables)
+      if (t.name == k.name) spec = &k;
+    if (!spec) continue;
+    SqliteStatement insert(db_, std::string("INSERT OR IGNORE INTO ") + spec->name + "(" + spec->columns +
+                                    ") VALUES(" + spec->placeholders + ")");
+    if (!insert.ok()) {
+      lastError_ = sqlite3_errmsg(db_);
+      Rollback();
+      return Error{lastError_};
+    }
+    for (const auto& row : t.rows) {
+      for (size_t i = 0; i < row.size(); ++i) insert.Bind(static_cast<int>(i) + 1, row[i]);
+      Note(insert);
+    }
+  }
+  if (!Commit()) return Error{lastError_};
+  return {};
 }
 
 Result<int64_t> BackendStore::InstanceId(std::string_view name) {

@@ -3,6 +3,8 @@
 // process. Tables: instances (name, seeded), nodes (one row per leaf: instance, path, JSON text),
 // accounts, sessions and owners. Mutations go into the open transaction; Commit() makes them
 // durable (synchronous=NORMAL survives a killed process, FULL also a power loss).
+// A damaged file of ours opens for Salvage() only: every row that still reads is taken out, to be
+// put into a fresh store with Restore(), so one bad page loses only the rows on it.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cloud/Account.h"
 #include "platform/cloud/SqliteStatement.h"
@@ -23,23 +26,44 @@ class BackendStore {
  public:
   struct Visitor {
     std::function<void(int64_t id, std::string_view name, bool seeded)> instance;
-    // False when the row cannot be read (the store counts as damaged).
+    // False when the row cannot be used: it is skipped, counted, and left in the store.
     std::function<bool(int64_t inst, std::string_view path, std::string_view json)> leaf;
     std::function<void(const Account&)> account;
     std::function<void(std::string_view secret, std::string_view uid)> session;
     std::function<void(int64_t inst, std::string_view path, std::string_view uid)> owner;
   };
 
-  // Opens or creates `file`. On failure `damaged` tells a damaged or foreign file (to be set
-  // aside) from a file that could not be opened (busy, unreadable folder).
+  struct Skipped {
+    size_t count = 0;
+    std::vector<std::string> first;  // the first few, described for the log
+  };
+  using Cell = SqliteStatement::Cell;
+  struct SalvagedTable {
+    std::string name;
+    std::vector<std::vector<Cell>> rows;
+    bool cut = false;  // part of the table could not be read
+  };
+  using Salvaged = std::vector<SalvagedTable>;
+
+  // Opens or creates `file`. A damaged file of ours opens with damage() set, for Salvage() only.
+  // On failure `damaged` tells a file that is not ours or unreadable from its first page (to be
+  // set aside) from a file that could not be opened (busy, unreadable folder).
   static platform::data::Result<std::unique_ptr<BackendStore>> Open(const std::filesystem::path& file,
                                                                     bool fullSync, bool& damaged);
   ~BackendStore();
   BackendStore(const BackendStore&) = delete;
   BackendStore& operator=(const BackendStore&) = delete;
 
-  // Every row, in table order. An error means the store is damaged.
-  platform::data::Status Load(const Visitor& visitor);
+  // Why the store opened for salvage only; empty for a sound store.
+  const std::string& damage() const { return damage_; }
+  // Every row, in table order; rows the visitor refuses are counted in `skipped`. An error means
+  // the store is damaged (salvage it).
+  platform::data::Status Load(const Visitor& visitor, Skipped& skipped);
+  // Every row that still reads: each table forward up to its first bad page and backward down
+  // to its last one.
+  Salvaged Salvage();
+  // Puts salvaged rows into this store (meant for a fresh one), in one transaction.
+  platform::data::Status Restore(const Salvaged& tables);
   // The id of an instance name, made when new (outside or inside a transaction).
   platform::data::Result<int64_t> InstanceId(std::string_view name);
 
@@ -62,10 +86,13 @@ class BackendStore {
  private:
   explicit BackendStore(sqlite3* db) : db_(db) {}
   bool Exec(const char* sql);
+  // Appends the rows of `sql`; false when it stopped on an error.
+  bool ReadRows(const std::string& sql, std::vector<std::vector<Cell>>& rows);
   bool Prepare();
   void Note(SqliteStatement& stmt);
 
   sqlite3* db_;
+  std::string damage_;
   bool txFailed_ = false;
   std::string lastError_;
   SqliteStatement begin_, commit_, rollback_, delLeaf_, delRange_, delAll_, putLeaf_, seeded_,

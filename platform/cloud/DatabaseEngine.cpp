@@ -5,6 +5,7 @@
 
 #include "platform/cloud/AccountRegistry.h"
 #include "platform/cloud/DataSnapshot.h"
+#include "platform/cloud/DatabaseLimits.h"
 #include "platform/cloud/ValueListener.h"
 #include "platform/data/Json.h"
 
@@ -42,6 +43,19 @@ OrderedJson Add(const OrderedJson& a, const OrderedJson& b) {
   int64_t x = 0, y = 0, sum = 0;
   if (asInt(a, x) && asInt(b, y) && !__builtin_add_overflow(x, y, &sum)) return sum;
   return a.get<double>() + b.get<double>();
+}
+
+// Two paths of which one is or lies under the other, if any. Sorted by keys, a path comes right
+// before the first path under it, so comparing neighbours finds every overlap.
+std::optional<std::pair<std::string, std::string>> FirstOverlap(
+    const std::vector<std::pair<KeyPath, JsonTree::NodePtr>>& writes) {
+  std::vector<const KeyPath*> sorted;
+  sorted.reserve(writes.size());
+  for (const auto& w : writes) sorted.push_back(&w.first);
+  std::sort(sorted.begin(), sorted.end(), [](const KeyPath* a, const KeyPath* b) { return a->keys() < b->keys(); });
+  for (size_t i = 1; i < sorted.size(); ++i)
+    if (sorted[i]->StartsWith(*sorted[i - 1])) return std::pair(sorted[i - 1]->text(), sorted[i]->text());
+  return std::nullopt;
 }
 
 }  // namespace
@@ -110,7 +124,8 @@ Outcome DatabaseEngine::Read(int inst, const KeyPath& path, const SessionLink* w
 Result<JsonTree::NodePtr> DatabaseEngine::Prepare(int inst, const KeyPath& path,
                                                   const OrderedJson& value,
                                                   const SessionLink* who) const {
-  auto built = JsonTree::Build(value);
+  if (path.depth() > DatabaseLimits::kMaxDepth) return Error{"invalid path: " + KeyPath::DepthError(path.depth())};
+  auto built = JsonTree::Build(value, path.depth());
   if (!built.ok()) return Error{"invalid value: " + built.error()};
   if (who) {
     const bool exists = trees_[inst].Find(path) != nullptr;
@@ -188,18 +203,18 @@ Outcome DatabaseEngine::Update(int inst, const KeyPath& base, const OrderedJson&
                                const SessionLink* who, Posts& out) {
   if (!updates.is_object()) return Refused("an update is an object of paths to values");
   std::vector<std::pair<KeyPath, JsonTree::NodePtr>> prepared;
+  prepared.reserve(updates.size());
   for (const auto& [rel, value] : updates.items()) {
     auto relPath = KeyPath::Parse(rel);
     if (!relPath.ok() || relPath->IsRoot())
       return Refused(relPath.ok() ? "an update path is empty" : relPath.error());
     KeyPath path = base.Child(*relPath);
-    for (const auto& [other, node] : prepared)
-      if (path.StartsWith(other) || other.StartsWith(path))
-        return Refused("update paths overlap: \"" + other.text() + "\" and \"" + path.text() + "\"");
     auto node = Prepare(inst, path, value, who);
     if (!node.ok()) return Refused(node.error());
     prepared.emplace_back(std::move(path), std::move(*node));
   }
+  if (auto overlap = FirstOverlap(prepared))
+    return Refused("update paths overlap: \"" + overlap->first + "\" and \"" + overlap->second + "\"");
   std::vector<Change> changes;
   for (auto& [path, node] : prepared) Apply(inst, path, std::move(node), who, changes);
   Notify(inst, changes, out);
@@ -211,7 +226,7 @@ Outcome DatabaseEngine::CompareAndSet(int inst, const KeyPath& path,
                                       const OrderedJson& value, const SessionLink* who, Posts& out) {
   auto node = Prepare(inst, path, value, who);
   if (!node.ok()) return Refused(node.error());
-  auto want = JsonTree::Build(expected ? *expected : kNull);
+  auto want = JsonTree::Build(expected ? *expected : kNull, path.depth());
   if (!want.ok()) return Refused("invalid expected value: " + want.error());
   Outcome o;
   if (!JsonTree::Equal(trees_[inst].Find(path), want->get())) {

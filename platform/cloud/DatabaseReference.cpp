@@ -1,6 +1,7 @@
 #include "platform/cloud/DatabaseReference.h"
 
 #include "platform/cloud/ClientContext.h"
+#include "platform/cloud/DatabaseLimits.h"
 
 namespace platform::cloud {
 
@@ -19,6 +20,8 @@ DatabaseReference DatabaseReference::Child(std::string_view path) const {
   auto rel = KeyPath::Parse(path);
   if (!rel.ok()) child.error_ = rel.error();
   else if (rel->IsRoot()) child.error_ = "empty child path";
+  else if (const size_t depth = path_.depth() + rel->depth(); depth > DatabaseLimits::kMaxDepth)
+    child.error_ = KeyPath::DepthError(depth);
   else child.path_ = path_.Child(*rel);
   return child;
 }

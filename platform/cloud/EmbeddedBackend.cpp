@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/AtomicFile.h"
 #include "platform/data/Json.h"
+#include "platform/device/GamesTokenSignature.h"
 
 namespace platform::cloud {
 
@@ -27,6 +28,8 @@ Outcome Failure(const CloudError& e) { return Outcome::Failure(e.code, e.message
 
 Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::Start(BackendOptions options) {
   if (options.folder.empty()) return Error{"the backend needs a folder"};
+  if (!options.gamesServiceKey.empty() && !platform::device::GamesTokenSignature::IsKey(options.gamesServiceKey))
+    return Error{"the games-service key must be 64 lower-case hex digits"};
   if (options.resourceDir.empty()) options.resourceDir = platform::AppConfig::DefaultResourceDir();
   InstanceConfig config;
   if (options.instances) {
@@ -48,6 +51,7 @@ Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::Start(BackendOptions o
         if (std::this_thread::get_id() == p->worker_.get_id()) std::thread([p] { delete p; }).detach();
         else delete p;
       });
+  if (auto st = b->LoadGamesKey(); !st.ok()) return Error{st.error()};
   if (auto st = b->OpenStore(); !st.ok()) return Error{st.error()};
   if (auto st = b->SeedNewInstances(); !st.ok()) return Error{st.error()};
   if (auto st = b->StartWebServer(); !st.ok()) return Error{st.error()};
@@ -74,39 +78,72 @@ EmbeddedBackend::~EmbeddedBackend() {
   store_.reset();
 }
 
+Status EmbeddedBackend::LoadGamesKey() {
+  if (!options_.gamesServiceKey.empty()) {
+    gamesKey_ = options_.gamesServiceKey;
+    return {};
+  }
+  auto key = platform::device::GamesTokenSignature::LoadOrCreateKey(
+      options_.folder / platform::device::GamesTokenSignature::kKeyFileName);
+  if (!key.ok()) return Error{"backend: " + key.error()};
+  gamesKey_ = std::move(*key);
+  return {};
+}
+
 Status EmbeddedBackend::OpenStore() {
   const auto file = options_.folder / kStoreFile;
-  for (int attempt = 0;; ++attempt) {
-    bool damaged = false;
-    std::string problem;
-    auto store = BackendStore::Open(file, options_.fullSync, damaged);
-    if (store.ok()) {
-      store_ = std::move(*store);
-      engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
-      Status loaded = LoadState();
-      if (loaded.ok()) return {};
-      damaged = true;
-      problem = file.string() + ": " + loaded.error();
-      engine_.reset();
-      store_.reset();
-    } else {
-      problem = store.error();
-    }
-    if (!damaged || attempt > 0) return Error{"backend store: " + problem};
-    const std::string suffix = ".corrupt-" + std::to_string(std::time(nullptr));
-    report_.setAside = true;
-    report_.problem = problem;
-    for (const char* part : {"", "-wal", "-shm"}) {
-      auto path = file;
-      path += part;
-      if (!std::filesystem::exists(path)) continue;
-      auto aside = platform::data::AtomicFile::SetAside(path, suffix);
-      if (!aside.ok()) return Error{"backend store: " + problem + "; cannot set it aside: " + aside.error()};
-      report_.setAsideFiles.push_back(*aside);
-    }
-    Log::Error("backend store damaged (" + problem + "); kept as " +
-               report_.setAsideFiles.front().string() + ", starting a fresh store");
+  bool damaged = false;
+  auto store = BackendStore::Open(file, options_.fullSync, damaged);
+  if (!store.ok()) {
+    if (!damaged) return Error{"backend store: " + store.error()};
+    return StartFresh(store.error(), nullptr);  // not ours, or unreadable from its first page
   }
+  store_ = std::move(*store);
+  std::string problem = store_->damage().empty() ? std::string() : file.string() + ": " + store_->damage();
+  if (problem.empty()) {
+    engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
+    Status loaded = LoadState();
+    if (loaded.ok()) return {};
+    problem = file.string() + ": " + loaded.error();
+  }
+  const BackendStore::Salvaged rows = store_->Salvage();
+  engine_.reset();
+  store_.reset();
+  return StartFresh(problem, &rows);
+}
+
+Status EmbeddedBackend::StartFresh(const std::string& problem, const BackendStore::Salvaged* rows) {
+  const auto file = options_.folder / kStoreFile;
+  const std::string suffix = ".corrupt-" + std::to_string(std::time(nullptr));
+  report_.setAside = true;
+  report_.problem = problem;
+  for (const char* part : {"", "-wal", "-shm"}) {
+    auto path = file;
+    path += part;
+    if (!std::filesystem::exists(path)) continue;
+    auto aside = platform::data::AtomicFile::SetAside(path, suffix);
+    if (!aside.ok()) return Error{"backend store: " + problem + "; cannot set it aside: " + aside.error()};
+    report_.setAsideFiles.push_back(*aside);
+  }
+  bool damaged = false;
+  auto fresh = BackendStore::Open(file, options_.fullSync, damaged);
+  if (!fresh.ok()) return Error{"backend store: " + problem + "; a fresh store failed: " + fresh.error()};
+  store_ = std::move(*fresh);
+  std::string carried = "starting a fresh store";
+  if (rows) {
+    for (const auto& t : *rows) {
+      report_.salvagedRows += t.rows.size();
+      if (t.cut) report_.cutTables.push_back(t.name);
+    }
+    if (auto st = store_->Restore(*rows); !st.ok()) return Error{"backend store: salvage failed: " + st.error()};
+    carried = std::to_string(report_.salvagedRows) + " readable rows carried over to a fresh store";
+  }
+  engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
+  if (auto st = LoadState(); !st.ok()) return Error{"backend store: " + st.error()};
+  Log::Error("backend store damaged (" + problem + "); kept as " +
+             (report_.setAsideFiles.empty() ? std::string("nothing") : report_.setAsideFiles.front().string()) +
+             ", " + carried);
+  return {};
 }
 
 Status EmbeddedBackend::LoadState() {
@@ -126,7 +163,16 @@ Status EmbeddedBackend::LoadState() {
   v.owner = [&](int64_t inst, std::string_view path, std::string_view uid) {
     engine_->LoadOwner(inst, path, uid);
   };
-  return store_->Load(v);
+  BackendStore::Skipped skipped;
+  Status st = store_->Load(v, skipped);
+  report_.skippedRows = skipped.count;
+  if (skipped.count) {
+    std::string which;
+    for (const auto& row : skipped.first) which += (which.empty() ? "" : ", ") + row;
+    Log::Warning("backend store: " + std::to_string(skipped.count) + " unreadable rows skipped and kept (" +
+                 which + (skipped.count > skipped.first.size() ? ", ..." : "") + ")");
+  }
+  return st;
 }
 
 Status EmbeddedBackend::SeedNewInstances() {
@@ -476,15 +522,19 @@ void EmbeddedBackend::ExecuteAuth(Operation& op, Done& done) {
 
 void EmbeddedBackend::SignInGames(SessionLink& s, const std::optional<Account>& current,
                                   std::string_view token, Outcome& out) {
-  auto gamesId = AccountRegistry::GamesIdOfToken(token);
-  if (!gamesId) {
+  const auto parsed = AccountRegistry::ParseGamesToken(token);
+  if (!parsed) {
     out = Outcome::Failure(ErrorCode::InvalidArgument, "malformed games-service id token");
+    return;
+  }
+  if (!platform::device::GamesTokenSignature::Verify(gamesKey_, parsed->accountId, parsed->signedNonce)) {
+    out = Outcome::Failure(ErrorCode::InvalidArgument, "the games-service id token is not signed by the games service");
     return;
   }
   // The guest this App is signed in as, or signed out of just before: the games account takes it over.
   const std::string guest = current && current->anonymous ? current->uid : s.lastGuest;
-  auto found = accounts_.FindByGamesId(*gamesId);
-  const Account account = found ? *found : NewAccount(false, *gamesId);
+  auto found = accounts_.FindByGamesId(parsed->accountId);
+  const Account account = found ? *found : NewAccount(false, parsed->accountId);
   if (auto g = accounts_.Find(guest); g && g->anonymous && g->uid != account.uid) {
     g->supersededBy = account.uid;
     accounts_.Put(*g);

@@ -6,9 +6,11 @@
 // One backend thread carries out all operations in arrival order, in batches: a batch is one
 // store transaction, and nothing of it (answers, listener deliveries) leaves before the commit,
 // so an answered write is in the store. A store file that is damaged or not ours is logged, kept
-// beside as store.db.corrupt-<time> and a fresh store starts (see startReport()).
+// beside as store.db.corrupt-<time> and a fresh store starts with every row of it that still reads
+// (accounts, sessions and records stay); a row that cannot be used (bad JSON, a path past the
+// limits) is skipped, reported and left in the store (see startReport()).
 //
-// Folder layout: store.db (+ -wal), storage/ (file storage objects).
+// Folder layout: store.db (+ -wal), storage/ (file storage objects), games-service.key.
 
 #include <atomic>
 #include <condition_variable>
@@ -50,6 +52,9 @@ struct BackendOptions {
   bool webServer = true;                       // loopback HTTP: time endpoint, storage addresses
   int webPort = 0;                             // 0 = any free port
   bool fullSync = false;                       // also survive a power loss (slower commits)
+  // The key games-service tokens are signed with (64 hex digits); empty = the one kept in
+  // <folder>/games-service.key, made on the first start.
+  std::string gamesServiceKey;
   // Tests: every frame of an attached App first waits until the backend has carried out what was
   // asked before, so an answer arrives exactly in the frame after its request. Off in the game:
   // the loop never waits for the backend.
@@ -60,6 +65,9 @@ struct StartReport {
   bool setAside = false;                       // the old store was damaged or foreign
   std::vector<std::filesystem::path> setAsideFiles;
   std::string problem;
+  size_t salvagedRows = 0;                     // rows of a damaged store carried into the fresh one
+  std::vector<std::string> cutTables;          // tables of which a damaged part was lost
+  size_t skippedRows = 0;                      // rows the database could not use (kept in the store)
   std::vector<std::string> seeded;             // instances filled from seed documents
 };
 
@@ -76,6 +84,8 @@ class EmbeddedBackend {
   const std::filesystem::path& folder() const { return options_.folder; }
   BackendHooks& hooks() { return *hooks_; }
   BackendClock& clock() { return clock_; }
+  // What the simulated games service of an attached App signs its tokens with. Never logged.
+  const std::string& gamesServiceKey() const { return gamesKey_; }
   // The time endpoint: the configured address, else our web server's, else "".
   std::string timeUrl() const;
 
@@ -109,7 +119,10 @@ class EmbeddedBackend {
   };
 
   EmbeddedBackend(BackendOptions options, InstanceConfig config);
+  platform::data::Status LoadGamesKey();
   platform::data::Status OpenStore();
+  // Sets the damaged store aside and opens a fresh one holding `rows` (none: empty).
+  platform::data::Status StartFresh(const std::string& problem, const BackendStore::Salvaged* rows);
   platform::data::Status LoadState();
   platform::data::Status SeedNewInstances();
   platform::data::Status StartWebServer();
@@ -134,6 +147,7 @@ class EmbeddedBackend {
   BackendOptions options_;
   InstanceConfig config_;
   StartReport report_;
+  std::string gamesKey_;
   std::shared_ptr<BackendHooks> hooks_;
   BackendClock clock_;
   AccountRegistry accounts_;

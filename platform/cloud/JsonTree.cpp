@@ -3,6 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/cloud/DatabaseLimits.h"
+#include "platform/data/Utf16.h"
+
 namespace platform::cloud {
 
 using platform::data::Error;
@@ -16,33 +19,65 @@ bool JsonTree::KeyOrder::operator()(std::string_view a, std::string_view b) cons
   return a < b;
 }
 
-Result<JsonTree::NodePtr> JsonTree::Build(const OrderedJson& value) {
-  if (value.is_null()) return NodePtr();
-  if (value.is_binary()) return Error{"binary values are not stored"};
-  if (value.is_number_float() && !std::isfinite(value.get<double>()))
-    return Error{"numbers must be finite"};
-  if (!value.is_structured()) {
-    auto leaf = std::make_unique<Node>();
-    leaf->leaf = value;
-    return leaf;
+namespace {
+
+// Builds one written value, counting its size as it goes.
+class NodeBuilder {
+ public:
+  Result<JsonTree::NodePtr> Build(const OrderedJson& value, size_t depth) {
+    if (value.is_null()) return JsonTree::NodePtr();
+    if (value.is_binary()) return Error{"binary values are not stored"};
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) return Error{"numbers must be finite"};
+    if (value.is_string()) {
+      const auto& text = value.get_ref<const std::string&>();
+      if (text.size() > DatabaseLimits::kMaxTextBytes)
+        return Error{"a text of " + std::to_string(text.size()) + " bytes: texts may have at most " +
+                     std::to_string(DatabaseLimits::kMaxTextBytes)};
+      if (!platform::data::Utf16::IsValidUtf8(text)) return Error{"a text that is not valid UTF-8"};
+    }
+    if (!Count(value.is_string() ? value.get_ref<const std::string&>().size() + 2 : 8)) return TooBig();
+    auto node = std::make_unique<JsonTree::Node>();
+    if (!value.is_structured()) {
+      node->leaf = value;
+      return node;
+    }
+    if (depth + 1 > DatabaseLimits::kMaxDepth) return Error{KeyPath::DepthError(depth + 1)};
+    auto addChild = [&](std::string key, const OrderedJson& child) -> Result<void> {
+      if (!KeyPath::IsValidKey(key)) return Error{KeyPath::KeyError(key)};
+      if (!Count(key.size() + 1)) return TooBig();
+      auto built = Build(child, depth + 1);
+      if (!built.ok()) return Error{built.error()};
+      if (*built) node->children[std::move(key)] = std::move(*built);
+      return {};
+    };
+    if (value.is_array()) {
+      for (size_t i = 0; i < value.size(); ++i)
+        if (auto r = addChild(std::to_string(i), value[i]); !r.ok()) return Error{r.error()};
+    } else {
+      for (const auto& [key, child] : value.items())
+        if (auto r = addChild(key, child); !r.ok()) return Error{r.error()};
+    }
+    if (node->children.empty()) return JsonTree::NodePtr();
+    return node;
   }
-  auto node = std::make_unique<Node>();
-  auto addChild = [&](std::string key, const OrderedJson& child) -> Result<void> {
-    if (!KeyPath::IsValidKey(key)) return Error{KeyPath::KeyError(key)};
-    auto built = Build(child);
-    if (!built.ok()) return Error{built.error()};
-    if (*built) node->children[std::move(key)] = std::move(*built);
-    return {};
-  };
-  if (value.is_array()) {
-    for (size_t i = 0; i < value.size(); ++i)
-      if (auto r = addChild(std::to_string(i), value[i]); !r.ok()) return Error{r.error()};
-  } else {
-    for (const auto& [key, child] : value.items())
-      if (auto r = addChild(key, child); !r.ok()) return Error{r.error()};
+
+ private:
+  bool Count(size_t n) {
+    bytes_ += n;
+    return bytes_ <= DatabaseLimits::kMaxWriteBytes;
   }
-  if (node->children.empty()) return NodePtr();
-  return node;
+  static Error TooBig() {
+    return Error{"a value of more than " + std::to_string(DatabaseLimits::kMaxWriteBytes) +
+                 " bytes: one write may hold at most that"};
+  }
+
+  size_t bytes_ = 0;
+};
+
+}  // namespace
+
+Result<JsonTree::NodePtr> JsonTree::Build(const OrderedJson& value, size_t depth) {
+  return NodeBuilder().Build(value, depth);
 }
 
 namespace {
@@ -67,7 +102,7 @@ OrderedJson JsonTree::ToJson(const Node* node) {
     return arr;
   }
   OrderedJson obj = OrderedJson::object();
-  for (const auto& [key, child] : node->children) obj[key] = ToJson(child.get());
+  for (const auto& [key, child] : node->children) platform::data::JsonAppendNew(obj, key, ToJson(child.get()));
   return obj;
 }
 

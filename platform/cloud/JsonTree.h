@@ -42,9 +42,10 @@ class JsonTree {
     KeyPath leafAbove;
   };
 
-  // A normalised subtree for `value`; null when nothing is left of it. Refuses invalid member
-  // keys and non-finite numbers.
-  static platform::data::Result<NodePtr> Build(const OrderedJson& value);
+  // A normalised subtree for `value` put `depth` keys below the root; null when nothing is left
+  // of it. Refuses invalid member keys, non-finite numbers, texts that are not valid UTF-8 (they
+  // could not be stored exactly) and what passes the DatabaseLimits.
+  static platform::data::Result<NodePtr> Build(const OrderedJson& value, size_t depth = 0);
   static OrderedJson ToJson(const Node* node);
   static bool Equal(const Node* a, const Node* b);
   // Calls `fn(path, leaf)` for every leaf under `node`, whose own path is `path`.

@@ -1,11 +1,15 @@
 #include "platform/cloud/KeyPath.h"
 
+#include <algorithm>
+
+#include "platform/cloud/DatabaseLimits.h"
 #include "platform/data/Json.h"
+#include "platform/data/Utf16.h"
 
 namespace platform::cloud {
 
 bool KeyPath::IsValidKey(std::string_view key) {
-  if (key.empty()) return false;
+  if (key.empty() || key.size() > DatabaseLimits::kMaxKeyBytes) return false;
   for (unsigned char c : key) {
     if (c < 0x20 || c == 0x7F) return false;
     switch (c) {
@@ -13,7 +17,7 @@ bool KeyPath::IsValidKey(std::string_view key) {
       default: break;
     }
   }
-  return true;
+  return platform::data::Utf16::IsValidUtf8(key);
 }
 
 bool KeyPath::IsIndexKey(std::string_view key, long long* value) {
@@ -30,8 +34,17 @@ bool KeyPath::IsIndexKey(std::string_view key, long long* value) {
 
 std::string KeyPath::KeyError(std::string_view key) {
   if (key.empty()) return "empty key in path";
+  if (key.size() > DatabaseLimits::kMaxKeyBytes)
+    return "a key of " + std::to_string(key.size()) + " bytes: keys may have at most " +
+           std::to_string(DatabaseLimits::kMaxKeyBytes);
+  if (!platform::data::Utf16::IsValidUtf8(key)) return "a key that is not valid UTF-8";
   return "invalid key " + platform::data::JsonDump(std::string(key)) +
          ": keys may not hold . # $ [ ] / or control characters";
+}
+
+std::string KeyPath::DepthError(size_t depth) {
+  return "a path " + std::to_string(depth) + " keys deep: paths and values may reach " +
+         std::to_string(DatabaseLimits::kMaxDepth) + " keys deep at most";
 }
 
 platform::data::Result<KeyPath> KeyPath::Parse(std::string_view path) {
@@ -43,6 +56,8 @@ platform::data::Result<KeyPath> KeyPath::Parse(std::string_view path) {
     const std::string_view key =
         path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (!IsValidKey(key)) return platform::data::Error{KeyError(key)};
+    if (p.keys_.size() == DatabaseLimits::kMaxDepth)
+      return platform::data::Error{DepthError(static_cast<size_t>(std::count(path.begin(), path.end(), '/')) + 1)};
     p.keys_.emplace_back(key);
     if (slash == std::string_view::npos) break;
     start = slash + 1;

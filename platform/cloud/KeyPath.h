@@ -1,7 +1,8 @@
 #pragma once
-// A database path: keys joined by '/'. The empty text is the root. A key must be non-empty and hold
-// none of . # $ [ ] / and no control character (0x00-0x1F, 0x7F); such paths are refused, never
-// trimmed or repaired ("users/" is an error, not "users").
+// A database path: keys joined by '/'. The empty text is the root. A key must be non-empty valid
+// UTF-8 of at most DatabaseLimits::kMaxKeyBytes bytes and hold none of . # $ [ ] / and no control
+// character (0x00-0x1F, 0x7F); a path has at most DatabaseLimits::kMaxDepth keys. Other paths are
+// refused, never trimmed or repaired ("users/" is an error, not "users").
 
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ class KeyPath {
   static platform::data::Result<KeyPath> Parse(std::string_view path);
   // The reason `key` is refused, for error messages (the key is shown JSON-escaped).
   static std::string KeyError(std::string_view key);
+  // The refusal of a path or a path with its value that reaches `depth` keys deep.
+  static std::string DepthError(size_t depth);
 
   const std::string& text() const { return text_; }
   const std::vector<std::string>& keys() const { return keys_; }

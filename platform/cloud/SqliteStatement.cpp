@@ -37,6 +37,14 @@ SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
   return *this;
 }
 
+SqliteStatement& SqliteStatement::Bind(int index, const Cell& cell) {
+  if (cell.null) {
+    if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) failed_ = true;
+    return *this;
+  }
+  return cell.integer ? Bind(index, cell.number) : Bind(index, std::string_view(cell.text));
+}
+
 bool SqliteStatement::Step() {
   if (!stmt_ || failed_) {
     failed_ = true;
@@ -70,6 +78,22 @@ std::string_view SqliteStatement::Text(int column) const {
   const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
   return p ? std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
            : std::string_view();
+}
+
+std::vector<SqliteStatement::Cell> SqliteStatement::Cells() const {
+  std::vector<Cell> cells(static_cast<size_t>(sqlite3_column_count(stmt_)));
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const int c = static_cast<int>(i);
+    switch (sqlite3_column_type(stmt_, c)) {
+      case SQLITE_NULL: cells[i].null = true; break;
+      case SQLITE_INTEGER:
+        cells[i].integer = true;
+        cells[i].number = sqlite3_column_int64(stmt_, c);
+        break;
+      default: cells[i].text = std::string(Text(c)); break;
+    }
+  }
+  return cells;
 }
 
 }  // namespace platform::cloud

@@ -3,6 +3,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <vector>
 
 namespace platform::cloud {
 
@@ -25,6 +29,55 @@ std::string PercentEncode(std::string_view s) {
   return out;
 }
 
+// Connection workers made as connections need them, up to a cap, so that a few slow clients
+// never leave the others waiting in a queue behind them.
+class GrowingPool : public httplib::TaskQueue {
+ public:
+  explicit GrowingPool(size_t max) : max_(max) {}
+  ~GrowingPool() override { shutdown(); }
+
+  void enqueue(std::function<void()> fn) override {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    tasks_.push_back(std::move(fn));
+    if (idle_ == 0 && threads_.size() < max_) threads_.emplace_back([this] { Work(); });
+    else wake_.notify_one();
+  }
+  void shutdown() override {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_)
+      if (t.joinable()) t.join();
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ++idle_;
+      wake_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
+      --idle_;
+      if (tasks_.empty()) return;  // stopping
+      auto fn = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      fn();
+      lock.lock();
+    }
+  }
+
+  const size_t max_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> tasks_;
+  std::vector<std::thread> threads_;
+  size_t idle_ = 0;
+  bool stopping_ = false;
+};
+
 }  // namespace
 
 struct WebServer::Impl {
@@ -36,7 +89,12 @@ struct WebServer::Impl {
 WebServer::WebServer(TimeSource time, ObjectSource objects) : impl_(std::make_unique<Impl>()) {
   impl_->time = std::move(time);
   impl_->objects = std::move(objects);
-  impl_->server.new_task_queue = [] { return new httplib::ThreadPool(2); };
+  impl_->server.new_task_queue = [] { return new GrowingPool(kMaxConnections); };
+  // A client that sends nothing for a while is dropped: loopback requests arrive at once.
+  impl_->server.set_read_timeout(kClientTimeout);
+  impl_->server.set_write_timeout(kClientTimeout);
+  impl_->server.set_keep_alive_timeout(1);
+  impl_->server.set_payload_max_length(64 * 1024);
   impl_->server.Get("/time", [this](const httplib::Request&, httplib::Response& res) {
     const HttpAnswer a = impl_->time();
     res.status = a.status;

@@ -1,7 +1,10 @@
 #pragma once
 // The backend's loopback HTTP server (127.0.0.1): GET /time answers the date text of the
 // backend clock, GET /storage/<object path> the bytes of a file storage object (404 when absent).
+// Each connection gets a worker of its own (up to kMaxConnections at once), and a client that
+// stays silent for kClientTimeout is dropped, so slow clients cannot hold the others up.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +20,9 @@ namespace platform::cloud {
 
 class WebServer {
  public:
+  static constexpr size_t kMaxConnections = 16;
+  static constexpr std::chrono::milliseconds kClientTimeout{500};
+
   using TimeSource = std::function<HttpAnswer()>;
   using ObjectSource = std::function<std::optional<platform::data::Bytes>(std::string_view path)>;
 

@@ -10,6 +10,10 @@ class Clock {
  public:
   static constexpr int64_t kFixedStepUs = 20000;  // 0.02 s
   static constexpr double kMaxDeltaSeconds = 1.0 / 3.0;
+  // The longest span of game time a run or a wait may ask for: far inside the microsecond range.
+  static constexpr double kMaxSpanSeconds = 1e9;
+  // True for a finite span from 0 to kMaxSpanSeconds.
+  static bool IsSpan(double seconds) { return seconds >= 0 && seconds <= kMaxSpanSeconds; }
 
   // Starts a new frame of `dtSeconds` real time.
   void BeginFrame(double dtSeconds);

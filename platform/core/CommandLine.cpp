@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/core/Clock.h"
+
 namespace platform {
 
 namespace {
@@ -55,7 +57,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--frames") {
       if (!ParseNumber(v, c.frames) || c.frames < 0) return fail("bad --frames " + v);
     } else if (a == "--seconds") {
-      if (!ParseNumber(v, c.seconds) || c.seconds < 0) return fail("bad --seconds " + v);
+      if (!ParseNumber(v, c.seconds) || !Clock::IsSpan(c.seconds))
+        return fail("bad --seconds " + v + ": a number of seconds from 0 to 1e9 is needed");
     } else if (a == "--seed") {
       unsigned long long s = 0;
       if (!ParseNumber(v, s)) return fail("bad --seed " + v);

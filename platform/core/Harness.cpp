@@ -58,8 +58,10 @@ void Harness::RemoveApp(App& app) {
 }
 
 void Harness::Step(int frames) {
-  for (int f = 0; f < frames; ++f)
+  for (int f = 0; f < frames; ++f) {
+    ++frames_;
     for (size_t i = 0; i < apps_.size(); ++i) apps_[i]->Step(dt_);
+  }
 }
 
 void Harness::StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / dt_ - 1e-9))); }

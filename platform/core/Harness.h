@@ -2,6 +2,7 @@
 // Headless driver for tests: makes Apps with their own temporary data folders and steps them
 // together with a fixed delta.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@ class Harness {
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
 
   double dt() const { return dt_; }
+  // The time stepped so far (frames x dt): a clock for servers that follow the test's game time.
+  double seconds() const { return static_cast<double>(frames_) * dt_; }
   std::filesystem::path NewTempDir();
   // A new temporary folder holding the files given (relative path -> content).
   std::filesystem::path NewDirWith(const std::vector<std::pair<std::string, std::string>>& files);
@@ -40,6 +43,7 @@ class Harness {
 
  private:
   double dt_;
+  int64_t frames_ = 0;
   std::vector<std::unique_ptr<App>> apps_;
   std::vector<std::filesystem::path> tempDirs_;
 };

@@ -38,6 +38,9 @@ Result<OrderedJson> JsonParseObject(std::string_view text);
 // Compact (no spaces or line breaks) or pretty (4-space indent). Invalid UTF-8 in strings is
 // written as U+FFFD; never throws.
 std::string JsonDump(const OrderedJson& j, bool pretty = false);
+// Appends a member that `object` does not hold yet, without the search of an ordered insert
+// (building a big object stays linear). `object` becomes an object if it is not one.
+void JsonAppendNew(OrderedJson& object, std::string key, OrderedJson value);
 
 template <class T>
 OrderedJson ToJson(const T& value) {

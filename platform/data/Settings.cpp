@@ -40,6 +40,11 @@ template <class T, class V>
 void Settings::Put(std::string_view key, V&& value) {
   auto it = values_.find(key);
   if (it == values_.end()) {
+    if (values_.size() >= kMaxKeys) {
+      platform::Log::Error("settings: already " + std::to_string(kMaxKeys) + " keys; '" +
+                           std::string(key) + "' is not stored");
+      return;
+    }
     values_.emplace(std::string(key), Value(std::in_place_type<T>, std::forward<V>(value)));
     dirty_ = true;
     return;
@@ -96,9 +101,9 @@ std::string Settings::Serialize() const {
   Json ints = Json::object(), floats = Json::object(), strings = Json::object();
   for (const std::string& key : Keys()) {
     const Value& v = values_.find(key)->second;
-    if (const int* i = std::get_if<int>(&v)) ints[key] = *i;
-    else if (const float* f = std::get_if<float>(&v)) floats[key] = JsonField::ShortestDouble(*f);
-    else strings[key] = std::get<std::string>(v);
+    if (const int* i = std::get_if<int>(&v)) JsonAppendNew(ints, key, *i);
+    else if (const float* f = std::get_if<float>(&v)) JsonAppendNew(floats, key, JsonField::ShortestDouble(*f));
+    else JsonAppendNew(strings, key, std::get<std::string>(v));
   }
   Json root = Json::object();
   root["int"] = std::move(ints);
@@ -109,7 +114,13 @@ std::string Settings::Serialize() const {
 
 Status Settings::Save() {
   if (!dirty_) return {};
-  Status st = AtomicFile::Write(file_, Serialize());
+  const std::string text = Serialize();
+  if (text.size() > kMaxFileBytes) {
+    const std::string why = "the settings would take more than " + std::to_string(kMaxFileBytes) + " bytes";
+    platform::Log::Error("settings: save refused: " + why);
+    return Error{why};
+  }
+  Status st = AtomicFile::Write(file_, text);
   if (!st.ok()) {
     platform::Log::Error("settings: save failed: " + st.error());
     return st;
@@ -133,15 +144,23 @@ void Settings::Load() {
   }
 
   std::string problem;
-  Json root = Json::parse(text.value(), nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
+  Json root;
+  if (text.value().size() > kMaxFileBytes) {
+    problem = "the file is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  } else if (Result<Json> parsed = JsonParse(text.value()); !parsed.ok()) {
     problem = text.value().empty() ? "the file is empty" : "the file is not valid JSON (cut short?)";
-  } else if (!root.is_object()) {
+  } else if (!parsed.value().is_object()) {
     problem = "the file does not hold a settings object";
   } else {
-    for (const char* group : {"int", "float", "string"})
-      if (root.contains(group) && !root[group].is_object())
-        problem = std::string("the group '") + group + "' is not an object";
+    root = std::move(parsed.value());
+    size_t keys = 0;
+    for (const char* group : {"int", "float", "string"}) {
+      auto it = root.find(group);
+      if (it == root.end()) continue;
+      if (!it->is_object()) problem = std::string("the group '") + group + "' is not an object";
+      else keys += it->size();
+    }
+    if (problem.empty() && keys > kMaxKeys) problem = "the file holds more than " + std::to_string(kMaxKeys) + " keys";
   }
 
   if (problem.empty()) {

@@ -6,7 +6,9 @@
 // another type gives the default. Get/Set/Has/Delete touch memory only; the file is read once at
 // construction and written by Save() (only when something changed) and on destruction.
 // A file that is cut short or holds garbage is reported with Log::Error, moved aside as
-// settings.json.corrupt-<unix time>, and the store starts empty.
+// settings.json.corrupt-<unix time>, and the store starts empty. A store holds at most kMaxKeys
+// keys and its file kMaxFileBytes: keys past the limit are refused (logged), a larger file counts
+// as damaged. Loading and saving take time linear in the file's size.
 // Main thread only (like the engine's store).
 
 #include <filesystem>
@@ -23,6 +25,9 @@ namespace platform::data {
 
 class Settings : public platform::Service {
  public:
+  static constexpr size_t kMaxKeys = 20'000;
+  static constexpr size_t kMaxFileBytes = 32u << 20;
+
   // Loads `file` if it exists (a missing file is an empty store).
   explicit Settings(std::filesystem::path file);
   ~Settings() override;

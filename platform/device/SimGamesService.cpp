@@ -2,6 +2,7 @@
 
 #include "platform/data/Guid.h"
 #include "platform/device/Device.h"
+#include "platform/device/GamesTokenSignature.h"
 #include "platform/device/ServiceOf.h"
 
 namespace platform::device {
@@ -34,7 +35,7 @@ void SimGamesService::Finish(bool ok) {
 void SimGamesService::IssueToken() {
   std::string nonce = data::Guid::NewGuidText();
   std::erase(nonce, '-');
-  token_ = MakeToken(player(), nonce);
+  token_ = MakeToken(player(), GamesTokenSignature::SignNonce(key_, player(), nonce));
 }
 
 void SimGamesService::SetSignedIn(bool signedIn) {

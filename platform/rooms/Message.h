@@ -10,7 +10,7 @@
 //                    text nickname, props the player's properties, extra initial room properties
 //   SetPlayerProps   props changes (none removes), extra expected values
 //   SetRoomProps     props changes, extra expected values (none = expected absent)
-//   SetRoomOpen, SetRoomVisible             code 0 or 1
+//   SetRoomOpen, SetRoomVisible             code 0 or 1 (the master's only)
 //   SetMaster        target new master actor
 //   Rpc              viewId, name component, text method, code RpcTarget, target actor, args
 //   Instantiate      viewId, name prefab, position, args instantiation data

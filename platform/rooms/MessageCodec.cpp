@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace platform::rooms {
 
@@ -46,7 +47,7 @@ class Writer {
 
 class Reader {
  public:
-  explicit Reader(std::span<const uint8_t> in) : in_(in) {}
+  Reader(std::span<const uint8_t> in, const MessageLimits& limits) : in_(in), limits_(limits) {}
   bool ok() const { return ok_; }
   bool done() const { return pos_ == in_.size(); }
 
@@ -60,6 +61,7 @@ class Reader {
   }
   void Text(std::string& s) {
     const uint32_t n = Raw<uint32_t>();
+    if (n > limits_.maxTextBytes) ok_ = false;
     if (!Need(n)) return;
     s.assign(reinterpret_cast<const char*>(in_.data() + pos_), n);
     pos_ += n;
@@ -85,17 +87,20 @@ class Reader {
     return {};
   }
   void Table(PropertyTable& t) {
-    const uint32_t n = Count();
-    std::string key;
+    const uint32_t n = Count(limits_.maxKeys);
+    std::vector<PropertyTable::Entry> entries;
+    entries.reserve(n);
     for (uint32_t i = 0; i < n && ok_; ++i) {
-      Text(key);
-      t.Set(key, Val());
+      PropertyTable::Entry& e = entries.emplace_back();
+      Text(e.key);
+      e.value = Val();
     }
+    t = PropertyTable::FromEntries(std::move(entries));
   }
-  // A list length, which cannot exceed the bytes left (every element takes at least one).
-  uint32_t Count() {
+  // A list length, at most `max` and never more than the bytes left (every element takes one).
+  uint32_t Count(size_t max) {
     const uint32_t n = Raw<uint32_t>();
-    if (n > in_.size() - pos_) ok_ = false;
+    if (n > in_.size() - pos_ || n > max) ok_ = false;
     return ok_ ? n : 0;
   }
 
@@ -107,6 +112,7 @@ class Reader {
   }
 
   std::span<const uint8_t> in_;
+  const MessageLimits& limits_;
   size_t pos_ = 0;
   bool ok_ = true;
 };
@@ -133,8 +139,8 @@ void MessageCodec::Encode(const Message& m, std::vector<uint8_t>& out) {
   for (const Value& v : m.args) w.Val(v);
 }
 
-bool MessageCodec::Decode(std::span<const uint8_t> bytes, Message& m) {
-  Reader r(bytes);
+bool MessageCodec::Decode(std::span<const uint8_t> bytes, Message& m, const MessageLimits& limits) {
+  Reader r(bytes, limits);
   m.Reset();
   const uint8_t kind = r.Raw<uint8_t>();
   if (kind >= static_cast<uint8_t>(MessageKind::kCount)) return false;
@@ -152,9 +158,9 @@ bool MessageCodec::Decode(std::span<const uint8_t> bytes, Message& m) {
   r.Text(m.text);
   r.Table(m.props);
   r.Table(m.extra);
-  const uint32_t n = r.Count();
+  const uint32_t n = r.Count(limits.ArgsOf(m.kind));
   for (uint32_t i = 0; i < n && r.ok(); ++i) m.args.push_back(r.Val());
-  return r.ok() && r.done();
+  return r.ok() && r.done() && !limits.Refusal(m);
 }
 
 }  // namespace platform::rooms

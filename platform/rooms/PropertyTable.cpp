@@ -8,6 +8,24 @@ PropertyTable::PropertyTable(std::initializer_list<std::pair<std::string_view, V
   for (const auto& [k, v] : entries) Set(k, v);
 }
 
+PropertyTable PropertyTable::FromEntries(std::vector<Entry> entries) {
+  std::vector<size_t> order(entries.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return entries[a].key < entries[b].key; });
+  std::vector<bool> dropped(entries.size(), false);
+  for (size_t i = 1; i < order.size(); ++i) {
+    if (entries[order[i]].key != entries[order[i - 1]].key) continue;
+    std::swap(entries[order[i - 1]].value, entries[order[i]].value);  // the later value moves up
+    dropped[order[i]] = true;
+    order[i] = order[i - 1];  // the run keeps its first place
+  }
+  PropertyTable t;
+  t.entries_.reserve(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (!dropped[i]) t.entries_.push_back(std::move(entries[i]));
+  return t;
+}
+
 const Value* PropertyTable::Find(std::string_view key) const {
   for (const Entry& e : entries_)
     if (e.key == key) return &e.value;

@@ -1,6 +1,7 @@
 #pragma once
 // Custom properties of a room or a player: text keys to values, kept in insertion order. Small
-// tables (tens of keys), so lookups are linear. Copying into an existing table reuses its storage.
+// tables (tens of keys), so lookups are linear; big ones arrive only through FromEntries (the
+// decoder), which stays near-linear. Copying into an existing table reuses its storage.
 
 #include <initializer_list>
 #include <string>
@@ -22,6 +23,9 @@ class PropertyTable {
 
   PropertyTable() = default;
   PropertyTable(std::initializer_list<std::pair<std::string_view, Value>> entries);
+  // The table that setting `entries` one by one would make (a repeated key keeps its first place
+  // and its last value), in O(n log n) instead of the O(n^2) of repeated Set.
+  static PropertyTable FromEntries(std::vector<Entry> entries);
 
   // Null when the key is absent.
   const Value* Find(std::string_view key) const;

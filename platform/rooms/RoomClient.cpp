@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cloud/Cloud.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/rooms/NetworkInstantiateTarget.h"
@@ -71,7 +72,7 @@ bool RoomClient::ConnectUsingSettings() {
     pendingDisconnect_ = DisconnectCause::ExceptionOnConnect;
     return true;
   }
-  conn_ = server_->Open();
+  conn_ = server_->Open(Account());
   if (hasConditions_) server_->SetConditions(conn_, conditions_);
   firstMaster_ = true;
   local_->userId_ = settings_.userId;
@@ -82,6 +83,11 @@ bool RoomClient::ConnectUsingSettings() {
   m.props.Set("region", settings_.fixedRegion);
   lastFlushUs_ = -1;  // the connect goes out with this frame
   return true;
+}
+
+std::shared_ptr<const platform::cloud::SessionLink> RoomClient::Account() const {
+  platform::cloud::Cloud* cloud = platform::cloud::Cloud::Of(app_);
+  return cloud ? cloud->context()->session() : nullptr;
 }
 
 void RoomClient::Disconnect() {
@@ -369,7 +375,7 @@ void RoomClient::LoadLevel(std::string_view scene) {
 // ---- frame -------------------------------------------------------------------------------------
 
 void RoomClient::Pump() {
-  server_->Advance(static_cast<double>(app_.clock().unscaledTimeUs()) * 1e-6);
+  server_->Advance();
   if (conn_) server_->Receive(conn_, inbox_);
   DispatchInbox();
   if (pendingDisconnect_ != DisconnectCause::None) FinishDisconnect();

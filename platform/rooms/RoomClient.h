@@ -32,6 +32,10 @@ class App;
 class GameObject;
 }  // namespace platform
 
+namespace platform::cloud {
+class SessionLink;
+}
+
 namespace platform::rooms {
 
 class NetworkView;
@@ -67,7 +71,8 @@ class RoomClient : public Service {
   bool InRoom() const { return state_ == State::Joined; }
   const std::string& region() const { return region_; }
 
-  // Identity. The user id is the settings' one, or the server's choice once connected.
+  // Identity. The user id is the settings' one until the server answers the connect with the
+  // id it gave: the App's signed-in backend account, else one of its own.
   const std::string& NickName() const { return local_->nickName(); }
   void SetNickName(std::string nick);
   const std::string& UserId() const { return local_->userId(); }
@@ -136,6 +141,8 @@ class RoomClient : public Service {
                int actor);
 
   Message& Out(MessageKind kind);
+  // The App's backend session, which names the connection's user on the server.
+  std::shared_ptr<const platform::cloud::SessionLink> Account() const;
   bool Join(std::string_view name, JoinMode mode, const RoomOptions& options);
   bool ResolveCall(const NetworkView& view, RpcTarget& target, int& actor, bool& runHere) const;
   void RunCallHere(NetworkView& view, const Message& call);

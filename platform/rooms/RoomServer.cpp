@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/cloud/SessionLink.h"
 #include "platform/rooms/ServerConnection.h"
 #include "platform/rooms/ServerRegion.h"
 #include "platform/rooms/ServerRoom.h"
@@ -32,10 +33,12 @@ ServerConnection* RoomServer::Find(uint32_t id) const {
   return it == connections_.end() ? nullptr : it->second.get();
 }
 
-uint32_t RoomServer::Open() {
+uint32_t RoomServer::Open(std::shared_ptr<const platform::cloud::SessionLink> account) {
   std::lock_guard lock(mutex_);
   const uint32_t id = ++nextId_;
-  connections_.emplace(id, std::make_unique<ServerConnection>(id, settings_));
+  auto conn = std::make_unique<ServerConnection>(id, settings_);
+  conn->account = std::move(account);
+  connections_.emplace(id, std::move(conn));
   return id;
 }
 
@@ -56,6 +59,11 @@ bool RoomServer::Send(uint32_t id, MessageQueue& out) {
   }
   const bool wasIdle = conn->uplink.empty();
   while (!out.empty()) {
+    if (settings_.limits.Refusal(out.front().msg)) {
+      ++stats_.dropped;
+      out.PopFront();
+      continue;
+    }
     out.front().due = conn->UplinkDue(now_);
     out.front().seq = ++seq_;
     out.MoveFrontTo(conn->uplink);
@@ -73,9 +81,15 @@ void RoomServer::Schedule(const ServerConnection& conn, double time) {
   std::push_heap(due_.begin(), due_.end(), std::greater<>());
 }
 
-void RoomServer::Advance(double now) {
+double RoomServer::ReadClock() const {
+  if (settings_.clock) return settings_.clock();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+}
+
+void RoomServer::Advance() {
+  const double now = ReadClock();
   std::lock_guard lock(mutex_);
-  now_ = std::max(now_, now);
+  if (std::isfinite(now)) now_ = std::max(now_, now);
   HandleDue();
 }
 
@@ -151,7 +165,7 @@ RoomServer::Stats RoomServer::stats() const {
 
 ServerRegion& RoomServer::RegionFor(const std::string& appVersion, const std::string& region) {
   std::unique_ptr<ServerRegion>& r = regions_[appVersion + '\n' + region];
-  if (!r) r = std::make_unique<ServerRegion>(now_);
+  if (!r) r = std::make_unique<ServerRegion>(now_, settings_.limits);
   return *r;
 }
 
@@ -192,7 +206,8 @@ void RoomServer::HandleConnect(ServerConnection& conn, const Message& m) {
   conn.appVersion = m.props.Get("appVersion").AsText();
   conn.region = m.props.Get("region").AsText();
   if (conn.region.empty()) conn.region = settings_.defaultRegion;
-  conn.userId = m.props.Get("userId").AsText();
+  conn.userId = conn.account ? conn.account->uid() : std::string();
+  if (conn.userId.empty() && settings_.trustClaimedUserIds) conn.userId = m.props.Get("userId").AsText();
   if (conn.userId.empty()) conn.userId = "user-" + std::to_string(conn.id());
   conn.nickName = m.props.Get("nickName").AsText();
   conn.connected = true;

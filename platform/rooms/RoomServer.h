@@ -4,9 +4,12 @@
 // reach it through the transport calls below (thread-safe); everything the server sends waits in the
 // connection's queue until that client takes it in its own frame.
 //
-// The server clock follows the clients: each Advance(now) moves it forward to the latest time a
-// client reported (never back), so every client of a room reads the same clock.
+// The server keeps its own clock (RoomServerSettings::clock): every client reads the same time,
+// and no client moves it, so rate limits hold whatever a client reports. A connection's user id is
+// the signed-in backend account of the App that opened it. Messages past the MessageLimits and
+// messages with numbers that are not finite are dropped (stats().dropped).
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -18,6 +21,10 @@
 #include "platform/rooms/RoomSettings.h"
 #include "platform/rooms/RoomTypes.h"
 
+namespace platform::cloud {
+class SessionLink;
+}
+
 namespace platform::rooms {
 
 class ServerConnection;
@@ -28,6 +35,7 @@ class RoomServer {
   struct Stats {
     uint64_t handled = 0;    // client messages handled
     uint64_t delivered = 0;  // messages handed to clients
+    uint64_t dropped = 0;    // client messages past the limits
     size_t connections = 0;
     size_t rooms = 0;
   };
@@ -41,14 +49,15 @@ class RoomServer {
   RoomServer& operator=(const RoomServer&) = delete;
   ~RoomServer();
 
-  // Transport. A connection id is never 0.
-  uint32_t Open();
+  // Transport. A connection id is never 0. `account` is the backend session of the App that
+  // connects (null when it has none): its signed-in user is the connection's user id.
+  uint32_t Open(std::shared_ptr<const platform::cloud::SessionLink> account = nullptr);
   // The client goes away: it leaves its room at once.
   void Close(uint32_t id);
   // Takes every message of `out` (which ends empty). False when the connection is gone.
   bool Send(uint32_t id, MessageQueue& out);
-  // Moves the clock to `now` (seconds) unless it is past it, and handles the messages that arrived.
-  void Advance(double now);
+  // Reads the server clock and handles the messages that are due.
+  void Advance();
   // Moves the messages due for the client to `in`. False when the connection is gone.
   bool Receive(uint32_t id, MessageQueue& in);
   double Now() const;
@@ -69,6 +78,7 @@ class RoomServer {
     bool operator>(const Due& o) const { return time != o.time ? time > o.time : seq > o.seq; }
   };
 
+  double ReadClock() const;
   ServerConnection* Find(uint32_t id) const;
   void Schedule(const ServerConnection& conn, double time);
   void HandleDue();
@@ -81,6 +91,7 @@ class RoomServer {
   void DropLocked(ServerConnection& conn, DisconnectCause cause);
 
   const RoomServerSettings settings_;
+  const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   mutable std::mutex mutex_;
   double now_ = 0;
   uint64_t seq_ = 0;

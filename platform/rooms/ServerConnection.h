@@ -3,6 +3,7 @@
 // queues with simulated delays, and its rate limit.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/core/Random.h"
@@ -10,6 +11,10 @@
 #include "platform/rooms/RoomSettings.h"
 #include "platform/rooms/RoomTypes.h"
 #include "platform/rooms/TokenBucket.h"
+
+namespace platform::cloud {
+class SessionLink;
+}
 
 namespace platform::rooms {
 
@@ -24,7 +29,9 @@ class ServerConnection {
 
   uint32_t id() const { return id_; }
 
-  // Identity, set by the Connect message.
+  // Identity: the backend session of the App that opened the connection (may be null), and what
+  // the Connect message set.
+  std::shared_ptr<const platform::cloud::SessionLink> account;
   bool connected = false;
   std::string appVersion, region, userId, nickName;
 

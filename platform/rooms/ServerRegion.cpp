@@ -7,7 +7,7 @@
 
 namespace platform::rooms {
 
-ServerRegion::ServerRegion(const double& now) : now_(now) {}
+ServerRegion::ServerRegion(const double& now, const MessageLimits& limits) : now_(now), limits_(limits) {}
 ServerRegion::~ServerRegion() = default;
 
 void ServerRegion::AddUser(ServerConnection& conn) {
@@ -47,7 +47,7 @@ void ServerRegion::Refuse(ServerConnection& conn, MessageKind kind, ErrorCode co
 
 ServerRoom& ServerRegion::CreateRoom(const Message& op) {
   std::string name = op.name.empty() ? "room-" + std::to_string(++unnamedRooms_) : op.name;
-  auto room = std::make_unique<ServerRoom>(name, op, now_);
+  auto room = std::make_unique<ServerRoom>(name, op, now_, limits_);
   ServerRoom& r = *room;
   rooms_.emplace(std::move(name), std::move(room));
   return r;
@@ -80,14 +80,14 @@ void ServerRegion::LeaveRoom(ServerConnection& conn) {
 }
 
 void ServerRegion::SetRoomOpen(ServerConnection& conn, bool open) {
-  conn.room->SetOpen(open);
+  if (!conn.room->SetOpen(conn, open)) return;
   if (conn.room->isVisible()) Publish(*conn.room, false);
 }
 
 void ServerRegion::SetRoomVisible(ServerConnection& conn, bool visible) {
   ServerRoom& room = *conn.room;
-  if (room.isVisible() == visible) return;
-  room.SetVisible(visible);
+  const bool was = room.isVisible();
+  if (!room.SetVisible(conn, visible) || was == visible) return;
   Publish(room, !visible);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/rooms/Message.h"
+#include "platform/rooms/MessageLimits.h"
 #include "platform/rooms/RoomTypes.h"
 
 namespace platform::rooms {
@@ -18,7 +19,7 @@ class ServerRoom;
 
 class ServerRegion {
  public:
-  explicit ServerRegion(const double& now);
+  ServerRegion(const double& now, const MessageLimits& limits);
   ServerRegion(const ServerRegion&) = delete;
   ServerRegion& operator=(const ServerRegion&) = delete;
   ~ServerRegion();
@@ -31,6 +32,7 @@ class ServerRegion {
   void LeaveLobby(ServerConnection& conn);
   void JoinRoom(ServerConnection& conn, const Message& op);
   void LeaveRoom(ServerConnection& conn);
+  // Only the room's master changes its state; anyone else is answered NotAllowed.
   void SetRoomOpen(ServerConnection& conn, bool open);
   void SetRoomVisible(ServerConnection& conn, bool visible);
   void FindFriends(ServerConnection& conn, const Message& op);
@@ -45,6 +47,7 @@ class ServerRegion {
   void SendListEnd(ServerConnection& to);
 
   const double& now_;
+  const MessageLimits& limits_;
   std::unordered_map<std::string, std::unique_ptr<ServerRoom>> rooms_;
   std::vector<ServerConnection*> lobby_;
   std::unordered_map<std::string, ServerConnection*> users_;  // the latest connection of a user id

@@ -6,9 +6,10 @@
 
 namespace platform::rooms {
 
-ServerRoom::ServerRoom(std::string name, const Message& join, const double& now)
+ServerRoom::ServerRoom(std::string name, const Message& join, const double& now, const MessageLimits& limits)
     : name_(std::move(name)),
       now_(now),
+      limits_(limits),
       maxPlayers_(std::max(0, join.target)),
       open_(join.flags & kFlagOpen),
       visible_(join.flags & kFlagVisible),
@@ -123,7 +124,17 @@ void ServerRoom::RelayChanges(ServerConnection& sender, Message& op, MessageKind
   Broadcast(op, toWriter ? nullptr : &sender);
 }
 
+bool ServerRoom::Fits(const PropertyTable& held, const PropertyTable& changes) const {
+  size_t added = 0;
+  for (const auto& e : changes) added += !e.value.isNone() && !held.Has(e.key);
+  return held.size() + added <= limits_.maxHeldKeys;
+}
+
 void ServerRoom::SetRoomProps(ServerConnection& sender, Message& op) {
+  if (!Fits(props_, op.props)) {
+    Answer(sender, OperationKind::SetRoomProperties, ErrorCode::NotAllowed);
+    return;
+  }
   if (!props_.Matches(op.extra)) {
     Answer(sender, OperationKind::SetRoomProperties, ErrorCode::PropertiesMismatch);
     return;
@@ -135,6 +146,10 @@ void ServerRoom::SetRoomProps(ServerConnection& sender, Message& op) {
 
 void ServerRoom::SetPlayerProps(ServerConnection& sender, Message& op) {
   Actor* self = FindActor(sender.actor);
+  if (!Fits(self->props, op.props)) {
+    Answer(sender, OperationKind::SetPlayerProperties, ErrorCode::NotAllowed);
+    return;
+  }
   if (!self->props.Matches(op.extra)) {
     Answer(sender, OperationKind::SetPlayerProperties, ErrorCode::PropertiesMismatch);
     return;
@@ -193,14 +208,24 @@ void ServerRoom::SetMaster(ServerConnection& sender, int actor) {
   if (actor != master_) ChangeMaster(actor);
 }
 
-void ServerRoom::SetOpen(bool open) {
-  open_ = open;
-  BroadcastState();
+bool ServerRoom::IsMaster(ServerConnection& sender, OperationKind op) {
+  if (sender.actor == master_) return true;
+  Answer(sender, op, ErrorCode::NotAllowed);
+  return false;
 }
 
-void ServerRoom::SetVisible(bool visible) {
+bool ServerRoom::SetOpen(ServerConnection& sender, bool open) {
+  if (!IsMaster(sender, OperationKind::SetRoomState)) return false;
+  open_ = open;
+  BroadcastState();
+  return true;
+}
+
+bool ServerRoom::SetVisible(ServerConnection& sender, bool visible) {
+  if (!IsMaster(sender, OperationKind::SetRoomState)) return false;
   visible_ = visible;
   BroadcastState();
+  return true;
 }
 
 void ServerRoom::BroadcastState() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/rooms/Message.h"
+#include "platform/rooms/MessageLimits.h"
 #include "platform/rooms/RoomTypes.h"
 
 namespace platform::rooms {
@@ -22,7 +23,7 @@ class ServerRoom {
   };
 
   // `join` is the JoinRoom message that creates the room (its options and initial properties).
-  ServerRoom(std::string name, const Message& join, const double& now);
+  ServerRoom(std::string name, const Message& join, const double& now, const MessageLimits& limits);
 
   const std::string& name() const { return name_; }
   int playerCount() const { return static_cast<int>(actors_.size()); }
@@ -46,8 +47,9 @@ class ServerRoom {
   void Instantiate(ServerConnection& sender, Message& op);
   void DestroyObject(ServerConnection& sender, Message& op);
   void SetMaster(ServerConnection& sender, int actor);
-  void SetOpen(bool open);
-  void SetVisible(bool visible);
+  // False (and NotAllowed answered) unless `sender` is the master.
+  bool SetOpen(ServerConnection& sender, bool open);
+  bool SetVisible(ServerConnection& sender, bool visible);
 
  private:
   Actor* FindActor(int number);
@@ -60,9 +62,13 @@ class ServerRoom {
   void ChangeMaster(int actor);
   void BroadcastState();
   void RelayChanges(ServerConnection& sender, Message& op, MessageKind kind);
+  // True when merging `changes` keeps `held` within the limit of held keys.
+  bool Fits(const PropertyTable& held, const PropertyTable& changes) const;
+  bool IsMaster(ServerConnection& sender, OperationKind op);
 
   std::string name_;
   const double& now_;
+  const MessageLimits& limits_;
   int maxPlayers_;
   bool open_, visible_, publishUserId_, broadcastProps_;
   PropertyTable props_;

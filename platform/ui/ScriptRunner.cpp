@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/App.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/EventInterfaces.h"
@@ -89,7 +90,8 @@ data::Result<ScriptRunner::Command> ScriptRunner::Parse(std::string_view line, i
     return c;
   }
   if (word == "wait") {
-    if (!Number(rest, c.seconds) || c.seconds < 0) return bad("wait needs seconds");
+    if (!Number(rest, c.seconds) || !Clock::IsSpan(c.seconds))
+      return bad("wait needs a number of seconds from 0 to 1e9");
     c.kind = Kind::Wait;
     return c;
   }

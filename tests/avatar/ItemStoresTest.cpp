@@ -369,7 +369,7 @@ TEST_F(RecordStores, NodeIsWrittenToTheRecordAndReadOnTheNextStart) {
   const auto stored = Stored(UserAddress(RecordInstance(uid)), "users/" + uid + "/userInventoryData");
   ASSERT_TRUE(stored.is_object());
   EXPECT_EQ(stored.size(), 22u);
-  for (const char* member : ItemInventory::kMembers) EXPECT_EQ(stored.value(member, ""), written.at(member)) << member;
+  for (const char* member : ItemInventory::kMembers) EXPECT_EQ(stored.at(member), written.at(member)) << member;
 
   h.RemoveApp(app);
   platform::App& again = BootGuest(dataDir);

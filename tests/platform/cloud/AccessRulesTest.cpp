@@ -96,6 +96,48 @@ TEST_F(AccessRulesTest, SharedInstancesTakeOnlyWhatPlayersWriteThere) {
   EXPECT_EQ(Stored(InstanceRole::Hashtag, "english/worlds/cafe/Heart"), 13);
 }
 
+TEST_F(AccessRulesTest, CountsAndSizesThatOtherPlayersReadAreBounded) {
+  const std::string me = "users/" + Uid(*a);
+  const OrderedJson world = {{"Hashtag", "cafe"}, {"Country", "english"}, {"Heart", 11}};
+  OrderedJson wide = world, longText = world, hugeHeart = world;
+  for (int i = 0; i < 14; ++i) wide["m" + std::to_string(i)] = i;
+  longText["Hashtag"] = std::string(257, 'h');
+  hugeHeart["Heart"] = 1e300;
+  constexpr ErrorCode kDenied = ErrorCode::PermissionDenied, kOk = ErrorCode::None;
+  struct Case {
+    InstanceRole role;
+    std::string path;
+    OrderedJson value;
+    ErrorCode expected;
+  } cases[] = {
+      {InstanceRole::Hashtag, "english/worlds/wide", wide, kDenied},
+      {InstanceRole::Hashtag, "english/worlds/long", longText, kDenied},
+      {InstanceRole::Hashtag, "english/worlds/huge", hugeHeart, kDenied},
+      {InstanceRole::Hashtag, "english/worlds/cafe", world, kOk},
+      {InstanceRole::Hashtag, "english/worlds/cafe/Heart", 1e300, kDenied},
+      {InstanceRole::Hashtag, "english/worlds/cafe/Heart", -1, kDenied},
+      {InstanceRole::Hashtag, "english/worlds/cafe/Heart", 2.5, kDenied},
+      {InstanceRole::Hashtag, "english/worlds/cafe/Heart", 2147483648LL, kDenied},
+      {InstanceRole::Hashtag, "english/worlds/cafe/Heart", 2147483647, kOk},
+      {InstanceRole::Nickname, std::string(33, 'n'), std::string(33, 'n'), kDenied},
+      {InstanceRole::Nickname, "\xeb\xb3\x84" + std::string(31, 'n'), "\xeb\xb3\x84" + std::string(31, 'n'), kOk},
+      {InstanceRole::User, me + "/heartCount", 1e300, kDenied},
+      {InstanceRole::User, me + "/heartCount/x", 1, kDenied},
+      {InstanceRole::User, me, {{"coin", 1}, {"heartCount", -3}}, kDenied},
+      {InstanceRole::User, me + "/slotsData", OrderedJson::array({{{"heartCount", 1e300}}}), kDenied},
+      {InstanceRole::User, me + "/slotsData/0/heartCount", 4294967296.0, kDenied},
+      {InstanceRole::User, me + "/pTime", std::string(257, 't'), kDenied},
+      {InstanceRole::User, me, {{"heartCount", 7}, {"slotsData", {{{"heartCount", 7}}}}, {"pTime", "03/05/2024 14:07:09"}}, kOk},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Write(*a, c.role, c.path, c.value), c.expected) << c.path.substr(0, 60) << " = " << c.value.dump().substr(0, 60);
+  // Hearts given by many players stop at the largest count instead of passing it.
+  App::Scope s(*b);
+  const auto& more = Await(Ref(*b, InstanceRole::Hashtag, "english/worlds/cafe/Heart").IncrementAsync(1));
+  EXPECT_EQ(more.Error().code, kDenied);
+  EXPECT_EQ(Stored(InstanceRole::Hashtag, "english/worlds/cafe/Heart"), 2147483647);
+}
+
 TEST_F(AccessRulesTest, TheLinkedGamesAccountMayRemoveTheGuestRecordOnly) {
   const std::string guest = Uid(*a);
   ASSERT_EQ(Write(*a, InstanceRole::User, "users/" + guest + "/coin", 5), ErrorCode::None);
@@ -103,7 +145,7 @@ TEST_F(AccessRulesTest, TheLinkedGamesAccountMayRemoveTheGuestRecordOnly) {
   {
     App::Scope s(*a);  // the settings panel's switch: sign out, then the games-service sign-in
     Auth::GetInstance().SignOut();
-    ASSERT_TRUE(Await(Auth::GetInstance().SignInWithGamesTokenAsync("gs:g-1001:abc")).IsCompletedSuccessfully());
+    ASSERT_TRUE(Await(Auth::GetInstance().SignInWithGamesTokenAsync(GamesToken("g-1001", "abc"))).IsCompletedSuccessfully());
   }
   ASSERT_NE(Uid(*a), guest);
   EXPECT_EQ(Write(*a, InstanceRole::User, "users/" + guest + "/coin", 7), ErrorCode::PermissionDenied);

@@ -4,6 +4,9 @@
 
 #include "CloudFixture.h"
 #include "tests/common/LogCapture.h"
+#include "platform/device/SimGamesService.h"
+#include "platform/core/Log.h"
+#include "platform/data/AtomicFile.h"
 
 namespace platform::cloud::test {
 namespace {
@@ -49,7 +52,7 @@ TEST_F(AuthTest, TheSignedInUserIsRestoredOnTheNextStart) {
 TEST_F(AuthTest, AGamesAccountIsStableAndNotTheGuest) {
   App& app = AddPlayer();
   const std::string guest = Uid(app);
-  const std::string games = SignInGames(app, "gs:player-7:n1");
+  const std::string games = SignInGames(app, GamesToken("player-7", "n1"));
   EXPECT_NE(games, guest);
   {
     App::Scope s(app);
@@ -57,9 +60,9 @@ TEST_F(AuthTest, AGamesAccountIsStableAndNotTheGuest) {
     Auth::GetInstance().SignOut();
     EXPECT_FALSE(Auth::GetInstance().IsSignedIn());
   }
-  EXPECT_EQ(SignInGames(app, "gs:player-7:n2"), games);
-  EXPECT_EQ(SignInGames(AddApp(), "gs:player-7:other-device"), games);
-  EXPECT_NE(SignInGames(AddApp(), "gs:player-8:n1"), games);
+  EXPECT_EQ(SignInGames(app, GamesToken("player-7", "n2")), games);
+  EXPECT_EQ(SignInGames(AddApp(), GamesToken("player-7", "other-device")), games);
+  EXPECT_NE(SignInGames(AddApp(), GamesToken("player-8", "n1")), games);
   EXPECT_NE(Uid(AddPlayer()), guest);  // every new guest is a new account
 }
 
@@ -81,6 +84,108 @@ TEST_F(AuthTest, MalformedTokensFailWithoutShowingTheToken) {
     EXPECT_TRUE(Await(Auth::GetInstance().SignInAnonymouslyAsync()).IsFaulted());
   }
   for (const auto& line : log.Texts()) EXPECT_EQ(line.find("secret-abc"), std::string::npos) << line;
+}
+
+TEST_F(AuthTest, OnlyTokensTheGamesServiceSignedSignIn) {
+  const std::string genuine = GamesToken("player-7", "n1");
+  const std::string otherKey = "gs:player-7:" + device::GamesTokenSignature::SignNonce(
+                                                     device::GamesTokenSignature::NewKey(), "player-7", "n1");
+  std::string tampered = genuine;
+  tampered[tampered.size() - 70] ^= 1;  // a nonce digit: the signature no longer covers it
+  const std::string forged[] = {
+      "gs:player-7:n1",                                          // the right form, no signature
+      "gs:player-7:n1-" + std::string(64, '0'),                  // a made-up signature
+      otherKey,                                                  // signed with another key
+      "gs:player-8:" + genuine.substr(genuine.rfind(':') + 1),  // another account's signature
+      tampered,
+  };
+  App& app = AddApp();
+  for (const auto& token : forged) {
+    App::Scope s(app);
+    const auto& t = Await(Auth::GetInstance().SignInWithGamesTokenAsync(token));
+    EXPECT_EQ(t.Error().code, ErrorCode::InvalidArgument) << token;
+    EXPECT_EQ(t.Error().message.find(token.substr(token.rfind(':') + 1)), std::string::npos);
+    EXPECT_FALSE(Auth::GetInstance().IsSignedIn());
+  }
+  const std::string games = SignInGames(app, genuine);
+  h.RemoveApp(app);
+
+  // The simulated games service of an attached App signs with the backend's key, which stays
+  // the same across restarts (it is kept in the backend folder).
+  Restart();
+  App& phone = AddApp();
+  auto& service = device::SimGamesService::Of(phone);
+  service.SetPlayerId("player-7");
+  service.SetSignedIn(true);
+  const std::string idToken = service.idToken();
+  const std::string credential = "gs:player-7:" + idToken.substr(idToken.rfind('.') + 1);
+  EXPECT_EQ(SignInGames(phone, credential), games);
+  EXPECT_TRUE(std::filesystem::exists(folder / device::GamesTokenSignature::kKeyFileName));
+}
+
+TEST_F(AuthTest, ADamagedSessionFileIsKeptAsideAndRestoresTheUserWhereItReads) {
+  const auto dataDir = h.NewTempDir();
+  const auto file = dataDir / "cloud" / "session.json";
+  std::string owner;
+  App& before = AddApp(dataDir);
+  {
+    App::Scope s(before);
+    owner = Await(Auth::GetInstance().SignInAnonymouslyAsync()).Result().userId;
+  }
+  h.RemoveApp(before);
+  ASSERT_FALSE(owner.empty());
+  const std::string good = platform::data::AtomicFile::Read(file).value();
+  const size_t secretAt = good.find("\"secret\":\"") + 10;
+  std::string badSecret = good;
+  badSecret.replace(secretAt, 6, "\x01\x02garb");
+  struct Case {
+    const char* name;
+    std::string content;
+    bool restored;
+    const char* keptAs;
+  } cases[] = {
+      {"cut short after the secret", good.substr(0, good.find("\"anonymous\"")), true, ".corrupt-"},
+      {"a damaged secret", badSecret, false, ".corrupt-"},
+      {"empty", "", false, ".corrupt-"},
+      {"a session the backend does not know", R"({"uid":")" + owner + R"(","secret":"x","anonymous":true})", false,
+       ".invalid-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& e : std::filesystem::directory_iterator(dataDir / "cloud")) std::filesystem::remove(e.path());
+    ASSERT_TRUE(platform::data::AtomicFile::Write(file, c.content).ok());
+    std::vector<std::string> logged;
+    auto previous = Log::SetSink([&](LogLevel, std::string_view m) { logged.emplace_back(m); });
+    App& next = AddApp(dataDir);
+    {
+      App::Scope s(next);
+      EXPECT_EQ(Auth::GetInstance().IsSignedIn(), c.restored);
+      if (c.restored) {
+        EXPECT_EQ(Uid(next), owner);
+      }
+    }
+    Log::SetSink(std::move(previous));
+    std::vector<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(dataDir / "cloud"))
+      if (e.path().filename().string().find(c.keptAs) != std::string::npos) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u) << "the file is kept, not deleted";
+    EXPECT_EQ(platform::data::AtomicFile::Read(kept[0]).value(), c.content);
+    if (!c.content.empty()) {
+      bool named = false;
+      for (const auto& line : logged) named |= line.find(owner) != std::string::npos;
+      EXPECT_TRUE(named) << "the log names the user the file was for";
+    }
+    for (const auto& line : logged) EXPECT_EQ(line.find(good.substr(secretAt, 40)), std::string::npos) << line;
+    h.RemoveApp(next);
+    if (c.restored) {  // the file was written again in full
+      App& again = AddApp(dataDir);
+      {
+        App::Scope s(again);
+        EXPECT_TRUE(Auth::GetInstance().IsSignedIn());
+      }
+      h.RemoveApp(again);
+    }
+  }
 }
 
 TEST_F(AuthTest, SignOutIsNotRestored) {

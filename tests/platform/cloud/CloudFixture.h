@@ -13,6 +13,7 @@
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/App.h"
 #include "platform/core/Harness.h"
+#include "platform/device/GamesTokenSignature.h"
 
 namespace platform::cloud::test {
 
@@ -53,6 +54,10 @@ class CloudFixture : public ::testing::Test {
     App::Scope scope(app);
     Await(Auth::GetInstance().SignInAnonymouslyAsync());
     return app;
+  }
+  // A games-service id token (the credential form) signed as the games service signs it.
+  std::string GamesToken(const std::string& account, const std::string& nonce) const {
+    return "gs:" + account + ":" + device::GamesTokenSignature::SignNonce(backend->gamesServiceKey(), account, nonce);
   }
   std::string Uid(App& app) {
     App::Scope scope(app);

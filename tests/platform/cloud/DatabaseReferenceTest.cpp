@@ -2,10 +2,12 @@
 
 #include "platform/cloud/DatabaseReference.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "CloudFixture.h"
+#include "platform/cloud/DatabaseLimits.h"
 
 namespace platform::cloud::test {
 namespace {
@@ -111,6 +113,88 @@ TEST_F(DatabaseReferenceTest, BadKeysAndBadJsonAreRefusedWithoutAWrite) {
   }
   EXPECT_TRUE(Do(Mine("v").SetRawJsonValueAsync("{\"a\": ")).IsFaulted());
   EXPECT_TRUE(Stored(InstanceRole::User, "users").is_null());  // nothing at all was written
+}
+
+TEST_F(DatabaseReferenceTest, WritesPastTheLimitsAreRefusedWithAClearError) {
+  auto nested = [](size_t depth) {  // {"a":{"a":...1}}, made without copies (a copy recurses)
+    OrderedJson v = OrderedJson::object();
+    OrderedJson* at = &v;
+    for (size_t i = 1; i < depth; ++i) at = &((*at)["a"] = OrderedJson::object());
+    (*at)["a"] = 1;
+    return v;
+  };
+  auto deepPath = [](size_t keys) {
+    std::string p = "d";
+    for (size_t i = 1; i < keys; ++i) p += "/d";
+    return p;
+  };
+  OrderedJson manyTexts = OrderedJson::object();
+  for (int i = 0; i < 5; ++i) manyTexts["t" + std::to_string(i)] = std::string(DatabaseLimits::kMaxTextBytes, 'x');
+  struct Case {
+    const char* name;
+    std::string child;  // under users/<uid> (2 keys deep)
+    OrderedJson value;
+    const char* error;  // part of the message; nullptr = written
+  } cases[] = {
+      {"a path 200,000 keys deep", deepPath(200000), 1, "keys deep"},
+      {"a path 33 keys deep", deepPath(31), 1, "33 keys deep"},
+      {"a path 32 keys deep", deepPath(30), 1, nullptr},
+      {"a value reaching 33 keys deep", "v", nested(30), "33 keys deep"},
+      {"a value nested 200,000 deep", "v", nested(200000), "keys deep"},
+      {"a value reaching 32 keys deep", "v", nested(29), nullptr},
+      {"a key of 769 bytes", std::string(769, 'k'), 1, "769 bytes"},
+      {"a key of 768 bytes", std::string(768, 'k'), 1, nullptr},
+      {"a member key of 769 bytes", "v", {{std::string(769, 'k'), 1}}, "769 bytes"},
+      {"a text over a megabyte", "t", std::string(DatabaseLimits::kMaxTextBytes + 1, 'x'), "texts may have at most"},
+      {"five megabytes in one write", "t", manyTexts, "one write may hold"},
+      {"a text that is not UTF-8", "t", "caf\xe9", "not valid UTF-8"},
+      {"a member key that is not UTF-8", "v", {{"caf\xe9", 1}}, "not valid UTF-8"},
+      {"a path key that is not UTF-8", "caf\xe9", 1, "not valid UTF-8"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto& t = Do(Mine(c.child).SetValueAsync(std::move(c.value)));
+    if (!c.error) {
+      EXPECT_TRUE(t.IsCompletedSuccessfully()) << t.Error().message;
+      continue;
+    }
+    EXPECT_EQ(t.Error().code, ErrorCode::InvalidArgument);
+    EXPECT_NE(t.Error().message.find(c.error), std::string::npos) << t.Error().message;
+  }
+  // The limits are the backend's own, not only the client's: an update joins paths there.
+  const auto& joined = Do(Mine(deepPath(18)).UpdateChildrenAsync({{deepPath(15), 1}}));
+  EXPECT_NE(joined.Error().message.find("keys deep"), std::string::npos) << joined.Error().message;
+
+  // What was written reads back exactly, also after a restart; what was refused is not there.
+  const std::string text = std::string("ok \xef\xbf\xbd \xf0\x9f\x98\x80 nul:") + '\0' + "!";
+  Do(Mine("t").SetValueAsync(text));
+  const std::string record = Raw(Mine(""));
+  h.RemoveApp(*app);
+  app = nullptr;
+  Restart();
+  EXPECT_EQ(Stored(InstanceRole::User, "users/" + uid + "/t"), text);
+  EXPECT_EQ(platform::data::JsonDump(Stored(InstanceRole::User, "users/" + uid)), record);
+}
+
+TEST_F(DatabaseReferenceTest, UpdatesAndReadsOfManyChildrenTakeLinearTime) {
+  // Sixteen times the children may cost about sixteen times as long (48 leaves room for noise),
+  // not the hundred times and more of the pairwise path checks and ordered inserts there were
+  // (8000 took seconds); a ratio holds in fast and in sanitizer builds alike.
+  auto seconds = [&](int children) {
+    OrderedJson update = OrderedJson::object();
+    const std::string list = "friends" + std::to_string(children);
+    for (int i = 0; i < children; ++i) platform::data::JsonAppendNew(update, list + "/f" + std::to_string(i), i);
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Do(Mine("").UpdateChildrenAsync(update)).IsCompletedSuccessfully());
+    const auto& read = Do(Mine(list).GetValueAsync());
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(read.Result().ChildrenCount(), static_cast<size_t>(children));
+    return s;
+  };
+  const double small = seconds(500), big = seconds(8000);
+  EXPECT_LT(big, 48 * small) << small << " s for 500 children, " << big << " s for 8000";
+  const auto& overlap = Do(Mine("").UpdateChildrenAsync({{"friends500/f5", 1}, {"friends500/f5/x", 1}}));
+  EXPECT_NE(overlap.Error().message.find("overlap"), std::string::npos);
 }
 
 TEST_F(DatabaseReferenceTest, CompareAndSetAndIncrementAreAtomic) {

@@ -78,7 +78,7 @@ void MakeForeignDatabase(const std::filesystem::path& file) {
   sqlite3_close(db);
 }
 
-TEST_F(EmbeddedBackendTest, ADamagedOrForeignStoreIsReportedAndSetAside) {
+TEST_F(EmbeddedBackendTest, AGarbledOrForeignStoreIsReportedAndSetAside) {
   const auto file = folder / "store.db";
   struct Case {
     const char* name;
@@ -109,6 +109,102 @@ TEST_F(EmbeddedBackendTest, ADamagedOrForeignStoreIsReportedAndSetAside) {
     EXPECT_TRUE(Stored(InstanceRole::Default, "rows").is_null());  // a fresh store that works
     ASSERT_TRUE(backend->AdminSet(Address(InstanceRole::Default), "after", 1).ok());
     EXPECT_EQ(Stored(InstanceRole::Default, "after"), 1);
+    backend.reset();
+  }
+}
+
+// Runs SQL on the store file while no backend holds it.
+void OnStore(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// Overwrites the middle leaf page of the nodes table with garbage.
+void DamageOneNodesPage(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  std::vector<int64_t> pages;
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name='nodes' AND pagetype='leaf' ORDER BY pageno", -1,
+                     &stmt, nullptr);
+  while (sqlite3_step(stmt) == SQLITE_ROW) pages.push_back(sqlite3_column_int64(stmt, 0));
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  ASSERT_GE(pages.size(), 3u);
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp((pages[pages.size() / 2] - 1) * 4096);
+  const std::string garbage(4096, '\xA5');
+  f.write(garbage.data(), garbage.size());
+}
+
+TEST_F(EmbeddedBackendTest, DamageCostsOnlyTheRowsItHitsAndKeepsThePlayerSignedIn) {
+  const auto file = folder / "store.db";
+  const auto playerDir = h.NewTempDir();
+  constexpr int kRows = 400;
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& record)> damage;
+    bool setAside;
+    int lostAtMost;  // rows of the record
+  } cases[] = {
+      {"one damaged page", [&](const std::string&) { DamageOneNodesPage(file); }, true, kRows / 4},
+      {"one unreadable row",
+       [&](const std::string& record) {
+         OnStore(file, "UPDATE nodes SET value='{not json' WHERE path='" + record + "/r7'");
+       },
+       false, 1},
+      {"a row 200,000 keys deep (written before the limits)",
+       [&](const std::string& record) {
+         std::string deep = record + "/deep";
+         for (int i = 0; i < 200000; ++i) deep += "/a";
+         OnStore(file, "INSERT INTO nodes(inst,path,value) SELECT inst,'" + deep + "','1' FROM nodes LIMIT 1");
+       },
+       false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e);
+    std::filesystem::remove_all(playerDir / "cloud");
+    Start();
+    App& before = AddApp(playerDir);
+    std::string uid;
+    {
+      App::Scope s(before);
+      uid = Await(Auth::GetInstance().SignInAnonymouslyAsync()).Result().userId;
+      OrderedJson rows = OrderedJson::object();
+      for (int i = 0; i < kRows; ++i) rows["r" + std::to_string(i)] = std::string(100, 'x');
+      ASSERT_TRUE(Await(Ref(before, InstanceRole::User, "users/" + uid).SetValueAsync(rows)).IsCompletedSuccessfully());
+    }
+    h.RemoveApp(before);
+    backend.reset();
+    c.damage("users/" + uid);
+
+    Start();
+    const StartReport& report = backend->startReport();
+    EXPECT_EQ(report.setAside, c.setAside) << report.problem;
+    if (c.setAside) {
+      EXPECT_GT(report.salvagedRows, 0u);
+      EXPECT_EQ(report.cutTables, std::vector<std::string>{"nodes"});
+    } else {
+      EXPECT_EQ(report.skippedRows, 1u);
+    }
+    App& after = AddApp(playerDir);
+    ASSERT_EQ(Uid(after), uid) << "the session was kept";
+    {
+      App::Scope s(after);
+      const auto& read = Await(Ref(after, InstanceRole::User, "users/" + uid).GetValueAsync());
+      ASSERT_TRUE(read.IsCompletedSuccessfully()) << read.Error().message;
+      const int kept = static_cast<int>(read.Result().ChildrenCount());
+      EXPECT_LE(kept, kRows);
+      EXPECT_GE(kept, kRows - c.lostAtMost);
+      const auto& write = Await(Ref(after, InstanceRole::User, "users/" + uid + "/after").SetValueAsync(1));
+      EXPECT_TRUE(write.IsCompletedSuccessfully());
+    }
+    h.RemoveApp(after);
     backend.reset();
   }
 }

@@ -2,7 +2,16 @@
 
 #include "platform/cloud/StorageReference.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include "CloudFixture.h"
 #include "platform/data/AtomicFile.h"
@@ -79,6 +88,45 @@ TEST_F(StorageReferenceTest, TheTimeEndpointAnswersTheBackendClock) {
   backend->hooks().SetTimeAnswer(std::nullopt);
   backend->clock().Reset();
   EXPECT_TRUE(DateTime::TryParseExact(Get(url).second, BackendClock::kTextFormat).has_value());
+}
+
+// A connection that sends the start of a request and then nothing.
+int SlowClient(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return -1;
+  const char start[] = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  if (send(fd, start, sizeof start - 1, 0) < 0) return -1;
+  return fd;
+}
+
+TEST_F(StorageReferenceTest, SlowClientsNeitherHoldTheTimeEndpointUpNorStayConnected) {
+  webServer = true;
+  Start();
+  App& a = AddApp();
+  const std::string url = Cloud::Of(a)->timeUrl();
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  std::vector<int> slow;
+  for (int i = 0; i < 8; ++i) slow.push_back(SlowClient(port));
+  ASSERT_EQ(std::count(slow.begin(), slow.end(), -1), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // they are being served
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(Get(url).first, 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
+  // The server gives up on them: each reads the end of its connection.
+  for (int fd : slow) {
+    timeval wait{3, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    char buf[512];
+    ssize_t n = 0;
+    while ((n = recv(fd, buf, sizeof buf, 0)) > 0) {
+    }
+    EXPECT_EQ(n, 0) << "still open after the client timeout";
+    close(fd);
+  }
 }
 
 }  // namespace

@@ -125,4 +125,11 @@ TEST(CommandLineTest, ParsesOptionsAndRefusesBadOnes) {
     EXPECT_FALSE(CommandLine::Parse(bad, err));
     EXPECT_FALSE(err.empty());
   }
+  // A run that could never reach its end is refused, not started.
+  for (const char* seconds : {"nan", "inf", "-inf", "1e400", "1e13"}) {
+    err.clear();
+    EXPECT_FALSE(CommandLine::Parse({"--seconds", seconds}, err)) << seconds;
+    EXPECT_NE(err.find("from 0 to 1e9"), std::string::npos) << err;
+  }
+  EXPECT_EQ(CommandLine::Parse({"--seconds", "1e9"}, err)->seconds, 1e9);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -313,6 +314,30 @@ TEST(Json, DamagedTextNeverThrows) {
   }
   EXPECT_GT(parsed, 0);
   EXPECT_LT(parsed, 3000);
+}
+
+TEST(Json, BigObjectsParseInLinearTimeAndDuplicateKeysKeepTheLastValue) {
+  auto object = [](int keys) {
+    std::string text = "{";
+    for (int i = 0; i < keys; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":[" + std::to_string(i) + "]";
+    return text + ",\"k7\":\"again\"}";
+  };
+  platform::data::Result<platform::data::OrderedJson> parsed = platform::data::Error{""};
+  auto seconds = [&](const std::string& text) {
+    const auto t0 = std::chrono::steady_clock::now();
+    parsed = platform::data::JsonParse(text);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  };
+  // Sixteen times the keys, about sixteen times the time (ordered-object inserts made it 256);
+  // the bound leaves room for caches, which favour the small one.
+  const double small = seconds(object(2500)), big = seconds(object(40000));
+  EXPECT_LT(big, 64 * small) << small << " s, then " << big << " s";
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  ASSERT_EQ(parsed->size(), 40000u);
+  EXPECT_EQ(parsed->begin().key(), "k0");
+  EXPECT_EQ((*parsed)["k7"], "again");
+  EXPECT_EQ(std::next(parsed->begin(), 7).key(), "k7") << "a repeated key keeps its first place";
+  EXPECT_EQ(platform::data::JsonParse(R"({"b":1,"a":{"x":1,"x":2},"b":3})")->dump(), R"({"b":3,"a":{"x":2}})");
 }
 
 TEST(Json, RootOfTheWrongKindIsAnError) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <string>
@@ -147,6 +148,13 @@ TEST_F(SettingsTest, DeleteKeyAndDeleteAllPersist) {
   EXPECT_FALSE(s.HasKey("b"));
 }
 
+// A settings file of `n` int keys.
+std::string ManyKeys(size_t n) {
+  std::string text = "{\"int\":{";
+  for (size_t i = 0; i < n; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  return text + "}}";
+}
+
 struct DamagedCase {
   const char* name;
   std::string content;
@@ -167,6 +175,8 @@ TEST_F(SettingsTest, DamagedFileIsReportedSetAsideAndReplaced) {
       {"garbage", std::string("\x00\xff\xfe garbage \x01", 14)},
       {"not an object", "[1,2,3]"},
       {"a group is not an object", "{\"int\":[1]}"},
+      {"more keys than a store holds", ManyKeys(Settings::kMaxKeys + 1)},
+      {"larger than a store's file", "{\"string\":{\"s\":\"" + std::string(Settings::kMaxFileBytes, 'x') + "\"}}"},
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,6 +199,32 @@ TEST_F(SettingsTest, DamagedFileIsReportedSetAsideAndReplaced) {
     ASSERT_TRUE(s.Save().ok());
     EXPECT_EQ(Settings(file_).GetInt("coins"), 1);
   }
+}
+
+TEST_F(SettingsTest, BigStoresLoadAndSaveInLinearTimeUpToTheirBound) {
+  // Sixteen times the keys, about sixteen times the time to load and save (ordered-object
+  // inserts made it 256: a second for 20,000 keys, seconds for more).
+  auto seconds = [&](size_t keys) {
+    EXPECT_TRUE(AtomicFile::Write(file_, ManyKeys(keys)).ok());
+    const auto t0 = std::chrono::steady_clock::now();
+    Settings s(file_);
+    EXPECT_EQ(s.size(), keys);
+    s.SetInt("k0", -1);
+    EXPECT_TRUE(s.Save().ok());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  };
+  const double small = seconds(Settings::kMaxKeys / 16), big = seconds(Settings::kMaxKeys);
+  EXPECT_LT(big, 64 * small) << small << " s, then " << big << " s";
+
+  Settings s(file_);  // a full store
+  ASSERT_EQ(s.size(), Settings::kMaxKeys);
+  LogCapture log;
+  s.SetInt("one too many", 1);  // refused, so that a saved store always loads again
+  EXPECT_FALSE(s.HasKey("one too many"));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "is not stored"));
+  s.SetInt("k1", 2);  // a key it holds still changes
+  ASSERT_TRUE(s.Save().ok());
+  EXPECT_EQ(Settings(file_).GetInt("k1"), 2);
 }
 
 TEST_F(SettingsTest, EntriesOfTheWrongTypeAreDroppedWithAWarning) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 #include "platform/rooms/MessageCodec.h"
 #include "platform/rooms/RoomTypes.h"
 
@@ -56,6 +60,46 @@ TEST(MessageCodecTest, RejectsTruncatedPaddedAndUnknownInput) {
   MessageCodec::Encode(empty, small);
   for (int i = 1; i <= 4; ++i) small[small.size() - i] = 0xFF;
   EXPECT_FALSE(MessageCodec::Decode(small, out));
+}
+
+TEST(MessageCodecTest, RefusesMessagesPastTheLimitsBeforeBuildingThem) {
+  std::vector<PropertyTable::Entry> many;
+  for (int i = 0; i < 80000; ++i) many.push_back({"k" + std::to_string(i), Value(i)});
+  Message big;
+  big.kind = MessageKind::SetRoomProps;
+  big.props = PropertyTable::FromEntries(std::move(many));
+  std::vector<uint8_t> bytes;
+  MessageCodec::Encode(big, bytes);
+  Message out;
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_FALSE(MessageCodec::Decode(bytes, out));
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(100));
+
+  Message notFinite = Sample();
+  notFinite.args.emplace_back(std::nan(""));
+  bytes.clear();
+  MessageCodec::Encode(notFinite, bytes);
+  EXPECT_FALSE(MessageCodec::Decode(bytes, out));
+}
+
+TEST(MessageCodecTest, RepeatedKeysDecodeAsRepeatedSetsWould) {
+  Message m;
+  m.kind = MessageKind::SetPlayerProps;
+  for (int i = 0; i < 256; ++i) m.props.Set("k" + std::to_string(100 + i), i);
+  std::vector<uint8_t> bytes;
+  MessageCodec::Encode(m, bytes);
+  // Rename every third key to the one before it, in the bytes.
+  for (int i = 1; i < 256; i += 3) {
+    const std::string key = "k" + std::to_string(100 + i), previous = "k" + std::to_string(99 + i);
+    auto at = std::search(bytes.begin(), bytes.end(), key.begin(), key.end());
+    ASSERT_NE(at, bytes.end());
+    std::copy(previous.begin(), previous.end(), at);
+  }
+  Message out;
+  ASSERT_TRUE(MessageCodec::Decode(bytes, out));
+  PropertyTable expected;
+  for (int i = 0; i < 256; ++i) expected.Set("k" + std::to_string(i % 3 == 1 ? 99 + i : 100 + i), i);
+  EXPECT_EQ(out.props, expected);
 }
 
 }  // namespace

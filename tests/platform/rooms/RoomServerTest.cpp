@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <tuple>
 
+#include "platform/cloud/Auth.h"
+#include "platform/cloud/Cloud.h"
+#include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/rooms/NetworkView.h"
@@ -126,6 +131,199 @@ TEST_F(RateLimitTest, AFloodIsPacedByTheTokenBucketAndDroppedPastTheQueueLimit) 
   EXPECT_FALSE(flooder->IsConnected());
   EXPECT_TRUE(observer.rec.Has("left 1"));
   EXPECT_EQ(observer->CurrentRoom()->playerCount(), 1);
+}
+
+TEST_F(RateLimitTest, AClientWhoseClockRunsAheadIsStillPaced) {
+  Peer& flooder = AddPeer("flooder");
+  Peer& observer = AddPeer("observer");
+  ASSERT_TRUE(Join(flooder, "limit"));
+  ASSERT_TRUE(Join(observer, "limit"));
+  Seen seen;
+  PropertyLog log;
+  Observe(observer, seen, log);
+  NetworkView* view = SceneView(flooder);
+  flooder->settings().sendRate = 0;
+  h.StepSeconds(1);
+
+  for (int i = 0; i < 40; ++i) view->RPC("Stage", "RPCStep", RpcTarget::Others, i);
+  for (int f = 0; f < 30; ++f) {  // half a second, while the flooder's own clock runs 100 s
+    for (int k = 0; k < 10; ++k) flooder.app->Step(1.0 / 3);
+    h.Step();
+  }
+  EXPECT_LE(seen.size(), 12u) << "burst 5 + 10 a second of the server's clock";
+  EXPECT_TRUE(flooder->InRoom());
+}
+
+TEST(RoomServerClockTest, AClockReadingThatIsNotFiniteIsIgnored) {
+  double now = 0;
+  RoomServerSettings settings;
+  settings.clock = [&] { return now; };
+  auto server = RoomServer::Create(settings);
+  const uint32_t raw = server->Open();
+  MessageQueue out, in;
+  out.Push(0, 0).kind = MessageKind::Connect;
+  server->Send(raw, out);
+  for (double reading : {std::numeric_limits<double>::infinity(), std::nan(""), 1.0}) {
+    now = reading;
+    server->Advance();  // returns: a clock at infinity once held every client here
+  }
+  EXPECT_EQ(server->Now(), 1.0);
+  server->Receive(raw, in);
+  ASSERT_FALSE(in.empty());
+  EXPECT_EQ(in.front().msg.kind, MessageKind::ConnectedToMaster);
+}
+
+class HostileClientTest : public RoomFixture {};
+
+TEST_F(HostileClientTest, MessagesPastTheLimitsAreDroppedWhole) {
+  const MessageLimits limits;
+  const uint32_t sender = RawJoin("limits");
+  const uint32_t observer = RawJoin("limits", "observer");
+  RawReceive(sender);
+  RawReceive(observer);
+  auto call = [](std::vector<Value> args) {
+    Message m;
+    m.kind = MessageKind::Rpc;
+    m.viewId = kViewId;
+    m.name = "Stage";
+    m.text = "RPCStep";
+    m.code = static_cast<int32_t>(RpcTarget::Others);
+    m.args = std::move(args);
+    return m;
+  };
+  auto props = [](MessageKind kind, size_t keys, size_t keyBytes) {
+    Message m;
+    m.kind = kind;
+    for (size_t i = 0; i < keys; ++i) m.props.Set(std::to_string(i) + std::string(keyBytes, 'k'), 1);
+    return m;
+  };
+  Message wideSearch;
+  wideSearch.kind = MessageKind::FindFriends;
+  for (int i = 0; i < 5000; ++i) wideSearch.args.emplace_back("u" + std::to_string(i));
+  Message farObject;
+  farObject.kind = MessageKind::Instantiate;
+  farObject.viewId = 1 * kViewIdsPerActor + 1;
+  farObject.name = "Character";
+  farObject.position = {std::numeric_limits<float>::infinity(), 0, 0};
+  const std::string text(30 * 1024, 't');
+  const std::pair<const char*, Message> hostile[] = {
+      {"a text past the limit", call({Value(std::string(limits.maxTextBytes + 1, 'x'))})},
+      {"a message past the size limit", call(std::vector<Value>(9, Value(text)))},
+      {"too many arguments", call(std::vector<Value>(limits.maxArgs + 1, Value(1)))},
+      {"a double that is not a number", call({Value(std::nan(""))})},
+      {"an infinite float", call({Value(std::numeric_limits<float>::infinity())})},
+      {"an infinite vector", call({Value(Vector2{std::numeric_limits<float>::infinity(), 0})})},
+      {"an infinite position", farObject},
+      {"too many room properties", props(MessageKind::SetRoomProps, limits.maxKeys + 1, 0)},
+      {"a player property key past the limit", props(MessageKind::SetPlayerProps, 1, limits.maxTextBytes)},
+      {"a friend search of 5000 ids", wideSearch},
+  };
+  for (const auto& [name, m] : hostile) RawSend(sender, m);
+  EXPECT_EQ(server->stats().dropped, std::size(hostile));
+  EXPECT_TRUE(RawReceive(observer).empty()) << "nothing of them was relayed";
+  EXPECT_TRUE(RawReceive(sender).empty()) << "nor answered";
+
+  RawSend(sender, call({Value(text)}));  // within the limits
+  const auto relayed = RawReceive(observer);
+  ASSERT_EQ(relayed.size(), 1u);
+  EXPECT_EQ(relayed[0].args[0].AsText(), text);
+}
+
+TEST_F(HostileClientTest, HeldPropertiesStopGrowingAtTheirLimit) {
+  const MessageLimits limits;
+  const uint32_t raw = RawJoin("held");
+  RawReceive(raw);
+  auto answers = [&] {
+    std::vector<int32_t> codes;
+    for (const Message& m : RawReceive(raw))
+      if (m.kind == MessageKind::OperationResult) codes.push_back(m.code);
+    return codes;
+  };
+  for (size_t batch = 0; batch * limits.maxKeys < limits.maxHeldKeys + limits.maxKeys; ++batch) {
+    Message m;
+    m.kind = MessageKind::SetRoomProps;
+    for (size_t i = 0; i < limits.maxKeys; ++i) m.props.Set("k" + std::to_string(batch * limits.maxKeys + i), 1);
+    RawSend(raw, m);
+    const int32_t expected = static_cast<int32_t>(
+        (batch + 1) * limits.maxKeys <= limits.maxHeldKeys ? ErrorCode::Ok : ErrorCode::NotAllowed);
+    EXPECT_EQ(answers(), std::vector<int32_t>{expected}) << batch;
+  }
+  Message change;  // keys the room holds still change
+  change.kind = MessageKind::SetRoomProps;
+  change.props.Set("k0", 2);
+  RawSend(raw, change);
+  EXPECT_EQ(answers(), std::vector<int32_t>{static_cast<int32_t>(ErrorCode::Ok)});
+}
+
+class MasterTest : public RoomFixture {};
+
+TEST_F(MasterTest, OnlyTheMasterClosesOrHidesTheRoom) {
+  Peer& master = AddPeer("master");
+  Peer& guest = AddPeer("guest");
+  ASSERT_TRUE(Join(master, "club"));
+  ASSERT_TRUE(Join(guest, "club"));
+  guest->CurrentRoom()->SetIsOpen(false);
+  guest->CurrentRoom()->SetIsVisible(false);
+  Settle();
+  ASSERT_EQ(guest.rec.answers.size(), 2u);
+  for (const auto& a : guest.rec.answers) {
+    EXPECT_EQ(a.operation, OperationKind::SetRoomState);
+    EXPECT_EQ(a.code, ErrorCode::NotAllowed);
+  }
+  EXPECT_TRUE(guest->CurrentRoom()->isOpen());
+  Peer& late = AddPeer("late");
+  EXPECT_TRUE(Join(late, "club")) << "the room stayed open";
+
+  master->CurrentRoom()->SetIsOpen(false);
+  Settle();
+  EXPECT_FALSE(late->CurrentRoom()->isOpen());
+  Peer& later = AddPeer("later");
+  EXPECT_FALSE(Join(later, "club"));
+  EXPECT_TRUE(later.rec.Has("join-failed " + std::to_string(static_cast<int>(ErrorCode::RoomClosed))));
+}
+
+// Peers signed in to a backend, on a server that trusts no claimed id.
+class RoomIdentityTest : public RoomFixture {
+ protected:
+  RoomIdentityTest() : RoomFixture({}, /*trustClaims=*/false) {}
+  void SetUp() override {
+    auto started = cloud::EmbeddedBackend::Start({.folder = h.NewTempDir(), .webServer = false, .lockstep = true});
+    ASSERT_TRUE(started.ok()) << started.error();
+    backend = *started;
+  }
+  // Signs `p` in as a new guest; its user id.
+  std::string SignIn(Peer& p) {
+    cloud::Cloud::Attach(*p.app, backend);
+    App::Scope s(*p.app);
+    auto task = cloud::Auth::GetInstance().SignInAnonymouslyAsync();
+    EXPECT_TRUE(h.RunUntil([&] { return task.IsCompleted(); }, 60));
+    return task.IsCompletedSuccessfully() ? task.Result().userId : std::string();
+  }
+
+  std::shared_ptr<cloud::EmbeddedBackend> backend;
+};
+
+TEST_F(RoomIdentityTest, AConnectionIsTheAccountItSignedInAsWhateverItClaims) {
+  Peer& victim = AddPeer("");
+  const std::string victimId = SignIn(victim);
+  victim->settings().userId = victimId;
+  Peer& thief = AddPeer(victimId);  // signed in as itself, claiming the victim
+  const std::string thiefId = SignIn(thief);
+  Peer& stranger = AddPeer(victimId);  // no account at all
+  Peer& asker = AddPeer("");
+  ASSERT_TRUE(Join(victim, "home"));
+  ASSERT_TRUE(Join(thief, "trap"));
+  ASSERT_TRUE(Join(stranger, "street"));
+  ASSERT_TRUE(Connect(asker));
+
+  EXPECT_EQ(victim->UserId(), victimId);
+  EXPECT_EQ(thief->UserId(), thiefId);
+  EXPECT_EQ(stranger->UserId().rfind("user-", 0), 0u) << stranger->UserId();
+  asker->FindFriends({victimId, thiefId});
+  Settle();
+  ASSERT_EQ(asker->friendList().size(), 2u);
+  EXPECT_EQ(asker->friendList()[0].roomName, "home") << "the victim's presence is its own";
+  EXPECT_EQ(asker->friendList()[1].roomName, "trap");
 }
 
 class ConnectionTest : public RoomFixture {};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Harness.h"
+#include "platform/rooms/MessageQueue.h"
 #include "platform/rooms/Player.h"
 #include "platform/rooms/RoomCallbacks.h"
 #include "platform/rooms/RoomClient.h"
@@ -77,7 +78,48 @@ inline RoomOptions WorldOptions() {
 
 class RoomFixture : public ::testing::Test {
  protected:
-  explicit RoomFixture(RoomServerSettings settings = {}) : server(RoomServer::Create(std::move(settings))) {}
+  // The server follows the stepped game time; peers without a backend account keep the ids they
+  // claim unless `trustClaims` is off.
+  explicit RoomFixture(RoomServerSettings settings = {}, bool trustClaims = true)
+      : server(RoomServer::Create(Stepped(std::move(settings), trustClaims))) {}
+  RoomServerSettings Stepped(RoomServerSettings s, bool trustClaims) {
+    s.clock = [this] { return h.seconds(); };
+    s.trustClaimedUserIds = trustClaims;
+    return s;
+  }
+  // A client speaking the protocol directly, joined to `room`: its connection id.
+  uint32_t RawJoin(const std::string& room, const std::string& claimedId = "raw") {
+    const uint32_t raw = server->Open();
+    MessageQueue out;
+    Message& hello = out.Push(0, 0);
+    hello.kind = MessageKind::Connect;
+    hello.props = {{"appVersion", "19"}, {"userId", claimedId}};
+    Message& join = out.Push(0, 0);
+    join.kind = MessageKind::JoinRoom;
+    join.name = room;
+    join.code = static_cast<int32_t>(JoinMode::JoinOrCreate);
+    join.flags = kFlagOpen | kFlagVisible | kFlagBroadcastProps;
+    server->Send(raw, out);
+    Settle();
+    server->Advance();  // there may be no App to advance it
+    return raw;
+  }
+  // Sends `m` from connection `raw` and lets it arrive.
+  void RawSend(uint32_t raw, const Message& m) {
+    MessageQueue out;
+    out.PushCopy(m, 0, 0);
+    server->Send(raw, out);
+    Settle();
+    server->Advance();
+  }
+  // What connection `raw` received since it last looked.
+  std::vector<Message> RawReceive(uint32_t raw) {
+    MessageQueue in;
+    server->Receive(raw, in);
+    std::vector<Message> got;
+    for (; !in.empty(); in.PopFront()) got.push_back(in.front().msg);
+    return got;
+  }
 
   Peer& AddPeer(const std::string& userId, const std::string& version = "19") {
     auto p = std::make_unique<Peer>();

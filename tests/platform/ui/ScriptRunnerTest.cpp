@@ -113,6 +113,12 @@ TEST(ScriptRunnerTest, ReportsBadLinesAndMissingObjects) {
   EXPECT_NE(bad.error().find("line 2"), std::string::npos) << bad.error();
   EXPECT_FALSE(runner.LoadText("key Hyper").ok());
   EXPECT_FALSE(runner.LoadText("text \"open").ok());
+  // A wait past the microsecond clock's range would end at once; it is refused instead.
+  for (const char* wait : {"wait 1e13", "wait nan", "wait inf", "wait -1"}) {
+    const auto refused = runner.LoadText(wait);
+    ASSERT_FALSE(refused.ok()) << wait;
+    EXPECT_NE(refused.error().find("from 0 to 1e9"), std::string::npos) << refused.error();
+  }
 
   ASSERT_TRUE(runner.LoadText("wait 0.1\ntap nowhere\n").ok());
   ASSERT_TRUE(kit.harness().RunUntil([&] { return runner.done(); }, 60 * 32));
