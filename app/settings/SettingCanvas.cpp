@@ -122,7 +122,8 @@ SettingManager* BuildSettingPanel(GameObject* parent) {
 }
 
 GameObject* BuildSettingButton(GameObject* parent) {
-  GameObject* go = K::Button("settingButton", parent, {{140, 140}, {440, 860}}, P::kBrand)->gameObject();
+  // 40 units below the screen's top edge, as the banner's offset expects.
+  GameObject* go = K::Button("settingButton", parent, {{140, 140}, {440, 850}}, P::kBrand)->gameObject();
   go->AddComponent<SettingButton>();
   return go;
 }
