@@ -17,9 +17,9 @@ platform::GameObject* BuildAdManager(platform::GameObject* parent) {
   auto* manager = root->AddComponent<AdManager>();
 
   auto* canvasGo = UiKit::Canvas("bannerCanvas", root, kBannerSortingOrder);
-  // Along the top edge of the screen.
+  // Along the top edge of the screen; it takes the taps on its area, as a phone's banner does.
   const auto box = UiKit::Box::Pinned({0.5f, 1}, {1080, AdManager::kBannerHeight});
-  auto* image = UiKit::Picture("bannerImage", canvasGo, box, UiPalette::kBanner);
+  auto* image = UiKit::Image("bannerImage", canvasGo, box, UiPalette::kBanner);
   canvasGo->SetActive(false);
 
   manager->bannerCanvas = canvasGo;

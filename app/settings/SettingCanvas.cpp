@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "app/base/LanguageManager.h"
 #include "app/labels/LanguageListCanvas.h"
 #include "app/labels/LanguageOptionPanel.h"
 #include "app/labels/LanguagePanel.h"
@@ -28,19 +30,24 @@ namespace {
 
 constexpr int kSettingCanvasSortingOrder = 50;
 
+std::string Tr(std::string_view key) { return LanguageManager::TranslateLanguage(key); }
+
 // A button of the settings panel, with a dark caption unless `text` is empty.
 ui::Button* Button(const std::string& name, GameObject* parent, const std::string& text, Vector2 size, Vector2 pos,
                    std::function<void()> onClick, Color color = P::kButton) {
   ui::Button* button = text.empty() ? K::Button(name, parent, {size, pos}, color)
-                                    : K::Button(name, parent, {size, pos}, color, {.text = text, .look = {.size = 48}});
+                                    : K::Button(name, parent, {size, pos}, color,
+                                                {.text = text, .look = {.size = 48, .shrinkTo = 28}});
   button->onClick.Add(std::move(onClick));
   return button;
 }
 
-// A toggle's two images: [0] while the sound plays, [1] while muted.
+// A toggle's two images at its right end: [0] while the sound plays, [1] while muted. The caption
+// keeps to the middle, clear of them.
 void SoundImages(GameObject* button, std::array<platform::Weak<GameObject>, 2>& images) {
-  ui::Image* on = K::Picture("imgOn", button, {{120, 120}, {200, 0}}, P::kSoundOn);
-  ui::Image* off = K::Picture("imgOff", button, {{120, 120}, {200, 0}}, P::kSoundOff);
+  K::Place(button->FindChild("Text"), K::Box::Fill({150, 0}));
+  ui::Image* on = K::Picture("imgOn", button, {{120, 120}, {270, 0}}, P::kSoundOn);
+  ui::Image* off = K::Picture("imgOff", button, {{120, 120}, {270, 0}}, P::kSoundOff);
   images = {on->gameObject(), off->gameObject()};
 }
 
@@ -61,7 +68,7 @@ std::function<void()> OnManager(void (SettingManager::*f)()) {
 SettingPanel* BuildPanel(GameObject* canvas) {
   GameObject* go = K::Image("settingPanel", canvas, {{960, 1500}}, P::kPanelSettings)->gameObject();
   auto* panel = go->AddComponent<SettingPanel>();
-  K::Text("title", go, {{900, 120}, {0, 640}}, {.size = 72}, "Settings");
+  K::Text("title", go, {{900, 120}, {0, 640}}, {.size = 72}, Tr("word_settings"));
 
   GameObject* idRow = K::Rect("userIdLayoutGroup", go, {{900, 110}, {0, 480}});
   auto* layout = idRow->AddComponent<ui::HorizontalLayoutGroup>();
@@ -70,18 +77,18 @@ SettingPanel* BuildPanel(GameObject* canvas) {
   panel->txtUserId = K::Text("txtUserId", idRow, {{860, 100}}, {.size = 40});
   Button("btnUserId", go, "", {900, 110}, {0, 480}, Call(panel, &SettingPanel::OnClickedUserId), P::kTapCatcher);
 
-  SoundImages(Button("btnBGM", go, "Music", {700, 150}, {0, 300}, Call(panel, &SettingPanel::OnClickedMuteBGM))
+  SoundImages(Button("btnBGM", go, Tr("word_music"), {700, 150}, {0, 300}, Call(panel, &SettingPanel::OnClickedMuteBGM))
                   ->gameObject(),
               panel->bgmImages);
   SoundImages(
-      Button("btnEffect", go, "Effects", {700, 150}, {0, 120}, Call(panel, &SettingPanel::OnClickedMuteEffect))
+      Button("btnEffect", go, Tr("word_effects"), {700, 150}, {0, 120}, Call(panel, &SettingPanel::OnClickedMuteEffect))
           ->gameObject(),
       panel->effectImages);
   Button("btnLanguage", go, "", {700, 150}, {0, -60}, OnManager(&SettingManager::ClickedLanguageOption));
-  Button("btnCredit", go, "Credits", {700, 150}, {0, -240}, OnManager(&SettingManager::ClickedCredit));
-  panel->joinPlayServerBtn = Button("joinPlayServerBtn", go, "Link account", {700, 150}, {0, -420},
+  Button("btnCredit", go, Tr("word_credits"), {700, 150}, {0, -240}, OnManager(&SettingManager::ClickedCredit));
+  panel->joinPlayServerBtn = Button("joinPlayServerBtn", go, Tr("word_link_account"), {700, 150}, {0, -420},
                                     Call(panel, &SettingPanel::OnClickedLogInPlayService), P::kButtonLink);
-  Button("btnClose", go, "Close", {400, 130}, {0, -620}, Call(panel, &SettingPanel::OnClickedCloseBtn),
+  Button("btnClose", go, Tr("word_close"), {400, 130}, {0, -620}, Call(panel, &SettingPanel::OnClickedCloseBtn),
          P::kButtonClose);
   return panel;
 }
@@ -89,8 +96,8 @@ SettingPanel* BuildPanel(GameObject* canvas) {
 CreditPanel* BuildCredits(GameObject* canvas) {
   GameObject* go = K::Image("creditPanel", canvas, {{960, 1500}}, P::kBackgroundSplash)->gameObject();
   auto* credit = go->AddComponent<CreditPanel>();
-  K::Text("txtCredit", go, {{900, 600}, {0, 200}}, {.size = 56}, "Brisora\n\nMade by the Brisora team");
-  Button("btnCloseCredit", go, "Close", {400, 130}, {0, -620}, Call(credit, &CreditPanel::CloseCredit),
+  K::Text("txtCredit", go, {{900, 600}, {0, 200}}, {.size = 56}, Tr("message_credits"));
+  Button("btnCloseCredit", go, Tr("word_close"), {400, 130}, {0, -620}, Call(credit, &CreditPanel::CloseCredit),
          P::kButtonClose);
   return credit;
 }
@@ -115,7 +122,8 @@ SettingManager* BuildSettingPanel(GameObject* parent) {
 }
 
 GameObject* BuildSettingButton(GameObject* parent) {
-  GameObject* go = K::Button("settingButton", parent, {{140, 140}, {440, 860}}, P::kBrand)->gameObject();
+  // 40 units below the screen's top edge, as the banner's offset expects.
+  GameObject* go = K::Button("settingButton", parent, {{140, 140}, {440, 850}}, P::kBrand)->gameObject();
   go->AddComponent<SettingButton>();
   return go;
 }

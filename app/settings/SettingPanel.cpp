@@ -130,7 +130,8 @@ void SettingPanel::EndLink(const char* why) {
 // through a plain pointer held by the routine.
 platform::Routine SettingPanel::ProcessReloginBackend() {
   co_await platform::NextFrame{};
-  DataProcessingPanelManager::CallDataProcessing(DataProcessingPanelType::BLOCK, "Sign out");
+  DataProcessingPanelManager::CallDataProcessing(DataProcessingPanelType::BLOCK,
+                                                 LanguageManager::TranslateLanguage("message_sign_out"));
   auto signIn = std::make_shared<CallbackResult>(CallbackResult::NONE);
   LoginProvider::LoginGoogle([signIn](CallbackResult r) { *signIn = r; });
   co_await platform::WaitUntil([answer = signIn.get()] { return *answer != CallbackResult::NONE; });
@@ -140,7 +141,8 @@ platform::Routine SettingPanel::ProcessReloginBackend() {
   }
   co_await platform::NextFrame{};
 
-  DataProcessingPanelManager::CallDataProcessing(DataProcessingPanelType::BLOCK, "Try to Login in");
+  DataProcessingPanelManager::CallDataProcessing(DataProcessingPanelType::BLOCK,
+                                                 LanguageManager::TranslateLanguage("message_try_to_log_in"));
   BackendAuthManager* auth = AuthManager();
   UserDB* db = UserDB::Current();
   if (!auth || !db) {

@@ -1,7 +1,12 @@
 #include "app/startup/GameScenes.h"
 
+#include <string>
+#include <string_view>
+
 #include "app/ads/AdManager.h"
 #include "app/ads/AdManagerCanvas.h"
+#include "app/ads/AdTopUI.h"
+#include "app/base/LanguageManager.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/consent/GDPRPolicyCanvas.h"
 #include "app/effects/EffectScene.h"
@@ -29,6 +34,8 @@
 #include "avatar/items/AvatarPopupsBuilder.h"
 #include "avatar/items/CharacterSlots.h"
 #include "avatar/custom/CustomSceneBuilder.h"
+#include "avatar/custom/CustomTopUI.h"
+#include "lobby/tutorial/TutorialManager.h"
 #include "avatar/catalog/ItemPartDataContainer.h"
 #include "online/backend/BackendTree.h"
 #include "online/rooms/RoomNetworkManager.h"
@@ -51,12 +58,34 @@ namespace {
 using K = UiKit;
 using P = UiPalette;
 
-// The title's and the lobby's big buttons: a dark caption named `captionName`.
+// Top controls end 40 units below the screen's top edge, where the banner's offset expects them;
+// the bottom buttons sit above the bottom edge.
+constexpr float kTopControlsTop = 960 - 40;
+constexpr float kBottomButtonY = -760;
+// The lobby's quest stage stores this step at its first row.
+constexpr int kLobbyTutorialStep = 2;
+
+std::string Tr(std::string_view key) { return LanguageManager::TranslateLanguage(key); }
+
+// The title's and the stand-ins' big buttons: a dark caption named `captionName`.
+ui::Button* BigButton(const char* name, const char* captionName, GameObject* parent, const std::string& text,
+                      const K::Box& box, Color color = P::kButton) {
+  const K::TextLook look{.size = 56, .color = P::kCaptionDark, .shrinkTo = 32};
+  return K::Button(name, parent, box, color, {.text = text, .look = look, .name = captionName, .inset = {10, 5}});
+}
+
 ui::Button* BigButton(const char* name, const char* captionName, GameObject* parent, const std::string& text,
                       Vector2 pos, Color color = P::kButton) {
-  const K::TextLook look{.size = 56, .color = P::kCaptionDark};
-  return K::Button(name, parent, {{700, 150}, pos}, color,
-                   {.text = text, .look = look, .name = captionName, .inset = {10, 5}});
+  return BigButton(name, captionName, parent, text, {{700, 150}, pos}, color);
+}
+
+// The title of a stand-in scene.
+const char* TitleKey(std::string_view scene) {
+  if (scene == "Lobby") return "word_lobby";
+  if (scene == "World") return "word_world";
+  if (scene == "Shop") return "word_shop";
+  if (scene == "Studio") return "word_studio";
+  return "word_minigame";
 }
 
 }  // namespace
@@ -120,8 +149,9 @@ void GameScenes::BuildTitle() {
 
   GameObject* loginGo = GameObject::Create("LoginManager", canvas);
   auto* login = loginGo->AddComponent<LoginManager>();
-  ui::Button* anony = BigButton("btnAnony", "txtAnony", canvas, LoginManager::kCaptionOther, {0, -250});
-  ui::Button* google = BigButton("btnGoogle", "txtGoogle", canvas, "Games Service", {0, -450}, P::kButtonGames);
+  ui::Button* anony = BigButton("btnAnony", "txtAnony", canvas, Tr("word_sign_in_anonymously"), {0, -250});
+  ui::Button* google =
+      BigButton("btnGoogle", "txtGoogle", canvas, Tr("word_games_service"), {0, -450}, P::kButtonGames);
   GameObject* apple = GameObject::Create("btnApple", canvas);
   apple->SetActive(false);
   login->btnAnony = anony->gameObject();
@@ -139,8 +169,8 @@ void GameScenes::BuildTitle() {
   GameObject* updateCanvas = K::Canvas("appUpdateCanves", nullptr, 50);
   K::Panel("Dim", updateCanvas, P::kDimDeep);
   K::Text("UpdateText", updateCanvas, {{900, 200}, {0, 100}}, {.size = 56, .color = P::kCaptionLight},
-          "A new version is out.");
-  ui::Button* updateButton = BigButton("btnUpdate", "txtUpdate", updateCanvas, "Update", {0, -150});
+          Tr("popup_version_update_contents"));
+  ui::Button* updateButton = BigButton("btnUpdate", "txtUpdate", updateCanvas, Tr("word_update"), {0, -150});
   auto* update = GameObject::Create("AppUpdateManager")->AddComponent<AppUpdateManager>();
   update->appUpdateCanves = updateCanvas;
   platform::Weak<AppUpdateManager> weakUpdate(update);
@@ -154,7 +184,7 @@ void GameScenes::BuildTitle() {
                          {10, 5});
   K::Paint(input->gameObject(), P::kInputField);
   nickPanel->inputNick = input;
-  ui::Button* done = BigButton("btnCompleteNick", "txtCompleteNick", nickPanelGo, "OK", {0, -150});
+  ui::Button* done = BigButton("btnCompleteNick", "txtCompleteNick", nickPanelGo, Tr("word_ok"), {0, -150});
   platform::Weak<NickPanel> weakNick(nickPanel);
   done->onClick.Add(weakNick, [weakNick] {
     if (NickPanel* p = weakNick.get()) p->OnClickedCompleteNick();
@@ -174,45 +204,74 @@ void GameScenes::BuildTitle() {
 
 void GameScenes::BuildCustom() {
   if (!DontDestroy::Instance()) BuildDontDestroy();
-  CustomSceneBuilder::BuildCustomScene(&SceneMover::MoveScene_S);
+  CustomManager* manager = CustomSceneBuilder::BuildCustomScene(&SceneMover::MoveScene_S);
+  if (CustomTopUI* top = manager->customTopUI.get()) top->gameObject()->AddComponent<AdTopUI>();
   GameObject::Create("SceneMover")->AddComponent<SceneMover>();
 }
 
 void GameScenes::BuildPlaceholder(const char* sceneName) {
   if (!DontDestroy::Instance()) BuildDontDestroy();
   const std::string_view scene(sceneName);
-  const bool showsAvatar = scene == "Lobby";
   GameObject* canvas = K::Canvas(std::string(sceneName) + "Canvas", nullptr, 0);
-  if (showsAvatar) BuildPlayerAvatar();
-  else K::Panel("Background", canvas, P::kBackgroundPlain);
-  K::Text("SceneName", canvas, {{1000, 200}, {0, 760}}, {.size = 96}, sceneName);
-  GameObject::Create("SceneMover", canvas)->AddComponent<SceneMover>();
-  const Vector2 buttonPos{0, -760};
   if (scene == "SwitchScene") {
-    GameObject::Create("SwitchSceneManager")->AddComponent<SwitchSceneManager>();
-    GameObject* holder = GameObject::Create("SwitchSceneCharacter");
-    holder->AddComponent<SwitchSceneCharacter>()->charDirection = CharacterDirection::Build(holder);
+    BuildSwitchScene(canvas);
+    return;
   }
-  if (scene == "Lobby") {
-    if (AdManager* ads = AdManager::Instance(); ads && User::Instance())
-      ads->SetActiveBannder(!User::Instance()->userData.isNoAds);
-    ui::Button* world = BigButton("worldButton", "txtWorld", canvas, "World", buttonPos);
-    world->onClick.Add([] { SceneMover::MoveScene_S("World"); });
-    BuildSettingButton(canvas);
-    BuildSettingPanel(nullptr);
-  }
+  if (scene == "Lobby") BuildPlayerAvatar();
+  else K::Panel("Background", canvas, P::kBackgroundPlain);
+  K::Text("SceneName", canvas, {{700, 160}, {0, kTopControlsTop - 80}}, {.size = 96}, Tr(TitleKey(scene)))
+      ->gameObject()
+      ->AddComponent<AdTopUI>();
   if (scene == "World") {
-    ui::Button* leave = BigButton("leaveButton", "txtLeave", canvas, "Leave", buttonPos);
-    leave->onClick.Add([] { RoomNetworkManager::Instance().LeaveRoom(); });
+    BuildWorldStandIn(canvas);
+    return;
   }
+  // The world is left through its room, and its entry's quality must last: no scene mover there.
+  auto* mover = GameObject::Create("SceneMover", canvas)->AddComponent<SceneMover>();
+  if (scene == "Lobby") BuildLobbyStandIn(canvas, mover);
 }
 
-// The selected slot's avatar in the middle of the screen, in front of a plain background.
-void GameScenes::BuildPlayerAvatar() {
+// The loading screen between the scenes: the loading avatar and the counting "Loading" label.
+void GameScenes::BuildSwitchScene(GameObject* canvas) {
+  BuildAvatarCamera(P::kBackgroundSwitch);
+  GameObject::Create("SwitchSceneManager")->AddComponent<SwitchSceneManager>();
+  GameObject* holder = GameObject::Create("SwitchSceneCharacter");
+  holder->AddComponent<SwitchSceneCharacter>()->charDirection = CharacterDirection::Build(holder);
+  BuildLoadingText(canvas);
+}
+
+// Until the lobby screen comes: the banner, the settings, the customise and world buttons, and the
+// tutorial's first lobby step.
+void GameScenes::BuildLobbyStandIn(GameObject* canvas, SceneMover* mover) {
+  const User* user = User::Instance();
+  if (AdManager* ads = AdManager::Instance(); ads && user) ads->SetActiveBannder(!user->userData.isNoAds);
+  if (user && user->userData.hasTutorial && TutorialManager::GetTutorialStep() <= kLobbyTutorialStep)
+    TutorialManager::SetTutorialStep(kLobbyTutorialStep);
+  const K::Box custom{{480, 150}, {-260, kBottomButtonY}}, world{{480, 150}, {260, kBottomButtonY}};
+  BigButton("customButton", "txtCustom", canvas, Tr("word_customize"), custom)
+      ->onClick.Add(mover, [mover] { mover->MoveScene("Custom"); });
+  BigButton("worldButton", "txtWorld", canvas, Tr("word_world"), world)
+      ->onClick.Add(mover, [mover] { mover->MoveScene("World"); });
+  BuildSettingButton(canvas)->AddComponent<AdTopUI>();
+  BuildSettingPanel(nullptr);
+}
+
+void GameScenes::BuildWorldStandIn(GameObject* canvas) {
+  BigButton("leaveButton", "txtLeave", canvas, Tr("word_leave"), {{700, 150}, {0, kBottomButtonY}})
+      ->onClick.Add([] { RoomNetworkManager::Instance().LeaveRoom(); });
+}
+
+// The camera of an avatar standing at the world's origin, in the middle of the screen.
+void GameScenes::BuildAvatarCamera(Color background) {
   auto* cam = GameObject::Create("Main Camera")->AddComponent<platform::render::Camera>();
   cam->set_orthographicSize(4.0f);
   cam->transform().set_localPosition({0, 1.8f, -10});
-  cam->set_backgroundColor(P::kBackgroundPlain);
+  cam->set_backgroundColor(background);
+}
+
+// The selected slot's avatar in front of a plain background.
+void GameScenes::BuildPlayerAvatar() {
+  BuildAvatarCamera(P::kBackgroundPlain);
   CharacterDirection* avatar = CharacterDirection::Build(nullptr, "PlayerAvatar");
   const User* user = User::Instance();
   if (!user || !user->characterSlots || user->characterSlots->CharacterPartsDataList().empty()) return;

@@ -1,12 +1,16 @@
 #pragma once
 // Registers every scene of the game with its builder.
 
+#include "platform/core/Math.h"
+
 namespace platform {
 class App;
 class GameObject;
 }  // namespace platform
 
 namespace brisora {
+
+class SceneMover;
 
 class GameScenes {
  public:
@@ -19,11 +23,16 @@ class GameScenes {
   static void BuildSplash();
   static void BuildTitle();
   static void BuildCustom();
-  // Scenes whose screens come later: a named canvas and the buttons that lead on.
+  // Scenes whose screens come later: a translated title below the banner and the buttons that lead
+  // on; "SwitchScene" is the loading screen.
   static void BuildPlaceholder(const char* sceneName);
 
  private:
+  static void BuildAvatarCamera(platform::Color background);
   static void BuildPlayerAvatar();
+  static void BuildSwitchScene(platform::GameObject* canvas);
+  static void BuildLobbyStandIn(platform::GameObject* canvas, SceneMover* mover);
+  static void BuildWorldStandIn(platform::GameObject* canvas);
 };
 
 }  // namespace brisora

@@ -35,7 +35,8 @@ void NickPanel::OnClickedCompleteNick() {
   const std::string refusal = RefusalContents(name);
   if (refusal == "popup_name_length_contents") return Refuse("popup_name_length_title", refusal);
   if (!refusal.empty()) return Refuse("popup_prevent_spam_title", refusal);
-  DataProcessingPanelManager::CallDataProcessing(DataProcessingPanelType::BLOCK, "searching");
+  DataProcessingPanelManager::CallDataProcessing(DataProcessingPanelType::BLOCK,
+                                                 LanguageManager::TranslateLanguage("message_searching"));
   Accept(name);
 }
 

@@ -9,6 +9,7 @@
 #include "app/startup/AppUpdateManager.h"
 #include "app/startup/SceneMover.h"
 #include "lobby/quests/QuestManager.h"
+#include "lobby/tutorial/TutorialManager.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendManager.h"
 #include "records/online/LocalDataLoader.h"
@@ -141,7 +142,7 @@ platform::Routine TitleManager::ProcessLoadScene() {
   User* user = User::Instance();
   if (user && user->userData.hasTutorial) {
     user->userData.userShopData.specialOfferId = kTutorialSpecialOffer;
-    const int step = LocalDataLoader::Instance().GetLocalIntigerData("TutorialStep");
+    const int step = TutorialManager::GetTutorialStep();
     const char* scene = step == 0 ? "Custom" : (step == 4 || step == 5) ? "Shop" : "Lobby";
     app().scenes().LoadScene(scene);
   } else {

@@ -34,6 +34,7 @@ class UiPalette {
   static constexpr Color kBackgroundCustom{0.96f, 0.92f, 0.97f};
   static constexpr Color kBackgroundLoading{1.0f, 0.93f, 0.95f};
   static constexpr Color kBackgroundTool{0.15f, 0.15f, 0.2f};
+  static constexpr Color kBackgroundSwitch{0.24f, 0.2f, 0.32f};   // the loading screen between scenes
 
   // Panels, windows and fields.
   static constexpr Color kWindow = Color::White();                // popup windows, the nick panel

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
+#include "app/base/LanguageManager.h"
 #include "app/popup/PopUpWindow.h"
 #include "app/widgets/UiKit.h"
 #include "avatar/items/AvatarPopupsBuilder.h"
@@ -47,6 +49,14 @@ constexpr Vector2 kCellSize{kCell, kCell};
 constexpr Vector2 kGridSize{1000, 860};
 constexpr Vector2 kGridPos{0, -60};
 constexpr int kTabTypes = 15;  // SKIN, the part types 1..13 and one accessory tab
+// The tabs' captions, by tab.
+constexpr const char* kTabKeys[kTabTypes] = {
+    "word_part_skin",      "word_part_hair_front",  "word_part_hair_back",    "word_part_eye",
+    "word_part_eyebrow",   "word_part_mouth",       "word_part_face",         "word_part_top_inner",
+    "word_part_top_outer", "word_part_bottom_pants", "word_part_bottom_skirt", "word_part_onepiece",
+    "word_part_shoes",     "word_part_socks",       "word_part_accessory"};
+
+std::string Tr(std::string_view key) { return LanguageManager::TranslateLanguage(key); }
 
 // The pool must hold the empty-slot/clear button and every code of the largest listing.
 size_t PartPoolSize() {
@@ -125,7 +135,8 @@ void BuildTabs(GameObject* parent) {
     auto* tab = go->AddComponent<CustomCategoryButton>();
     tab->characterPartType = type;
     tab->selectImage = K::Picture("selectImage", go, {{width - 4, 10}, {0, -38}}, P::kSelectMark)->gameObject();
-    K::Text("Text", go, {{width - 4, 80}}, {.size = 14, .color = P::kInkSoft}, t == 14 ? "ACC" : typeName);
+    const K::TextLook look{.size = 14, .color = P::kInkSoft, .wrap = false, .shrinkTo = 8};
+    K::Text("Text", go, {{width - 4, 80}}, look, Tr(kTabKeys[t]));
     if (t > 0)
       tab->newItemIcon = K::Picture("newItemIcon", go, {{18, 18}, {width / 2 - 12, 32}}, P::kWarning)->gameObject();
     continer->customCategoryButtons.emplace_back(tab);
@@ -149,9 +160,9 @@ CharacterPartButtonContainer* BuildPicker(GameObject* canvas) {
 CustomTopUI* BuildTopUI(GameObject* canvas, CustomManager* manager) {
   GameObject* bar = K::Rect("CustomTopUI", canvas, {{1080, 160}, {0, 860}});
   auto* top = bar->AddComponent<CustomTopUI>();
-  ui::Button* leave = PopUpWindow::Button("noneSaveButton", bar, {-380, 0}, P::kButtonNo, "Leave");
-  ui::Button* trash = PopUpWindow::Button("trashButton", bar, {0, 0}, P::kButtonNo, "Reset");
-  ui::Button* save = PopUpWindow::Button("saveButton", bar, {380, 0}, P::kButtonConfirm, "Save");
+  ui::Button* leave = PopUpWindow::Button("noneSaveButton", bar, {-380, 0}, P::kButtonNo, Tr("word_leave"));
+  ui::Button* trash = PopUpWindow::Button("trashButton", bar, {0, 0}, P::kButtonNo, Tr("word_reset"));
+  ui::Button* save = PopUpWindow::Button("saveButton", bar, {380, 0}, P::kButtonConfirm, Tr("word_save"));
   leave->onClick.Add(manager, [manager] { manager->OnClickCancle(); });
   trash->onClick.Add(manager, [manager] { manager->OnClickReset(); });
   save->onClick.Add(manager, [manager] { manager->OnClickSave(); });
@@ -162,7 +173,7 @@ CustomTopUI* BuildTopUI(GameObject* canvas, CustomManager* manager) {
 }
 
 void BuildDirectionButton(GameObject* canvas, CharacterDirection* avatar) {
-  ui::Button* turn = PopUpWindow::Button("directionButton", canvas, {380, 300}, P::kButtonNo, "Turn");
+  ui::Button* turn = PopUpWindow::Button("directionButton", canvas, {380, 300}, P::kButtonNo, Tr("word_turn"));
   turn->onClick.Add(avatar, [avatar] { avatar->Toggle(); });
   auto* direction = turn->gameObject()->AddComponent<DirectionButton>();
   direction->button = turn->gameObject()->GetComponent<ui::Image>();

@@ -43,4 +43,6 @@ void TutorialManager::EndTutorial() {
 
 int TutorialManager::GetTutorialStep() { return LocalDataLoader::Instance().GetLocalIntigerData(kTutorialStepKey); }
 
+void TutorialManager::SetTutorialStep(int step) { LocalDataLoader::Instance().SaveLocalData(kTutorialStepKey, step); }
+
 }  // namespace brisora

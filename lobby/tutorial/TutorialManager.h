@@ -16,7 +16,9 @@ class TutorialManager : public platform::Behaviour<TutorialManager> {
   // this manager and writes nothing. Without a manager the flag is set and written all the same.
   static void SaveTutorialState(bool hasTutorial);
   void EndTutorial();
+  // The stored step (0 to 7; 0 when absent) and its store.
   static int GetTutorialStep();
+  static void SetTutorialStep(int step);
 
   void Awake() override;
   void OnDestroy() override;

@@ -100,7 +100,7 @@ TEST_F(GuestLink, YesRunsTheChainToTheRestartWarningAndItsConfirmQuits) {
   h.Step(2);
   ASSERT_TRUE(Tap("btnYes"));
   ASSERT_TRUE(h.RunUntil([&] { return Shown("WorningPopUp"); }, 1200));
-  const std::vector<std::string> expected = {"panel BLOCK \"Sign out\"", "panel BLOCK \"Try to Login in\"",
+  const std::vector<std::string> expected = {"panel BLOCK \"Signing out\"", "panel BLOCK \"Signing in\"",
                                              "panel BLOCK done"};
   EXPECT_EQ(Block(), expected);
   EXPECT_TRUE(app->trace().Has("popup WORNING \"Account Linked\"")) << "the notice says what happened";
@@ -125,7 +125,7 @@ TEST_F(GuestLink, RefusedGamesSignInEndsTheOverlayAndFreesTheButton) {
   h.Step(2);
   ASSERT_TRUE(Tap("btnYes"));
   h.Step(30);
-  const std::vector<std::string> expected = {"panel BLOCK \"Sign out\"", "panel BLOCK done"};
+  const std::vector<std::string> expected = {"panel BLOCK \"Signing out\"", "panel BLOCK done"};
   EXPECT_EQ(Block(), expected);
   EXPECT_FALSE(Shown("WorningPopUp"));
   ASSERT_TRUE(Tap("joinPlayServerBtn"));

@@ -132,7 +132,7 @@ TEST_F(SettingScreen, OpenPanelDrawsHeadless) {
   ASSERT_TRUE(testkit::ScreenPicture::Take(renderer, dir.Picture("settings.png", "BRISORA_SETTINGS_PNG"), shot));
   EXPECT_TRUE(shot.Is({100, 1680}, UiPalette::kPanelSettings)) << "the panel";
   EXPECT_TRUE(shot.Is({250, 1262}, UiPalette::kButton)) << "the music row";
-  EXPECT_TRUE(shot.Is({740, 1262}, UiPalette::kSoundOn)) << "music is on";
+  EXPECT_TRUE(shot.Is({810, 1262}, UiPalette::kSoundOn)) << "music is on";
   EXPECT_TRUE(shot.Is({380, 338}, UiPalette::kButtonClose)) << "the close button";
   EXPECT_TRUE(shot.HasMarks({540, 1436}, {300, 50})) << "the user id is written";
 }

@@ -15,61 +15,27 @@
 #include "app/display/QualitySetter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScriptRunner.h"
 #include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
 #include "app/popup/PopUpManager.h"
 #include "platform/input/Input.h"
-#include "platform/cloud/Cloud.h"
-#include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/Harness.h"
 #include "platform/device/SimDevice.h"
 #include "platform/ui/Button.h"
 #include "tests/common/Finger.h"
+#include "StartupTestKit.h"
 
 using namespace brisora;
 
 namespace {
 
-struct StartupRoad : ::testing::Test {
-  platform::Harness h;
-  std::shared_ptr<platform::cloud::EmbeddedBackend> backend;
-
-  // A new App on the shared backend; `dataDir` set = a restart of an earlier App.
-  platform::App& Boot(platform::Harness& h, std::filesystem::path dataDir = {}) {
-    if (!backend) {
-      auto started = platform::cloud::EmbeddedBackend::Start({.folder = h.NewTempDir(), .lockstep = true});
-      EXPECT_TRUE(started.ok());
-      backend = started.value();
-    }
-    platform::AppConfig cfg;
-    cfg.language = "en_US";
-    cfg.dataDir = dataDir;
-    platform::App& app = h.AddApp(cfg);
-    platform::App::Scope s(app);
-    platform::cloud::Cloud::Attach(app, backend);
-    GameScenes::Register(app);
-    app.scenes().LoadScene(GameScenes::kStartScene);
-    return app;
-  }
-
-  // Taps the named object, waiting up to `maxFrames` for it.
-  ::testing::AssertionResult Tap(platform::App& app, const char* name, int maxFrames = 0) {
-    return testkit::Finger(h, app).Tap(name, maxFrames);
-  }
-
+struct StartupRoad : StartupKit {
   static std::vector<std::string> Panel(platform::App& app) { return app.trace().Matching("panel LOAING_PROGRESS"); }
-  static std::string Dump(platform::App& app) {
-    std::string out;
-    for (const auto& l : app.trace().lines()) out += l + "\n";
-    return out;
-  }
   static bool NickManagerDone(platform::App& app) {
     platform::App::Scope s(app);
     return NickManager::Instance() && NickManager::Instance()->InitNick;
-  }
-  static bool InScene(platform::App& app, const char* name) {
-    return app.scenes().GetActiveScene() && app.scenes().GetActiveScene()->name() == name;
   }
 };
 
@@ -134,7 +100,7 @@ TEST_F(StartupRoad, NetworkLossShowsTheNoticeAndTheRoadGoesOnWhenItReturns) {
   EXPECT_EQ(app.trace().Matching("scene Custom").size(), 1u);
 }
 
-TEST_F(StartupRoad, LoadingSceneMarksThePlayerBetweenScenesAndShowsTheFrontView) {
+TEST_F(StartupRoad, LoadingSceneMarksThePlayerBetweenScenesShowsTheFrontViewAndCountsLoading) {
   platform::App& app = Boot(h);
   platform::App::Scope s(app);
   app.scenes().LoadScene("SwitchScene");
@@ -143,6 +109,9 @@ TEST_F(StartupRoad, LoadingSceneMarksThePlayerBetweenScenesAndShowsTheFrontView)
   EXPECT_EQ(User::Instance()->curScene, Scene::SWITCH_SCENE);
   EXPECT_NE(app.Find("SwitchSceneCharacter/CharacterDirection/FrontCharacter"), nullptr);
   EXPECT_EQ(app.Find("SwitchSceneCharacter/CharacterDirection/SideCharacter"), nullptr);  // hidden
+  platform::GameObject* loading = app.Find("SwitchSceneCanvas/LoadingText/txtLoading");
+  ASSERT_NE(loading, nullptr) << "the loading screen's label";
+  EXPECT_EQ(loading->GetComponent<platform::ui::Label>()->text(), "Loading");
 }
 
 TEST_F(StartupRoad, BackKeyAsksBeforeQuitting) {
