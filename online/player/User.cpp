@@ -1,6 +1,7 @@
 #include "online/player/User.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "online/auth/BackendAuthManager.h"
 #include "online/backend/BackendDatabaseManager.h"
@@ -15,6 +16,7 @@
 #include "online/stores/UserDB.h"
 #include "platform/core/App.h"
 #include "platform/data/Json.h"
+#include "platform/data/JsonField.h"
 #include "platform/device/Device.h"
 #include "util/GachaFunction.h"
 
@@ -162,7 +164,7 @@ void User::SpendHeart(const std::string& uid) {
 void User::ReceiveHeart() {
   const int slot = userData.selectSlot;
   if (slot < 0 || slot >= static_cast<int>(userData.slotsData.size())) return;
-  userData.slotsData[slot].heartCount += 1;
+  userData.slotsData[slot].heartCount = platform::data::JsonField::ClampToInt(int64_t{userData.slotsData[slot].heartCount} + 1);
   GetTotalHeartCount(true);
   if (UserDB* db = Db()) {
     db->SaveChildrenData(UserDB::heartCount, userData.heartCount);
@@ -177,8 +179,9 @@ void User::AddHeart(int count) {
 
 int User::GetTotalHeartCount(bool sum) {
   if (!sum) return userData.heartCount;
-  int total = 0;
-  for (const auto& c : userData.slotsData) total += c.heartCount;
+  int64_t sumOfSlots = 0;  // slots each hold up to the int limit; their sum may not
+  for (const auto& c : userData.slotsData) sumOfSlots += c.heartCount;
+  const int total = platform::data::JsonField::ClampToInt(sumOfSlots);
   userData.heartCount = total;
   return total;
 }
@@ -217,7 +220,7 @@ void User::GetBened() {
   TimeManager* time = TimeManager::Instance();
   if (!time) return;
   time->GetNetTime(this, [this](DateTime now) {
-    benData.benCount += 1;
+    benData.benCount = platform::data::JsonField::ClampToInt(int64_t{benData.benCount} + 1);
     benData.lastBenTime = GachaFunction::DateTimeToString(now);
     SaveBenData();
   });

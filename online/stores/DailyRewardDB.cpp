@@ -140,7 +140,8 @@ platform::Routine DailyRewardDB::ProcessLoadDailyReward() {
   StartRead(dailyRewardIdx + "/dRV");
   co_await platform::WaitUntil([this] { return readDone_; });
   const auto versionNode = ParseText(readText_);
-  const int serverVersion = versionNode && versionNode->is_number_integer() ? versionNode->get<int>() : 0;
+  const int serverVersion =
+      versionNode && versionNode->is_number_integer() ? platform::data::JsonField::IntOf(*versionNode).value_or(0) : 0;
 
   const auto copy = ParseDailyRewardState(Settings().GetLocalStringData(LocalDataLoader::serverDailyReward));
   if (copy) serverState_ = *copy;

@@ -70,7 +70,7 @@ platform::Routine ShopDB::ReadVersion(int& serverVersion) {
     co_return;
   }
   const Json& v = task.Result().Value();
-  if (v.is_number_integer()) serverVersion = v.get<int>();
+  if (v.is_number_integer()) serverVersion = platform::data::JsonField::IntOf(v).value_or(-1);
   else platform::Log::Warning("shop version is not an integer; taken as -1");
 }
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include "OnlineFixture.h"
 #include "app/base/LanguageManager.h"
 #include "lobby/quests/QuestManager.h"
@@ -70,6 +71,19 @@ TEST_F(PlayerState, CurrenciesAndHeartsFloorAtZeroAndAreWritten) {
   EXPECT_EQ(Stored(address, "users/" + uid + "/dailyHeart"), 0);
   EXPECT_EQ(Stored(address, "users/" + uid + "/heartCount"), 9);
   EXPECT_EQ(Stored(address, "users/" + uid + "/slotsData/1/heartCount"), 6);
+}
+
+TEST_F(PlayerState, HeartCountsStopAtTheLargestInt) {
+  platform::App& app = BootGuest();
+  platform::App::Scope s(app);
+  User& user = Player(app);
+  user.userData.slotsData = {CharacterData(), CharacterData()};
+  user.userData.slotsData[0].heartCount = INT_MAX;
+  user.userData.slotsData[1].heartCount = INT_MAX - 1;
+  user.userData.selectSlot = 0;
+  user.ReceiveHeart();
+  EXPECT_EQ(user.userData.slotsData[0].heartCount, INT_MAX);
+  EXPECT_EQ(user.GetTotalHeartCount(true), INT_MAX) << "the sum of the slots saturates";
 }
 
 TEST_F(PlayerState, SpecialItemsAreWrittenEntryByEntry) {
