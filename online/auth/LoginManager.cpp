@@ -58,7 +58,8 @@ void LoginManager::OnClickedLoginAnony() {
 
 void LoginManager::Login() {
   if (isTryingToLogin) return;
-  DataProcessingPanelManager::CallDataProcessing(DataProcessingPanelType::BLOCK, "try to log in");
+  DataProcessingPanelManager::CallDataProcessing(DataProcessingPanelType::BLOCK,
+                                                 LanguageManager::TranslateLanguage("message_try_to_log_in"));
   ShowButtons(false, false, false);
   isTryingToLogin = true;
   GoogleLogin();

@@ -91,7 +91,7 @@ TEST_F(TitleSignIn, FailedGamesSignInGivesTheButtonsBackAndATapTriesAgain) {
     ASSERT_TRUE(Tap(app, "btnGoogle"));
     ASSERT_TRUE(h.RunUntil([&] { return Shown(app, "btnGoogle"); }, 120)) << "the buttons stay hidden";
     EXPECT_TRUE(Shown(app, "btnAnony"));
-    EXPECT_EQ(Block(app), (std::vector<std::string>{"panel BLOCK \"try to log in\"", "panel BLOCK done"}));
+    EXPECT_EQ(Block(app), (std::vector<std::string>{"panel BLOCK \"Signing in\"", "panel BLOCK done"}));
     {
       platform::App::Scope s(app);
       EXPECT_TRUE(app.trace().Has("popup WORNING \"" + LanguageManager::TranslateLanguage("popup_sign_in_failed_title") +
