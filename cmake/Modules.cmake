@@ -2,7 +2,26 @@
 
 set(BRISORA_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 
-function(brisora_apply_common target)
+# Precompiled headers. Only headers from outside this tree go in, so editing our own headers never
+# rebuilds them: the standard headers nearly every file reaches, and GoogleTest for the test programs.
+# A carrier target per kind compiles its header once and every target of that kind reuses it; the
+# flags match because all of them take theirs from brisora_compile_flags. nlohmann/json.hpp stays
+# out: its inline code costs each file that pulls it in close to a second, used or not, and most
+# files do not use it. gmock stays out until a test includes it.
+# Configure with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to build without (clang-tidy needs that).
+set(BRISORA_PCH_STD <algorithm> <array> <atomic> <cmath> <coroutine> <cstdint> <cstdlib> <cstring> <deque>
+  <filesystem> <functional> <limits> <map> <memory> <mutex> <optional> <span> <sstream> <stdexcept> <string>
+  <string_view> <system_error> <tuple> <type_traits> <unordered_map> <utility> <variant> <vector>)
+set(BRISORA_PCH_TEST ${BRISORA_PCH_STD} <gtest/gtest.h>)
+set(BRISORA_PCH_TEST_DEPS GTest::gmock GTest::gtest)
+# With <string> precompiled, GCC 12 inlines std::string copies differently and reports memcpy calls
+# inside libstdc++ as out of bounds (-Warray-bounds, -Wstringop-overflow, -Wstringop-overread): false
+# positives. Builds without the pch keep these warnings; the sanitizer builds catch real overflows.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+  list(APPEND BRISORA_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
+
+function(brisora_compile_flags target)
   target_compile_options(${target} PRIVATE ${BRISORA_WARNINGS})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   if(BRISORA_SANITIZE)
@@ -20,6 +39,35 @@ function(brisora_apply_common target)
   endif()
   if(BRISORA_DEVELOPER)
     target_compile_definitions(${target} PUBLIC BRISORA_DEVELOPER=1)
+  endif()
+endfunction()
+
+# Adds the carrier targets brisora_pch_std and brisora_pch_test; call once, after the dependencies.
+function(brisora_add_pch_carriers)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  foreach(kind STD TEST)
+    string(TOLOWER ${kind} name)
+    set(source ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the ${name} precompiled header.\n")
+    add_library(brisora_pch_${name} OBJECT ${source})
+    brisora_compile_flags(brisora_pch_${name})
+    target_link_libraries(brisora_pch_${name} PRIVATE ${BRISORA_PCH_${kind}_DEPS})
+    target_precompile_headers(brisora_pch_${name} PRIVATE ${BRISORA_PCH_${kind}})
+  endforeach()
+endfunction()
+
+# brisora_apply_common(TARGET [test]): warnings, include root, sanitizers, and the precompiled
+# header (the test one with `test`).
+function(brisora_apply_common target)
+  set(kind std)
+  if(ARGC GREATER 1)
+    set(kind ${ARGV1})
+  endif()
+  brisora_compile_flags(${target})
+  if(TARGET brisora_pch_${kind})
+    target_precompile_headers(${target} REUSE_FROM brisora_pch_${kind})
   endif()
 endfunction()
 
@@ -50,7 +98,7 @@ function(brisora_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  brisora_apply_common(${name})
+  brisora_apply_common(${name} test)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   # The test folder, for fixtures beside the tests (__FILE__ may be relative under compile caching).
   target_compile_definitions(${name} PRIVATE BRISORA_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
