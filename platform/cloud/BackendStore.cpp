@@ -60,14 +60,14 @@ PragmaValue Pragma(sqlite3* db, const char* sql) {
 }
 
 // The tables in the order they are salvaged and restored (instances first: rows refer to them).
-struct TableSpec {
+struct TableLayout {
   const char* name;
   const char* columns;
   const char* placeholders;
   const char* order;
   const char* orderDown;
 };
-constexpr TableSpec kTables[] = {
+constexpr TableLayout kTables[] = {
     {"instances", "id,name,seeded", "?1,?2,?3", "id", "id DESC"},
     {"nodes", "inst,path,value", "?1,?2,?3", "inst,path", "inst DESC,path DESC"},
     {"accounts", "uid,anonymous,games_id,superseded_by", "?1,?2,?3,?4", "uid", "uid DESC"},
@@ -211,7 +211,7 @@ Status BackendStore::Load(const Visitor& v, Skipped& skipped) {
 
 BackendStore::Salvaged BackendStore::Salvage() {
   Salvaged out;
-  for (const TableSpec& t : kTables) {
+  for (const TableLayout& t : kTables) {
     SalvagedTable table;
     table.name = t.name;
     const std::string select = std::string("SELECT ") + t.columns + " FROM " + t.name + " ORDER BY ";
@@ -235,12 +235,12 @@ bool BackendStore::ReadRows(const std::string& sql, std::vector<std::vector<Cell
 Status BackendStore::Restore(const Salvaged& tables) {
   if (!Begin()) return Error{lastError_};
   for (const SalvagedTable& t : tables) {
-    const TableSpec* spec = nullptr;
-    for (const TableSpec& k : kTables)
-      if (t.name == k.name) spec = &k;
-    if (!spec) continue;
-    SqliteStatement insert(db_, std::string("INSERT OR IGNORE INTO ") + spec->name + "(" + spec->columns +
-                                    ") VALUES(" + spec->placeholders + ")");
+    const TableLayout* layout = nullptr;
+    for (const TableLayout& k : kTables)
+      if (t.name == k.name) layout = &k;
+    if (!layout) continue;
+    SqliteStatement insert(db_, std::string("INSERT OR IGNORE INTO ") + layout->name + "(" + layout->columns +
+                                    ") VALUES(" + layout->placeholders + ")");
     if (!insert.ok()) {
       lastError_ = sqlite3_errmsg(db_);
       Rollback();
