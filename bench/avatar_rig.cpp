@@ -17,29 +17,13 @@
 #include "avatar/rig/CharacterBone.h"
 #include "avatar/rig/CharacterDirection.h"
 #include "bench/FramePeer.h"
+#include "bench/CountingNew.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // pairs with the malloc above
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
