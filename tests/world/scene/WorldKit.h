@@ -10,6 +10,7 @@
 
 #include "online/rooms/RoomNetworkManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/RoomServer.h"
 #include "platform/ui/Label.h"
@@ -29,10 +30,15 @@ class WorldKit : public StartupKit {
 
   std::shared_ptr<platform::rooms::RoomServer> server = platform::rooms::RoomServer::Create();
 
-  // A new guest in the world room of code `code`, its own avatar created.
-  platform::App& Enter(int code = kCode) {
+  // A new guest in the world room of code `code`, its own avatar created; `drawn` gives it a
+  // 540 x 960 renderer for screenshots.
+  platform::App& Enter(int code = kCode, bool drawn = false) {
     platform::App& app = Boot(h);
     platform::rooms::RoomClient::Attach(app, server);
+    if (drawn) {
+      platform::App::Scope s(app);
+      EXPECT_TRUE(platform::render::Renderer::Create(app, {.width = 540, .height = 960}).ok());
+    }
     EXPECT_TRUE(Tap(app, "btnAnony", 200)) << Dump(app);
     EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200)) << Dump(app);
     {
