@@ -3,6 +3,7 @@
 #include <string>
 
 #include "WorldAvatarFixture.h"
+#include "platform/core/Harness.h"
 #include "avatar/pose/WorldAnimContainer.h"
 #include "avatar/rig/Character.h"
 #include "avatar/rig/CharacterDirection.h"
@@ -27,6 +28,27 @@ class CharAnimManagerTest : public WorldAvatars {
     return static_cast<int>(p.app->trace().Matching(line).size());
   }
 };
+
+// The rows the world plays by name, with the view and looping the walk, seats and hearts rely on.
+TEST(WorldAnimTable, HoldsEveryRowTheWorldPlaysByName) {
+  platform::Harness h;
+  platform::App::Scope scope(h.AddApp());
+  struct Row {
+    const char* name;
+    bool side, loop;
+  };
+  for (const Row& r : {Row{"S_Walk", true, true}, Row{"S_Idle", true, true}, Row{"F_Idle", false, true},
+                       Row{"S_Heart", true, false}, Row{"Hifive", true, false}, Row{"F_SitDown", false, true},
+                       Row{"S_SitDown", true, true}, Row{"S_Watering_1", true, false}}) {
+    const WorldAnimData* row = WorldAnimContainer::GetWorldAnimData(r.name);
+    ASSERT_NE(row, nullptr) << r.name;
+    EXPECT_EQ(row->direction != "F", r.side) << r.name;
+    EXPECT_EQ(row->isLoop, r.loop) << r.name;
+  }
+  EXPECT_EQ(WorldAnimContainer::GetWorldAnimData(""), nullptr);
+  for (const WorldAnimData* row : WorldAnimContainer::GetWorldAnimDataListAutoPlay())
+    EXPECT_FALSE(row->isLoop) << row->name << ": the idle auto-play picks one-shot rows";
+}
 
 TEST_F(CharAnimManagerTest, OneShotWaitsForHalfTheLastOneAndARepeatedLoopSendsNothing) {
   Peer& a = Enter("uA");
