@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/rooms/NetworkView.h"
 #include "platform/rooms/Player.h"
 #include "world/character/CharStartAnim.h"
@@ -76,11 +77,13 @@ void CharAnimManager::KeepEyes() {
   const Rig* rigs[] = {dir->FrontCharacter(), dir->SideCharacter()};
   for (size_t i = 0; i < 2; ++i) {
     const CharacterSpriteContainer* sprites = rigs[i] ? rigs[i]->spriteContainer.get() : nullptr;
-    if (!sprites) continue;
-    const CharacterDirectionType view = rigs[i]->directionType;
-    blinkEyes_[i] = sprites->GetEmotoinEye(kBlinkEye, view);
-    openEyes_[i] = CharacterEye::IsEmotionEye(curCharData.eye) ? sprites->GetEmotoinEye(curCharData.eye, view)
-                                                                : sprites->GetEyeSprites(curCharData.eye, view);
+    const CharacterEye* eye = rigs[i] ? rigs[i]->CharacterEye() : nullptr;
+    if (!sprites || !eye) continue;
+    blinkEyes_[i] = sprites->GetEmotoinEye(kBlinkEye, rigs[i]->directionType);
+    // The outfit's eyes as the rig draws them.
+    openEyes_[i].clear();
+    for (const platform::render::SpriteRenderer* r : {eye->LeftEye(), eye->RightEye()})
+      openEyes_[i].push_back(r ? r->sprite() : nullptr);
   }
 }
 

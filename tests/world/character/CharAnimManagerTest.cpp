@@ -122,17 +122,31 @@ TEST_F(CharAnimManagerTest, ANewcomerSeesTheLoopingPoseOfASeatedAvatar) {
   EXPECT_EQ(Avatar(c, "uA")->charAnimMgr->curAnimData->name, "F_SitDown");
 }
 
-TEST_F(CharAnimManagerTest, EveryCopyBlinksWithinFiveSeconds) {
-  Peer& a = Enter("uA");
+// The picture on the left eye of `viewer`'s copy of `uid`'s avatar, in the view shown.
+std::string LeftEye(Peer& viewer, const std::string& uid) {
+  CharacterCody::Character* rig = WorldAvatars::Avatar(viewer, uid)->characterDirection->TargetCharacter();
+  const platform::render::SpriteRenderer* eye = rig->CharacterEye()->LeftEye();
+  return eye && eye->sprite() ? eye->sprite()->name() : "-";
+}
+
+TEST_F(CharAnimManagerTest, EveryCopyBlinksWithinFiveSecondsAndOpensItsOwnEyesAgain) {
+  Enter("uA");
   Peer& b = Enter("uB");
-  auto blinking = [&] {
-    CharacterCody::Character* rig = Avatar(b, "uA")->characterDirection->TargetCharacter();
-    const platform::render::SpriteRenderer* eye = rig->CharacterEye()->LeftEye();
-    return eye && eye->sprite() && eye->sprite()->name().find("610017") != std::string::npos;
-  };
+  const std::string open = LeftEye(b, "uA");
+  auto blinking = [&] { return LeftEye(b, "uA").find("610017") != std::string::npos; };
   EXPECT_TRUE(h.RunUntil(blinking, 5 * 60 + 10));
   EXPECT_TRUE(h.RunUntil([&] { return !blinking(); }, 30)) << "eyes open again after 0.15 s";
-  (void)a;
+  EXPECT_EQ(LeftEye(b, "uA"), open);
+}
+
+TEST_F(CharAnimManagerTest, ARowsEmotionEyesShowForItsClipAndTheOutfitsEyesComeBack) {
+  Peer& a = Enter("uA");
+  const std::string open = LeftEye(a, "uA");
+  Play(a, "F_Hello");  // emotion eyes 610003
+  h.Step(3);
+  EXPECT_NE(LeftEye(a, "uA").find("610003"), std::string::npos) << LeftEye(a, "uA");
+  h.StepSeconds(2.5);  // past the clip
+  EXPECT_EQ(LeftEye(a, "uA"), open);
 }
 
 }  // namespace

@@ -22,6 +22,16 @@ namespace brisora::test {
 inline constexpr const char* kRoom = "X:7:en:19";
 
 class WorldAvatars : public rooms_test::RoomFixture {
+ public:
+  static CharacterManager& Mgr(rooms_test::Peer& p) {
+    platform::App::Scope s(*p.app);
+    return *CharacterManager::Instance();
+  }
+  // `viewer`'s copy of the avatar of `uid`.
+  static world::Character* Avatar(rooms_test::Peer& viewer, const std::string& uid) {
+    return Mgr(viewer).GetCharacter(uid);
+  }
+
  protected:
   // A player in the room with its own avatar, which starts at `start` when given.
   rooms_test::Peer& Enter(const std::string& uid, const platform::Vector2* start = nullptr) {
@@ -57,14 +67,6 @@ class WorldAvatars : public rooms_test::RoomFixture {
   static platform::nav::WalkGrid Grid() {
     std::vector<std::string> rows(16, std::string(24, '.'));
     return platform::nav::WalkGrid::FromRows({-12, -8}, 1.0f, rows).value();
-  }
-  static CharacterManager& Mgr(rooms_test::Peer& p) {
-    platform::App::Scope s(*p.app);
-    return *CharacterManager::Instance();
-  }
-  // `viewer`'s copy of the avatar of `uid`.
-  static world::Character* Avatar(rooms_test::Peer& viewer, const std::string& uid) {
-    return Mgr(viewer).GetCharacter(uid);
   }
   static platform::Vector2 Pos(world::Character* c) {
     const platform::Vector3 p = c->transform().position();
