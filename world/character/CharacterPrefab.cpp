@@ -71,6 +71,7 @@ void CharacterPrefab::AddNoteIcons(GameObject& root) {
   auto* picture = pointer->AddComponent<platform::render::SpriteRenderer>();
   picture->set_sprite(platform::render::Sprite::Create(platform::render::PlaceholderArt::Generate("icon_pointer", 64, 64)));
   picture->set_size({kPointerSize, kPointerSize});
+  pointer->SetActive(false);  // shown on demand
   auto* notes = root.AddComponent<CharNoteIconManager>();
   notes->noteIconPanel = panel;
 }
