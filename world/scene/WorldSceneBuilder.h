@@ -34,6 +34,7 @@ class WorldSceneBuilder {
   static Markers BuildBoundaries(const WorldLayout& layout);
   static void BuildColliders(const WorldLayout& layout, platform::GameObject* parent);
   static WorldManager* BuildRoot(const WorldLayout& layout, const Markers& markers);
+  static void BuildLaterManagers(platform::GameObject* root);
   static void BuildPointer(platform::GameObject* manager);
   static void BuildInterface(WorldInfoManager* info, CharCanvasManager* charCanvas);
   static void BuildInfoBox(platform::GameObject* canvas, WorldInfoManager* info);
