@@ -32,6 +32,10 @@ TEST(SoundClipsTest, EveryListedSoundHasAClipAndLoopsJoinWithoutAJump) {
     ASSERT_TRUE(clip.ok()) << e.name << ": " << clip.error();
     EXPECT_GT((*clip)->length(), 0.0f) << e.name;
     if (e.length > 0) EXPECT_NEAR((*clip)->length(), e.length, 0.01) << e.name;
+    int64_t frames = 0;
+    int channels = 0;
+    EXPECT_TRUE(AudioClip::ReadWavHeader(*bytes, frames, channels)) << e.name << ": measured without decoding";
+    EXPECT_EQ(frames, (*clip)->frames()) << e.name;
     const auto& s = (*clip)->samples();
     ASSERT_GT(s.size(), 1u);
     if (!e.loop) continue;
