@@ -32,6 +32,7 @@ ICONS = {
     'ACCESSORY_EYE': (['accessory_eye'], (0, 3.31), 0.35, figure.HEAD_SKIN),
     'ACCESSORY_EAR': (['accessory_ear_normal'], (0.56, 3.15), 0.3, []),
     'ACCESSORY_MOUTH': (['accessory_mouth'], (0, 3.03), 0.25, figure.HEAD_SKIN),
+    'ACCESSORY_FACE': (['accessory_face'], (0, 3.1), 0.55, figure.HEAD_SKIN),
     'ACCESSORY_NECK': (['accessory_neck'], (0, 2.75), 0.4, []),
     'ACCESSORY_HAND': (['accessory_hand_left'], (0.62, 1.42), 0.25, []),
     'ACCESSORY_BODY': (['accessory_body_torso_back', 'accessory_body_torso_front'], (0, 2.4), 0.75, []),
