@@ -1,5 +1,6 @@
 # Runs PROGRAM headless with --trace along SCRIPT and fails on any "art missing" line, or when
 # the run does not reach SCENE.
+file(REMOVE_RECURSE ${DATA_DIR})  # a first start: the title offers the guest button
 execute_process(COMMAND ${PROGRAM} --headless --trace --data-dir ${DATA_DIR} --script ${SCRIPT}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
