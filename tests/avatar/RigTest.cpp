@@ -265,8 +265,9 @@ TEST_F(Rig, SkinColourAndOutline) {
   outline->SetOutlineOver();
   const auto outlined = outline->OutlinedRenderers();
   ASSERT_EQ(outlined.size(), 34u);
-  for (SpriteRenderer* r : outlined)
+  for (SpriteRenderer* r : outlined) {
     if (r) EXPECT_EQ(r->sharedMaterial(), outline->outlineMaterial);
+  }
   EXPECT_FLOAT_EQ(outline->outlineMaterial->GetFloat("_CheckLength"), 0.004f);
   EXPECT_EQ(skin->Neck()->sharedMaterial(), nullptr);
 }
