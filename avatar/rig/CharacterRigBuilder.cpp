@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "avatar/rig/Character.h"
 #include "avatar/rig/CharacterAccBackground.h"
@@ -79,7 +80,7 @@ constexpr Place kPlaces[] = {
     {"eye_left", 0.2f, 0.42f, 0.34f},      {"eye_right", -0.2f, 0.42f, 0.12f},
     {"eyebrow_left", 0.2f, 0.6f, 0.34f},   {"eyebrow_right", -0.2f, 0.6f, 0.12f},
     {"mouth", 0, 0.16f, 0.3f},             {"face", 0, 0.3f, 0.2f},
-    {"front_hair", 0, 1.15f, -0.05f, 0.6f}, {"back_hair", 0, 0.55f, -0.2f, 0.8f},
+    {"front_hair", 0, 0.85f, -0.05f, 0.6f}, {"back_hair", 0, 0.55f, -0.2f, 0.8f},
     {"acc_head", 0, 1.05f, 0},             {"accessory_ear", 0.56f, 0.45f, -0.05f},
     {"accessory_eye", 0, 0.5f, 0.25f},     {"accessory_mouth", 0, 0.22f, 0.3f},
     {"accessory_face", 0, 0.36f, 0.2f},    {"accessory_neck", 0, 0.9f, 0},
@@ -129,6 +130,13 @@ T* AddSingle(Character& rig, CharacterSpriteContainer* container, CharacterPartT
 }
 
 GameObject* Bone(Character& rig, B::Index i) { return rig.characterBone->Get(i); }
+
+// The layout row named `name`, or null (quietly: names beyond the table are looked up on purpose).
+const CharacterSpriteRenderData* RowNamed(std::string_view name) {
+  for (const CharacterSpriteRenderData& row : CharacterSpriteRenderDataContainer::Datas())
+    if (row.name == name) return &row;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -243,6 +251,23 @@ void CharacterRigBuilder::AddDecorations(Character& rig) {
   rig.characterEmoge = emoge;
 }
 
+void CharacterRigBuilder::AttachExtraRenderers(GameObject* rig) {
+  std::vector<GameObject*> extras;
+  for (const auto& child : rig->children())
+    if (child->GetComponent<SpriteRenderer>() && !RowNamed(child->name()))
+      extras.push_back(child.get());
+  for (GameObject* obj : extras) {
+    std::string_view base = obj->name();
+    for (size_t cut = base.rfind('_'); cut != std::string_view::npos; cut = base.rfind('_')) {
+      base = base.substr(0, cut);
+      const CharacterSpriteRenderData* row = RowNamed(base);
+      if (!row) continue;
+      if (GameObject* bone = CharacterPart::FindInTree(rig, row->parent)) obj->SetParent(bone, false);
+      break;
+    }
+  }
+}
+
 void CharacterRigBuilder::Layout(GameObject* root, CharacterDirectionType view) {
   const bool side = view == CharacterDirectionType::S;
   for (const auto& child : root->children()) {
@@ -275,6 +300,7 @@ Character* CharacterRigBuilder::Build(GameObject* parent, const char* name, Char
   AddParts(*rig, container);
   AddHairMovement(*rig);
   AddDecorations(*rig);
+  AttachExtraRenderers(obj);
   Layout(obj, view);
   return rig;
 }
