@@ -86,6 +86,13 @@ void SdlEventPump::Handle(const SDL_Event& e) {
       if (auto k = Keys::FromSdl(e.key.keysym.sym)) input_.InjectKeyUp(*k);
       break;
     case SDL_TEXTINPUT: input_.InjectText(e.text.text); break;
+    case SDL_TEXTEDITING: input_.InjectComposition(e.edit.text); break;
+#if SDL_VERSION_ATLEAST(2, 0, 22)
+    case SDL_TEXTEDITING_EXT:
+      input_.InjectComposition(e.editExt.text ? e.editExt.text : "");
+      SDL_free(e.editExt.text);
+      break;
+#endif
     default: break;
   }
 }

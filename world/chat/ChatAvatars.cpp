@@ -1,0 +1,28 @@
+#include "world/chat/ChatAvatars.h"
+
+#include "platform/core/App.h"
+#include "platform/rooms/RoomClient.h"
+#include "world/chat/RoomChatAvatars.h"
+
+namespace brisora {
+
+namespace {
+
+// The App's installed answer, made from the room on first use.
+struct ChatAvatarsSlot : platform::Service {
+  std::unique_ptr<ChatAvatars> avatars;
+};
+
+}  // namespace
+
+ChatAvatars& ChatAvatars::Of(platform::App& app) {
+  auto& slot = app.services().GetOrCreate<ChatAvatarsSlot>();
+  if (!slot.avatars) slot.avatars = std::make_unique<RoomChatAvatars>(platform::rooms::RoomClient::Of(app));
+  return *slot.avatars;
+}
+
+void ChatAvatars::Install(platform::App& app, std::unique_ptr<ChatAvatars> avatars) {
+  app.services().GetOrCreate<ChatAvatarsSlot>().avatars = std::move(avatars);
+}
+
+}  // namespace brisora
