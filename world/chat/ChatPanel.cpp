@@ -186,6 +186,7 @@ platform::Routine ChatPanel::ProcessCheckChatCor() {
       PopUpManager::ShowPopUp(PopUpType::WORNING, ChatTexts::Text("popup_prevent_spam_title"),
                               ChatTexts::Text("popup_prevent_spam_contents"), [this] {
                                 ChatBan(platform::data::Settings::Instance()).Begin(deviceClock());
+                                PopUpManager::ClosePopUp(PopUpType::WORNING);
                               });
       co_return;
     }
