@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "util/GachaFunction.h"
 #include "world/chat/ChatBan.h"
 #include "world/chat/ChatLinePanel.h"
@@ -263,13 +264,23 @@ void ChatPanel::SetLogHeight(float partOfCanvas, bool iconTurned) {
     icon->transform().set_localEulerAngles({0, 0, iconTurned ? 180.0f : 0.0f});
 }
 
+void ChatPanel::LayOutLog() const {
+  // Lines added this frame count only once laid out.
+  if (const ChatScrollRect* scroll = chatScrollRect.get())
+    if (platform::ui::RectTransform* content = scroll->content())
+      platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+}
+
 bool ChatPanel::IsAtNewest() const {
   const ChatScrollRect* scroll = chatScrollRect.get();
-  return !scroll || scroll->verticalNormalizedPosition() <= 0.001f;
+  if (!scroll) return true;
+  LayOutLog();
+  return scroll->verticalNormalizedPosition() <= 0.001f;
 }
 
 void ChatPanel::ScrollToNewest() {
   if (ChatScrollRect* scroll = chatScrollRect.get()) {
+    LayOutLog();
     scroll->StopMovement();
     scroll->set_verticalNormalizedPosition(0);
   }

@@ -94,6 +94,7 @@ class ChatPanel : public platform::Behaviour<ChatPanel> {
   void SetSendActive(bool on);
   void ShowSwitch(bool emoticons);
   void PlacePanel(float raise);
+  void LayOutLog() const;
   static ChatLinePanel* TakeFrom(std::vector<platform::Weak<ChatLinePanel>>& pool);
 
   ChatManager* manager_ = nullptr;
