@@ -126,7 +126,9 @@ class ChatWorld : public rooms_test::RoomFixture {
   // Types `text` into the client's chat and taps send, as a player would.
   void Type(Client& c, const std::string& text) {
     platform::App::Scope scope(*c.app);
-    if (!c.panel->isClickedStartChat()) ASSERT_TRUE(c.finger->Tap("chatStartBtnTr"));
+    if (!c.panel->isClickedStartChat()) {
+      ASSERT_TRUE(c.finger->Tap("chatStartBtnTr"));
+    }
     platform::input::Input::Of(*c.app).InjectText(text);
     h.Step(2);
     ASSERT_TRUE(c.finger->Tap("sendBtn"));
