@@ -10,21 +10,22 @@ namespace brisora {
 
 using platform::GameObject;
 
-CharChatManager& CharChatManager::On(GameObject& avatar) {
+CharChatManager& CharChatManager::On(GameObject& avatar, float headHeight) {
   if (auto* m = avatar.GetComponent<CharChatManager>()) return *m;
   auto* m = avatar.AddComponent<CharChatManager>();
-  m->InitCharChatMgr();
+  m->InitCharChatMgr(headHeight);
   return *m;
 }
 
-void CharChatManager::InitCharChatMgr() {
+void CharChatManager::InitCharChatMgr(float headHeight) {
   if (chatBallonPanel.get()) return;
   auto* canvasObject = GameObject::Create("ChatCanvas", gameObject());
   canvasObject->AddComponent<platform::ui::RectTransform>()->set_sizeDelta({400, 400});
   auto* canvas = canvasObject->AddComponent<platform::ui::Canvas>();
   canvas->set_renderMode(platform::ui::RenderMode::WorldSpace);
-  canvas->set_sortingOrder(100);
-  canvasObject->transform().set_localPosition({0, kHeadHeight, 0});
+  canvas->set_sortingLayerName(kSortingLayer);
+  canvas->set_sortingOrder(kSortingOrder);
+  canvasObject->transform().set_localPosition({0, headHeight, 0});
   canvasObject->transform().set_localScale({kCanvasScale, kCanvasScale, 1});
   chatBallonPanel = ChatBalloonPanel::Build(canvasObject);
 }

@@ -14,17 +14,19 @@ namespace brisora {
 
 class CharChatManager : public platform::Behaviour<CharChatManager> {
  public:
-  // World units from the avatar's feet to the balloon's foot, and world units per canvas unit.
-  static constexpr float kHeadHeight = 4.2f;
-  static constexpr float kCanvasScale = 0.2f;
+  // World units per canvas unit of the balloon's canvas, above everything of the avatars.
+  static constexpr float kCanvasScale = 0.1f;
+  static constexpr const char* kSortingLayer = "CHARACTER_ACCESORRY";
+  static constexpr int kSortingOrder = 30000;
 
   platform::Weak<ChatBalloonPanel> chatBallonPanel;
   platform::Vector2 vec;  // the balloon's last local position
 
   // The avatar's manager, made on first use.
-  static CharChatManager& On(platform::GameObject& avatar);
+  static CharChatManager& On(platform::GameObject& avatar, float headHeight);
 
-  void InitCharChatMgr();
+  // `headHeight`: world units from the avatar's feet to the balloon's foot.
+  void InitCharChatMgr(float headHeight);
   void ShowChatBalloon(const ChatData& _cD);
 };
 

@@ -22,7 +22,7 @@ ChatBalloonPanel* ChatBalloonPanel::Build(GameObject* parent) {
   for (int i = 0; i < 2; ++i) {
     const platform::Color c = i == 0 ? ChatLook::kBalloonWhisper : ChatLook::kBalloon;
     GameObject* tail = UiKit::Picture(i == 0 ? "tailWhisper" : "tailNormal", root,
-                                      UiKit::Box::Pinned({0.5f, 0}, {36, 36}, {0, -12}), c)
+                                      UiKit::Box::Pinned({0.5f, 0}, {36, 36}, {0, -18}), c)
                            ->gameObject();
     tail->transform().set_localEulerAngles({0, 0, 45});
     panel->chatBalloonTails[i] = tail;

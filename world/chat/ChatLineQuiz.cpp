@@ -30,7 +30,7 @@ ChatLineQuiz* ChatLineQuiz::Build(GameObject* parent, int index, float width) {
   UiKit::Caption join{ChatTexts::Text("word_join"), {}, "Text"};
   join.look.size = 32;
   join.look.color = platform::Color::White();
-  line->joinQuizBtn = UiKit::Button("joinQuizBtn", row, UiKit::Box::Pinned({1, 0.5f}, {220, 72}, {-130, 0}),
+  line->joinQuizBtn = UiKit::Button("joinQuizBtn", row, UiKit::Box::Pinned({1, 0.5f}, {220, 72}, {-24, 0}),
                                     ChatLook::kButton, join);
   line->joinQuizBtn->onClick.Add(line, [line] { line->OnClickedJoinQuiz(); });
   return line;

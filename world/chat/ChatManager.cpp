@@ -134,7 +134,8 @@ bool ChatManager::Visible(const ChatData& d) const {
 
 void ChatManager::AddChat(platform::GameObject* avatar, const ChatData& _cD) {
   if (!Visible(_cD)) return;
-  if (_cD.isBalloon && avatar) CharChatManager::On(*avatar).ShowChatBalloon(_cD);
+  if (_cD.isBalloon && avatar)
+    CharChatManager::On(*avatar, ChatAvatars::Of(app()).BalloonHeight(_cD.senderUserId)).ShowChatBalloon(_cD);
   if (chatDataList_.size() >= kLogSize) chatDataList_.pop_front();
   chatDataList_.push_back(_cD);
   if (ChatPanel* panel = chatPanel.get()) panel->UpdateChatLinePanel(_cD);

@@ -113,8 +113,7 @@ void ChatPanel::OnShowKeyboard(bool isShow, int) {
   PlacePanel(chatHeight_);
   const platform::ui::InputField* input = chatInputField.get();
   SetSendActive(input && !input->text().empty());
-  if (realChatPanelTr.get() && chatStartBtnTr.get())
-    realChatPanelTr->set_anchoredPosition(chatStartBtnTr->anchoredPosition());
+  // The start button lies over the field inside the input row, so the row types where it rests.
   if (chatStartBtnTr.get()) chatStartBtnTr->gameObject()->SetActive(false);
 }
 

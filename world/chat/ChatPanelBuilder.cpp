@@ -115,23 +115,21 @@ void ChatPanelBuilder::BuildInputRow(GameObject* panelObject, ChatPanel& panel) 
                                      ChatTexts::Text("message_chat_placeholder")));
   panel.chatInputField = input;
 
-  platform::ui::Button* send = UiKit::Button("sendBtn", row, Box::Pinned({1, 0.5f}, {190, 96}, {-115, 0}),
+  platform::ui::Button* send = UiKit::Button("sendBtn", row, Box::Pinned({1, 0.5f}, {190, 96}, {-20, 0}),
                                              ChatLook::kButton, Caption(ChatTexts::Text("word_send")));
   panel.sendBtn = send;
   panel.imgSendBtn = send->gameObject()->GetComponent<platform::ui::Image>();
 
   // Over the field at rest: a tap starts typing.
-  platform::ui::Button* start = UiKit::Button("chatStartBtnTr", panelObject,
-                                              {{fieldBox.size.x, kRowHeight}, {180, kRowY}, {0, 0}, {0, 0}, {0, 0}},
-                                              {0, 0, 0, 0});
+  platform::ui::Button* start = UiKit::Button("chatStartBtnTr", row, fieldBox, {0, 0, 0, 0});
   panel.chatStartBtnTr = RectOf(start->gameObject());
   ChatPanel* p = &panel;
   start->onClick.Add(p, [p] { p->OnClickedStartChat(); });
 
-  platform::ui::Button* emoticon = UiKit::Button("btnEmoticon", row, Box::Pinned({0, 0.5f}, {140, 96}, {85, 0}),
-                                                 ChatLook::kButtonSoft, Caption("☺", 52));
+  platform::ui::Button* emoticon = UiKit::Button("btnEmoticon", row, Box::Pinned({0, 0.5f}, {140, 96}, {20, 0}),
+                                                 ChatLook::kButtonSoft, Caption("^^", 44));
   emoticon->onClick.Add(p, [p] { p->OnClickedEmoticonPanel(true); });
-  platform::ui::Button* chat = UiKit::Button("btnChat", row, Box::Pinned({0, 0.5f}, {140, 96}, {85, 0}),
+  platform::ui::Button* chat = UiKit::Button("btnChat", row, Box::Pinned({0, 0.5f}, {140, 96}, {20, 0}),
                                              ChatLook::kButtonSoft, Caption("Aa", 40));
   chat->onClick.Add(p, [p] { p->OnClickedEmoticonPanel(false); });
   panel.emoticonBtnObjs.emplace_back(emoticon->gameObject());
@@ -149,7 +147,7 @@ void ChatPanelBuilder::BuildBars(GameObject* panelObject, ChatPanel& panel, Chat
   look.align = platform::ui::TextAnchor::MiddleLeft;
   panel.whisperInfoText = UiKit::Text("whisperInfoText", bar, Box::Fill({24, 0}), look);
   platform::ui::Button* cancel = UiKit::Button("btnCancelWhisper", bar, Box::Pinned({1, 0.5f}, {64, 56}, {-40, 0}),
-                                               ChatLook::kButtonSoft, Caption("✕", 34));
+                                               ChatLook::kButtonSoft, Caption("×", 40));
   ChatManager* m = &manager;
   cancel->onClick.Add(m, [m] { m->CancelWhisper(); });
   GameObject* safe = UiKit::Picture("chatBottomSafeZonePanel", panelObject, BottomStrip(-60, 60), ChatLook::kBar)
@@ -168,8 +166,8 @@ void ChatPanelBuilder::BuildEmoticons(GameObject* canvas, ChatPanel& panel, Emot
   layout->set_cellSize({150, 150});
   layout->set_spacing({18, 18});
   emoticonPanel->gridTr = grid;
-  platform::ui::Button* close = UiKit::Button("btnCloseEmoticon", root, Box::Pinned({1, 1}, {72, 72}, {-20, 20}),
-                                              ChatLook::kButtonSoft, Caption("✕", 38));
+  platform::ui::Button* close = UiKit::Button("btnCloseEmoticon", root, Box::Pinned({1, 1}, {72, 72}, {-16, -16}),
+                                              ChatLook::kButtonSoft, Caption("×", 44));
   ChatPanel* p = &panel;
   close->onClick.Add(p, [p, emoticonPanel] {
     p->CharMove();

@@ -11,7 +11,7 @@ class ChatBalloonTest : public ChatWorld {
   void SetUp() override {
     a = &AddClient("ua");
     avatar = GameObject::Create("Goose");
-    balloon = CharChatManager::On(*avatar).chatBallonPanel.get();
+    balloon = CharChatManager::On(*avatar, 3).chatBallonPanel.get();
   }
   float Scale() const { return balloon->gameObject()->transform().localScale().x; }
   // Seconds from the show until the balloon starts to shrink.

@@ -39,6 +39,7 @@ class FakeAvatars : public ChatAvatars {
 
   std::set<std::string> blocked, gone;
   std::map<std::string, float> quizHeights;
+  std::map<std::string, platform::Weak<GameObject>> placed;  // avatar objects a test made itself
 
   std::string LocalUserId() const override { return rooms_.UserId(); }
   bool Present(std::string_view id) const override {
@@ -52,6 +53,7 @@ class FakeAvatars : public ChatAvatars {
   bool Blocked(std::string_view id) const override { return blocked.count(std::string(id)) > 0; }
   GameObject* Object(std::string_view id) const override {
     if (!Present(id)) return nullptr;
+    if (auto it = placed.find(std::string(id)); it != placed.end()) return it->second.get();
     auto& slot = objects_[std::string(id)];
     if (!slot.get()) slot = GameObject::Create("Avatar_" + std::string(id));
     return slot.get();
