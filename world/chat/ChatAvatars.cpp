@@ -1,14 +1,13 @@
 #include "world/chat/ChatAvatars.h"
 
 #include "platform/core/App.h"
-#include "platform/rooms/RoomClient.h"
-#include "world/chat/RoomChatAvatars.h"
+#include "world/chat/WorldChatAvatars.h"
 
 namespace brisora {
 
 namespace {
 
-// The App's installed answer, made from the room on first use.
+// The App's installed answer; the world registry's unless another was installed.
 struct ChatAvatarsSlot : platform::Service {
   std::unique_ptr<ChatAvatars> avatars;
 };
@@ -17,7 +16,7 @@ struct ChatAvatarsSlot : platform::Service {
 
 ChatAvatars& ChatAvatars::Of(platform::App& app) {
   auto& slot = app.services().GetOrCreate<ChatAvatarsSlot>();
-  if (!slot.avatars) slot.avatars = std::make_unique<RoomChatAvatars>(platform::rooms::RoomClient::Of(app));
+  if (!slot.avatars) slot.avatars = std::make_unique<WorldChatAvatars>();
   return *slot.avatars;
 }
 

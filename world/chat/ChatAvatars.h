@@ -1,8 +1,8 @@
 #pragma once
 // What the chat asks of the world about avatars: whether a player's avatar is present, its object
 // (balloons hang under it), its name, the local block flag and the height of a running quiz panel.
-// The composition root installs the world's answer with ChatAvatars::Install; until then the room's
-// own players answer (RoomChatAvatars). Main loop only.
+// The world's avatar registry answers (WorldChatAvatars) unless another answer is installed with
+// ChatAvatars::Install (tests). Main loop only.
 
 #include <memory>
 #include <string>

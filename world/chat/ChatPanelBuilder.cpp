@@ -1,6 +1,7 @@
 #include "world/chat/ChatPanelBuilder.h"
 
 #include "app/widgets/UiKit.h"
+#include "platform/rooms/NetworkView.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -57,6 +58,13 @@ ChatPanel* ChatPanelBuilder::Build(GameObject* parent, ChatManager& manager, Emo
   BuildEmoticons(canvas, *panel, emoticons);
   manager.chatPanel = panel;
   return panel;
+}
+
+ChatPanel* ChatPanelBuilder::BuildWorldChat(ChatManager& manager, EmoticonManager* emoticons) {
+  auto* view = manager.gameObject()->GetOrAddComponent<platform::rooms::NetworkView>();
+  view->SetViewId(kChatViewId);
+  manager.view = view;
+  return Build(nullptr, manager, emoticons);
 }
 
 void ChatPanelBuilder::BuildLog(GameObject* panelObject, ChatPanel& panel, ChatManager& manager) {

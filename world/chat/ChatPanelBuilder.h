@@ -16,10 +16,14 @@ class ChatPanelBuilder {
  public:
   static constexpr int kNormalLines = 24;
   static constexpr int kQuizLines = 4;
-  static constexpr int kSortingOrder = 20;
+  static constexpr int kSortingOrder = 15;
+
+  static constexpr int kChatViewId = 2;  // the chat manager's scene view
 
   // Sets manager->chatPanel; the canvas is a root (parent null) or under `parent`.
   static ChatPanel* Build(platform::GameObject* parent, ChatManager& manager, EmoticonManager* emoticons);
+  // The world scene's chat: the manager's scene view (kChatViewId) and its panel on a root canvas.
+  static ChatPanel* BuildWorldChat(ChatManager& manager, EmoticonManager* emoticons);
 
  private:
   static void BuildLog(platform::GameObject* panelObject, ChatPanel& panel, ChatManager& manager);

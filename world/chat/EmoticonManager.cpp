@@ -7,6 +7,7 @@
 #include "online/player/User.h"
 #include "online/stores/BenManager.h"
 #include "platform/core/App.h"
+#include "world/character/CharacterManager.h"
 #include "world/chat/ChatTexts.h"
 
 namespace brisora {
@@ -54,21 +55,33 @@ int EmoticonManager::SelectedAvatarHearts() const {
   return i >= 0 && static_cast<size_t>(i) < slots.size() ? slots[static_cast<size_t>(i)].heartCount : 0;
 }
 
+namespace {
+world::Character* LocalAvatar() {
+  const CharacterManager* characters = CharacterManager::Instance();
+  return characters ? characters->myCharacter.get() : nullptr;
+}
+}  // namespace
+
 void EmoticonManager::PlayEmoticon(const EmoticonItemData* item) {
-  if (!item || (hasLocalAvatar && !hasLocalAvatar())) return;
+  if (!item) return;
+  if (hasLocalAvatar ? !hasLocalAvatar() : !LocalAvatar()) return;
   const bool shutOut = isShutOut ? isShutOut() : BenManager::Instance().CheckBen();
   if (shutOut) {
     PopUpManager::ShowPopUp(PopUpType::WORNING, ChatTexts::Text("word_"), ChatTexts::Text("popup_world_function_block"));
     return;
   }
-  if (localSeated && localSeated()) {
+  const bool seated = localSeated ? localSeated()
+                                  : LocalAvatar() && LocalAvatar()->GetWorldCharState() == WorldCharState::SITDOWN;
+  if (seated) {
     PopUpManager::ShowPopUp(PopUpType::TOAST, ChatTexts::Text("message_cannot_act"));
     return;
   }
   Click();
   if (mainDancerDance && mainDancerDance(item->AnimTrigger)) return;
   const WorldAnimData* row = GetWorldAnimData(item->AnimTrigger);
-  if (row && playOnLocalAvatar) playOnLocalAvatar(*row);
+  if (!row) return;
+  if (playOnLocalAvatar) playOnLocalAvatar(*row);
+  else if (world::Character* me = LocalAvatar()) me->PlayEmoticon(row->name);
 }
 
 void EmoticonManager::OnClickedOpenEmoticonPanel() {

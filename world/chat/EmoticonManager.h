@@ -2,8 +2,8 @@
 // The emoticons of the world: the list of visible animation rows (built once, in table order), the
 // lookup of any row by name, and playing one on the local avatar. A player shut out by blocks gets
 // the function-block warning, a seated avatar the toast "message_cannot_act"; the stage's main
-// dancer hands the emoticon to the dance stage through `mainDancerDance`. The avatar side is reached
-// through the seams below, which the world scene sets.
+// dancer hands the emoticon to the dance stage through `mainDancerDance`. The local avatar is the
+// world registry's (CharacterManager); the seams below replace it where they are set (tests).
 
 #include <functional>
 #include <string>
@@ -22,9 +22,9 @@ class EmoticonManager : public platform::Behaviour<EmoticonManager> {
 
   // Seams.
   std::function<bool()> isShutOut;          // default: BenManager's check
-  std::function<bool()> hasLocalAvatar;     // default: true
-  std::function<bool()> localSeated;        // the local avatar's state is SITDOWN
-  std::function<void(const WorldAnimData&)> playOnLocalAvatar;
+  std::function<bool()> hasLocalAvatar;     // default: the registry has the own avatar
+  std::function<bool()> localSeated;        // default: the own avatar's state is SITDOWN
+  std::function<void(const WorldAnimData&)> playOnLocalAvatar;  // default: Character::PlayEmoticon
   // The dance stage's hook: true when the local player is the main dancer and the stage took the
   // trigger as its dance.
   std::function<bool(const std::string& trigger)> mainDancerDance;

@@ -23,12 +23,13 @@
 #include "world/layout/WorldLayout.h"
 #include "world/scene/ApprochInteractManager.h"
 #include "world/scene/CameraManager.h"
+#include "world/chat/ChatManager.h"
+#include "world/chat/ChatPanelBuilder.h"
+#include "world/chat/EmoticonManager.h"
 #include "world/scene/CharCanvasManager.h"
 #include "world/scene/CharacterInfoManager.h"
-#include "world/scene/ChatManager.h"
 #include "world/scene/DestinationPointerManager.h"
 #include "world/scene/DisplayCharacterManager.h"
-#include "world/scene/EmoticonManager.h"
 #include "world/scene/HashtagRoomManager.h"
 #include "world/scene/HeartAdManager.h"
 #include "world/scene/HoverManager.h"
@@ -126,7 +127,7 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   root->AddComponent<platform::rooms::NetworkView>()->SetViewId(WorldManager::kRoomViewId);
   Manager<WorldRoomPropertyManager>(root, "WorldRoomPropertyManager");
   Manager<WorldFriendManager>(root, "WorldFriendManager");
-  Manager<ChatManager>(root, "ChatManager");
+  auto* chat = Manager<ChatManager>(root, "ChatManager");
   Manager<CharacterManager>(root, "CharacterManager");
   auto* camera = Manager<CameraManager>(root, "CameraManager");
   camera->mainCamera = platform::render::Camera::main();
@@ -135,7 +136,7 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   auto* player = Manager<PlayerManager>(root, "PlayerManager");
   auto* pointer = Manager<DestinationPointerManager>(root, "DestinationPointerManager");
   BuildPointer(pointer->gameObject());
-  Manager<EmoticonManager>(root, "EmoticonManager");
+  ChatPanelBuilder::BuildWorldChat(*chat, Manager<EmoticonManager>(root, "EmoticonManager"));
   auto* info = Manager<WorldInfoManager>(root, "WorldInfoManager");
   Manager<DisplayCharacterManager>(root, "DisplayCharacterManager");
   Manager<NPCManager>(root, "NPCManager");

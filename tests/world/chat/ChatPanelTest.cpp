@@ -168,6 +168,7 @@ class EmoticonTest : public ChatPanelTest {
     panel->_itemPanelList.clear();
     h.Step();
     a->emoticons->selectedAvatarHearts = [hearts] { return hearts; };
+    a->emoticons->hasLocalAvatar = [] { return true; };
     a->emoticons->playOnLocalAvatar = [this](const WorldAnimData& row) { played.push_back(row.name); };
     a->emoticons->emoticonItemDataList = {{1, "basic", "F_Hello", "", 0}, {2, "love", "S_Heart", "", 30}};
     panel->InitEmoticonPanel();
