@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "avatar/rig/Character.h"
 #include "avatar/rig/CharacterDirection.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/ScriptRunner.h"
 #include "tests/common/ScreenPicture.h"
+#include "tests/common/TempDir.h"
 #include "tests/world/chat/ChatWorld.h"
 #include "world/chat/ChatLinePanel.h"
 
@@ -15,7 +14,7 @@ namespace chat_test {
 namespace {
 
 // The chat over a small world: two dressed avatars, lines in Korean and Japanese, a whisper, and
-// the balloons over both. BRISORA_CHAT_SHOTS names a folder to keep the picture in.
+// the balloons over both. BRISORA_CHAT_PANEL_PNG names a file to keep the picture in.
 TEST_F(ChatWorld, ScreenShowsLinesWhisperAndBalloonsInEveryScript) {
   Client& a = AddClient("ua");
   Client& b = AddClient("ub");
@@ -57,10 +56,9 @@ TEST_F(ChatWorld, ScreenShowsLinesWhisperAndBalloonsInEveryScript) {
   Settle();
   h.StepSeconds(0.5);
 
-  const char* dirEnv = std::getenv("BRISORA_CHAT_SHOTS");
-  const std::filesystem::path dir = dirEnv ? std::filesystem::path(dirEnv) : h.NewTempDir();
+  const testkit::TempDir dir;
   testkit::ScreenPicture shot;
-  ASSERT_TRUE(testkit::ScreenPicture::Take(renderer, dir / "chat_world.png", shot));
+  ASSERT_TRUE(testkit::ScreenPicture::Take(renderer, dir.Picture("chat_panel.png", "BRISORA_CHAT_PANEL_PNG"), shot));
   for (GameObject* balloon : {a.avatars->Object("ua"), a.avatars->Object("ub")}) {
     auto* panel = balloon->GetComponent<CharChatManager>()->chatBallonPanel.get();
     ASSERT_TRUE(panel->showing());
