@@ -49,6 +49,11 @@ void Input::EndTextInput() {
   if (was) onScreenKeyboard.Invoke(false, keyboardHeight_);
 }
 
+void Input::set_textInputArea(Rect screenArea) {
+  textArea_ = screenArea;
+  if (pump_) pump_->SetTextInputArea(screenArea);
+}
+
 int Input::visibleFrameHeight(int screenHeight) const {
   const int covered = textInput_ ? std::min(keyboardHeight_, screenHeight) : 0;
   return screenHeight - covered;
@@ -140,6 +145,7 @@ void Input::BeginFrame() {
     if (r && r->windowed()) {
       pump_ = std::make_unique<SdlEventPump>(*this, app_, *r);
       pump_->SetTextInput(textInput_);
+      pump_->SetTextInputArea(textArea_);
     }
   }
   if (pump_) pump_->Poll();

@@ -57,6 +57,10 @@ class Input : public Service {
   void BeginTextInput();
   void EndTextInput();
   bool textInputActive() const { return textInput_; }
+  // Where typed text goes on the screen (screen points): an input method shows its candidates
+  // beside it.
+  void set_textInputArea(Rect screenArea);
+  const Rect& textInputArea() const { return textArea_; }
   // Text an input method is composing (Hangul syllables, kana before conversion), not yet typed;
   // the field shows it after its text. Empty when nothing is being composed.
   const std::string& compositionString() const { return composition_; }
@@ -135,6 +139,7 @@ class Input : public Service {
   Vector2 wheel_;
   std::string text_;
   std::string composition_;
+  Rect textArea_;
   bool textInput_ = false;
   int keyboardHeight_ = 0;
   bool wheelPinch_ = true;

@@ -6,6 +6,7 @@
 #include "platform/data/Utf16.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
 
@@ -125,7 +126,9 @@ void InputField::ActivateInputField() {
   focused_ = true;
   canceled_ = false;
   original_ = text_;
-  input::Input::Of(app()).BeginTextInput();
+  input::Input& in = input::Input::Of(app());
+  if (const auto* rect = gameObject()->GetComponent<RectTransform>()) in.set_textInputArea(rect->worldRect());
+  in.BeginTextInput();
   if (EventSystem::Of(app()).currentSelectedGameObject() != gameObject()) Select();
 }
 

@@ -161,6 +161,9 @@ TEST_F(InputFieldTest, CompositionShowsAfterTheTextUntilCommittedAndKeepsKeys) {
   Subscription seen = kit_.input().onScreenKeyboard.Subscribe([&](bool shown, int h) { keyboard.emplace_back(shown, h); });
   kit_.Tap({0, 0});
   EXPECT_EQ(kit_.input().visibleFrameHeight(1920), 1220);
+  const Rect area = kit_.input().textInputArea();
+  EXPECT_EQ(area.Center(), UiTestKit::Screen({0, 0})) << "candidates go beside the field";
+  EXPECT_EQ(area.width, 600);
   Type("가");
   struct Step {
     const char* composing;  // what the input method shows now
