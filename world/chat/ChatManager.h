@@ -64,6 +64,8 @@ class ChatManager : public platform::Behaviour<ChatManager> {
   // The world camera's smooth follow of the local avatar, run when the keyboard opens (the world
   // scene sets it).
   std::function<void()> followLocalAvatar;
+  // Tells the world's touch input to ignore touches while the log is dragged (the scene sets it).
+  std::function<void(bool)> setWorldHover;
 
   void Awake() override;
   void OnDestroy() override;

@@ -10,6 +10,7 @@ void ChatScrollRect::OnBeginDrag(platform::ui::PointerEventData& e) {
   if (chatManager) {
     chatManager->SetScrolling(true);
     chatManager->SetChatLineVerNormalizedPosition(false);
+    if (chatManager->setWorldHover) chatManager->setWorldHover(true);
   }
 }
 
@@ -20,6 +21,7 @@ void ChatScrollRect::OnEndDrag(platform::ui::PointerEventData& e) {
   if (!chatManager) return;
   chatManager->SetScrolling(false);
   if (verticalNormalizedPosition() <= 0.1f) chatManager->SetChatLineVerNormalizedPosition(true);
+  if (chatManager->setWorldHover) chatManager->setWorldHover(false);
 }
 
 }  // namespace brisora

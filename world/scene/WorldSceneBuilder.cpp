@@ -24,6 +24,7 @@
 #include "world/scene/ApprochInteractManager.h"
 #include "world/scene/CameraManager.h"
 #include "world/chat/ChatManager.h"
+#include "world/chat/ChatPanel.h"
 #include "world/chat/ChatPanelBuilder.h"
 #include "world/chat/EmoticonManager.h"
 #include "world/scene/CharCanvasManager.h"
@@ -136,7 +137,7 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   auto* player = Manager<PlayerManager>(root, "PlayerManager");
   auto* pointer = Manager<DestinationPointerManager>(root, "DestinationPointerManager");
   BuildPointer(pointer->gameObject());
-  ChatPanelBuilder::BuildWorldChat(*chat, Manager<EmoticonManager>(root, "EmoticonManager"));
+  ChatPanel* chatPanel = ChatPanelBuilder::BuildWorldChat(*chat, Manager<EmoticonManager>(root, "EmoticonManager"));
   auto* info = Manager<WorldInfoManager>(root, "WorldInfoManager");
   Manager<DisplayCharacterManager>(root, "DisplayCharacterManager");
   Manager<NPCManager>(root, "NPCManager");
@@ -150,6 +151,13 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   Manager<PresetManager>(root, "PresetManager");
   Manager<HoverManager>(root, "HoverManager");
   Manager<YSortManager>(root, "YSortManager")->SetWorldBounds(layout.yTop, layout.yBottom);
+  chat->setWorldHover = [](bool hover) { HoverManager::SetHover(hover); };
+  chat->followLocalAvatar = [cam = platform::Weak<CameraManager>(camera)] {
+    const CharacterManager* characters = CharacterManager::Instance();
+    world::Character* me = characters ? characters->myCharacter.get() : nullptr;
+    if (cam.get() && me) cam->MoveToFollowSmooth(me->cameraTargetTr.get());
+  };
+  player->charMoveCallback.Add(chatPanel, [chatPanel] { chatPanel->CharMove(); });
   player->cameraMgr = camera;
   player->charCanvasMgr = canvas;
   player->destinationPointerMgr = pointer;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/ui/ScriptRunner.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
 #include "tests/world/scene/WorldKit.h"
 #include "world/chat/CharChatManager.h"
 #include "world/chat/ChatManager.h"
 #include "world/chat/ChatPanel.h"
+#include "world/scene/HoverManager.h"
 
 namespace brisora {
 namespace {
@@ -80,6 +82,48 @@ TEST_F(ChatInWorld, EmoticonPlaysOnTheOwnAvatarForEveryone) {
   ASSERT_TRUE(Tap(a, "Emoticon_F_Hello"));
   EXPECT_TRUE(a.trace().Has("toast")) << "seated: message_cannot_act";
   EXPECT_FALSE(a.trace().Has("anim " + Uid(a) + " F_Hello"));
+}
+
+TEST_F(ChatInWorld, DraggingTheLogHoldsWorldTouchesAndAWalkClosesTheEmoticons) {
+  platform::App& a = Enter();
+  for (int i = 0; i < 12; ++i) {
+    platform::App::Scope s(a);
+    ChatData d;
+    d.chat = "line " + std::to_string(i);
+    d.chatType = ChatType::SYSTEM;
+    Chat(a)->AddChat(nullptr, d);
+  }
+  h.Step(3);
+  platform::GameObject* log = a.Find("scrollChatPanelTr");
+  ASSERT_NE(log, nullptr);
+  const platform::Vector2 mid = *platform::ui::ScriptRunner::ScreenCentre(*log);
+  platform::input::Input::Of(a).InjectDrag(mid, mid - platform::Vector2{0, 200}, 10);
+  h.Step(5);
+  {
+    platform::App::Scope s(a);
+    EXPECT_TRUE(HoverManager::IsHover()) << "world touches wait while the log scrolls";
+  }
+  h.Step(12);
+  {
+    platform::App::Scope s(a);
+    EXPECT_FALSE(HoverManager::IsHover());
+  }
+  ASSERT_TRUE(Tap(a, "btnEmoticon"));
+  platform::GameObject* grid = a.Find("emoticonPanel");
+  ASSERT_TRUE(grid);
+  testkit::Finger(h, a).Tap(kGroundTap);
+  h.Step(3);
+  EXPECT_FALSE(grid->activeSelf()) << "the own avatar's walk closes the emoticons";
+  EXPECT_TRUE(a.Find("btnEmoticon"));
+}
+
+TEST_F(ChatInWorld, OpeningTheKeyboardBringsTheCameraBackToTheOwnAvatar) {
+  platform::App& a = Enter();
+  platform::input::Input::Of(a).InjectDrag({540, 1500}, {540, 1100}, 10);
+  h.Step(14);
+  ASSERT_FALSE(Camera(a)->following()) << "panned away";
+  ASSERT_TRUE(Tap(a, "chatStartBtnTr"));
+  EXPECT_TRUE(h.RunUntil([&] { return Camera(a)->following(); }, 180));
 }
 
 }  // namespace
