@@ -1,5 +1,6 @@
 #include "world/chat/ChatPanelBuilder.h"
 
+#include "app/sound/SoundManager.h"
 #include "app/widgets/UiKit.h"
 #include "platform/rooms/NetworkView.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -157,7 +158,10 @@ void ChatPanelBuilder::BuildBars(GameObject* panelObject, ChatPanel& panel, Chat
   platform::ui::Button* cancel = UiKit::Button("btnCancelWhisper", bar, Box::Pinned({1, 0.5f}, {64, 56}, {-40, 0}),
                                                ChatLook::kButtonSoft, Caption("×", 40));
   ChatManager* m = &manager;
-  cancel->onClick.Add(m, [m] { m->CancelWhisper(); });
+  cancel->onClick.Add(m, [m] {
+    if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::Click, SoundType::EFFECT);
+    m->CancelWhisper();
+  });
   GameObject* safe = UiKit::Picture("chatBottomSafeZonePanel", panelObject, BottomStrip(-60, 60), ChatLook::kBar)
                          ->gameObject();
   panel.chatBottomSafeZonePanel = safe;
