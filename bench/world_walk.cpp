@@ -1,8 +1,9 @@
 // World avatars walking: 15 players in one room on one room server, each owner sending its avatar
-// to a new point of a 48 x 32 walk grid (with walls) whenever it arrives. Measured on one client,
-// update only (no renderer): its frame with 15 avatar copies walking, idling, blinking and playing
-// their walk and idle animations, with the heap allocations of that frame; and the walk step alone
-// (CharMoveManager::Update of 15 walking avatars), which must not allocate.
+// to a new point of a 48 x 32 walk grid (with walls) whenever it arrives. Measured on one client:
+// its frame with 15 avatar copies walking, idling, blinking and playing their walk and idle
+// animations, update only and with drawing at 540 x 960 headless, with the heap allocations of that
+// frame; and the walk step alone (CharMoveManager::Update of 15 walking avatars), which must not
+// allocate.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,8 @@
 #include "platform/data/Json.h"
 #include "platform/nav/PathFinder.h"
 #include "platform/nav/WalkGrid.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/RoomServer.h"
 #include "records/online/WorldCharInfo.h"
@@ -46,13 +49,14 @@ nav::WalkGrid Grid() {
 // The players of one room, each walking its own avatar from goal to goal.
 class WalkingRoom {
  public:
-  WalkingRoom() {
+  explicit WalkingRoom(bool draw = false) {
     rooms::RoomServerSettings settings;
     settings.clock = [this] { return h.seconds(); };
     settings.trustClaimedUserIds = true;
     server_ = rooms::RoomServer::Create(std::move(settings));
     moves_.resize(kPlayers);
     for (int i = 0; i < kPlayers; ++i) AddPlayer(i);
+    if (draw) AddView();
     h.RunUntil([this] { return Ready(); }, 1200);
     for (int i = 0; i < kPlayers; ++i) Next(i);
     h.StepSeconds(2);  // every copy is walking
@@ -79,6 +83,15 @@ class WalkingRoom {
   Harness h;
 
  private:
+  // The observer's screen: the whole grid in view.
+  void AddView() {
+    App::Scope s(observer());
+    render::Renderer::Create(observer(), {.width = 540, .height = 960});
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<render::Camera>();
+    cam->gameObject()->set_tag("MainCamera");
+    cam->set_orthographicSize(18.5f);
+    cam->transform().set_localPosition({0, 0, -1000});
+  }
   void AddPlayer(int i) {
     App& app = h.AddApp();
     apps_.push_back(&app);
@@ -131,7 +144,8 @@ class WalkingRoom {
 };
 
 void BM_WorldFrame(benchmark::State& state) {
-  WalkingRoom room;
+  const bool draw = state.range(0) != 0;
+  WalkingRoom room(draw);
   long frames = 0, allocations = 0, framesWithout = 0;
   for (auto _ : state) {
     long n = 0;
@@ -142,9 +156,11 @@ void BM_WorldFrame(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
   state.counters["frames_without_alloc"] = frames ? static_cast<double>(framesWithout) / frames : 0;
-  state.SetLabel("15 avatars walking and animating, one client's update");
+  state.SetLabel(draw ? "15 avatars walking and animating, one client's update and draw"
+                      : "15 avatars walking and animating, one client's update");
 }
-BENCHMARK(BM_WorldFrame)->UseManualTime()->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame)->Arg(0)->UseManualTime()->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame)->Arg(1)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // The walk step of 15 avatars along long zigzag paths (no arrival inside the measurement).
 void BM_WalkStep(benchmark::State& state) {

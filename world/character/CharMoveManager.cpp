@@ -167,8 +167,8 @@ void CharMoveManager::SyncPlayer(const std::string& uId) {
 }
 
 void CharMoveManager::Update() {
-  if (!character.get()) {
-    StopMove();
+  if (!character.get()) {  // not started, or its avatar is gone
+    if (isMoving) StopMove();
     return;
   }
   const float dt = platform::Time::deltaTime();

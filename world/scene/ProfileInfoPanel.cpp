@@ -26,6 +26,8 @@ bool ProfileInfoPanel::UpdatePosition() {
   return true;
 }
 
+void ProfileInfoPanel::RemapReferences(const platform::CloneMap& map) { txtNick = map.Map(txtNick.get()); }
+
 void ProfileInfoPanel::LeavePlayer(const std::string& uId) {
   if (userId_.empty() || userId_ != uId) return;
   anchor_ = nullptr;

@@ -24,6 +24,8 @@ class ProfileInfoPanel : public platform::Behaviour<ProfileInfoPanel> {
   bool UpdatePosition();
   void LeavePlayer(const std::string& uId);
   const std::string& userId() const { return userId_; }
+  // A pooled copy writes its own label, not the template's.
+  void RemapReferences(const platform::CloneMap& map) override;
 
  private:
   platform::Weak<platform::GameObject> anchor_;

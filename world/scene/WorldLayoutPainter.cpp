@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/layout/WorldLayout.h"
+#include "world/scene/FlatRect.h"
 #include "world/scene/WorldArt.h"
 
 namespace brisora {
@@ -17,18 +18,25 @@ using Shape = WorldArt::Shape;
 namespace {
 
 // Orders on the default layer, back to front.
-enum Order : int { kGround = -400, kFence = -390, kPath = -380, kPlace = -370, kWater = -360, kProp = -300 };
+enum Order : int { kFence = -390, kPath = -380, kPlace = -370, kWater = -360, kProp = -300 };
 
-constexpr Color kGrass{0.48f, 0.74f, 0.40f}, kFenceGreen{0.27f, 0.50f, 0.27f}, kSand{0.89f, 0.80f, 0.60f};
+constexpr Color kFenceGreen{0.36f, 0.58f, 0.30f}, kBeyondGreen{0.27f, 0.50f, 0.27f}, kSand{0.89f, 0.80f, 0.60f};
 constexpr Color kWood{0.63f, 0.43f, 0.27f}, kDarkWood{0.45f, 0.29f, 0.17f}, kSoil{0.47f, 0.32f, 0.22f};
 constexpr Color kWaterBlue{0.36f, 0.62f, 0.87f}, kShore{0.80f, 0.74f, 0.55f}, kLeaf{0.22f, 0.55f, 0.28f};
 constexpr Color kLeafLight{0.33f, 0.66f, 0.34f}, kStone{0.60f, 0.61f, 0.64f}, kLampLight{1.0f, 0.92f, 0.55f};
 constexpr Color kPetals[] = {{0.96f, 0.55f, 0.70f}, {1.0f, 0.86f, 0.35f}, {0.80f, 0.62f, 0.95f}};
 
+// Squares are fills; discs are pictures.
 void Piece(const char* name, GameObject* parent, Shape shape, Vector2 at, Vector2 size, Color color, int order) {
   GameObject* go = GameObject::Create(name, parent);
   go->transform().set_localPosition({at.x, at.y, 0});
   go->transform().set_localScale({size.x, size.y, 1});
+  if (shape == Shape::Square) {
+    auto* r = go->AddComponent<FlatRect>();
+    r->color = color;
+    r->set_sortingOrder(order);
+    return;
+  }
   auto* r = go->AddComponent<platform::render::SpriteRenderer>();
   r->set_sprite(WorldArt::Get(shape));
   r->set_color(color);
@@ -50,10 +58,27 @@ GameObject* WorldLayoutPainter::Paint(const WorldLayout& layout, GameObject* par
   return root;
 }
 
+// The grass is the camera's background; the fence and the dark ground beyond it are strips round
+// the ground, so that no picture covers the whole screen (a software blit costs its area).
 void WorldLayoutPainter::PaintGround(const WorldLayout& layout, GameObject* parent) {
   const LayoutRect& g = layout.ground;
-  Rect("Fence", parent, g, kFenceGreen, kFence);
-  Rect("Ground", parent, {g.center, g.size - Vector2{2, 2}}, kGrass, kGround + 20);
+  const Vector2 lo = g.center - g.size / 2, hi = g.center + g.size / 2;
+  constexpr float kFenceWidth = 1, kBeyond = 30;
+  const float wide = g.size.x + 2 * kBeyond;
+  const LayoutRect strips[] = {
+      {{g.center.x, hi.y - kFenceWidth / 2}, {g.size.x, kFenceWidth}},
+      {{g.center.x, lo.y + kFenceWidth / 2}, {g.size.x, kFenceWidth}},
+      {{lo.x + kFenceWidth / 2, g.center.y}, {kFenceWidth, g.size.y}},
+      {{hi.x - kFenceWidth / 2, g.center.y}, {kFenceWidth, g.size.y}},
+  };
+  for (const LayoutRect& strip : strips) Rect("Fence", parent, strip, kFenceGreen, kFence);
+  const LayoutRect beyond[] = {
+      {{g.center.x, hi.y + kBeyond / 2}, {wide, kBeyond}},
+      {{g.center.x, lo.y - kBeyond / 2}, {wide, kBeyond}},
+      {{lo.x - kBeyond / 2, g.center.y}, {kBeyond, g.size.y}},
+      {{hi.x + kBeyond / 2, g.center.y}, {kBeyond, g.size.y}},
+  };
+  for (const LayoutRect& strip : beyond) Rect("Beyond", parent, strip, kBeyondGreen, kFence);
   for (const LayoutRect& path : layout.paths) Rect("Path", parent, path, kSand, kPath);
 }
 
@@ -94,7 +119,7 @@ void WorldLayoutPainter::PaintProp(const LayoutProp& prop, GameObject* parent) {
 void WorldLayoutPainter::PaintTree(const LayoutProp& prop, GameObject* parent) {
   const Vector2 at = prop.position;
   const float s = prop.size.x;
-  Piece("TreeShadow", parent, Shape::Disc, at, Vector2{2.4f, 0.9f} * s, kFenceGreen, kProp);
+  Piece("TreeShadow", parent, Shape::Disc, at, Vector2{2.4f, 0.9f} * s, kBeyondGreen, kProp);
   Piece("Trunk", parent, Shape::Square, at + Vector2{0, 0.9f} * s, Vector2{0.7f, 1.8f} * s, kDarkWood, kProp + 1);
   Piece("Crown", parent, Shape::Disc, at + Vector2{0, 3.0f} * s, Vector2{3.6f, 3.4f} * s, kLeaf, kProp + 2);
   Piece("CrownLight", parent, Shape::Disc, at + Vector2{-0.5f, 3.5f} * s, Vector2{1.8f, 1.6f} * s, kLeafLight, kProp + 3);

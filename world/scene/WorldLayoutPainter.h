@@ -1,5 +1,5 @@
 #pragma once
-// Draws the world layout as sprites under one parent: the grass, its fence, the paths, the stage,
+// Draws the world layout as sprites under one parent: the fence round the grass, the paths, the stage,
 // the garden beds, the benches at the seats, and the props (pond, trees, rocks, flowers, lamps).
 // All of it lies on the default sorting layer, below the avatars; pictures come from WorldArt.
 

@@ -123,6 +123,7 @@ void WorldSceneBuilder::BuildColliders(const WorldLayout& layout, GameObject* pa
   }
 }
 
+// The root and its managers, each on a child named after its class, in the root's field order.
 WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Markers& markers) {
   GameObject* root = GameObject::Create("WorldManager");
   root->AddComponent<platform::rooms::NetworkView>()->SetViewId(WorldManager::kRoomViewId);
@@ -139,13 +140,7 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   BuildPointer(pointer->gameObject());
   ChatPanel* chatPanel = ChatPanelBuilder::BuildWorldChat(*chat, Manager<EmoticonManager>(root, "EmoticonManager"));
   auto* info = Manager<WorldInfoManager>(root, "WorldInfoManager");
-  Manager<DisplayCharacterManager>(root, "DisplayCharacterManager");
-  Manager<NPCManager>(root, "NPCManager");
-  Manager<ApprochInteractManager>(root, "ApprochInteractManager");
-  Manager<InventoryManager>(root, "InventoryManager");
-  Manager<WorldFunctionManager>(root, "WorldFunctionManager");
-  Manager<HashtagRoomManager>(root, "HashtagRoomManager");
-  Manager<HeartAdManager>(root, "HeartAdManager");
+  BuildLaterManagers(root);
   auto* canvas = Manager<CharCanvasManager>(root, "CharCanvasManager");
   Manager<world::TutorialManager>(root, "TutorialManager");
   Manager<PresetManager>(root, "PresetManager");
@@ -163,6 +158,16 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   player->destinationPointerMgr = pointer;
   BuildInterface(info, canvas);
   return root->AddComponent<WorldManager>();
+}
+
+void WorldSceneBuilder::BuildLaterManagers(GameObject* root) {
+  Manager<DisplayCharacterManager>(root, "DisplayCharacterManager");
+  Manager<NPCManager>(root, "NPCManager");
+  Manager<ApprochInteractManager>(root, "ApprochInteractManager");
+  Manager<InventoryManager>(root, "InventoryManager");
+  Manager<WorldFunctionManager>(root, "WorldFunctionManager");
+  Manager<HashtagRoomManager>(root, "HashtagRoomManager");
+  Manager<HeartAdManager>(root, "HeartAdManager");
 }
 
 void WorldSceneBuilder::BuildPointer(GameObject* manager) {

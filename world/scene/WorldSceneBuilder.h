@@ -22,7 +22,7 @@ class WorldManager;
 
 class WorldSceneBuilder {
  public:
-  static constexpr platform::Color kBackground{0.27f, 0.50f, 0.27f};
+  static constexpr platform::Color kBackground{0.48f, 0.74f, 0.40f};  // the grass
 
   // Null (logged) when the layout cannot be read: the caller offers a way out instead.
   static WorldManager* Build();
@@ -34,6 +34,7 @@ class WorldSceneBuilder {
   static Markers BuildBoundaries(const WorldLayout& layout);
   static void BuildColliders(const WorldLayout& layout, platform::GameObject* parent);
   static WorldManager* BuildRoot(const WorldLayout& layout, const Markers& markers);
+  static void BuildLaterManagers(platform::GameObject* root);
   static void BuildPointer(platform::GameObject* manager);
   static void BuildInterface(WorldInfoManager* info, CharCanvasManager* charCanvas);
   static void BuildInfoBox(platform::GameObject* canvas, WorldInfoManager* info);

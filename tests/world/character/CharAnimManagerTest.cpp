@@ -72,6 +72,19 @@ TEST_F(CharAnimManagerTest, OneShotWaitsForHalfTheLastOneAndARepeatedLoopSendsNo
   }
 }
 
+TEST_F(CharAnimManagerTest, ABlockedPlayersOneShotsAreNotShownButItsLoopsAre) {
+  Peer& a = Enter("uA");
+  Peer& b = Enter("uB", nullptr, {"uA"});
+  EXPECT_TRUE(Avatar(b, "uA")->isBlacked);
+  EXPECT_FALSE(Avatar(a, "uB")->isBlacked) << "only on the blocking client";
+  Play(a, "F_Hello");
+  Play(a, "F_Dance");
+  Settle();
+  EXPECT_EQ(Count(a, "anim uA F_Hello"), 1);
+  EXPECT_EQ(Count(b, "anim uA F_Hello"), 0);
+  EXPECT_EQ(Count(b, "anim uA F_Dance"), 1);
+}
+
 TEST_F(CharAnimManagerTest, AnEmoticonStopsAWalkAndAPlainAnimationDoesNot) {
   Peer& a = Enter("uA");
   for (bool emoticon : {false, true}) {

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/data/Json.h"
 #include "platform/nav/PathFinder.h"
 #include "platform/nav/WalkGrid.h"
+#include "online/player/User.h"
 #include "records/online/WorldCharInfo.h"
 #include "tests/platform/rooms/RoomTestKit.h"
 #include "world/character/CharMoveManager.h"
@@ -33,11 +35,14 @@ class WorldAvatars : public rooms_test::RoomFixture {
   }
 
  protected:
-  // A player in the room with its own avatar, which starts at `start` when given.
-  rooms_test::Peer& Enter(const std::string& uid, const platform::Vector2* start = nullptr) {
+  // A player in the room with its own avatar, which starts at `start` when given; `blocked` is
+  // its block list.
+  rooms_test::Peer& Enter(const std::string& uid, const platform::Vector2* start = nullptr,
+                          const std::vector<std::string>& blocked = {}) {
     rooms_test::Peer& p = AddPeer(uid);
     {
       platform::App::Scope s(*p.app);
+      if (!blocked.empty()) platform::GameObject::Create("User")->AddComponent<User>()->blackList = blocked;
       CharacterPrefab::Register(*p.client);
       platform::nav::PathFinder::Of(*p.app).SetGrid(Grid());
       platform::GameObject* world = platform::GameObject::Create("World");

@@ -12,7 +12,10 @@
 #include "platform/cloud/InstanceConfig.h"
 #include "platform/data/Settings.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "world/scene/ApprochInteractManager.h"
+#include "world/scene/CharCanvasManager.h"
+#include "world/scene/ProfileInfoPanel.h"
 #include "world/scene/CharacterInfoManager.h"
 #include "world/chat/ChatManager.h"
 #include "world/scene/DisplayCharacterManager.h"
@@ -97,6 +100,30 @@ TEST_F(WorldScene, OpensWithTheRoomCodeAndEveryManagerStarted) {
   EXPECT_EQ(root->worldInfo, (std::vector<std::string>{"BRISORA_WORLD_IDX", "0007", "english", "19"}));
   EXPECT_EQ(platform::data::Settings::Instance().GetInt(WorldManager::kSettingReviewCount), 1);
   EXPECT_EQ(platform::data::Settings::Instance().GetInt(WorldManager::kSettingTutorialFirst), 1);
+}
+
+// Name tags come from a pool that only grows past the tags in use, each following its anchor.
+TEST_F(WorldScene, NameTagsArePooledAndFollowTheirAnchors) {
+  platform::App& app = Enter();
+  platform::App::Scope s(app);
+  CharCanvasManager* canvas = CharCanvasManager::Instance();
+  platform::GameObject* first = platform::GameObject::Create("npcA");
+  platform::GameObject* second = platform::GameObject::Create("npcB");
+  ProfileInfoPanel* a = canvas->AddNPC(first, "Gardener");
+  ProfileInfoPanel* b = canvas->AddNPC(second, "Walker");
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->txtNick->text(), "Gardener");
+  platform::Destroy(second);
+  h.Step(2);
+  EXPECT_FALSE(b->gameObject()->activeSelf()) << "a tag whose anchor is gone hides";
+  EXPECT_EQ(canvas->AddNPC(platform::GameObject::Create("npcC"), "Guide"), b) << "and is used again";
+  EXPECT_EQ(canvas->profileInfoPanelList.size(), 2u);
+  first->transform().set_position({3, 2, 0});
+  h.Step();
+  const Vector2 screen = ScreenOf(app, {3, 2});
+  EXPECT_NEAR(a->GetComponent<platform::ui::RectTransform>()->anchoredPosition().x, screen.x - 540, 1.0f);
+  EXPECT_NEAR(a->GetComponent<platform::ui::RectTransform>()->anchoredPosition().y, screen.y - 960, 1.0f);
 }
 
 TEST_F(WorldScene, RoomCodesArePaddedToFourCharacters) {
