@@ -194,10 +194,12 @@ bool SkinnedSpriteRenderer::InBindPose() const {
 }
 
 // The density is the sprite's, halved while the target still shows no more than the half: the
-// bake stays sharp, costs a fraction of the full picture and is only ever shrunk when drawn.
+// bake stays sharp, costs a fraction of the full picture and is only ever shrunk when drawn. A
+// picture that shrinks a little keeps the density it has (a breathing avatar does not flip).
 void SkinnedSpriteRenderer::Bake(const Texture& source, float shown) {
   float density = sprite()->pixelsPerUnit();
   while (density * 0.5f >= shown && density > 1) density *= 0.5f;
+  if (bakedDensity_ == density * 2 && shown * 2.5f > bakedDensity_) density = bakedDensity_;
   if (!bakeStale_ && density == bakedDensity_) {
     float moved = 0;
     for (size_t i = 0; i < skinned_.size(); ++i)
