@@ -28,7 +28,7 @@ void ForEachComponent(GameObject& go, Fn&& fn) {
 
 // ---- set-up ------------------------------------------------------------------------------------
 
-RoomClient::RoomClient(App& app, std::shared_ptr<RoomServer> server)
+RoomClient::RoomClient(App& app, std::shared_ptr<RoomLink> server)
     : app_(app), server_(std::move(server)), local_(std::make_unique<Player>(*this, 0, true)) {
   networkHook_ = app_.AddFrameHook(FramePhase::Network, [this] { Pump(); });
   flushHook_ = app_.AddFrameHook(FramePhase::EndOfFrame, [this] { Flush(); });
@@ -47,7 +47,7 @@ RoomClient& RoomClient::Of(App& app) {
   return Attach(app, RoomServer::Shared());
 }
 
-RoomClient& RoomClient::Attach(App& app, std::shared_ptr<RoomServer> server) {
+RoomClient& RoomClient::Attach(App& app, std::shared_ptr<RoomLink> server) {
   return app.services().Set(std::make_unique<RoomClient>(app, std::move(server)));
 }
 

@@ -1,0 +1,29 @@
+#include "platform/net/RemoteServices.h"
+
+#include <cstdlib>
+
+#include "platform/cloud/Cloud.h"
+#include "platform/rooms/RoomClient.h"
+
+namespace platform::net {
+
+platform::data::Result<RemoteServices::Links> RemoteServices::Attach(App& app, std::string_view address) {
+  auto parsed = ServerAddress::Parse(address);
+  if (!parsed.ok()) return platform::data::Error{"--server: " + parsed.error()};
+  RemoteOptions options{.address = *parsed, .timeoutSeconds = 5};
+  if (const char* key = std::getenv("BRISORA_GAMES_KEY")) options.gamesServiceKey = key;
+  auto backend = RemoteBackend::Connect(std::move(options));
+  if (!backend.ok()) return platform::data::Error{backend.error()};
+  auto rooms = RemoteRoomLink::Create(*parsed);
+  if (!rooms.ok()) return platform::data::Error{rooms.error()};
+  Links links{std::move(*backend), std::move(*rooms)};
+  Attach(app, links);
+  return links;
+}
+
+void RemoteServices::Attach(App& app, const Links& links) {
+  platform::cloud::Cloud::Attach(app, links.backend);
+  platform::rooms::RoomClient::Attach(app, links.rooms);
+}
+
+}  // namespace platform::net
