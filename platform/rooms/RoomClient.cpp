@@ -464,6 +464,7 @@ void RoomClient::HandleRoomPlayer(const Message& m) {
   p.nickName_ = m.name;
   p.userId_ = m.text;
   p.props_ = m.props;
+  app_.trace().Emit("room", "player present " + p.userId_);
 }
 
 void RoomClient::HandleJoined(const Message& m) {
@@ -536,6 +537,7 @@ void RoomClient::HandlePlayerEntered(const Message& m) {
   p.nickName_ = m.name;
   p.userId_ = m.text;
   p.props_ = m.props;
+  app_.trace().Emit("room", "player entered " + p.userId_);
   callbacks_.Each([&](RoomCallbacks& t) { t.OnPlayerEnteredRoom(p); });
 }
 
