@@ -28,7 +28,8 @@ platform::data::Status HttpFront::Start(const HttpOptions& options) {
   server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   server_->set_payload_max_length(options.maxBodyBytes);
   server_->set_keep_alive_max_count(1000000);
-  server_->set_read_timeout(30, 0);
+  server_->set_read_timeout(10, 0);
+  server_->set_keep_alive_timeout(1);  // idle clients reconnect; a stop waits no longer
   auto route = [this](const httplib::Request& req, httplib::Response& res) { Route(req, res); };
   const std::string any = R"(/.*)";
   server_->Get(any, route);
