@@ -7,7 +7,8 @@ namespace platform::server {
 platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(const ServerOptions& options) {
   std::unique_ptr<BrisoraServer> s(new BrisoraServer());
   auto backend = platform::cloud::EmbeddedBackend::Start(
-      {.folder = options.dataDir, .resourceDir = options.resourceDir, .webServer = false, .fullSync = true});
+      {.folder = options.dataDir, .resourceDir = options.resourceDir, .webServer = false, .fullSync = true,
+       .gatherMicroseconds = 300});
   if (!backend.ok()) return platform::data::Error{backend.error()};
   s->backend_ = std::move(*backend);
   s->rooms_ = platform::rooms::RoomServer::Create();

@@ -27,6 +27,7 @@ platform::data::Status HttpFront::Start(const HttpOptions& options) {
   const int threads = options.threads;
   server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   server_->set_payload_max_length(options.maxBodyBytes);
+  server_->set_tcp_nodelay(true);  // an answer goes out at once, not after a delayed ack
   server_->set_keep_alive_max_count(1000000);
   server_->set_read_timeout(10, 0);
   server_->set_keep_alive_timeout(1);  // idle clients reconnect; a stop waits no longer

@@ -2,6 +2,9 @@
 
 #include <enet/enet.h>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <chrono>
 #include <mutex>
 
@@ -46,12 +49,19 @@ platform::data::Status RoomHost::Start(const std::string& host, int port, size_t
   address.port = static_cast<enet_uint16>(port);
   host_ = enet_host_create(&address, maxPeers, 2, 0, 0);
   if (!host_) return platform::data::Error{"cannot listen on UDP " + host + ":" + std::to_string(port)};
+  // Bursts of a full server overflow the default 256 KiB socket buffers; a lost datagram costs a
+  // reliable resend and stalls its peer's channel.
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
   port_ = host_->address.port;
   if (port_ == 0) {  // ENet keeps the asked port; read the one the system gave
     ENetAddress bound{};
     if (enet_socket_get_address(host_->socket, &bound) == 0) port_ = bound.port;
   }
-  thread_ = std::thread([this] { Loop(); });
+  thread_ = std::thread([this] {
+    pthread_setname_np(pthread_self(), "room-host");
+    Loop();
+  });
   return {};
 }
 
@@ -70,6 +80,15 @@ void RoomHost::Stop() {
 
 RoomHost::Stats RoomHost::stats() const {
   return Stats{packetsIn_.load(), messagesIn_.load(), packetsOut_.load(), messagesOut_.load(), malformed_.load()};
+}
+
+double RoomHost::cpuSeconds() const {
+  clockid_t id;
+  timespec ts{};
+  if (!host_ || pthread_getcpuclockid(const_cast<std::thread&>(thread_).native_handle(), &id) != 0 ||
+      clock_gettime(id, &ts) != 0)
+    return 0;
+  return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
 void RoomHost::Loop() {
@@ -91,6 +110,10 @@ void RoomHost::Loop() {
       got = enet_host_check_events(host_, &event);
     }
     rooms_->Advance();
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextSend_) continue;
+    nextSend_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                          std::chrono::duration<double>(kSendIntervalSeconds));
     SendDue();
     SendClock();
     enet_host_flush(host_);
@@ -102,6 +125,9 @@ void RoomHost::OnConnect(ENetPeer* peer) {
   p->peer = peer;
   p->address = AddressOf(peer->address);
   enet_peer_timeout(peer, 0, 5000, 15000);
+  // A steady full window: ENet's throttle shrinks it when round trips vary, which under load
+  // holds reliable messages back far longer than the variation itself.
+  enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
   peers_[peer] = std::move(p);
 }
 
@@ -136,8 +162,9 @@ void RoomHost::OnReceive(Peer& p, const uint8_t* data, size_t size) {
   }
   if (type != RoomPacket::kMessages) return Refuse(p, "unexpected packet");
   in_.Clear();
+  // Each decoded message trades storage with a queue slot: nothing is copied.
   const bool ok = RoomPacket::ReadMessages({data, size}, scratch_, rooms_->settings().limits,
-                                           [this](Message& m) { in_.PushCopy(m, 0, 0); });
+                                           [this](Message& m) { std::swap(in_.Push(0, 0), m); });
   messagesIn_ += in_.size();
   rooms_->Send(p.conn, in_);  // what came before a malformed message still counts
   if (!ok) Refuse(p, "malformed room message");

@@ -1,11 +1,14 @@
 #pragma once
 // The room service on ENet: one thread services the UDP host, hands each peer's messages to the
-// RoomServer and sends back what is due, batched into one reliable packet per peer and turn. A
+// RoomServer at once and sends back what is due every send interval, batched into one reliable
+// packet per peer (a datagram per peer and interval, not per message, is what keeps a full server
+// within one core). A
 // peer's first packet is its Hello (the backend session token): the connection's user is the
 // account the token names, so the sender of every message is the server's to stamp. A malformed
 // packet or a Hello that is not first closes the peer's connection; the server goes on.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +33,8 @@ class RoomHost {
     uint64_t packetsIn = 0, messagesIn = 0, packetsOut = 0, messagesOut = 0, malformed = 0;
   };
 
+  static constexpr double kSendIntervalSeconds = 0.008;
+
   RoomHost(std::shared_ptr<platform::rooms::RoomServer> rooms, const BackendGateway* gateway);
   ~RoomHost();
 
@@ -38,6 +43,8 @@ class RoomHost {
   void Stop();
   int port() const { return port_; }
   Stats stats() const;
+  // CPU time the service thread has used so far.
+  double cpuSeconds() const;
 
  private:
   struct Peer {
@@ -67,6 +74,7 @@ class RoomHost {
   platform::rooms::Message scratch_;
   std::vector<uint8_t> packet_;
   double lastClock_ = 0;
+  std::chrono::steady_clock::time_point nextSend_;
   std::atomic<uint64_t> packetsIn_{0}, messagesIn_{0}, packetsOut_{0}, messagesOut_{0}, malformed_{0};
 };
 

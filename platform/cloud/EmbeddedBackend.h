@@ -53,6 +53,10 @@ struct BackendOptions {
   bool webServer = true;                       // loopback HTTP: time endpoint, storage addresses
   int webPort = 0;                             // 0 = any free port
   bool fullSync = false;                       // also survive a power loss (slower commits)
+  // A batch that is smaller than the one before waits up to this long for the rest of its
+  // clients (answered together, they come back together, a little apart): fewer, fuller
+  // commits under a steady load of many clients. 0: a batch starts with what is queued.
+  int gatherMicroseconds = 0;
   // The key games-service tokens are signed with (64 hex digits); empty = the one kept in
   // <folder>/games-service.key, made on the first start.
   std::string gamesServiceKey;

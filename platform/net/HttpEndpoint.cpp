@@ -12,6 +12,7 @@ std::string HttpEndpoint::baseUrl() const { return (tls_ ? "https://" : "http://
 std::unique_ptr<httplib::Client> HttpEndpoint::NewClient(int readTimeoutSeconds) const {
   auto client = std::make_unique<httplib::Client>(baseUrl());
   client->set_keep_alive(true);
+  client->set_tcp_nodelay(true);  // head and body of a request leave together
   client->set_url_encode(false);  // targets are encoded already
   client->set_connection_timeout(timeout_, 0);
   client->set_read_timeout(readTimeoutSeconds, 0);

@@ -35,6 +35,7 @@ platform::data::Result<std::shared_ptr<RemoteRoomLink>> RemoteRoomLink::Create(c
   if (!InitialiseEnet()) return platform::data::Error{"rooms: ENet could not start"};
   ENetHost* host = enet_host_create(nullptr, kMaxPeers, 2, 0, 0);
   if (!host) return platform::data::Error{"rooms: cannot open a UDP socket"};
+  enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 1 << 20);
   return std::make_shared<RemoteRoomLink>(host, address);
 }
 
@@ -129,7 +130,7 @@ void RemoteRoomLink::OnPacket(Connection& c, const uint8_t* data, size_t size) {
   }
   const bool ok = RoomPacket::ReadMessages(bytes, message_, limits_, [&](Message& m) {
     if (m.kind == MessageKind::Disconnected) c.gone = true;
-    c.in.PushCopy(m, 0, 0);
+    std::swap(c.in.Push(0, 0), m);  // trades storage with the slot
   });
   if (!ok) {
     Log::Warning("rooms: malformed packet from the server; disconnecting");
