@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # With curl only: a guest reads and writes its own record, is refused (403) on another's record,
-# which stays unchanged, and a listener hears a put event when another client writes.
+# which stays unchanged, and a listener hears a put event when another client writes. Then the
+# same server over TLS, given a certificate and key.
 set -euo pipefail
 server="$1"; resources="$2"
 work="$(mktemp -d)"
-cleanup() { [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$work"; }
+cleanup() {
+  for p in ${pid:-} ${tls:-}; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
 trap cleanup EXIT
 "$server" --data-dir "$work/data" --listen 127.0.0.1:0 --port-file "$work/port" --resources "$resources" \
   >"$work/log" 2>&1 &
@@ -37,4 +42,13 @@ for _ in $(seq 100); do grep -q '"data":7' "$work/events" && break; sleep 0.05; 
 kill "$listener" 2>/dev/null || true
 grep -q '^event: put' "$work/events" || fail "no put event: $(cat "$work/events")"
 grep -q '"data":7' "$work/events" || fail "the listener missed the write: $(cat "$work/events")"
+
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$work/cert.pem" -days 1 \
+  -subj "/CN=localhost" -addext "subjectAltName=IP:127.0.0.1" 2>/dev/null
+"$server" --data-dir "$work/tls-data" --listen 127.0.0.1:0 --port-file "$work/tls-port" --resources "$resources" \
+  --tls-cert "$work/cert.pem" --tls-key "$work/key.pem" >"$work/tls-log" 2>&1 &
+tls=$!
+for _ in $(seq 100); do [ -s "$work/tls-port" ] && break; sleep 0.05; done
+curl -sf --cacert "$work/cert.pem" -X POST -d '' "https://127.0.0.1:$(cat "$work/tls-port")/.auth/anonymous" \
+  | grep -q '"token"' || fail "sign-in over TLS: $(cat "$work/tls-log")"
 echo "ok"
