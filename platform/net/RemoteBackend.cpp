@@ -33,6 +33,12 @@ platform::data::Result<std::shared_ptr<RemoteBackend>> RemoteBackend::Connect(Re
   HttpEndpoint endpoint(options.address, options.tls, options.caFile, options.timeoutSeconds);
   auto client = endpoint.NewClient(options.timeoutSeconds);
   const HttpReply reply = endpoint.Send(*client, "GET", "/.info", {}, {});
+  if (reply.status == 0 && options.fallbackInstances) {
+    Log::Warning("backend: the server at " + endpoint.baseUrl() + " cannot be reached yet (" + reply.failure +
+                 "); starting offline");
+    auto config = *options.fallbackInstances;
+    return std::make_shared<RemoteBackend>(std::move(options), std::move(config));
+  }
   if (reply.status != 200)
     return Error{"cannot reach the server at " + endpoint.baseUrl() + ": " +
                  (reply.status ? "status " + std::to_string(reply.status) : reply.failure)};

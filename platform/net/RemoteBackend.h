@@ -29,6 +29,7 @@ struct RemoteOptions {
   std::string caFile;       // TLS: the certificate (or CA) to trust
   int timeoutSeconds = 10;
   std::string gamesServiceKey;
+  std::optional<platform::cloud::InstanceConfig> fallbackInstances;
 };
 
 class RemoteBackend : public platform::cloud::Backend {

@@ -22,7 +22,8 @@ class RemoteServices {
     std::shared_ptr<RemoteBackend> backend;
     std::shared_ptr<RemoteRoomLink> rooms;
   };
-  // Reaches the server (blocking, a few seconds at most) and attaches `app` to it.
+  // Reaches the server (blocking, a few seconds at most) and attaches `app` to it. A server that
+  // is down is no error: the App starts offline, with the instances of its own resources.
   static platform::data::Result<Links> Attach(App& app, std::string_view address);
   // Attaches `app` to links made before (several Apps of one process on one server).
   static void Attach(App& app, const Links& links);

@@ -464,7 +464,6 @@ void RoomClient::HandleRoomPlayer(const Message& m) {
   p.nickName_ = m.name;
   p.userId_ = m.text;
   p.props_ = m.props;
-  app_.trace().Emit("room", "player present " + p.userId_);
 }
 
 void RoomClient::HandleJoined(const Message& m) {
@@ -486,6 +485,8 @@ void RoomClient::HandleJoined(const Message& m) {
   state_ = State::Joined;
   inLobby_ = false;
   app_.trace().Emit("room", "joined " + room_->name_);
+  for (const Player* p : room_->players())
+    if (!p->IsLocal()) app_.trace().Emit("room", "player present " + p->userId());
   if (m.flags & kFlagCreated) callbacks_.Each([](RoomCallbacks& t) { t.OnCreatedRoom(); });
   callbacks_.Each([](RoomCallbacks& t) { t.OnJoinedRoom(); });
 }

@@ -95,5 +95,30 @@ TEST_F(RemoteBackendTest, AStoppedServerAnswersUnavailable) {
   EXPECT_EQ(t.Error().code, ErrorCode::Unavailable);
 }
 
+TEST(RemoteBackendStart, AGameStartedBeforeItsServerSignsInOnceTheServerIsUp) {
+  testkit::TempDir dir;
+  auto first = StartServer(dir);
+  ASSERT_TRUE(first);
+  const int port = first->port();
+  first.reset();  // the port number is ours to reuse
+  platform::Harness h;
+  platform::App& app = h.AddApp();
+  ASSERT_TRUE(platform::net::RemoteServices::Attach(app, "127.0.0.1:" + std::to_string(port)).ok());
+  platform::App::Scope s(app);
+  auto offline = Auth::GetInstance().SignInAnonymouslyAsync();
+  ASSERT_TRUE(RunUntilReal(h, [&] { return offline.IsCompleted(); }));
+  EXPECT_EQ(offline.Error().code, ErrorCode::Unavailable);
+
+  platform::server::ServerOptions o;
+  o.dataDir = dir / "server";
+  o.port = port;
+  o.resourceDir = BRISORA_RESOURCE_DIR;
+  auto again = platform::server::BrisoraServer::Start(o);
+  ASSERT_TRUE(again.ok()) << again.error();
+  auto online = Auth::GetInstance().SignInAnonymouslyAsync();
+  ASSERT_TRUE(RunUntilReal(h, [&] { return online.IsCompleted(); }));
+  EXPECT_TRUE(online.IsCompletedSuccessfully()) << online.Error().message;
+}
+
 }  // namespace
 }  // namespace servertest
