@@ -39,7 +39,7 @@ class RoomHost {
   ~RoomHost();
 
   // Binds the UDP port (0: any free one) and starts the service thread.
-  platform::data::Status Start(const std::string& host, int port, size_t maxPeers = 4000);  // ENet allows 4095
+  platform::data::Status Start(const std::string& host, int port, size_t maxPeers = 1024);  // ENet allows 4095; each turn walks them all
   void Stop();
   int port() const { return port_; }
   Stats stats() const;
