@@ -133,6 +133,7 @@ void RoomHost::OnConnect(ENetPeer* peer) {
 
 void RoomHost::Refuse(Peer& p, const char* why) {
   ++malformed_;
+  p.refused = true;
   Log::Warning("rooms: " + p.address + ": " + why + "; connection closed");
   enet_peer_disconnect(p.peer, 0);
 }
@@ -155,6 +156,7 @@ void RoomHost::OnHello(Peer& p, const uint8_t* data, size_t size) {
 
 void RoomHost::OnReceive(Peer& p, const uint8_t* data, size_t size) {
   ++packetsIn_;
+  if (p.refused) return;
   const uint8_t type = RoomPacket::TypeOf({data, size});
   if (p.conn == 0) {
     if (type != RoomPacket::kHello) return Refuse(p, "the first packet is not a hello");

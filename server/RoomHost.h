@@ -51,6 +51,7 @@ class RoomHost {
     ENetPeer* peer = nullptr;
     std::string address;
     uint32_t conn = 0;  // 0 until the Hello came
+    bool refused = false;  // closing: what else it sends is ignored
     platform::rooms::MessageQueue out;
   };
 

@@ -37,14 +37,13 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
     if (a == "--resources") o.resourceDir = *v;
     if (a == "--port-file") o.portFile = *v;
     if (a == "--listen") {
-      // Port 0 is allowed here (any free port), so it is read apart from ServerAddress.
-      auto parsed = platform::net::ServerAddress::Parse(v->ends_with(":0") ? v->substr(0, v->size() - 1) + "1" : *v);
+      auto parsed = platform::net::ServerAddress::Parse(*v, true);
       if (!parsed.ok()) {
         error = "--listen: " + parsed.error();
         return std::nullopt;
       }
       o.host = parsed->host;
-      o.port = v->ends_with(":0") ? 0 : parsed->port;
+      o.port = parsed->port;
     }
   }
   if (o.dataDir.empty()) {

@@ -4,7 +4,7 @@
 
 namespace platform::net {
 
-platform::data::Result<ServerAddress> ServerAddress::Parse(std::string_view text) {
+platform::data::Result<ServerAddress> ServerAddress::Parse(std::string_view text, bool anyPort) {
   const size_t colon = text.rfind(':');
   if (colon == std::string_view::npos || colon == 0)
     return platform::data::Error{"a server address is HOST:PORT, not \"" + std::string(text) + "\""};
@@ -13,7 +13,7 @@ platform::data::Result<ServerAddress> ServerAddress::Parse(std::string_view text
   const std::string_view portText = text.substr(colon + 1);
   int port = 0;
   const auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-  if (ec != std::errc() || end != portText.data() + portText.size() || port < 1 || port > 65535)
+  if (ec != std::errc() || end != portText.data() + portText.size() || port < (anyPort ? 0 : 1) || port > 65535)
     return platform::data::Error{"bad port in server address \"" + std::string(text) + "\""};
   return ServerAddress{std::string(host), port};
 }

@@ -13,7 +13,8 @@ struct ServerAddress {
   std::string host = "127.0.0.1";
   int port = 0;
 
-  static platform::data::Result<ServerAddress> Parse(std::string_view text);
+  // `anyPort`: port 0 (any free one) is allowed, for a server's own address.
+  static platform::data::Result<ServerAddress> Parse(std::string_view text, bool anyPort = false);
   std::string text() const;
 };
 

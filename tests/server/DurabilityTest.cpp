@@ -31,14 +31,17 @@ TEST(Durability, EveryAnsweredWriteSurvivesASigkill) {
   ServerProcess server(dir / "data");
   ASSERT_TRUE(server.Start());
   constexpr int kWriters = 8;
-  std::vector<Guest> guests(kWriters);
+  std::vector<Guest> guests;
+  {
+    httplib::Client http("127.0.0.1", server.port());
+    for (int w = 0; w < kWriters; ++w) guests.push_back(SignIn(http));
+  }
   std::vector<std::vector<int>> answered(kWriters);
   std::vector<std::thread> writers;
   std::atomic<int> total{0};
   for (int w = 0; w < kWriters; ++w)
     writers.emplace_back([&, w] {
       httplib::Client http("127.0.0.1", server.port());
-      guests[w] = SignIn(http);
       for (int i = 0;; ++i) {
         auto res = http.Put(UserPath(guests[w].uid, "w/k" + std::to_string(i)), Bearer(guests[w]),
                             std::to_string(i), "application/json");
