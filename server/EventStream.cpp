@@ -6,9 +6,25 @@ namespace platform::server {
 
 using platform::cloud::OrderedJson;
 
+std::string EventStream::Event(const char* name, const OrderedJson& data) {
+  const OrderedJson body{{"path", "/"}, {"data", data}};
+  return std::string("event: ") + name + "\ndata: " + body.dump(-1, ' ', false, OrderedJson::error_handler_t::replace) +
+         "\n\n";
+}
+
 void EventStream::Put(const OrderedJson* value) {
-  OrderedJson data{{"path", "/"}, {"data", value ? *value : OrderedJson()}};
-  Push("event: put\ndata: " + data.dump(-1, ' ', false, OrderedJson::error_handler_t::replace) + "\n\n", false);
+  const OrderedJson now = value ? *value : OrderedJson();
+  if (last_ && last_->is_object() && now.is_object()) {
+    OrderedJson changed = OrderedJson::object();
+    for (const auto& [key, v] : now.items())
+      if (!last_->contains(key) || (*last_)[key] != v) changed[key] = v;
+    for (const auto& [key, v] : last_->items())
+      if (!now.contains(key)) changed[key] = nullptr;
+    if (!changed.empty()) Push(Event("patch", changed), false);
+  } else {
+    Push(Event("put", now), false);
+  }
+  last_ = now;
 }
 
 void EventStream::Cancel(const std::string& message) {

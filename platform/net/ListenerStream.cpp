@@ -46,6 +46,11 @@ void ListenerStream::Stop() {
   client_->stop();
 }
 
+bool ListenerStream::WaitRegistered(double seconds) {
+  std::unique_lock lock(mutex_);
+  return wake_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return registered_ || stop_; });
+}
+
 void ListenerStream::Run() {
   bool failedBefore = false;
   while (!stop_) {
@@ -67,6 +72,11 @@ void ListenerStream::Run() {
           }
           return Feed(data, size);
         });
+    {
+      std::lock_guard lock(mutex_);
+      registered_ = true;  // or it never will be: nothing to wait for
+    }
+    wake_.notify_all();
     if (stop_) return;
     if (status != 0 && status != 200) {  // refused: the listener ends with the error
       DeliverError(RestWire::CodeOf(status), RestWire::ErrorMessage(refusal));
@@ -102,15 +112,30 @@ bool ListenerStream::Feed(const char* data, size_t size) {
 }
 
 void ListenerStream::OnEvent(const std::string& name, const std::string& data) {
+  {
+    std::lock_guard lock(mutex_);
+    registered_ = true;
+  }
+  wake_.notify_all();
   if (name == "cancel") {
     DeliverError(ErrorCode::Failed, RestWire::ErrorMessage(data));
     return;
   }
-  if (name != "put") return;
+  if (name != "put" && name != "patch") return;
   auto parsed = OrderedJson::parse(data, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) return;
-  auto value = std::make_shared<const OrderedJson>(parsed.value("data", OrderedJson()));
-  DeliverValue(value->is_null() ? nullptr : std::move(value));
+  OrderedJson change = parsed.value("data", OrderedJson());
+  if (name == "put") {
+    value_ = std::move(change);
+  } else {
+    if (!value_.is_object() || !change.is_object()) return;
+    for (auto& [key, v] : change.items()) {
+      if (v.is_null()) value_.erase(key);
+      else value_[key] = std::move(v);
+    }
+    if (value_.empty()) value_ = nullptr;
+  }
+  DeliverValue(value_.is_null() ? nullptr : std::make_shared<const OrderedJson>(value_));
 }
 
 void ListenerStream::DeliverValue(std::shared_ptr<const OrderedJson> value) {

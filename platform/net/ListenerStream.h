@@ -1,7 +1,8 @@
 #pragma once
-// One value listener of a RemoteBackend: a text/event-stream GET on its own thread. Each "put"
-// event's data ({"path": "/", "data": value}) is delivered on the App's loop through the session's
-// mailbox; a refusal or a "cancel" event delivers an error. A stream that breaks while the
+// One value listener of a RemoteBackend: a text/event-stream GET on its own thread. A "put"
+// event ({"path": "/", "data": value}) replaces the value, a "patch" sets or (null) removes
+// children of it; the whole value after each is delivered on the App's loop through the session's
+// mailbox. A refusal or a "cancel" event delivers an error. A stream that breaks while the
 // listener is active delivers an error once and tries again a second later (the value comes back
 // with the first event). Stop() (or the destructor) ends it at once.
 
@@ -28,6 +29,9 @@ class ListenerStream {
 
   void Stop();
   uint64_t id() const { return state_->id; }
+  // Waits until the server has registered the listener (its first event, or a refusal), so that
+  // operations after it are seen by it, as on the embedded form; false after `seconds`.
+  bool WaitRegistered(double seconds);
 
  private:
   void Run();
@@ -42,7 +46,9 @@ class ListenerStream {
   std::shared_ptr<platform::cloud::Mailbox> mailbox_;
   std::unique_ptr<httplib::Client> client_;
   std::string buffer_, event_, data_;
+  platform::cloud::OrderedJson value_;  // the value as the events so far left it
   std::atomic<bool> stop_{false};
+  bool registered_ = false;  // guarded by mutex_
   std::mutex mutex_;
   std::condition_variable wake_;
   std::thread thread_;

@@ -236,6 +236,7 @@ void RemoteBackend::AddListener(Operation& op) {
   if (!op.listener || !op.listener->active.load() || !op.session) return;
   auto stream = std::make_unique<ListenerStream>(endpoint_, DatabaseTarget(op), op.session->token(),
                                                  std::string(op.path.Key()), op.listener, op.session->mailbox());
+  stream->WaitRegistered(options_.timeoutSeconds);
   streams_[op.listener->id] = {op.session->id(), std::move(stream)};
 }
 

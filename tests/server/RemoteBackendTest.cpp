@@ -71,6 +71,22 @@ TEST_F(RemoteBackendTest, GuestsWriteTheirOwnRecordsAndHearEachOther) {
   EXPECT_FALSE(absent.Result().Exists());
 }
 
+TEST_F(RemoteBackendTest, AListenerSeesTheWholeValueAfterEveryChangeOfItsChildren) {
+  using platform::data::OrderedJson;
+  std::vector<OrderedJson> heard;
+  ValueListener listener = Users(a).Child(uidA).AddValueListener([&](const ValueChangedEvent& e) {
+    if (!e.databaseError) heard.push_back(e.snapshot.Value());
+  });
+  DatabaseReference own = Users(a).Child(uidA);
+  Await(own.SetValueAsync({{"heartCount", 4}, {"pTime", "t"}}));
+  Await(own.UpdateChildrenAsync({{"pTime", "u"}, {"hashtagIdx", "x"}}));
+  Await(own.Child("hashtagIdx").RemoveValueAsync());
+  const OrderedJson last = {{"heartCount", 4}, {"pTime", "u"}};
+  ASSERT_TRUE(RunUntilReal(h, [&] { return !heard.empty() && heard.back() == last; }))
+      << (heard.empty() ? "nothing" : heard.back().dump());
+  EXPECT_EQ(heard.front(), nullptr);  // the value at once: absent
+}
+
 TEST_F(RemoteBackendTest, CompareAndSetAndIncrementKeepTheirMeaning) {
   DatabaseReference hearts = Users(a).Child(uidA + "/heartCount");
   const auto first = Await(hearts.RunCompareAndSet(std::nullopt, 1));

@@ -43,6 +43,16 @@ kill "$listener" 2>/dev/null || true
 grep -q '^event: put' "$work/events" || fail "no put event: $(cat "$work/events")"
 grep -q '"data":7' "$work/events" || fail "the listener missed the write: $(cat "$work/events")"
 
+# A change of one child of a listened record comes as a patch of that child.
+curl -sN --max-time 3 -H "Accept: text/event-stream" "$db/users/$ua.json?auth=$ta" >"$work/record-events" &
+listener=$!
+for _ in $(seq 100); do grep -q '^event: put' "$work/record-events" 2>/dev/null && break; sleep 0.05; done
+curl -sf -X PATCH -d '{"pTime":"t2"}' "$db/users/$ua.json?auth=$ta" >/dev/null || fail "patch"
+for _ in $(seq 100); do grep -q '^event: patch' "$work/record-events" && break; sleep 0.05; done
+kill "$listener" 2>/dev/null || true
+grep -A1 '^event: patch' "$work/record-events" | grep -q '"data":{"pTime":"t2"}' \
+  || fail "no patch event: $(cat "$work/record-events")"
+
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$work/cert.pem" -days 1 \
   -subj "/CN=localhost" -addext "subjectAltName=IP:127.0.0.1" 2>/dev/null
 "$server" --data-dir "$work/tls-data" --listen 127.0.0.1:0 --port-file "$work/tls-port" --resources "$resources" \
