@@ -92,31 +92,36 @@ double RoomHost::cpuSeconds() const {
 }
 
 void RoomHost::Loop() {
-  ENetEvent event;
+  const auto sendLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(kSendIntervalSeconds));
   while (!stop_) {
-    int got = enet_host_service(host_, &event, 1);
-    while (got > 0) {
-      switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
-        case ENET_EVENT_TYPE_RECEIVE: {
-          auto it = peers_.find(event.peer);
-          if (it != peers_.end()) OnReceive(*it->second, event.packet->data, event.packet->dataLength);
-          enet_packet_destroy(event.packet);
-          break;
-        }
-        case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(event.peer); break;
-        default: break;
-      }
-      got = enet_host_check_events(host_, &event);
-    }
+    ServiceEvents();
     rooms_->Advance();
     const auto now = std::chrono::steady_clock::now();
     if (now < nextSend_) continue;
-    nextSend_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                          std::chrono::duration<double>(kSendIntervalSeconds));
+    nextSend_ = now + sendLength;
     SendDue();
     SendClock();
     enet_host_flush(host_);
+  }
+}
+
+void RoomHost::ServiceEvents() {
+  ENetEvent event;
+  int got = enet_host_service(host_, &event, 1);  // waits up to 1 ms for the first
+  while (got > 0) {
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
+      case ENET_EVENT_TYPE_RECEIVE: {
+        auto it = peers_.find(event.peer);
+        if (it != peers_.end()) OnReceive(*it->second, event.packet->data, event.packet->dataLength);
+        enet_packet_destroy(event.packet);
+        break;
+      }
+      case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(event.peer); break;
+      default: break;
+    }
+    got = enet_host_check_events(host_, &event);
   }
 }
 

@@ -56,6 +56,7 @@ class RoomHost {
   };
 
   void Loop();
+  void ServiceEvents();
   void OnConnect(ENetPeer* peer);
   void OnReceive(Peer& p, const uint8_t* data, size_t size);
   void OnHello(Peer& p, const uint8_t* data, size_t size);
