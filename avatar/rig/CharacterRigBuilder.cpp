@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "avatar/rig/Character.h"
 #include "avatar/rig/CharacterAccBackground.h"
@@ -32,6 +33,7 @@
 #include "avatar/rig/CharacterSocks.h"
 #include "avatar/catalog/CharacterSpriteContainer.h"
 #include "avatar/catalog/CharacterSpriteRenderDataContainer.h"
+#include "platform/render/AtlasLibrary.h"
 #include "platform/render/Texture.h"
 
 namespace brisora {
@@ -78,7 +80,7 @@ constexpr Place kPlaces[] = {
     {"eye_left", 0.2f, 0.42f, 0.34f},      {"eye_right", -0.2f, 0.42f, 0.12f},
     {"eyebrow_left", 0.2f, 0.6f, 0.34f},   {"eyebrow_right", -0.2f, 0.6f, 0.12f},
     {"mouth", 0, 0.16f, 0.3f},             {"face", 0, 0.3f, 0.2f},
-    {"front_hair", 0, 1.15f, -0.05f, 0.6f}, {"back_hair", 0, 0.55f, -0.2f, 0.8f},
+    {"front_hair", 0, 0.85f, -0.05f, 0.6f}, {"back_hair", 0, 0.55f, -0.2f, 0.8f},
     {"acc_head", 0, 1.05f, 0},             {"accessory_ear", 0.56f, 0.45f, -0.05f},
     {"accessory_eye", 0, 0.5f, 0.25f},     {"accessory_mouth", 0, 0.22f, 0.3f},
     {"accessory_face", 0, 0.36f, 0.2f},    {"accessory_neck", 0, 0.9f, 0},
@@ -103,6 +105,9 @@ constexpr SkinSize kSkinSizes[] = {
     {CharacterSkin::LEG_RIGHT_TOP, 38, 80},  {CharacterSkin::LEG_RIGHT_BOTTOM, 36, 80},
 };
 
+// White skin pictures tinted by the skin colour; a plain box where the atlas has none.
+constexpr std::string_view kSkinAtlas = "CharacterSkin";
+
 std::string ViewName(std::string_view pattern, CharacterDirectionType view) {
   std::string name(pattern);
   name[name.find('#')] = view == CharacterDirectionType::S ? 's' : 'f';
@@ -126,6 +131,13 @@ T* AddSingle(Character& rig, CharacterSpriteContainer* container, CharacterPartT
 
 GameObject* Bone(Character& rig, B::Index i) { return rig.characterBone->Get(i); }
 
+// The layout row named `name`, or null (quietly: names beyond the table are looked up on purpose).
+const CharacterSpriteRenderData* RowNamed(std::string_view name) {
+  for (const CharacterSpriteRenderData& row : CharacterSpriteRenderDataContainer::Datas())
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
 }  // namespace
 
 void CharacterRigBuilder::BuildSkeleton(GameObject* rig, CharacterDirectionType view) {
@@ -146,7 +158,9 @@ void CharacterRigBuilder::BuildSkin(Character& rig) {
     GameObject* bone = row ? CharacterPart::FindInTree(rig.gameObject(), row->parent) : nullptr;
     GameObject* obj = GameObject::Create(name, bone ? bone : rig.gameObject());
     auto* r = obj->AddComponent<SpriteRenderer>();
-    r->set_sprite(platform::render::Sprite::Create(platform::render::Texture::Create(s.w, s.h, {255, 255, 255, 255})));
+    auto sprite = platform::render::AtlasLibrary::Current().GetSprite(kSkinAtlas, name);
+    r->set_sprite(sprite ? sprite
+                         : platform::render::Sprite::Create(platform::render::Texture::Create(s.w, s.h, {255, 255, 255, 255})));
   }
   skin->SetSkinSpriteRenderer();
   rig.characterSkin = skin;
@@ -237,6 +251,23 @@ void CharacterRigBuilder::AddDecorations(Character& rig) {
   rig.characterEmoge = emoge;
 }
 
+void CharacterRigBuilder::AttachExtraRenderers(GameObject* rig) {
+  std::vector<GameObject*> extras;
+  for (const auto& child : rig->children())
+    if (child->GetComponent<SpriteRenderer>() && !RowNamed(child->name()))
+      extras.push_back(child.get());
+  for (GameObject* obj : extras) {
+    std::string_view base = obj->name();
+    for (size_t cut = base.rfind('_'); cut != std::string_view::npos; cut = base.rfind('_')) {
+      base = base.substr(0, cut);
+      const CharacterSpriteRenderData* row = RowNamed(base);
+      if (!row) continue;
+      if (GameObject* bone = CharacterPart::FindInTree(rig, row->parent)) obj->SetParent(bone, false);
+      break;
+    }
+  }
+}
+
 void CharacterRigBuilder::Layout(GameObject* root, CharacterDirectionType view) {
   const bool side = view == CharacterDirectionType::S;
   for (const auto& child : root->children()) {
@@ -269,6 +300,7 @@ Character* CharacterRigBuilder::Build(GameObject* parent, const char* name, Char
   AddParts(*rig, container);
   AddHairMovement(*rig);
   AddDecorations(*rig);
+  AttachExtraRenderers(obj);
   Layout(obj, view);
   return rig;
 }

@@ -85,6 +85,12 @@ TEST_F(Rig, BuiltAvatarHasTwoCompleteRigsOneShown) {
       ASSERT_NE(obj->GetComponent<SpriteRenderer>(), nullptr) << row.name;
       EXPECT_EQ(obj->parent()->name(), row.parent) << row.name;
     }
+    // Renderers a part adds beyond the table (a wing's back picture) ride a bone, never the feet.
+    for (const auto& child : rig->gameObject()->children())
+      EXPECT_EQ(child->GetComponent<SpriteRenderer>(), nullptr) << child->name();
+    GameObject* wingBack = CharacterPart::FindInTree(rig->gameObject(), std::string("renderer_") + v + "_accessory_body_back");
+    ASSERT_NE(wingBack, nullptr);
+    EXPECT_EQ(wingBack->parent()->name(), std::string("bone_") + v + "_torso");
     for (int t = 1; t <= static_cast<int>(Type::ACCESSORY_BACKGROUND); ++t)
       EXPECT_NE(rig->GetCharacterPart(static_cast<Type>(t)), nullptr) << t;
     EXPECT_EQ(rig->GetCharacterPart(Type::SKIN), nullptr);
@@ -265,8 +271,9 @@ TEST_F(Rig, SkinColourAndOutline) {
   outline->SetOutlineOver();
   const auto outlined = outline->OutlinedRenderers();
   ASSERT_EQ(outlined.size(), 34u);
-  for (SpriteRenderer* r : outlined)
+  for (SpriteRenderer* r : outlined) {
     if (r) EXPECT_EQ(r->sharedMaterial(), outline->outlineMaterial);
+  }
   EXPECT_FLOAT_EQ(outline->outlineMaterial->GetFloat("_CheckLength"), 0.004f);
   EXPECT_EQ(skin->Neck()->sharedMaterial(), nullptr);
 }

@@ -274,7 +274,7 @@ TEST(Json, MalformedTextIsAnErrorValue) {
   const std::string deep(100000, '[');
   for (const std::string& bad : std::vector<std::string>{
            "", "{", "nul", "[1,2", R"({"a":})", R"({"a":1,})", "{'a':1}", "{\"name\":\"\xff\xfe\"}",
-           R"({"name":"unterminated)", "1 2", deep, "\x00"}) {
+           R"({"name":"unterminated)", "1 2", deep, std::string("\x00", 1)}) {
     SCOPED_TRACE(bad.substr(0, 20));
     Result<CharacterData> r = JsonRead<CharacterData>(bad);
     EXPECT_FALSE(r.ok());
