@@ -1,5 +1,6 @@
 #include "platform/cloud/EmbeddedBackend.h"
 
+#include <chrono>
 #include <ctime>
 #include <future>
 
@@ -331,12 +332,17 @@ void EmbeddedBackend::Submit(Operation op) {
 
 void EmbeddedBackend::WorkerLoop() {
   std::vector<Operation> batch;
+  size_t lastBatch = 0;
   for (;;) {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
       if (queue_.empty()) return;  // stopping, and everything is done
+      if (options_.gatherMicroseconds > 0 && queue_.size() < lastBatch)
+        wake_.wait_for(lock, std::chrono::microseconds(options_.gatherMicroseconds),
+                       [&] { return stopping_ || queue_.size() >= lastBatch; });
       batch.swap(queue_);
+      lastBatch = batch.size();
     }
     ProcessBatch(batch);
     {
