@@ -327,6 +327,14 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
   return slots_[slot].variant;
 }
 
+bool BlitCache::Keep(const BlitHint& hint) {
+  if (hint.slot < 0 || hint.slot >= static_cast<int>(slots_.size())) return false;
+  const Entry& e = slots_[hint.slot];
+  if (e.serial != hint.serial || !e.variant.texture) return false;
+  Touch(hint.slot);
+  return true;
+}
+
 void BlitCache::EndFrame() {
   ++frame_;
   if (frame_ % kKeepFrames == 0) std::erase_if(sources_, [](const auto& s) { return s.second.life.expired(); });

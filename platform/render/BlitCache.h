@@ -46,6 +46,8 @@ class BlitCache {
   // (exactly the asked one once the site holds still), and the hint is updated.
   Variant Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX, bool flipY, Color32 tint,
               BlitHint* hint = nullptr);
+  // Keeps the copy a site got last (see BlitHint) for this frame; false when it is gone.
+  bool Keep(const BlitHint& hint);
   // Drops copies unused for kKeepFrames frames, and the least recently used ones over the byte budget.
   void EndFrame();
   size_t size() const { return index_.size(); }
