@@ -7,6 +7,7 @@
 #include "platform/render/BlitCache.h"
 #include "platform/render/DrawRecorder.h"
 #include "platform/render/Material.h"
+#include "platform/render/RectOps.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr float kEps = 1e-4f;
 std::atomic<uint64_t> gPainters{0};
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
 
 // Pictures with no transparent pixel, drawn untinted in alpha, replace what is below them.
 SDL_BlendMode BlendFor(const BaseTexture& tex, uint8_t alpha) {
