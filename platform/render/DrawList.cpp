@@ -9,6 +9,19 @@
 
 namespace platform::render {
 
+namespace {
+
+void Prefetch(const DrawList::Entry& e) {
+  if (const auto* t = reinterpret_cast<const char*>(e.transform)) {
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + 64);
+    __builtin_prefetch(t + 128);
+  }
+  if (e.quad.texture) __builtin_prefetch(e.quad.texture);
+}
+
+}  // namespace
+
 int DrawList::Entry::drawLayer() const { return object ? object->layer() : drawable->drawLayer(); }
 
 void DrawList::Add(WorldDrawable* d, uint64_t sequence) {
@@ -59,7 +72,12 @@ void DrawList::Refresh() {
     for (Entry& e : entries_) e.changed = true;
   }
   bool moved = false;
-  for (Entry& e : entries_) moved = Update(e) || moved;
+  // Transforms and textures lie scattered: ask for a few entries ahead while this one is read.
+  constexpr size_t kAhead = 6;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (i + kAhead < entries_.size()) Prefetch(entries_[i + kAhead]);
+    moved = Update(entries_[i]) || moved;
+  }
   if (moved || !sorted_) Sort();
 }
 
