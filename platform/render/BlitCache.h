@@ -48,6 +48,10 @@ class BlitCache {
   // (exactly the asked one once the site holds still), and the hint is updated.
   Variant Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX, bool flipY, Color32 tint,
               BlitHint* hint = nullptr);
+  // Starts loading what a lookup with `hint` reads (a few draws ahead of it).
+  void Prefetch(const BlitHint& hint) const {
+    if (hint.slot >= 0 && hint.slot < static_cast<int>(slots_.size())) __builtin_prefetch(&slots_[hint.slot]);
+  }
   // Keeps the copy a site got last (see BlitHint) for this frame; false when it is gone.
   bool Keep(const BlitHint& hint);
   // Drops copies unused for kKeepFrames frames, and the least recently used ones over the byte budget.

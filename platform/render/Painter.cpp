@@ -202,6 +202,10 @@ void Painter::Reissue(const CopyMemo& m) {
   else Copy(m.texture, m.src, m.dst, m.blend, m.mod);
 }
 
+void Painter::Prefetch(const CopyMemo& memo) const {
+  if (blits_) blits_->Prefetch(memo.hint);
+}
+
 void Painter::DrawQuad(const SpriteQuad& quad, const Affine2D& world, CopyMemo& memo) {
   const Color tint = quad.material ? quad.tint * quad.material->color() : quad.tint;
   const Affine2D map = view_ * world;

@@ -224,7 +224,10 @@ void Renderer::DrawCamera(Camera& camera) {
   const bool cullsNone = camera.cullingMask() == 0xFFFFFFFFu;
   // By index: a drawable's Draw() may add or remove drawables (memory stays safe; the list is
   // sorted again next time).
+  constexpr size_t kAhead = 4;
   for (size_t k = 0; k < list.order().size(); ++k) {
+    if (k + kAhead < list.order().size() && list.order()[k + kAhead] < list.size())
+      painter_->Prefetch(list.at(list.order()[k + kAhead]).memo);
     const uint32_t i = list.order()[k];
     if (i >= list.size()) continue;
     DrawList::Entry& e = list.at(i);

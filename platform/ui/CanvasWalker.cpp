@@ -85,6 +85,10 @@ void CanvasWalker::Visit(GameObject& go, const Affine2D& parentWorld, float alph
     clips_.push_back(clip >= 0 ? Intersect(clips_[clip], b) : b);
     clip = static_cast<int>(clips_.size()) - 1;
   }
+  // Siblings lie scattered: start loading them (and their first components) before the visits.
+  for (const auto& child : go.children()) __builtin_prefetch(child.get());
+  for (const auto& child : go.children())
+    for (const auto& c : child->components()) __builtin_prefetch(c.get());
   for (const auto& child : go.children()) Visit(*child, world, alpha, clip, blocks);
 }
 
