@@ -48,9 +48,9 @@ bool DrawList::Update(Entry& e) {
   const int layer = e.sortingLayer, order = e.order;
   const float depth = e.depth;
   // A quad's source rectangle depends on its texture's size: new pixels, new description.
-  if (e.changed || !e.isQuad() || e.quad.texture->version() != e.quadVersion) {
+  if (e.changed || !e.isQuad() || (e.quad.texture && e.quad.texture->version() != e.quadVersion)) {
     e.object = e.drawable->DescribeQuad(e.quad);
-    if (e.object) e.quadVersion = e.quad.texture->version();
+    if (e.quad.texture) e.quadVersion = e.quad.texture->version();
     e.transform = e.object ? &e.object->transform() : nullptr;
     e.sortingLayer = e.drawable->sortingLayerValue();
     e.order = e.drawable->sortingOrder();
@@ -58,7 +58,8 @@ bool DrawList::Update(Entry& e) {
     e.memo.valid = false;
     e.changed = false;
   }
-  if (e.transform) {
+  // What draws nothing needs no place: it is sorted in again when it changes.
+  if (e.transform && e.quad.texture) {
     const Matrix4& m = e.transform->localToWorldMatrix();
     e.world = Affine2D::FromMatrix(m);
     e.depth = m.m[14];

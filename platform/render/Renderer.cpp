@@ -231,6 +231,7 @@ void Renderer::DrawCamera(Camera& camera) {
     const uint32_t i = list.order()[k];
     if (i >= list.size()) continue;
     DrawList::Entry& e = list.at(i);
+    if (e.isQuad() && !e.quad.texture) continue;  // nothing to draw
     if (!cullsNone && !camera.Culls(e.drawLayer())) continue;
     if (e.isQuad()) painter_->DrawQuad(e.quad, e.world, e.memo);
     else e.drawable->Draw(*painter_);

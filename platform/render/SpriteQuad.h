@@ -11,7 +11,7 @@ class Material;
 class Texture;
 
 struct SpriteQuad {
-  const Texture* texture = nullptr;
+  const Texture* texture = nullptr;  // null: nothing to draw
   Rect src;    // texture storage pixels, top-left origin
   Rect local;  // object units
   Color tint = Color::White();        // the drawable's colour (times the material's, read each frame)

@@ -34,7 +34,11 @@ Rect SpriteRenderer::bounds() const {
 }
 
 const GameObject* SpriteRenderer::DescribeQuad(SpriteQuad& out) const {
-  if (!sprite_ || !sprite_->texture() || sprite_->texture()->kind() != BaseTexture::Kind::Texture) return nullptr;
+  if (!sprite_ || !sprite_->texture()) {
+    out = {};  // nothing to draw until a sprite is set
+    return gameObject();
+  }
+  if (sprite_->texture()->kind() != BaseTexture::Kind::Texture) return nullptr;
   if (drawMode_ == SpriteDrawMode::Sliced && !sprite_->border().empty()) return nullptr;
   out = {.texture = static_cast<const Texture*>(sprite_->texture().get()),
          .src = sprite_->sourceRect(),

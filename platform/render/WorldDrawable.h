@@ -30,7 +30,8 @@ class WorldDrawable {
   // Draws with the painter's view already set to the camera.
   virtual void Draw(Painter& painter) = 0;
   // A plain sprite: fills `out` and names the object it follows (its layer, transform and world
-  // z stand for drawLayer() and sortingDepth()). Null draws through Draw() every frame.
+  // z stand for drawLayer() and sortingDepth()); a quad without a texture draws nothing. Null
+  // draws through Draw() every frame.
   virtual const GameObject* DescribeQuad(SpriteQuad& out) const { return nullptr; }
 
   // Set by the registry: registration order breaks remaining ties.

@@ -195,6 +195,7 @@ TEST_F(RendererTest, ChangesToADrawnSpriteShowInTheNextFrame) {
          material->set_color(Color(0, 0, 0, 1));
        }, Color32(0, 0, 0)},
       {"disabled", [](auto& r, auto&) { r.set_enabled(false); }, kGreen},
+      {"sprite removed", [](auto& r, auto&) { r.set_sprite(nullptr); }, kGreen},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -212,6 +213,19 @@ TEST_F(RendererTest, ChangesToADrawnSpriteShowInTheNextFrame) {
       app_->DestroyImmediate(red->gameObject());
     app_->DestroyImmediate(green->gameObject());
   }
+}
+
+// A sprite renderer drawn while it had nothing to show, then given a sprite elsewhere.
+TEST_F(RendererTest, ASpriteGivenLaterIsDrawnWhereItIsThen) {
+  auto* sr = GameObject::Create("late")->AddComponent<SpriteRenderer>();
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), Color32(0, 0, 0));
+  sr->transform().set_localPosition({2, 0, 0});
+  h_.Step();
+  sr->set_sprite(Solid(kBlue));
+  h_.Step();
+  EXPECT_EQ(At({2, 0}), kBlue);
+  EXPECT_EQ(At({0, 0}), Color32(0, 0, 0));
 }
 
 // One scene of plain, scaled, turned and tinted sprites.
