@@ -24,6 +24,13 @@ void Prefetch(const DrawList::Entry& e) {
 
 int DrawList::Entry::drawLayer() const { return object ? object->layer() : drawable->drawLayer(); }
 
+DrawList::~DrawList() {
+  for (Entry& e : entries_) {
+    e.drawable->drawList = nullptr;
+    e.drawable->registryIndex = -1;
+  }
+}
+
 void DrawList::Add(WorldDrawable* d, uint64_t sequence) {
   d->registryIndex = static_cast<int>(entries_.size());
   d->drawList = this;

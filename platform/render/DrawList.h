@@ -40,6 +40,12 @@ class DrawList {
     int drawLayer() const;
   };
 
+  DrawList() = default;
+  DrawList(const DrawList&) = delete;
+  DrawList& operator=(const DrawList&) = delete;
+  // Drawables still registered (their App is tearing down) stop reporting here.
+  ~DrawList();
+
   void Add(WorldDrawable* d, uint64_t sequence);
   void Remove(WorldDrawable* d);
   void MarkChanged(int index) { entries_[index].changed = true; }

@@ -4,6 +4,10 @@ namespace platform::render {
 
 void SlotIndex::Insert(uint64_t hash, int slot) {
   if ((count_ + 1) * 2 > cells_.size()) Grow();
+  Place(static_cast<uint32_t>(hash), slot);
+}
+
+void SlotIndex::Place(uint32_t hash, int slot) {
   size_t i = hash & mask_;
   while (cells_[i].slot >= 0) i = (i + 1) & mask_;
   cells_[i] = {hash, slot};
@@ -12,7 +16,7 @@ void SlotIndex::Insert(uint64_t hash, int slot) {
 
 void SlotIndex::Erase(uint64_t hash, int slot) {
   if (cells_.empty()) return;
-  size_t i = hash & mask_;
+  size_t i = static_cast<uint32_t>(hash) & mask_;
   while (cells_[i].slot != slot) {
     if (cells_[i].slot < 0) return;
     i = (i + 1) & mask_;
@@ -41,7 +45,7 @@ void SlotIndex::Grow() {
   mask_ = cells_.size() - 1;
   count_ = 0;
   for (const Cell& c : old)
-    if (c.slot >= 0) Insert(c.hash, c.slot);
+    if (c.slot >= 0) Place(c.hash, c.slot);
 }
 
 }  // namespace platform::render
