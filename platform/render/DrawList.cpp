@@ -17,7 +17,12 @@ void Prefetch(const DrawList::Entry& e) {
     __builtin_prefetch(t + 64);
     __builtin_prefetch(t + 128);
   }
-  if (e.quad.texture) __builtin_prefetch(e.quad.texture);
+  if (const auto* t = reinterpret_cast<const char*>(e.quad.texture)) {
+    // A texture's version lies past its first cache line.
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + 64);
+    __builtin_prefetch(t + 128);
+  }
 }
 
 }  // namespace

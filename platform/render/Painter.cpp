@@ -202,7 +202,11 @@ void Painter::Reissue(const CopyMemo& m) {
   else Copy(m.texture, m.src, m.dst, m.blend, m.mod);
 }
 
-void Painter::Prefetch(const CopyMemo& memo) const {
+void Painter::Prefetch(const SpriteQuad& quad, const CopyMemo& memo) const {
+  if (const auto* t = reinterpret_cast<const char*>(quad.texture)) {
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + 64);
+  }
   if (blits_) blits_->Prefetch(memo.hint);
 }
 

@@ -51,8 +51,8 @@ class Painter {
   void DrawTexture(const BaseTexture& tex, const Rect& local, const Affine2D& world, Color tint);
   // A draw list's sprite: DrawTexture, but while the inputs `memo` recorded hold, its call again.
   void DrawQuad(const SpriteQuad& quad, const Affine2D& world, CopyMemo& memo);
-  // Starts loading what DrawQuad with `memo` will read (a few draws ahead of it).
-  void Prefetch(const CopyMemo& memo) const;
+  // Starts loading what DrawQuad will read (a few draws ahead of it).
+  void Prefetch(const SpriteQuad& quad, const CopyMemo& memo) const;
   void FillRect(const Rect& local, const Affine2D& world, Color color);
   // Nine-slice: the `border` (pixels of `src`) keeps its size at `unitsPerPixel`, the centre stretches.
   void DrawSliced(const BaseTexture& tex, const Rect& src, const SpriteBorder& border, float unitsPerPixel,

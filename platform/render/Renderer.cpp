@@ -226,8 +226,10 @@ void Renderer::DrawCamera(Camera& camera) {
   // sorted again next time).
   constexpr size_t kAhead = 4;
   for (size_t k = 0; k < list.order().size(); ++k) {
-    if (k + kAhead < list.order().size() && list.order()[k + kAhead] < list.size())
-      painter_->Prefetch(list.at(list.order()[k + kAhead]).memo);
+    if (k + kAhead < list.order().size() && list.order()[k + kAhead] < list.size()) {
+      const DrawList::Entry& ahead = list.at(list.order()[k + kAhead]);
+      painter_->Prefetch(ahead.quad, ahead.memo);
+    }
     const uint32_t i = list.order()[k];
     if (i >= list.size()) continue;
     DrawList::Entry& e = list.at(i);
