@@ -35,6 +35,7 @@ void SkinnedSpriteRenderer::SetBones(std::span<GameObject* const> bones) {
   for (GameObject* b : bones)
     if (b && static_cast<int>(bones_.size()) < kMaxBones) bones_.emplace_back(b);
   bound_ = false;
+  DrawChanged();
 }
 
 void SkinnedSpriteRenderer::SetGrid(int columns, int rows) {
@@ -43,7 +44,14 @@ void SkinnedSpriteRenderer::SetGrid(int columns, int rows) {
   meshDirty_ = true;
 }
 
+const GameObject* SkinnedSpriteRenderer::DescribeQuad(SpriteQuad& out) const {
+  // Bones move without telling the draw list: a skinned picture draws itself every frame.
+  if (!bones_.empty()) return nullptr;
+  return SpriteRenderer::DescribeQuad(out);
+}
+
 void SkinnedSpriteRenderer::Bind() {
+  DrawChanged();
   const int n = boneCount();
   rest_.assign(n, {});
   palette_.assign(n, {});

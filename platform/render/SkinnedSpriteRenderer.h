@@ -55,6 +55,7 @@ class SkinnedSpriteRenderer : public Behaviour<SkinnedSpriteRenderer, SpriteRend
   bool Skin();
 
   Rect bounds() const override;
+  const GameObject* DescribeQuad(SpriteQuad& out) const override;
   void Draw(Painter& painter) override;
   void RemapReferences(const CloneMap& map) override;
 
