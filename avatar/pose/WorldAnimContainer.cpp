@@ -14,6 +14,8 @@ namespace {
 struct Table : platform::Service {
   std::vector<WorldAnimData> worldAnimtDatas;
   bool isInit = false;
+  std::vector<const WorldAnimData*> autoPlayList;
+  bool autoPlayBuilt = false;
 };
 
 Table& State() { return platform::App::Current().services().GetOrCreate<Table>(); }
@@ -32,6 +34,23 @@ const std::vector<WorldAnimData>& WorldAnimContainer::WorldAnimtDatas() {
   if (rows.ok()) t.worldAnimtDatas = std::move(rows.value());
   else platform::Log::Error(std::string("animation table ") + kResource + ": " + rows.error());
   return t.worldAnimtDatas;
+}
+
+const WorldAnimData* WorldAnimContainer::GetWorldAnimData(std::string_view name) {
+  if (name.empty()) return nullptr;
+  for (const WorldAnimData& row : WorldAnimtDatas())
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+const std::vector<const WorldAnimData*>& WorldAnimContainer::GetWorldAnimDataListAutoPlay() {
+  const auto& rows = WorldAnimtDatas();
+  Table& t = State();
+  if (t.autoPlayBuilt) return t.autoPlayList;
+  t.autoPlayBuilt = true;
+  for (const WorldAnimData& row : rows)
+    if (row.isAutoPlay) t.autoPlayList.push_back(&row);
+  return t.autoPlayList;
 }
 
 }  // namespace brisora

@@ -1,7 +1,8 @@
 #pragma once
 // The avatar animation table, read once per App on first use. A missing or unreadable resource
-// is logged and gives no rows.
+// is logged and gives no rows. Rows and the lists below live as long as the App.
 
+#include <string_view>
 #include <vector>
 
 #include "records/avatar/WorldAnimData.h"
@@ -14,6 +15,10 @@ class WorldAnimContainer {
 
   static bool IsInit();
   static const std::vector<WorldAnimData>& WorldAnimtDatas();
+  // The first row with that (non-empty) name, else null.
+  static const WorldAnimData* GetWorldAnimData(std::string_view name);
+  // The rows with isAutoPlay, in table order (built once).
+  static const std::vector<const WorldAnimData*>& GetWorldAnimDataListAutoPlay();
 };
 
 }  // namespace brisora

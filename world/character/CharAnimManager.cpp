@@ -1,0 +1,252 @@
+#include "world/character/CharAnimManager.h"
+
+#include <string>
+
+#include "avatar/catalog/CharacterSpriteContainer.h"
+#include "avatar/pose/WorldAnimContainer.h"
+#include "avatar/rig/Character.h"
+#include "avatar/rig/CharacterAccHand.h"
+#include "avatar/rig/CharacterDirection.h"
+#include "avatar/rig/CharacterEye.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Trace.h"
+#include "platform/rooms/NetworkView.h"
+#include "platform/rooms/Player.h"
+#include "world/character/CharStartAnim.h"
+#include "world/character/Character.h"
+#include "world/character/CharacterManager.h"
+
+namespace brisora {
+
+using platform::rooms::RemoteCall;
+using platform::rooms::RpcTarget;
+using Rig = CharacterCody::Character;
+
+void CharAnimManager::InitCharAnimMgr(world::Character& c) {
+  character = &c;
+  roomNetworkView = c.view();
+  characterDirection = c.characterDirection;
+  if (CharacterDirection* dir = characterDirection.get()) {
+    animTr = dir->gameObject();
+    animator = dir->gameObject()->GetComponent<platform::anim::Animator>();
+  }
+  curWorldCharacterDirection = WorldCharacterDirection::F;
+  SetCharData(c.worldCharInfo().charData);
+  MoveDirection(WorldCharacterDirection::F);
+  autoPlayAnimList = &WorldAnimContainer::GetWorldAnimDataListAutoPlay();
+  if (c.IsMine()) {
+    autoPlayTimer = kAutoPlayDelay;
+    StartCoroutine(AutoPlay());
+  }
+  StartCoroutine(Blink());
+  BindCalls();
+}
+
+void CharAnimManager::BindCalls() {
+  platform::rooms::NetworkView* view = roomNetworkView.get();
+  if (!view) return;
+  auto play = [this](const RemoteCall& call, const std::string& name) { OnRemotePlay(call, name); };
+  view->On<std::string>(this, kComponent, "PRCPlayAnim", play);
+  view->On<std::string>(this, kComponent, "RPCForceUpdatePlayAnim", play);
+  view->On<std::string>(this, kComponent, "RPCRespondSync", play);
+  view->On<std::string>(this, kComponent, "RPCRequestSync",
+                        [this](const RemoteCall& call, const std::string& uId) { OnRequestSync(call, uId); });
+}
+
+bool CharAnimManager::Mine() const {
+  const world::Character* c = character.get();
+  return c && c->IsMine();
+}
+
+void CharAnimManager::SetCharData(const CharacterData& d) {
+  curCharData = d;
+  if (CharacterDirection* dir = characterDirection.get())
+    for (Rig* rig : {dir->FrontCharacter(), dir->SideCharacter()})
+      if (rig) rig->SetPartsData(curCharData);
+}
+
+void CharAnimManager::SetBodyScale(const platform::Vector3& s) {
+  if (platform::GameObject* body = animTr.get()) body->transform().set_localScale(s);
+}
+
+void CharAnimManager::ShowView(bool side) {
+  CharacterDirection* dir = characterDirection.get();
+  const CharacterDirectionType want = side ? CharacterDirectionType::S : CharacterDirectionType::F;
+  if (dir && dir->NowDirection() != want) dir->SetDirection(want);
+}
+
+void CharAnimManager::MoveDirection(WorldCharacterDirection dir) {
+  curWorldCharacterDirection = dir;
+  switch (dir) {
+    case WorldCharacterDirection::R_S: SetBodyScale(RIGHT_DIR); ShowView(true); break;
+    case WorldCharacterDirection::L_S: SetBodyScale(LEFT_DIR); ShowView(true); break;
+    case WorldCharacterDirection::F: SetBodyScale(LEFT_DIR); ShowView(false); break;
+  }
+}
+
+void CharAnimManager::DoBehaviour(const CharBehaviour& cB) {
+  autoPlayTimer = kAutoPlayDelay;
+  if (cB.characterBehaviour != CharacterBehaviour::START_ANIM || !Mine()) return;
+  const WorldAnimData* data = static_cast<const CharStartAnim&>(cB).animData;
+  if (!data) return;
+  if (data->isLoop && curAnimData && curAnimData->name == data->name) return;
+  if (!data->isLoop && isPlayingAnim) return;
+  PlayAnim(*data);
+  Send(*data);
+}
+
+void CharAnimManager::Send(const WorldAnimData& data) {
+  if (platform::rooms::NetworkView* view = roomNetworkView.get())
+    view->RPC(kComponent, "PRCPlayAnim", RpcTarget::Others, data.name);
+}
+
+void CharAnimManager::PlayAnim(const std::string& name) {
+  if (const WorldAnimData* data = WorldAnimContainer::GetWorldAnimData(name)) PlayAnim(*data);
+}
+
+void CharAnimManager::PlayAnim(const WorldAnimData& data) {
+  const world::Character* c = character.get();
+  if (!data.isLoop && (isPlayingAnim || (c && c->isBlacked))) return;
+  if (curAnimData) {
+    tempResourceCor.Stop();
+    if (isPlayingTempSource) RestoreResources(*curAnimData);
+  }
+  if (data.direction == "F") {
+    SetBodyScale(LEFT_DIR);
+    ShowView(false);
+  } else {
+    ShowView(true);
+    if (curWorldCharacterDirection == WorldCharacterDirection::R_S) SetBodyScale(RIGHT_DIR);
+    else if (curWorldCharacterDirection == WorldCharacterDirection::L_S) SetBodyScale(LEFT_DIR);
+  }
+  curAnimData = &data;
+  // The avatar controller names the table's triggers by row idx.
+  if (platform::anim::Animator* a = animator.get()) a->SetTrigger(std::to_string(data.idx));
+  if (c) platform::Trace::Write("anim", c->userId() + " " + data.name);
+  if (Mine() && !data.isLoop) {
+    isPlayingAnim = true;
+    StartCoroutine(Guard());
+  }
+  tempResourceCor = StartCoroutine(TempResource(&data));
+}
+
+float CharAnimManager::StateLength() const {
+  const platform::anim::Animator* a = animator.get();
+  return a ? a->GetCurrentStateInfo().length : 0.0f;
+}
+
+platform::Routine CharAnimManager::Guard() {
+  co_await platform::NextFrame{};
+  co_await platform::WaitForSeconds(StateLength() / 2);
+  isPlayingAnim = false;
+}
+
+void CharAnimManager::PutEye(int item) {
+  CharacterDirection* dir = characterDirection.get();
+  Rig* rig = dir ? dir->TargetCharacter() : nullptr;
+  if (CharacterEye* eye = rig ? rig->CharacterEye() : nullptr) eye->SetPart(item);
+}
+
+platform::Routine CharAnimManager::Blink() {
+  for (;;) {
+    co_await platform::WaitForSeconds(static_cast<float>(platform::Random::Range(2, 6)));
+    if (isPlayingTempSource) continue;
+    const int blinks = platform::Random::Range(0, 4) == 0 ? 2 : 1;
+    for (int i = 0; i < blinks; ++i) {
+      if (i > 0) co_await platform::WaitForSeconds(kBlinkTime);
+      PutEye(kBlinkEye);
+      co_await platform::WaitForSeconds(kBlinkTime);
+      if (CharacterDirection* dir = characterDirection.get())
+        for (Rig* rig : {dir->FrontCharacter(), dir->SideCharacter()})
+          if (CharacterEye* eye = rig ? rig->CharacterEye() : nullptr) eye->SetPart(curCharData.eye);
+    }
+  }
+}
+
+platform::Routine CharAnimManager::AutoPlay() {
+  for (;;) {
+    co_await platform::WaitForSeconds(kAutoPlayCheck);
+    const world::Character* c = character.get();
+    if (!c || c->worldCharState != WorldCharState::NORMAL) continue;
+    autoPlayTimer -= kAutoPlayCheck;
+    if (autoPlayTimer > 0) continue;
+    autoPlayTimer = kAutoPlayDelay;
+    if (!autoPlayAnimList || autoPlayAnimList->empty()) continue;
+    const int pick = platform::Random::Range(0, static_cast<int>(autoPlayAnimList->size()));
+    const WorldAnimData& row = *(*autoPlayAnimList)[static_cast<size_t>(pick)];
+    PlayAnim(row);
+    Send(row);
+  }
+}
+
+platform::Routine CharAnimManager::TempResource(const WorldAnimData* data) {
+  co_await platform::NextFrame{};
+  CharacterDirection* dir = characterDirection.get();
+  Rig* rig = dir ? dir->TargetCharacter() : nullptr;
+  if (!rig) co_return;
+  const CharacterSpriteContainer* sprites = rig->spriteContainer.get();
+  if (data->itemCode != 0 && sprites && rig->CharacterEye()) {
+    rig->CharacterEye()->SetPart(sprites->GetEmotoinEye(data->itemCode, dir->NowDirection()));
+    isPlayingTempSource = true;
+  }
+  if (data->faceExpression != 0 && rig->CharacterEye()) {
+    rig->CharacterEye()->SetPart(data->faceExpression);
+    isPlayingTempSource = true;
+  }
+  if (!data->accessoryHandLeft.empty() && sprites && rig->CharacterAccHand()) {
+    rig->CharacterAccHand()->SetLeftHand(sprites->AtlasOf(dir->NowDirection())->GetSprite(data->accessoryHandLeft));
+    isPlayingTempSource = true;
+  }
+  if (!isPlayingTempSource) co_return;
+  co_await platform::WaitForSeconds(StateLength());
+  RestoreResources(*data);
+}
+
+void CharAnimManager::RestoreResources(const WorldAnimData& data) {
+  isPlayingTempSource = false;
+  CharacterDirection* dir = characterDirection.get();
+  if (!dir) return;
+  for (Rig* rig : {dir->FrontCharacter(), dir->SideCharacter()}) {
+    if (!rig) continue;
+    if (data.itemCode != 0) rig->SetExpression(0);
+    if (data.itemCode != 0 || data.faceExpression != 0)
+      if (CharacterEye* eye = rig->CharacterEye()) eye->SetPart(curCharData.eye);
+    if (!data.accessoryHandLeft.empty())
+      if (CharacterAccHand* hand = rig->CharacterAccHand()) hand->SetLeftHand(curCharData.acc_leftHand);
+  }
+}
+
+void CharAnimManager::JoinPlayer(const std::string& uId) {
+  const world::Character* c = character.get();
+  if (!c || !c->IsMine() || !curAnimData || uId == c->userId()) return;
+  const CharacterManager* mgr = CharacterManager::Instance();
+  const world::Character* other = mgr ? mgr->GetCharacter(uId) : nullptr;
+  platform::rooms::Player* to = other ? other->player() : nullptr;
+  platform::rooms::NetworkView* view = roomNetworkView.get();
+  if (to && view) view->RPC(kComponent, "RPCForceUpdatePlayAnim", *to, curAnimData->name);
+}
+
+void CharAnimManager::SyncPlayer(const std::string& uId) {
+  platform::rooms::NetworkView* view = roomNetworkView.get();
+  if (view && !Mine()) view->RPC(kComponent, "RPCRequestSync", RpcTarget::Owner, uId);
+}
+
+void CharAnimManager::OnRequestSync(const RemoteCall& call, const std::string& uId) {
+  const world::Character* c = character.get();
+  if (!c || !c->IsMine() || !curAnimData || !curAnimData->isLoop) return;
+  if (c->worldCharState == WorldCharState::NORMAL || !call.sender) return;
+  const CharacterManager* mgr = CharacterManager::Instance();
+  const world::Character* asker = mgr ? mgr->GetCharacter(uId) : nullptr;
+  if (!asker || asker->playerActor != call.senderActor) return;
+  if (platform::rooms::NetworkView* view = roomNetworkView.get())
+    view->RPC(kComponent, "RPCRespondSync", *call.sender, curAnimData->name);
+}
+
+void CharAnimManager::OnRemotePlay(const RemoteCall& call, const std::string& name) {
+  const world::Character* c = character.get();
+  if (c && c->IsOwner(call.senderActor)) PlayAnim(name);
+}
+
+}  // namespace brisora
