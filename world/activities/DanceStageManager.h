@@ -22,6 +22,7 @@ class DanceStageManager : public platform::rooms::RoomBehaviour<DanceStageManage
  public:
   static constexpr const char* kComponent = "DanceStageManager";
   static constexpr const char* kKey = "mainDancerId";
+  static constexpr int kViewId = 21;  // the scene view of the stage
 
   platform::Weak<platform::GameObject> mainDanceStage;  // the main stage's position
   platform::Weak<DanceStageInteraction> interaction;    // the main stage's spot

@@ -26,6 +26,7 @@ class GoldenGooseManager : public platform::rooms::RoomBehaviour<GoldenGooseMana
   static constexpr const char* spawn_egg_state = "spawn_egg_state";
   static constexpr const char* egg_position = "egg_position";
   static constexpr int kMinPlayers = 3;
+  static constexpr int kViewId = 22;  // the scene view of the goose
 
   platform::Weak<GoldenGoose> goldenGoose;
   platform::Weak<GoldenEgg> goldenEgg;

@@ -1,0 +1,47 @@
+#pragma once
+// Builds the world's activity objects under the hub from the layout's places: the seats with
+// their spots, the dance stage (main spot, floor, highlight), the garden beds and the golden goose
+// with its egg. The stage and the goose get fixed scene view ids. Called by the scene builder
+// (before the world root starts the hub), and by tests.
+//
+//   auto* hub = GameObject::Create("WorldFunctionManager", root)->AddComponent<WorldFunctionManager>();
+//   ActivityPlaces::Build(*hub->gameObject(), layout);
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+
+#include <vector>
+
+namespace brisora {
+
+class WorldLayout;
+struct LayoutRect;
+struct LayoutSeat;
+struct LayoutStage;
+
+class ActivityPlaces {
+ public:
+  static constexpr float kSeatArea = 2.0f;
+  static constexpr float kStageSpotArea = 2.5f;
+  static constexpr float kEggArea = 1.5f;
+  static constexpr float kGooseRadius = 0.6f;
+
+  static void Build(platform::GameObject& hub, const WorldLayout& layout);
+  static void BuildChairs(platform::GameObject& hub, const std::vector<LayoutSeat>& seats);
+  static void BuildStage(platform::GameObject& hub, const LayoutStage& stage);
+  static void BuildGarden(platform::GameObject& hub, const std::vector<LayoutRect>& beds);
+  static void BuildGoose(platform::GameObject& hub, const std::vector<platform::Vector2>& anchors);
+  // The world tutorials: a TutorialManager object under `parent` with the goose tutorial, whose
+  // goose starts at `start`, lays at `layAt` and leaves towards `leaveTo`.
+  static void BuildTutorial(platform::GameObject& parent, platform::Vector2 start, platform::Vector2 layAt,
+                            platform::Vector2 leaveTo);
+
+ private:
+  // A trigger box of `size` on `go`.
+  static void Area(platform::GameObject& go, platform::Vector2 size);
+  // The spot's hidden button panel, a child of `spot`.
+  static platform::GameObject* Panel(platform::GameObject& spot);
+  static platform::GameObject* At(const char* name, platform::GameObject* parent, platform::Vector2 p);
+};
+
+}  // namespace brisora
