@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/Json.h"
 #include "platform/nav/PathFinder.h"
@@ -74,6 +75,7 @@ class ActivityWorld : public rooms_test::RoomFixture {
   }
 
   void BuildWorld(rooms_test::Peer& p) {
+    platform::GameObject::Create("User")->AddComponent<User>();
     platform::GameObject* world = platform::GameObject::Create("World");
     auto* mgr = world->AddComponent<CharacterManager>();
     platform::GameObject* hubObj = platform::GameObject::Create("WorldFunctionManager", world);
