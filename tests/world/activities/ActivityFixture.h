@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/sound/SoundManager.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/Json.h"
@@ -76,6 +77,8 @@ class ActivityWorld : public rooms_test::RoomFixture {
 
   void BuildWorld(rooms_test::Peer& p) {
     platform::GameObject::Create("User")->AddComponent<User>();
+    platform::GameObject::Create("SoundManager")->AddComponent<SoundManager>()->soundResources =
+        SoundManager::ResourcesFromSoundList();
     platform::GameObject* world = platform::GameObject::Create("World");
     auto* mgr = world->AddComponent<CharacterManager>();
     platform::GameObject* hubObj = platform::GameObject::Create("WorldFunctionManager", world);

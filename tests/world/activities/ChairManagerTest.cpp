@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ActivityFixture.h"
+#include "util/GachaFunction.h"
 #include "world/activities/Chair.h"
 #include "world/activities/ChairInteract.h"
 #include "world/activities/ChairManager.h"
@@ -48,6 +49,7 @@ TEST_F(ChairTest, TwoClaimsAtOnceSeatExactlyOneSeenOnBoth) {
       ASSERT_EQ(Holder(b, 0), "");
     }
     const int before = Seated(a, {"uA", "uB"});
+    const int clicksBefore[] = {Count(a, "sound Click"), Count(b, "sound Click")};
     Click(a, 0);
     Click(b, 0);
     Settle(40);
@@ -59,6 +61,8 @@ TEST_F(ChairTest, TwoClaimsAtOnceSeatExactlyOneSeenOnBoth) {
     Peer& winner = holder == "uA" ? a : b;
     Peer& loser = holder == "uA" ? b : a;
     EXPECT_EQ(State(winner, holder), WorldCharState::SITDOWN);
+    EXPECT_EQ(Count(loser, "sound Click") - clicksBefore[&loser == &a ? 0 : 1], 1) << "the loser hears the click";
+    EXPECT_EQ(Count(winner, "sound Click") - clicksBefore[&winner == &a ? 0 : 1], 0);
     EXPECT_EQ(State(loser, loser.client->UserId()), WorldCharState::NORMAL);
     for (Peer* viewer : {&a, &b}) {
       EXPECT_EQ(Pos(Avatar(*viewer, holder)), kSeat0);
@@ -124,6 +128,18 @@ TEST_F(ChairTest, TheSpotOffersItselfOnlyToTheOwnAvatarAndHidesAfterThreeSeconds
   EXPECT_EQ(Spot(a, 0).labelKey, "word_sit");
   h.StepSeconds(3.0);
   EXPECT_FALSE(Spot(a, 0).panelShown());
+}
+
+TEST_F(ChairTest, ABannedPlayerGetsNoButtonAndItsClickSeatsNobody) {
+  Peer& a = Enter("uA", {-2, 0});
+  As(a, [&] { User::Instance()->benData = {8, GachaFunction::DateTimeToString(platform::data::DateTime::Now())}; });
+  Place(a, kSeat0 + Vector2{0.5f, 0});
+  h.StepSeconds(0.2);
+  EXPECT_FALSE(Spot(a, 0).panelShown());
+  Click(a, 0);
+  Settle(30);
+  EXPECT_EQ(Holder(a, 0), "");
+  EXPECT_EQ(State(a, "uA"), WorldCharState::NORMAL);
 }
 
 TEST(ChairOutsideRoom, AClaimOutsideARoomIsRefusedAtOnce) {
