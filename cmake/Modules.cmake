@@ -89,6 +89,13 @@ function(brisora_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# A program that reads the generated pictures and sounds is built after them.
+function(brisora_uses_assets target)
+  if(TARGET brisora_assets)
+    add_dependencies(${target} brisora_assets)
+  endif()
+endfunction()
+
 # brisora_test(NAME [DEPS targets...]): one GoogleTest program of all *.cpp of the current folder.
 function(brisora_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -99,6 +106,7 @@ function(brisora_test name)
   endif()
   add_executable(${name} ${sources})
   brisora_apply_common(${name} test)
+  brisora_uses_assets(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   # The test folder, for fixtures beside the tests (__FILE__ may be relative under compile caching).
   target_compile_definitions(${name} PRIVATE BRISORA_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
@@ -112,6 +120,7 @@ function(brisora_benchmark name source)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   add_executable(${name} ${source})
   brisora_apply_common(${name})
+  brisora_uses_assets(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(bench.${name} PROPERTIES

@@ -41,6 +41,7 @@
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/player/User.h"
 #include "online/auth/LoginManager.h"
+#include "world/scene/WorldSceneBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
@@ -212,6 +213,7 @@ void GameScenes::BuildCustom() {
 void GameScenes::BuildPlaceholder(const char* sceneName) {
   if (!DontDestroy::Instance()) BuildDontDestroy();
   const std::string_view scene(sceneName);
+  if (scene == "World" && WorldSceneBuilder::Build()) return;
   GameObject* canvas = K::Canvas(std::string(sceneName) + "Canvas", nullptr, 0);
   if (scene == "SwitchScene") {
     BuildSwitchScene(canvas);
@@ -222,8 +224,8 @@ void GameScenes::BuildPlaceholder(const char* sceneName) {
   K::Text("SceneName", canvas, {{700, 160}, {0, kTopControlsTop - 80}}, {.size = 96}, Tr(TitleKey(scene)))
       ->gameObject()
       ->AddComponent<AdTopUI>();
-  if (scene == "World") {
-    BuildWorldStandIn(canvas);
+  if (scene == "World") {  // the world could not be built: only the way out
+    BuildWorldExit(canvas);
     return;
   }
   // The world is left through its room, and its entry's quality must last: no scene mover there.
@@ -256,7 +258,7 @@ void GameScenes::BuildLobbyStandIn(GameObject* canvas, SceneMover* mover) {
   BuildSettingPanel(nullptr);
 }
 
-void GameScenes::BuildWorldStandIn(GameObject* canvas) {
+void GameScenes::BuildWorldExit(GameObject* canvas) {
   BigButton("leaveButton", "txtLeave", canvas, Tr("word_leave"), {{700, 150}, {0, kBottomButtonY}})
       ->onClick.Add([] { RoomNetworkManager::Instance().LeaveRoom(); });
 }

@@ -32,7 +32,7 @@ class GameScenes {
   static void BuildPlayerAvatar();
   static void BuildSwitchScene(platform::GameObject* canvas);
   static void BuildLobbyStandIn(platform::GameObject* canvas, SceneMover* mover);
-  static void BuildWorldStandIn(platform::GameObject* canvas);
+  static void BuildWorldExit(platform::GameObject* canvas);
 };
 
 }  // namespace brisora

@@ -32,6 +32,7 @@
 #include "avatar/rig/CharacterSocks.h"
 #include "avatar/catalog/CharacterSpriteContainer.h"
 #include "avatar/catalog/CharacterSpriteRenderDataContainer.h"
+#include "platform/render/AtlasLibrary.h"
 #include "platform/render/Texture.h"
 
 namespace brisora {
@@ -103,6 +104,9 @@ constexpr SkinSize kSkinSizes[] = {
     {CharacterSkin::LEG_RIGHT_TOP, 38, 80},  {CharacterSkin::LEG_RIGHT_BOTTOM, 36, 80},
 };
 
+// White skin pictures tinted by the skin colour; a plain box where the atlas has none.
+constexpr std::string_view kSkinAtlas = "CharacterSkin";
+
 std::string ViewName(std::string_view pattern, CharacterDirectionType view) {
   std::string name(pattern);
   name[name.find('#')] = view == CharacterDirectionType::S ? 's' : 'f';
@@ -146,7 +150,9 @@ void CharacterRigBuilder::BuildSkin(Character& rig) {
     GameObject* bone = row ? CharacterPart::FindInTree(rig.gameObject(), row->parent) : nullptr;
     GameObject* obj = GameObject::Create(name, bone ? bone : rig.gameObject());
     auto* r = obj->AddComponent<SpriteRenderer>();
-    r->set_sprite(platform::render::Sprite::Create(platform::render::Texture::Create(s.w, s.h, {255, 255, 255, 255})));
+    auto sprite = platform::render::AtlasLibrary::Current().GetSprite(kSkinAtlas, name);
+    r->set_sprite(sprite ? sprite
+                         : platform::render::Sprite::Create(platform::render::Texture::Create(s.w, s.h, {255, 255, 255, 255})));
   }
   skin->SetSkinSpriteRenderer();
   rig.characterSkin = skin;

@@ -51,4 +51,19 @@ data::Result<std::shared_ptr<AudioClip>> AudioClip::FromWav(std::string name, co
   return std::make_shared<AudioClip>(std::move(name), channels, std::move(samples));
 }
 
+bool AudioClip::ReadWavHeader(data::ByteSpan head, int64_t& frames, int& channels) {
+  auto u32 = [&](size_t at) {
+    return static_cast<uint32_t>(head[at]) | static_cast<uint32_t>(head[at + 1]) << 8 |
+           static_cast<uint32_t>(head[at + 2]) << 16 | static_cast<uint32_t>(head[at + 3]) << 24;
+  };
+  auto u16 = [&](size_t at) { return static_cast<uint32_t>(head[at]) | static_cast<uint32_t>(head[at + 1]) << 8; };
+  auto tag = [&](size_t at, const char* t) { return std::memcmp(head.data() + at, t, 4) == 0; };
+  if (head.size() < 44 || !tag(0, "RIFF") || !tag(8, "WAVE") || !tag(12, "fmt ") || u32(16) != 16) return false;
+  if (u16(20) != 1 || (u16(22) != 1 && u16(22) != 2) || u32(24) != kRate || u16(34) != 16 || !tag(36, "data"))
+    return false;
+  channels = static_cast<int>(u16(22));
+  frames = static_cast<int64_t>(u32(40)) / (2 * channels);
+  return frames > 0;
+}
+
 }  // namespace platform::audio

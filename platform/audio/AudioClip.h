@@ -23,6 +23,9 @@ class AudioClip {
 
   // A WAV file's sound, converted to this clip format.
   static data::Result<std::shared_ptr<AudioClip>> FromWav(std::string name, const data::Bytes& wav);
+  // Frames and channels from the start of a WAV file that is already in this clip format (16-bit
+  // PCM at kRate, "fmt " then "data"); false for anything else, which then needs FromWav.
+  static bool ReadWavHeader(data::ByteSpan head, int64_t& frames, int& channels);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }

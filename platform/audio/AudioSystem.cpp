@@ -1,7 +1,9 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerBackend.h"
@@ -9,6 +11,7 @@
 #include "platform/audio/ToneSynth.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/data/AtomicFile.h"
 #include "platform/data/Resources.h"
 
 namespace platform::audio {
@@ -66,6 +69,7 @@ std::shared_ptr<const AudioClip> AudioSystem::Clip(std::string_view name) {
 std::shared_ptr<const AudioClip> AudioSystem::Make(const SoundEntry& e) {
   if (!e.file.empty()) {
     App::Scope scope(app_);
+    if (auto lazy = Deferred(e)) return lazy;
     if (auto bytes = data::Resources::Instance().LoadBytes("Sound/" + e.file)) {
       auto clip = AudioClip::FromWav(e.name, *bytes);
       if (clip) return clip.value();
@@ -78,6 +82,29 @@ std::shared_ptr<const AudioClip> AudioSystem::Make(const SoundEntry& e) {
   const int64_t frames = std::llround(double(seconds) * AudioClip::kRate);
   return std::make_shared<const AudioClip>(e.name, 1, frames, [name = e.name, frames, loop = e.loop] {
     return ToneSynth::Make(name, frames, loop);
+  });
+}
+
+// A clip file already in the clip format is only measured now and read on first play.
+std::shared_ptr<const AudioClip> AudioSystem::Deferred(const SoundEntry& e) {
+  const auto path = data::Resources::Instance().Resolve("Sound/" + e.file);
+  if (!path) return nullptr;
+  std::ifstream in(*path, std::ios::binary);
+  std::array<uint8_t, 44> head{};
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return nullptr;
+  int64_t frames = 0;
+  int channels = 0;
+  if (!AudioClip::ReadWavHeader(head, frames, channels)) return nullptr;
+  return std::make_shared<const AudioClip>(e.name, channels, frames, [name = e.name, file = *path] {
+    auto bytes = data::AtomicFile::ReadBytes(file);
+    if (!bytes.ok()) {
+      Log::Warning("sound " + name + ": " + bytes.error() + "; silence instead");
+      return std::vector<int16_t>{};
+    }
+    auto clip = AudioClip::FromWav(name, *bytes);
+    if (clip.ok()) return (*clip)->samples();
+    Log::Warning("sound " + name + ": " + clip.error() + "; silence instead");
+    return std::vector<int16_t>{};
   });
 }
 

@@ -44,6 +44,7 @@ class AudioSystem : public platform::Service {
   void Update(int64_t unscaledDeltaUs);
 
  private:
+  std::shared_ptr<const AudioClip> Deferred(const SoundEntry& e);
   std::shared_ptr<const AudioClip> Make(const SoundEntry& e);
 
   App& app_;

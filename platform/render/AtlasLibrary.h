@@ -1,5 +1,6 @@
 #pragma once
-// The App's sprite atlases by name, loaded from resources/Atlas/<name>.json on first use.
+// The App's sprite atlases by name, loaded from resources/Atlas/<name>.json on first use, with
+// their pictures from resources/Atlas/Sheets/<name>.json and its pages when the sheet exists.
 
 #include <map>
 #include <memory>
@@ -27,6 +28,8 @@ class AtlasLibrary : public Service {
   std::shared_ptr<Sprite> GetSprite(std::string_view atlas, std::string_view sprite);
 
  private:
+  void AttachSheet(SpriteAtlas& atlas);
+
   App& app_;
   std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>> atlases_;
 };

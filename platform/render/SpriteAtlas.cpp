@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+
+#include "platform/core/Trace.h"
 #include "platform/render/PlaceholderArt.h"
 #include "platform/render/Texture.h"
 
@@ -68,14 +71,22 @@ int SpriteAtlas::Find(std::string_view spriteName) const {
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {
   const int i = Find(spriteName);
   if (i < 0) return nullptr;
-  if (!made_[i]) {
-    const Entry& e = entries_[i];
-    auto tex = PlaceholderArt::Generate(e.name, e.width, e.height, !e.border.empty());
-    made_[i] = Sprite::Create(tex, Rect{0, 0, static_cast<float>(e.width), static_cast<float>(e.height)}, e.pivot,
-                              e.pixelsPerUnit, e.border);
-    made_[i]->set_name(e.name);
-  }
+  if (!made_[i]) made_[i] = Make(entries_[i]);
   return made_[i];
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::Make(const Entry& e) const {
+  std::shared_ptr<Texture> tex;
+  Rect rect{0, 0, static_cast<float>(e.width), static_cast<float>(e.height)};
+  if (auto found = sheet_ ? sheet_->Find(e.name, e.width, e.height) : std::nullopt) {
+    std::tie(tex, rect) = *found;
+  } else {
+    Trace::Write("art", "missing " + name_ + " " + e.name);
+    tex = PlaceholderArt::Generate(e.name, e.width, e.height, !e.border.empty());
+  }
+  auto sprite = Sprite::Create(std::move(tex), rect, e.pivot, e.pixelsPerUnit, e.border);
+  sprite->set_name(e.name);
+  return sprite;
 }
 
 int SpriteAtlas::GetSprites(std::vector<std::shared_ptr<Sprite>>& out) const {

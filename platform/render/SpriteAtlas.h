@@ -1,6 +1,7 @@
 #pragma once
 // A named set of sprites from a manifest (resources/Atlas/<name>.json). The manifest decides
-// which names exist; each listed sprite's picture is a generated placeholder made on first use.
+// which names exist; a sprite's picture comes from the atlas's sheet, and a listed name without
+// one gets a generated stand-in (traced once as "art missing <atlas> <name>"). Made on first use.
 //
 //   {"size": [100, 100], "pixelsPerUnit": 100, "pivot": [0.5, 0.5],
 //    "sprites": ["icon_coin", {"name": "panel", "size": [96, 64], "border": [16, 16, 16, 16]}]}
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/data/Result.h"
+#include "platform/render/AtlasSheet.h"
 #include "platform/render/Sprite.h"
 
 namespace platform::render {
@@ -37,9 +39,13 @@ class SpriteAtlas {
   // Every sprite in manifest order; gives the count.
   int GetSprites(std::vector<std::shared_ptr<Sprite>>& out) const;
   const std::vector<Entry>& entries() const { return entries_; }
+  // Where the pictures come from; null (the default) draws stand-ins for every name.
+  void set_sheet(std::shared_ptr<AtlasSheet> sheet) { sheet_ = std::move(sheet); }
+  const std::shared_ptr<AtlasSheet>& sheet() const { return sheet_; }
 
  private:
   int Find(std::string_view spriteName) const;
+  std::shared_ptr<Sprite> Make(const Entry& e) const;
 
   std::string name_;
   std::vector<Entry> entries_;
@@ -49,6 +55,7 @@ class SpriteAtlas {
   };
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> index_;
   mutable std::vector<std::shared_ptr<Sprite>> made_;
+  std::shared_ptr<AtlasSheet> sheet_;
 };
 
 }  // namespace platform::render

@@ -1,5 +1,7 @@
 #include "world/character/CharAnimManager.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "avatar/catalog/CharacterSpriteContainer.h"
@@ -12,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/rooms/NetworkView.h"
 #include "platform/rooms/Player.h"
 #include "world/character/CharStartAnim.h"
@@ -65,6 +68,35 @@ void CharAnimManager::SetCharData(const CharacterData& d) {
   if (CharacterDirection* dir = characterDirection.get())
     for (Rig* rig : {dir->FrontCharacter(), dir->SideCharacter()})
       if (rig) rig->SetPartsData(curCharData);
+  KeepEyes();
+}
+
+void CharAnimManager::KeepEyes() {
+  CharacterDirection* dir = characterDirection.get();
+  if (!dir) return;
+  const Rig* rigs[] = {dir->FrontCharacter(), dir->SideCharacter()};
+  for (size_t i = 0; i < 2; ++i) {
+    const CharacterSpriteContainer* sprites = rigs[i] ? rigs[i]->spriteContainer.get() : nullptr;
+    const CharacterEye* eye = rigs[i] ? rigs[i]->CharacterEye() : nullptr;
+    if (!sprites || !eye) continue;
+    blinkEyes_[i] = sprites->GetEmotoinEye(kBlinkEye, rigs[i]->directionType);
+    // The outfit's eyes as the rig draws them.
+    openEyes_[i].clear();
+    for (const platform::render::SpriteRenderer* r : {eye->LeftEye(), eye->RightEye()})
+      openEyes_[i].push_back(r ? r->sprite() : nullptr);
+  }
+}
+
+void CharAnimManager::ShowEyes(const std::array<std::vector<std::shared_ptr<platform::render::Sprite>>, 2>& pairs,
+                               bool shownOnly) {
+  CharacterDirection* dir = characterDirection.get();
+  if (!dir) return;
+  const bool side = dir->NowDirection() == CharacterDirectionType::S;
+  Rig* rigs[] = {dir->FrontCharacter(), dir->SideCharacter()};
+  for (size_t i = 0; i < 2; ++i) {
+    if (shownOnly && (i == 1) != side) continue;
+    if (CharacterEye* eye = rigs[i] ? rigs[i]->CharacterEye() : nullptr) eye->SetPart(pairs[i]);
+  }
 }
 
 void CharAnimManager::SetBodyScale(const platform::Vector3& s) {
@@ -124,12 +156,19 @@ void CharAnimManager::PlayAnim(const WorldAnimData& data) {
   curAnimData = &data;
   // The avatar controller names the table's triggers by row idx.
   if (platform::anim::Animator* a = animator.get()) a->SetTrigger(std::to_string(data.idx));
-  if (c) platform::Trace::Write("anim", c->userId() + " " + data.name);
+  if (c) TraceStart(c->userId(), data.name);
   if (Mine() && !data.isLoop) {
     isPlayingAnim = true;
     StartCoroutine(Guard());
   }
-  tempResourceCor = StartCoroutine(TempResource(&data));
+  if (data.itemCode != 0 || data.faceExpression != 0 || !data.accessoryHandLeft.empty())
+    tempResourceCor = StartCoroutine(TempResource(&data));
+}
+
+void CharAnimManager::TraceStart(const std::string& uid, const std::string& name) {
+  char line[160];
+  const int n = std::snprintf(line, sizeof line, "%s %s", uid.c_str(), name.c_str());
+  platform::Trace::Write("anim", std::string_view(line, n > 0 ? std::min<size_t>(n, sizeof line - 1) : 0));
 }
 
 float CharAnimManager::StateLength() const {
@@ -143,12 +182,6 @@ platform::Routine CharAnimManager::Guard() {
   isPlayingAnim = false;
 }
 
-void CharAnimManager::PutEye(int item) {
-  CharacterDirection* dir = characterDirection.get();
-  Rig* rig = dir ? dir->TargetCharacter() : nullptr;
-  if (CharacterEye* eye = rig ? rig->CharacterEye() : nullptr) eye->SetPart(item);
-}
-
 platform::Routine CharAnimManager::Blink() {
   for (;;) {
     co_await platform::WaitForSeconds(static_cast<float>(platform::Random::Range(2, 6)));
@@ -156,11 +189,9 @@ platform::Routine CharAnimManager::Blink() {
     const int blinks = platform::Random::Range(0, 4) == 0 ? 2 : 1;
     for (int i = 0; i < blinks; ++i) {
       if (i > 0) co_await platform::WaitForSeconds(kBlinkTime);
-      PutEye(kBlinkEye);
+      ShowEyes(blinkEyes_, true);
       co_await platform::WaitForSeconds(kBlinkTime);
-      if (CharacterDirection* dir = characterDirection.get())
-        for (Rig* rig : {dir->FrontCharacter(), dir->SideCharacter()})
-          if (CharacterEye* eye = rig ? rig->CharacterEye() : nullptr) eye->SetPart(curCharData.eye);
+      ShowEyes(openEyes_, false);
     }
   }
 }
@@ -211,11 +242,10 @@ void CharAnimManager::RestoreResources(const WorldAnimData& data) {
   for (Rig* rig : {dir->FrontCharacter(), dir->SideCharacter()}) {
     if (!rig) continue;
     if (data.itemCode != 0) rig->SetExpression(0);
-    if (data.itemCode != 0 || data.faceExpression != 0)
-      if (CharacterEye* eye = rig->CharacterEye()) eye->SetPart(curCharData.eye);
     if (!data.accessoryHandLeft.empty())
       if (CharacterAccHand* hand = rig->CharacterAccHand()) hand->SetLeftHand(curCharData.acc_leftHand);
   }
+  if (data.itemCode != 0 || data.faceExpression != 0) ShowEyes(openEyes_, false);
 }
 
 void CharAnimManager::JoinPlayer(const std::string& uId) {

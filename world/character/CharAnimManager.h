@@ -5,6 +5,8 @@
 // is told the animation showing ("RPCForceUpdatePlayAnim"), and a resync asker the looping pose of
 // an avatar that is not NORMAL. Remote calls are obeyed only from the avatar's owner.
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@
 
 namespace platform::anim {
 class Animator;
+}
+namespace platform::render {
+class Sprite;
 }
 namespace platform::rooms {
 class NetworkView;
@@ -72,8 +77,11 @@ class CharAnimManager : public platform::Behaviour<CharAnimManager> {
   void SetBodyScale(const platform::Vector3& s);
   void ShowView(bool side);
   float StateLength() const;
+  static void TraceStart(const std::string& uid, const std::string& name);
   void RestoreResources(const WorldAnimData& data);
-  void PutEye(int item);
+  // Eye pictures of both views, looked up once per outfit so that blinking allocates nothing.
+  void KeepEyes();
+  void ShowEyes(const std::array<std::vector<std::shared_ptr<platform::render::Sprite>>, 2>& pairs, bool shownOnly);
   void BindCalls();
   platform::Routine Guard();
   platform::Routine Blink();
@@ -81,6 +89,8 @@ class CharAnimManager : public platform::Behaviour<CharAnimManager> {
   platform::Routine TempResource(const WorldAnimData* data);
   void OnRemotePlay(const platform::rooms::RemoteCall& call, const std::string& name);
   void OnRequestSync(const platform::rooms::RemoteCall& call, const std::string& uId);
+
+  std::array<std::vector<std::shared_ptr<platform::render::Sprite>>, 2> blinkEyes_, openEyes_;  // front, side
 };
 
 }  // namespace brisora

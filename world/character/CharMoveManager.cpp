@@ -1,5 +1,6 @@
 #include "world/character/CharMoveManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/sound/SoundManager.h"
@@ -129,9 +130,9 @@ void CharMoveManager::ArriveDestination() {
   world::Character* c = character.get();
   if (!c) return;
   const Vector3 p = transform().position();
-  char where[48];
-  std::snprintf(where, sizeof where, " %.2f %.2f", p.x, p.y);
-  platform::Trace::Write("walk", c->userId() + where);
+  char line[128];
+  const int n = std::snprintf(line, sizeof line, "%s %.2f %.2f", c->userId().c_str(), p.x, p.y);
+  platform::Trace::Write("walk", std::string_view(line, n > 0 ? std::min<size_t>(n, sizeof line - 1) : 0));
   if (CharacterManager* mgr = CharacterManager::Instance()) mgr->OnArrive.Invoke(*c);
   if (c->worldCharState == WorldCharState::NORMAL && c->IsMine()) {
     c->DoBehaviour(charAnim_S_Idle);
@@ -166,8 +167,8 @@ void CharMoveManager::SyncPlayer(const std::string& uId) {
 }
 
 void CharMoveManager::Update() {
-  if (!character.get()) {
-    StopMove();
+  if (!character.get()) {  // not started, or its avatar is gone
+    if (isMoving) StopMove();
     return;
   }
   const float dt = platform::Time::deltaTime();

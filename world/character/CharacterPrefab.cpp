@@ -21,12 +21,15 @@ using platform::GameObject;
 
 namespace {
 
-// Anchor heights above the feet, in world units (the rig stands about 4 units tall).
-constexpr float kCenterY = 2.2f;
-constexpr float kAboveY = 4.4f;
-constexpr float kProfileInfoY = 4.7f;
-constexpr float kProfileMenuY = 5.3f;
+// Anchor heights above the feet, in world units (the rig with its hair stands about 4.7 units tall).
+constexpr float kCenterY = 2.4f;
+constexpr float kAboveY = 5.3f;
+constexpr float kProfileInfoY = 5.7f;
+constexpr float kProfileMenuY = 6.5f;
 constexpr float kPointerSize = 0.8f;
+// Icons over the avatar draw above every part of its rig.
+constexpr const char* kIconLayer = "CHARACTER_ACCESORRY";
+constexpr int kIconOrder = 1000;
 
 GameObject* Anchor(GameObject& root, const char* name, float y) {
   GameObject* go = GameObject::Create(name, &root);
@@ -71,6 +74,9 @@ void CharacterPrefab::AddNoteIcons(GameObject& root) {
   auto* picture = pointer->AddComponent<platform::render::SpriteRenderer>();
   picture->set_sprite(platform::render::Sprite::Create(platform::render::PlaceholderArt::Generate("icon_pointer", 64, 64)));
   picture->set_size({kPointerSize, kPointerSize});
+  picture->set_sortingLayerName(kIconLayer);
+  picture->set_sortingOrder(kIconOrder);
+  pointer->SetActive(false);  // shown on demand
   auto* notes = root.AddComponent<CharNoteIconManager>();
   notes->noteIconPanel = panel;
 }

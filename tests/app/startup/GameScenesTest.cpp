@@ -83,7 +83,8 @@ TEST_F(StandIns, TopControlsStayVisibleAndTappableBelowTheBanner) {
   ASSERT_TRUE(Tap(app, "worldButton"));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "World"); }, 1200));
   h.Step(2);
-  EXPECT_TRUE(BelowBanner(app, "SceneName"));
+  EXPECT_TRUE(BelowBanner(app, "worldInfoPanel"));
+  EXPECT_TRUE(BelowBanner(app, "btnLeaveWorld"));
 }
 
 TEST_F(StandIns, LobbyButtonsPlayTheClickAndLeadToCustomisationAndTheWorld) {

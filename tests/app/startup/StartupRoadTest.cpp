@@ -149,7 +149,8 @@ TEST_F(StartupRoad, WorldButtonJoinsTheFirstHashtagRoomAndLeaveReturnsToTheLobby
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "World"); }, 1200)) << Dump(app);
   EXPECT_TRUE(app.trace().Has("scene SwitchScene"));
   EXPECT_TRUE(app.trace().Has("room joined BRISORA_WORLD_IDX:0:english:19"));
-  ASSERT_TRUE(Tap(app, "leaveButton"));
+  h.Step(2);  // the top controls have moved below the banner
+  ASSERT_TRUE(Tap(app, "btnLeaveWorld"));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 1200)) << Dump(app);
   EXPECT_TRUE(app.trace().Has("room left BRISORA_WORLD_IDX:0:english:19"));
 }

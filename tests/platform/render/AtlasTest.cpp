@@ -27,14 +27,20 @@ TEST(AtlasTest, ManifestDecidesWhichNamesExist) {
   EXPECT_FALSE(AtlasLibrary::Of(app).Get("NoSuchAtlas"));
   EXPECT_EQ(AtlasLibrary::Of(app).GetSprite("SampleAvatar", "avatar_head")->size(), (Vector2{0.96f, 0.96f}));
 
-  // Pictures differ between names and are drawn, not empty; the centre of a framed one is filled.
-  auto heart = atlas->GetSprite("icon_heart");
-  const auto* a = static_cast<const Texture*>(coin->texture().get());
-  const auto* b = static_cast<const Texture*>(heart->texture().get());
+  // Without a sheet every name gets a stand-in: pictures differ between names and are drawn, not
+  // empty; the centre of a framed one is filled.
+  App& bare = h.AddAppWithResources(
+      {{"Atlas/S.json", R"({"size": [128, 128], "sprites": ["icon_coin", "icon_heart",
+          {"name": "btn_yellow", "size": [240, 96], "border": [24, 24, 24, 24]}]})"}});
+  auto standIns = AtlasLibrary::Of(bare).Get("S");
+  ASSERT_TRUE(standIns);
+  App::Scope scope(bare);
+  const auto* a = static_cast<const Texture*>(standIns->GetSprite("icon_coin")->texture().get());
+  const auto* b = static_cast<const Texture*>(standIns->GetSprite("icon_heart")->texture().get());
   EXPECT_NE(a->GetPixels32(), b->GetPixels32());
   EXPECT_EQ(a->GetPixel(64, 64).a, 255);
   EXPECT_EQ(PlaceholderArt::ColorOf("btn_yellow"), (Color32{246, 206, 70}));
-  const auto* frame = static_cast<const Texture*>(button->texture().get());
+  const auto* frame = static_cast<const Texture*>(standIns->GetSprite("btn_yellow")->texture().get());
   EXPECT_EQ(frame->GetPixel(120, 48), PlaceholderArt::ColorOf("btn_yellow"));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "WorldAvatarFixture.h"
+#include "platform/core/Harness.h"
 #include "avatar/pose/WorldAnimContainer.h"
 #include "avatar/rig/Character.h"
 #include "avatar/rig/CharacterDirection.h"
@@ -28,6 +29,27 @@ class CharAnimManagerTest : public WorldAvatars {
   }
 };
 
+// The rows the world plays by name, with the view and looping the walk, seats and hearts rely on.
+TEST(WorldAnimTable, HoldsEveryRowTheWorldPlaysByName) {
+  platform::Harness h;
+  platform::App::Scope scope(h.AddApp());
+  struct Row {
+    const char* name;
+    bool side, loop;
+  };
+  for (const Row& r : {Row{"S_Walk", true, true}, Row{"S_Idle", true, true}, Row{"F_Idle", false, true},
+                       Row{"S_Heart", true, false}, Row{"Hifive", true, false}, Row{"F_SitDown", false, true},
+                       Row{"S_SitDown", true, true}, Row{"S_Watering_1", true, false}}) {
+    const WorldAnimData* row = WorldAnimContainer::GetWorldAnimData(r.name);
+    ASSERT_NE(row, nullptr) << r.name;
+    EXPECT_EQ(row->direction != "F", r.side) << r.name;
+    EXPECT_EQ(row->isLoop, r.loop) << r.name;
+  }
+  EXPECT_EQ(WorldAnimContainer::GetWorldAnimData(""), nullptr);
+  for (const WorldAnimData* row : WorldAnimContainer::GetWorldAnimDataListAutoPlay())
+    EXPECT_FALSE(row->isLoop) << row->name << ": the idle auto-play picks one-shot rows";
+}
+
 TEST_F(CharAnimManagerTest, OneShotWaitsForHalfTheLastOneAndARepeatedLoopSendsNothing) {
   Peer& a = Enter("uA");
   Peer& b = Enter("uB");
@@ -48,6 +70,19 @@ TEST_F(CharAnimManagerTest, OneShotWaitsForHalfTheLastOneAndARepeatedLoopSendsNo
     EXPECT_EQ(Count(*p, "anim uA F_Laugh"), 1);
     EXPECT_EQ(Count(*p, "anim uA F_Dance"), 1);
   }
+}
+
+TEST_F(CharAnimManagerTest, ABlockedPlayersOneShotsAreNotShownButItsLoopsAre) {
+  Peer& a = Enter("uA");
+  Peer& b = Enter("uB", nullptr, {"uA"});
+  EXPECT_TRUE(Avatar(b, "uA")->isBlacked);
+  EXPECT_FALSE(Avatar(a, "uB")->isBlacked) << "only on the blocking client";
+  Play(a, "F_Hello");
+  Play(a, "F_Dance");
+  Settle();
+  EXPECT_EQ(Count(a, "anim uA F_Hello"), 1);
+  EXPECT_EQ(Count(b, "anim uA F_Hello"), 0);
+  EXPECT_EQ(Count(b, "anim uA F_Dance"), 1);
 }
 
 TEST_F(CharAnimManagerTest, AnEmoticonStopsAWalkAndAPlainAnimationDoesNot) {
@@ -100,17 +135,31 @@ TEST_F(CharAnimManagerTest, ANewcomerSeesTheLoopingPoseOfASeatedAvatar) {
   EXPECT_EQ(Avatar(c, "uA")->charAnimMgr->curAnimData->name, "F_SitDown");
 }
 
-TEST_F(CharAnimManagerTest, EveryCopyBlinksWithinFiveSeconds) {
-  Peer& a = Enter("uA");
+// The picture on the left eye of `viewer`'s copy of `uid`'s avatar, in the view shown.
+std::string LeftEye(Peer& viewer, const std::string& uid) {
+  CharacterCody::Character* rig = WorldAvatars::Avatar(viewer, uid)->characterDirection->TargetCharacter();
+  const platform::render::SpriteRenderer* eye = rig->CharacterEye()->LeftEye();
+  return eye && eye->sprite() ? eye->sprite()->name() : "-";
+}
+
+TEST_F(CharAnimManagerTest, EveryCopyBlinksWithinFiveSecondsAndOpensItsOwnEyesAgain) {
+  Enter("uA");
   Peer& b = Enter("uB");
-  auto blinking = [&] {
-    CharacterCody::Character* rig = Avatar(b, "uA")->characterDirection->TargetCharacter();
-    const platform::render::SpriteRenderer* eye = rig->CharacterEye()->LeftEye();
-    return eye && eye->sprite() && eye->sprite()->name().find("610017") != std::string::npos;
-  };
+  const std::string open = LeftEye(b, "uA");
+  auto blinking = [&] { return LeftEye(b, "uA").find("610017") != std::string::npos; };
   EXPECT_TRUE(h.RunUntil(blinking, 5 * 60 + 10));
   EXPECT_TRUE(h.RunUntil([&] { return !blinking(); }, 30)) << "eyes open again after 0.15 s";
-  (void)a;
+  EXPECT_EQ(LeftEye(b, "uA"), open);
+}
+
+TEST_F(CharAnimManagerTest, ARowsEmotionEyesShowForItsClipAndTheOutfitsEyesComeBack) {
+  Peer& a = Enter("uA");
+  const std::string open = LeftEye(a, "uA");
+  Play(a, "F_Hello");  // emotion eyes 610003
+  h.Step(3);
+  EXPECT_NE(LeftEye(a, "uA").find("610003"), std::string::npos) << LeftEye(a, "uA");
+  h.StepSeconds(2.5);  // past the clip
+  EXPECT_EQ(LeftEye(a, "uA"), open);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/data/Json.h"
 #include "platform/nav/PathFinder.h"
 #include "platform/nav/WalkGrid.h"
+#include "online/player/User.h"
 #include "records/online/WorldCharInfo.h"
 #include "tests/platform/rooms/RoomTestKit.h"
 #include "world/character/CharMoveManager.h"
@@ -22,12 +24,25 @@ namespace brisora::test {
 inline constexpr const char* kRoom = "X:7:en:19";
 
 class WorldAvatars : public rooms_test::RoomFixture {
+ public:
+  static CharacterManager& Mgr(rooms_test::Peer& p) {
+    platform::App::Scope s(*p.app);
+    return *CharacterManager::Instance();
+  }
+  // `viewer`'s copy of the avatar of `uid`.
+  static world::Character* Avatar(rooms_test::Peer& viewer, const std::string& uid) {
+    return Mgr(viewer).GetCharacter(uid);
+  }
+
  protected:
-  // A player in the room with its own avatar, which starts at `start` when given.
-  rooms_test::Peer& Enter(const std::string& uid, const platform::Vector2* start = nullptr) {
+  // A player in the room with its own avatar, which starts at `start` when given; `blocked` is
+  // its block list.
+  rooms_test::Peer& Enter(const std::string& uid, const platform::Vector2* start = nullptr,
+                          const std::vector<std::string>& blocked = {}) {
     rooms_test::Peer& p = AddPeer(uid);
     {
       platform::App::Scope s(*p.app);
+      if (!blocked.empty()) platform::GameObject::Create("User")->AddComponent<User>()->blackList = blocked;
       CharacterPrefab::Register(*p.client);
       platform::nav::PathFinder::Of(*p.app).SetGrid(Grid());
       platform::GameObject* world = platform::GameObject::Create("World");
@@ -57,14 +72,6 @@ class WorldAvatars : public rooms_test::RoomFixture {
   static platform::nav::WalkGrid Grid() {
     std::vector<std::string> rows(16, std::string(24, '.'));
     return platform::nav::WalkGrid::FromRows({-12, -8}, 1.0f, rows).value();
-  }
-  static CharacterManager& Mgr(rooms_test::Peer& p) {
-    platform::App::Scope s(*p.app);
-    return *CharacterManager::Instance();
-  }
-  // `viewer`'s copy of the avatar of `uid`.
-  static world::Character* Avatar(rooms_test::Peer& viewer, const std::string& uid) {
-    return Mgr(viewer).GetCharacter(uid);
   }
   static platform::Vector2 Pos(world::Character* c) {
     const platform::Vector3 p = c->transform().position();

@@ -81,7 +81,9 @@ TEST(WorldLayout, ShippedLayoutIsConsistent) {
   ASSERT_TRUE(parsed.ok()) << parsed.error();
   const WorldLayout& l = parsed.value();
   for (const LayoutCollider& c : l.colliders)
-    if (c.layer == WorldLayout::kNoWalkLayer) EXPECT_FALSE(l.Walkable(c.center)) << c.name;
+    if (c.layer == WorldLayout::kNoWalkLayer) {
+      EXPECT_FALSE(l.Walkable(c.center)) << c.name;
+    }
   for (float dy = -5; dy <= 5; dy += 0.5f) EXPECT_TRUE(l.Walkable(l.spawn + platform::Vector2{0, dy})) << dy;
   for (const LayoutSeat& s : l.seats) EXPECT_TRUE(l.Walkable(s.position));
   for (platform::Vector2 p : l.hideSpots) EXPECT_TRUE(l.Walkable(p));

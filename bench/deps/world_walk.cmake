@@ -1,0 +1,1 @@
+set(DEPS brisora_world_character platform_rooms platform_nav platform_render)

@@ -1,0 +1,198 @@
+// A world frame: one whole game App in the world scene (drawn at 540 x 960, headless) with 14 other
+// players in its room, all 15 avatars walking from goal to goal and animating. The game App's
+// frame is timed, update and draw, with its heap allocations; the other players are stepped
+// outside the measurement.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/base/LanguageManager.h"
+#include "app/startup/GameScenes.h"
+#include "bench/CountingNew.h"
+#include "online/rooms/RoomNetworkManager.h"
+#include "platform/cloud/Cloud.h"
+#include "platform/cloud/EmbeddedBackend.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Harness.h"
+#include "platform/core/Random.h"
+#include "platform/data/Json.h"
+#include "platform/nav/PathFinder.h"
+#include "platform/render/Renderer.h"
+#include "platform/rooms/RoomClient.h"
+#include "platform/rooms/RoomServer.h"
+#include "platform/ui/Button.h"
+#include "records/online/WorldCharInfo.h"
+#include "world/character/CharStartMove.h"
+#include "world/character/CharacterManager.h"
+#include "world/character/CharacterPrefab.h"
+#include "world/character/YSortManager.h"
+#include "world/layout/WorldLayout.h"
+
+namespace {
+
+using namespace platform;
+using brisora::CharacterManager;
+using brisora::CharStartMove;
+
+constexpr int kPlayers = 15;
+constexpr const char* kRoom = "BRISORA_WORLD_IDX:7:english:19";
+
+class WorldRoom {
+ public:
+  WorldRoom() {
+    rooms::RoomServerSettings settings;
+    settings.clock = [this] { return h.seconds(); };
+    settings.trustClaimedUserIds = true;
+    server_ = rooms::RoomServer::Create(std::move(settings));
+    auto started = cloud::EmbeddedBackend::Start({.folder = h.NewTempDir(), .lockstep = true});
+    backend_ = started.value();
+    BootGame();
+    for (int i = 1; i < kPlayers; ++i) AddWalker(i);
+    h.RunUntil([this] { return Ready(); }, 1200);
+    for (int i = 0; i < kPlayers; ++i) Next(i);
+    h.StepSeconds(2);  // every avatar is walking
+  }
+
+  bool ready() { return Count() == kPlayers; }
+  App& game() { return *apps_[0]; }
+  // Steps every App; the game's frame alone is timed and its allocations counted.
+  double Step(long& allocations) {
+    for (size_t i = 1; i < apps_.size(); ++i) apps_[i]->Step(1.0 / 60.0);
+    const long before = gAllocations.load();
+    const auto t0 = std::chrono::steady_clock::now();
+    game().Step(1.0 / 60.0);
+    const auto t1 = std::chrono::steady_clock::now();
+    allocations = gAllocations.load() - before;
+    return std::chrono::duration<double>(t1 - t0).count();
+  }
+
+  Harness h;
+
+ private:
+  // The game as a new guest, in room 7 of the main world.
+  void BootGame() {
+    AppConfig cfg;
+    cfg.language = "en_US";
+    App& app = h.AddApp(cfg);
+    apps_.push_back(&app);
+    {
+      App::Scope s(app);
+      cloud::Cloud::Attach(app, backend_);
+      rooms::RoomClient::Attach(app, server_);
+      render::Renderer::Create(app, {.width = 540, .height = 960});
+      brisora::GameScenes::Register(app);
+      app.scenes().LoadScene(brisora::GameScenes::kStartScene);
+    }
+    h.RunUntil([&] { return app.Find("btnAnony") != nullptr; }, 600);
+    {
+      App::Scope s(app);
+      app.Find("btnAnony")->GetComponent<ui::Button>()->onClick.Invoke();
+    }
+    h.RunUntil([&] { return Scene(app) == "Custom"; }, 1200);
+    {
+      App::Scope s(app);
+      brisora::WorldData world;
+      world.Hashtag = brisora::RoomNetworkManager::WORLD_IDX;
+      world.Country = "english";
+      brisora::RoomNetworkManager::Instance().JoinCodeHashtagRoom(world, "7");
+      region_ = brisora::RoomNetworkManager::RegionOf(brisora::LanguageManager::GetLanguageCode());
+    }
+    h.RunUntil([&] { return Scene(app) == "World" && Own(app); }, 1200);
+  }
+
+  // A bare player on the world's walk grid, walking its own avatar.
+  void AddWalker(int i) {
+    App& app = h.AddApp();
+    apps_.push_back(&app);
+    App::Scope s(app);
+    const std::string uid = "walker" + std::to_string(i);
+    rooms::RoomClient& client = rooms::RoomClient::Attach(app, server_);
+    client.settings().appVersion = "19";
+    client.settings().fixedRegion = region_;
+    client.settings().userId = uid;
+    brisora::CharacterPrefab::Register(client);
+    const brisora::WorldLayout* layout = brisora::WorldLayout::Current();
+    nav::PathFinder::Of(app).SetGrid(layout->grid);
+    GameObject* root = GameObject::Create("World");
+    root->AddComponent<CharacterManager>();
+    root->AddComponent<brisora::YSortManager>()->SetWorldBounds(layout->yTop, layout->yBottom);
+    brisora::WorldCharInfo info;
+    info.userId = uid;
+    client.LocalPlayer().SetCustomProperties({{"WorldCharInfo", data::JsonWrite(info)},
+                                              {"CharPosX", -10.0f + static_cast<float>(i % 5) * 4},
+                                              {"CharPosY", -6.0f + static_cast<float>(i / 5) * 4}});
+    client.ConnectUsingSettings();
+  }
+
+  bool Ready() {
+    for (size_t i = 1; i < apps_.size(); ++i) {
+      App::Scope s(*apps_[i]);
+      auto& client = rooms::RoomClient::Of(*apps_[i]);
+      if (client.IsConnectedAndReady()) client.JoinRoom(kRoom);
+      CharacterManager* mgr = CharacterManager::Instance();
+      if (client.InRoom() && !mgr->myCharacter.get()) mgr->CreateCharacter();
+    }
+    return Count() == kPlayers;
+  }
+
+  int Count() {
+    App::Scope s(game());
+    CharacterManager* mgr = CharacterManager::Instance();
+    return mgr ? static_cast<int>(mgr->characterDic.size()) : 0;
+  }
+
+  // Sends player i's avatar to a random open point; on arrival it goes on to the next.
+  void Next(int i) {
+    App& app = *apps_[static_cast<size_t>(i)];
+    App::Scope s(app);
+    const brisora::WorldLayout* layout = brisora::WorldLayout::Current();
+    CharStartMove& move = moves_[static_cast<size_t>(i)];
+    do {
+      move.vec = {Random::Range(-12.0f, 12.0f), Random::Range(-10.0f, 10.0f)};
+    } while (!layout->Walkable(move.vec));
+    move.endCallback = [this, i] { Next(i); };
+    if (auto* own = Own(app)) own->DoBehaviour(move);
+  }
+
+  static brisora::world::Character* Own(App& app) {
+    App::Scope s(app);
+    CharacterManager* mgr = CharacterManager::Instance();
+    return mgr ? mgr->myCharacter.get() : nullptr;
+  }
+  static std::string Scene(App& app) {
+    auto* scene = app.scenes().GetActiveScene();
+    return scene ? scene->name() : std::string();
+  }
+
+  std::shared_ptr<rooms::RoomServer> server_;
+  std::shared_ptr<cloud::EmbeddedBackend> backend_;
+  std::string region_;
+  std::vector<App*> apps_;
+  std::vector<CharStartMove> moves_ = std::vector<CharStartMove>(kPlayers);
+};
+
+void BM_WorldFrame(benchmark::State& state) {
+  WorldRoom room;
+  if (!room.ready()) {
+    state.SkipWithError("the room did not fill");
+    return;
+  }
+  long frames = 0, allocations = 0;
+  for (auto _ : state) {
+    long n = 0;
+    state.SetIterationTime(room.Step(n));
+    ++frames;
+    allocations += n;
+  }
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+  state.SetLabel("15 avatars walking and animating, the game's update and draw at 540 x 960");
+}
+BENCHMARK(BM_WorldFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

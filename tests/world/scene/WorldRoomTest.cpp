@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WorldKit.h"
+#include "app/base/LanguageManager.h"
+#include "online/player/User.h"
+#include "platform/cloud/InstanceConfig.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/common/ScreenPicture.h"
+#include "tests/common/TempDir.h"
+#include "world/character/CharStartMove.h"
+#include "world/scene/ProfileMenuPanel.h"
+
+namespace brisora {
+namespace {
+
+using platform::Vector2;
+
+class WorldRoom : public WorldKit {
+ protected:
+  bool EachSees(std::initializer_list<platform::App*> apps, size_t avatars) {
+    return h.RunUntil([&] {
+      for (platform::App* a : apps)
+        if (Avatars(*a) != avatars) return false;
+      return true;
+    }, 600);
+  }
+  // Taps the screen point over `target`'s body on `app`.
+  void TapAvatar(platform::App& app, const world::Character* target) {
+    testkit::Finger(h, app).Tap(ScreenOf(app, At(target) + Vector2{0, 2}));
+  }
+  // Walks the own avatar of `app` to the world point under `screen` and waits for the arrival on
+  // every App given.
+  bool WalkTo(platform::App& app, Vector2 screen, std::initializer_list<platform::App*> seen) {
+    const std::string line = "walk " + Uid(app);
+    std::vector<size_t> before;
+    for (platform::App* a : seen) before.push_back(a->trace().Matching(line).size());
+    testkit::Finger(h, app).Tap(screen);
+    return h.RunUntil([&] {
+      size_t i = 0;
+      for (platform::App* a : seen)
+        if (a->trace().Matching(line).size() <= before[i++]) return false;
+      return true;
+    }, 900);
+  }
+  int StoredHearts(platform::App& app) {
+    std::string language;
+    {
+      platform::App::Scope s(app);
+      language = LanguageManager::GetLanguageCode();
+    }
+    const auto& cfg = backend->instances();
+    auto v = backend->AdminGet(cfg.instances()[cfg.IndexOf(platform::cloud::InstanceRole::Hashtag)].address,
+                               language + "/worlds/" + RoomNetworkManager::WORLD_IDX + "/Heart");
+    return v.ok() && v->is_number_integer() ? v->get<int>() : -1;
+  }
+  static int ShownHearts(platform::App& app) {
+    platform::App::Scope s(app);
+    return User::Instance()->worldData->Heart;
+  }
+  static void GiveHeart(platform::App& app) {
+    platform::App::Scope s(app);
+    WorldManager::Instance()->AddHeart();
+  }
+  static ProfileMenuPanel* Menu(platform::App& app) { return app.FindObjectOfType<ProfileMenuPanel>(true); }
+  static bool MenuOpen(platform::App& app) {
+    ProfileMenuPanel* m = Menu(app);
+    return m && m->gameObject()->activeInHierarchy();
+  }
+};
+
+// Two players of room 7 see both avatars and the room's code; A's walk arrives on B too; a third
+// player who comes after it sees A where A stopped.
+TEST_F(WorldRoom, PlayersSeeEachOtherAndALateJoinerSeesWhereAStopped) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  for (platform::App* app : {&a, &b}) {
+    EXPECT_EQ(Text(*app, "textWorldHashtagName"), "#Square (ch:0007)");
+    h.Step();
+  }
+  EXPECT_EQ(Text(b, "textWorldPlayerCount"), "2/15");
+  ASSERT_TRUE(WalkTo(a, kGroundTap, {&a, &b}));
+  const Vector2 stopped = At(Own(a));
+  EXPECT_LT(DistanceSq(At(AvatarOf(b, Uid(a))), stopped), 0.6f) << "B's copy of A arrived too";
+
+  platform::App& c = Enter();
+  ASSERT_TRUE(EachSees({&a, &b, &c}, 3));
+  EXPECT_LT(DistanceSq(At(AvatarOf(c, Uid(a))), stopped), 0.01f) << "placed at A's CharPosX/Y";
+}
+
+// Tapping another player's avatar opens its menu over it and walks beside it; the menu follows the
+// avatar while it walks and closes when its player leaves.
+TEST_F(WorldRoom, ProfileMenuFollowsItsAvatarAndClosesWhenItsPlayerLeaves) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  ASSERT_TRUE(WalkTo(b, {860, 700}, {&a, &b}));
+  TapAvatar(a, AvatarOf(a, Uid(b)));
+  ASSERT_TRUE(MenuOpen(a));
+  EXPECT_EQ(Menu(a)->userId(), Uid(b));
+  const std::string nick = AvatarOf(a, Uid(b))->worldCharInfo().charData.name;
+  EXPECT_EQ(Menu(a)->txt_nick->text(), nick);
+  const Vector2 menuBefore = Menu(a)->GetComponent<platform::ui::RectTransform>()->anchoredPosition();
+  testkit::Finger(h, b).Tap({300, 1100});
+  h.Step(20);
+  ASSERT_TRUE(MenuOpen(a));
+  const Vector2 menuAfter = Menu(a)->GetComponent<platform::ui::RectTransform>()->anchoredPosition();
+  EXPECT_GT(DistanceSq(menuBefore, menuAfter), 100.0f) << "the menu moved with B";
+  const Vector2 over = ScreenOf(a, At(AvatarOf(a, Uid(b))) + Vector2{0, 5.3f});
+  EXPECT_NEAR(menuAfter.x, over.x - 540, 1.0f);
+
+  {
+    platform::App::Scope s(b);
+    RoomNetworkManager::Instance().LeaveRoom();
+  }
+  ASSERT_TRUE(EachSees({&a}, 1));
+  EXPECT_FALSE(MenuOpen(a)) << "closed when B left";
+}
+
+// A heart is counted once in the backend by its giver, whatever the number of clients and rooms
+// of the hashtag: two rooms' hearts add up, where writing each client's cached count would lose one.
+TEST_F(WorldRoom, HeartsOfRoomsOfOneHashtagAddUp) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  platform::App& c = Enter(kCode + 1);
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  ASSERT_TRUE(h.RunUntil([&] { return StoredHearts(a) >= 0; }, 300));
+  const int stored = StoredHearts(a), shownB = ShownHearts(b), shownC = ShownHearts(c);
+  GiveHeart(a);
+  GiveHeart(c);
+  ASSERT_TRUE(h.RunUntil([&] { return ShownHearts(b) == shownB + 1; }, 300)) << "B sees A's heart";
+  h.Step(30);
+  EXPECT_EQ(StoredHearts(a), stored + 2);
+  EXPECT_EQ(ShownHearts(b), shownB + 1) << "counted once on B";
+  EXPECT_EQ(ShownHearts(c), stored + 2) << "the giver shows the backend's total";
+  (void)shownC;
+}
+
+// $BRISORA_WORLD_PNG keeps the picture: three avatars overlapping at three depths.
+TEST_F(WorldRoom, ScreenshotOfThreeAvatarsAtDifferentDepths) {
+  platform::App& a = Enter(kCode, true);
+  platform::App& b = Enter();
+  platform::App& c = Enter();
+  ASSERT_TRUE(EachSees({&a, &b, &c}, 3));
+  const Vector2 behind{1.0f, 1.2f}, before{-1.0f, -1.2f};
+  for (auto [app, to] : {std::pair{&b, behind}, std::pair{&c, before}}) {
+    platform::App::Scope s(*app);
+    CharStartMove move(to);
+    Own(*app)->DoBehaviour(move);
+  }
+  ASSERT_TRUE(h.RunUntil([&] {
+    return DistanceSq(At(AvatarOf(a, Uid(b))), behind) < 0.6f && DistanceSq(At(AvatarOf(a, Uid(c))), before) < 0.6f;
+  }, 600));
+  h.Step(120);
+  const testkit::TempDir dir;
+  testkit::ScreenPicture shot;
+  platform::render::Renderer* renderer = platform::render::Renderer::Find(a);
+  ASSERT_TRUE(renderer);
+  ASSERT_TRUE(testkit::ScreenPicture::Take(*renderer, dir.Picture("world.png", "BRISORA_WORLD_PNG"), shot));
+  EXPECT_TRUE(shot.HasMarks({540, 1060}, {300, 300})) << "the avatars stand in the middle";
+}
+
+}  // namespace
+}  // namespace brisora

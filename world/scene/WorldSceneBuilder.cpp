@@ -1,0 +1,241 @@
+#include "world/scene/WorldSceneBuilder.h"
+
+#include <string>
+
+#include "app/ads/AdTopUI.h"
+#include "app/base/LanguageManager.h"
+#include "app/widgets/UiKit.h"
+#include "online/rooms/WorldRoomPropertyManager.h"
+#include "platform/core/App.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/nav/PathFinder.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/rooms/NetworkView.h"
+#include "platform/rooms/RoomClient.h"
+#include "platform/ui/Button.h"
+#include "world/character/CharacterManager.h"
+#include "world/character/CharacterPrefab.h"
+#include "world/character/YSortManager.h"
+#include "world/layout/WorldLayout.h"
+#include "world/scene/ApprochInteractManager.h"
+#include "world/scene/CameraManager.h"
+#include "world/scene/CharCanvasManager.h"
+#include "world/scene/CharacterInfoManager.h"
+#include "world/scene/ChatManager.h"
+#include "world/scene/DestinationPointerManager.h"
+#include "world/scene/DisplayCharacterManager.h"
+#include "world/scene/EmoticonManager.h"
+#include "world/scene/HashtagRoomManager.h"
+#include "world/scene/HeartAdManager.h"
+#include "world/scene/HoverManager.h"
+#include "world/scene/HoverUI.h"
+#include "world/scene/InventoryManager.h"
+#include "world/scene/NPCManager.h"
+#include "world/scene/PlayerManager.h"
+#include "world/scene/PresetManager.h"
+#include "world/scene/ProfileInfoPanel.h"
+#include "world/scene/ProfileMenuPanel.h"
+#include "world/scene/TutorialManager.h"
+#include "world/scene/WorldArt.h"
+#include "world/scene/WorldFriendManager.h"
+#include "world/scene/WorldFunctionManager.h"
+#include "world/scene/WorldInfoManager.h"
+#include "world/scene/WorldLayoutPainter.h"
+#include "world/scene/WorldManager.h"
+
+namespace brisora {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+using K = UiKit;
+using P = UiPalette;
+
+namespace {
+
+constexpr int kCanvasOrder = 10, kNameTagOrder = 5, kMenuOrder = 20;
+constexpr float kTopY = 960 - 40;
+
+template <class T>
+T* Manager(GameObject* root, const char* name) {
+  return GameObject::Create(name, root)->AddComponent<T>();
+}
+
+std::string Tr(const char* key) { return LanguageManager::TranslateLanguage(key); }
+
+}  // namespace
+
+WorldManager* WorldSceneBuilder::Build() {
+  const WorldLayout* layout = WorldLayout::Current();
+  if (!layout) {
+    platform::Log::Error("the world cannot be built without its layout");
+    return nullptr;
+  }
+  platform::App& app = platform::App::Current();
+  platform::nav::PathFinder::Of(app).SetGrid(layout->grid);
+  CharacterPrefab::Register(platform::rooms::RoomClient::Of(app));
+  const Markers markers = BuildCamera(*layout);
+  GameObject* world = GameObject::Create("World");
+  WorldLayoutPainter::Paint(*layout, world);
+  BuildColliders(*layout, world);
+  return BuildRoot(*layout, markers);
+}
+
+WorldSceneBuilder::Markers WorldSceneBuilder::BuildCamera(const WorldLayout& layout) {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->set_tag("MainCamera");
+  auto* cam = go->AddComponent<platform::render::Camera>();
+  cam->set_orthographicSize(CameraManager::kStartSize);
+  cam->set_backgroundColor(kBackground);
+  go->transform().set_position({layout.spawn.x, layout.spawn.y, CameraManager::kCameraZ});
+  return BuildBoundaries(layout);
+}
+
+// Markers of the pan limits: [0] top, [1] bottom, [2] left, [3] right (read back by the camera).
+WorldSceneBuilder::Markers WorldSceneBuilder::BuildBoundaries(const WorldLayout& layout) {
+  const CameraBounds& b = layout.cameraBounds;
+  const Vector2 at[] = {{0, b.top}, {0, b.bottom}, {b.left, 0}, {b.right, 0}};
+  const char* names[] = {"boundaryTop", "boundaryBottom", "boundaryLeft", "boundaryRight"};
+  GameObject* parent = GameObject::Create("boundaries");
+  Markers markers{};
+  for (size_t i = 0; i < markers.size(); ++i) {
+    markers[i] = GameObject::Create(names[i], parent);
+    markers[i]->transform().set_position({at[i].x, at[i].y, 0});
+  }
+  return markers;
+}
+
+void WorldSceneBuilder::BuildColliders(const WorldLayout& layout, GameObject* parent) {
+  GameObject* holder = GameObject::Create("Colliders", parent);
+  for (const LayoutCollider& c : layout.colliders) {
+    GameObject* go = GameObject::Create(c.name, holder);
+    go->set_layer(c.layer);
+    if (!c.tag.empty()) go->set_tag(c.tag);
+    go->transform().set_position({c.center.x, c.center.y, 0});
+    if (c.shape == LayoutShape::Circle) go->AddComponent<platform::physics::CircleCollider2D>()->set_radius(c.radius);
+    else go->AddComponent<platform::physics::BoxCollider2D>()->set_size(c.size);
+  }
+}
+
+// The root and its managers, each on a child named after its class, in the root's field order.
+WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Markers& markers) {
+  GameObject* root = GameObject::Create("WorldManager");
+  root->AddComponent<platform::rooms::NetworkView>()->SetViewId(WorldManager::kRoomViewId);
+  Manager<WorldRoomPropertyManager>(root, "WorldRoomPropertyManager");
+  Manager<WorldFriendManager>(root, "WorldFriendManager");
+  Manager<ChatManager>(root, "ChatManager");
+  Manager<CharacterManager>(root, "CharacterManager");
+  auto* camera = Manager<CameraManager>(root, "CameraManager");
+  camera->mainCamera = platform::render::Camera::main();
+  for (size_t i = 0; i < markers.size(); ++i) camera->boundaries[i] = markers[i];
+  Manager<CharacterInfoManager>(root, "CharacterInfoManager");
+  auto* player = Manager<PlayerManager>(root, "PlayerManager");
+  auto* pointer = Manager<DestinationPointerManager>(root, "DestinationPointerManager");
+  BuildPointer(pointer->gameObject());
+  Manager<EmoticonManager>(root, "EmoticonManager");
+  auto* info = Manager<WorldInfoManager>(root, "WorldInfoManager");
+  BuildLaterManagers(root);
+  auto* canvas = Manager<CharCanvasManager>(root, "CharCanvasManager");
+  Manager<world::TutorialManager>(root, "TutorialManager");
+  Manager<PresetManager>(root, "PresetManager");
+  Manager<HoverManager>(root, "HoverManager");
+  Manager<YSortManager>(root, "YSortManager")->SetWorldBounds(layout.yTop, layout.yBottom);
+  player->cameraMgr = camera;
+  player->charCanvasMgr = canvas;
+  player->destinationPointerMgr = pointer;
+  BuildInterface(info, canvas);
+  return root->AddComponent<WorldManager>();
+}
+
+void WorldSceneBuilder::BuildLaterManagers(GameObject* root) {
+  Manager<DisplayCharacterManager>(root, "DisplayCharacterManager");
+  Manager<NPCManager>(root, "NPCManager");
+  Manager<ApprochInteractManager>(root, "ApprochInteractManager");
+  Manager<InventoryManager>(root, "InventoryManager");
+  Manager<WorldFunctionManager>(root, "WorldFunctionManager");
+  Manager<HashtagRoomManager>(root, "HashtagRoomManager");
+  Manager<HeartAdManager>(root, "HeartAdManager");
+}
+
+void WorldSceneBuilder::BuildPointer(GameObject* manager) {
+  GameObject* go = GameObject::Create("DestinationPointer", manager);
+  auto* r = go->AddComponent<platform::render::SpriteRenderer>();
+  r->set_sprite(WorldArt::Get(WorldArt::Shape::Disc));
+  r->set_color({1, 1, 1, 0.7f});
+  r->set_sortingOrder(-350);
+  go->transform().set_localScale({1.2f, 0.6f, 1});
+  manager->GetComponent<DestinationPointerManager>()->curDestinatioPointer = go->AddComponent<DestinationPointer>();
+  go->SetActive(false);
+}
+
+void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager* charCanvas) {
+  GameObject* canvas = K::Canvas("WorldCanvas", nullptr, kCanvasOrder);
+  BuildInfoBox(canvas, info);
+  const K::TextLook look{.size = 44, .color = P::kCaptionLight, .shrinkTo = 28};
+  auto* leave = K::Button("btnLeaveWorld", canvas, K::Box{{220, 110}, {540 - 130, kTopY - 55}},
+                          Color{0.85f, 0.3f, 0.35f}, {.text = Tr("word_leave"), .look = look, .inset = {8, 4}});
+  leave->gameObject()->AddComponent<HoverUI>();
+  leave->gameObject()->AddComponent<AdTopUI>();
+  leave->onClick.Add(leave, [] {
+    if (WorldManager* w = WorldManager::Instance()) w->OnClickedLeaveWorld();
+  });
+  BuildNameTags(charCanvas);
+  BuildProfileMenu(charCanvas);
+}
+
+// The room information box at the top left: the own avatar's name, the world and its code, the
+// room's player count.
+void WorldSceneBuilder::BuildInfoBox(GameObject* canvas, WorldInfoManager* info) {
+  GameObject* box = K::Image("worldInfoPanel", canvas, K::Box{{560, 170}, {-540 + 300, kTopY - 85}},
+                             Color{1, 1, 1, 0.85f})->gameObject();
+  box->AddComponent<HoverUI>();
+  box->AddComponent<AdTopUI>();
+  const K::TextLook left{.size = 38, .color = P::kInk, .align = platform::ui::TextAnchor::MiddleLeft, .shrinkTo = 24};
+  info->txtNick = K::Text("txtNick", box, {{520, 50}, {0, 50}}, left);
+  info->textWorldHashtagName = K::Text("textWorldHashtagName", box, {{520, 50}, {0, 0}}, left);
+  info->textWorldPlayerCount = K::Text("textWorldPlayerCount", box, {{520, 50}, {0, -50}}, left);
+}
+
+void WorldSceneBuilder::BuildNameTags(CharCanvasManager* manager) {
+  GameObject* canvas = K::Canvas("profileInfoCanvas", nullptr, kNameTagOrder);
+  manager->profileInfoCanvasTr = canvas;
+  GameObject* tag = K::Picture("profileInfoPanel", canvas, {{260, 56}}, Color{0, 0, 0, 0.45f})->gameObject();
+  auto* panel = tag->AddComponent<ProfileInfoPanel>();
+  panel->txtNick = K::Text("txtNick", tag, K::Box::Fill({8, 2}), {.size = 32, .color = P::kCaptionLight, .shrinkTo = 20});
+  tag->SetActive(false);
+  manager->profileInfoPanel = panel;
+}
+
+void WorldSceneBuilder::BuildProfileMenu(CharCanvasManager* manager) {
+  GameObject* canvas = K::Canvas("profileMenuCanvas", nullptr, kMenuOrder);
+  manager->profileMenuCanvas = canvas;
+  GameObject* menu = K::Rect("profileMenuPanel", canvas, {{520, 150}});
+  auto* panel = menu->AddComponent<ProfileMenuPanel>();
+  panel->txt_nick = K::Text("txt_nick", menu, {{520, 50}, {0, 110}}, {.size = 34, .color = P::kCaptionLight, .shrinkTo = 22});
+  const K::TextLook look{.size = 30, .color = P::kCaptionDark, .shrinkTo = 20};
+  struct Item {
+    const char* name;
+    const char* key;
+    void (ProfileMenuPanel::*click)();
+  };
+  const Item items[] = {{"btnProfile", "word_profile", &ProfileMenuPanel::OnClickedProfileCheckerBtn},
+                        {"btnWhisper", "word_whisper", &ProfileMenuPanel::OnClickedWishperBtn},
+                        {"btnHeart", "word_heart", &ProfileMenuPanel::OnClickedHeartBtn},
+                        {"btnBen", "word_block", &ProfileMenuPanel::OnClickedBenBtn}};
+  float x = -195;
+  for (const Item& item : items) {
+    auto* button = K::Button(item.name, menu, {{120, 120}, {x, 0}}, P::kButton, {.text = Tr(item.key), .look = look});
+    button->gameObject()->AddComponent<HoverUI>();
+    button->onClick.Add(panel, [panel, click = item.click] { (panel->*click)(); });
+    x += 130;
+  }
+  panel->heartObj = menu->transform().Find("btnHeart")->gameObject();
+  panel->benBtnObj = menu->transform().Find("btnBen")->gameObject();
+  manager->profileMenuPanel = panel;
+}
+
+}  // namespace brisora

@@ -1,0 +1,45 @@
+#pragma once
+// Builds the "World" scene from the world layout: the world camera, the drawn ground and props,
+// the colliders taps and activities meet, the camera's boundary markers, the world root with every
+// manager on a child named after its class, the room view of fixed id, the move marker and the
+// interface (room information, leave button, profile menu, name-tag pool). It installs the
+// layout's walkable grid as the App's path-finding grid. The composition root calls it.
+
+#include <array>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace brisora {
+
+class CharCanvasManager;
+class WorldInfoManager;
+class WorldLayout;
+class WorldManager;
+
+class WorldSceneBuilder {
+ public:
+  static constexpr platform::Color kBackground{0.48f, 0.74f, 0.40f};  // the grass
+
+  // Null (logged) when the layout cannot be read: the caller offers a way out instead.
+  static WorldManager* Build();
+
+ private:
+  using Markers = std::array<platform::GameObject*, 4>;
+
+  static Markers BuildCamera(const WorldLayout& layout);
+  static Markers BuildBoundaries(const WorldLayout& layout);
+  static void BuildColliders(const WorldLayout& layout, platform::GameObject* parent);
+  static WorldManager* BuildRoot(const WorldLayout& layout, const Markers& markers);
+  static void BuildLaterManagers(platform::GameObject* root);
+  static void BuildPointer(platform::GameObject* manager);
+  static void BuildInterface(WorldInfoManager* info, CharCanvasManager* charCanvas);
+  static void BuildInfoBox(platform::GameObject* canvas, WorldInfoManager* info);
+  static void BuildProfileMenu(CharCanvasManager* manager);
+  static void BuildNameTags(CharCanvasManager* manager);
+};
+
+}  // namespace brisora
