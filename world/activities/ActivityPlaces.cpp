@@ -8,6 +8,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/rooms/NetworkView.h"
 #include "world/activities/Chair.h"
+#include "world/activities/InteractButton.h"
 #include "world/activities/ChairInteract.h"
 #include "world/activities/ChairManager.h"
 #include "world/activities/DanceStage.h"
@@ -48,10 +49,11 @@ void ActivityPlaces::Area(GameObject& go, Vector2 size) {
   box->set_isTrigger(true);
 }
 
-GameObject* ActivityPlaces::Panel(GameObject& spot) {
-  GameObject* panel = GameObject::Create("interactionUIPanel", &spot);
+GameObject* ActivityPlaces::Panel(ApprochInteract& spot, bool withButton) {
+  GameObject* panel = GameObject::Create("interactionUIPanel", spot.gameObject());
   panel->transform().set_localPosition({0, 2.5f, 0});
   panel->SetActive(false);
+  if (withButton) panel->AddComponent<InteractButton>()->spot = &spot;
   return panel;
 }
 
@@ -73,7 +75,7 @@ void ActivityPlaces::BuildChairs(GameObject& hub, const std::vector<LayoutSeat>&
     chair->chairDirection = static_cast<ChairDirection>(seats[i].direction);
     Area(*seat, {kSeatArea, kSeatArea});
     auto* spot = seat->AddComponent<ChairInteract>();
-    spot->interactionUIPanel = Panel(*seat);
+    spot->interactionUIPanel = Panel(*spot);
     mgr->sitDownChairList.emplace_back(chair);
   }
 }
@@ -86,7 +88,7 @@ void ActivityPlaces::BuildStage(GameObject& hub, const LayoutStage& stage) {
   GameObject* main = At("mainDanceStage", root, stage.mainSpot);
   Area(*main, {kStageSpotArea, kStageSpotArea});
   auto* spot = main->AddComponent<DanceStageInteraction>();
-  spot->interactionUIPanel = Panel(*main);
+  spot->interactionUIPanel = Panel(*spot);
   GameObject* floor = At("danceStage", root, stage.area.center);
   Area(*floor, stage.area.size);
   auto* dance = floor->AddComponent<DanceStage>();
@@ -116,9 +118,12 @@ void ActivityPlaces::BuildGarden(GameObject& hub, const std::vector<LayoutRect>&
     flower->growupEffect = fx;
     Area(*bed, beds[i].size);
     auto* spot = bed->AddComponent<GardenFlowerInteract>();
-    GameObject* panel = Panel(*bed);
+    GameObject* panel = Panel(*spot, false);
     spot->interactionUIPanel = panel;
-    spot->interactBtn = GameObject::Create("interactBtn", panel);
+    GameObject* btn = GameObject::Create("interactBtn", panel);
+    btn->SetActive(false);
+    btn->AddComponent<InteractButton>()->spot = spot;
+    spot->interactBtn = btn;
     spot->glowUpProgressObj = GameObject::Create("glowUpProgressObj", panel);
     spot->gardenFlower = flower;
     spot->HideAll();
@@ -147,7 +152,7 @@ void ActivityPlaces::BuildGoose(GameObject& hub, const std::vector<Vector2>& anc
   auto* egg = eggObj->AddComponent<GoldenEgg>();
   Area(*eggObj, {kEggArea, kEggArea});
   auto* spot = eggObj->AddComponent<GoldenEggInteract>();
-  spot->interactionUIPanel = Panel(*eggObj);
+  spot->interactionUIPanel = Panel(*spot);
   spot->manager = mgr;
   mgr->goldenGoose = goose;
   mgr->goldenEgg = egg;
@@ -168,7 +173,8 @@ void ActivityPlaces::BuildTutorial(GameObject& parent, Vector2 start, Vector2 la
   GameObject* eggObj = At("EggForTutorial", root, layAt);
   auto* egg = eggObj->AddComponent<world::EggForTutorial>();
   Area(*eggObj, {kEggArea, kEggArea});
-  eggObj->AddComponent<world::EggForTutorialInteract>()->interactionUIPanel = Panel(*eggObj);
+  auto* eggSpot = eggObj->AddComponent<world::EggForTutorialInteract>();
+  eggSpot->interactionUIPanel = Panel(*eggSpot);
   auto* first = GameObject::Create("TutorialActionGooseFirst", tutorialObj)->AddComponent<world::TutorialActionGooseFirst>();
   first->gooseStartPos = start;
   first->goose = goose;

@@ -14,6 +14,7 @@
 
 namespace brisora {
 
+class ApprochInteract;
 class WorldLayout;
 struct LayoutRect;
 struct LayoutSeat;
@@ -39,8 +40,8 @@ class ActivityPlaces {
  private:
   // A trigger box of `size` on `go`.
   static void Area(platform::GameObject& go, platform::Vector2 size);
-  // The spot's hidden button panel, a child of `spot`.
-  static platform::GameObject* Panel(platform::GameObject& spot);
+  // The spot's hidden panel, a child of its object, with its on-screen button unless told not.
+  static platform::GameObject* Panel(ApprochInteract& spot, bool withButton = true);
   static platform::GameObject* At(const char* name, platform::GameObject* parent, platform::Vector2 p);
 };
 

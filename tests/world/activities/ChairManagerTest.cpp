@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ActivityFixture.h"
+#include "platform/ui/EventSystem.h"
+#include "tests/common/Finger.h"
 #include "util/GachaFunction.h"
 #include "world/activities/Chair.h"
 #include "world/activities/ChairInteract.h"
@@ -128,6 +130,23 @@ TEST_F(ChairTest, TheSpotOffersItselfOnlyToTheOwnAvatarAndHidesAfterThreeSeconds
   EXPECT_EQ(Spot(a, 0).labelKey, "word_sit");
   h.StepSeconds(3.0);
   EXPECT_FALSE(Spot(a, 0).panelShown());
+}
+
+TEST_F(ChairTest, ThePlayerSitsAndStandsThroughTheSpotsButton) {
+  Peer& a = Enter("uA", {-2, 0});
+  platform::ui::EventSystem::Of(*a.app);
+  testkit::Finger finger(h, *a.app);
+  Place(a, kSeat0 + Vector2{0.5f, 0});
+  ASSERT_TRUE(finger.Tap("btnChair0"));
+  Settle(30);
+  EXPECT_EQ(Holder(a, 0), "uA");
+  EXPECT_FALSE(a.app->Find("btnChair0")) << "the button hides after the click";
+  CharStartMove walk(Vector2{0, 0});
+  Command(a, walk);
+  ASSERT_TRUE(finger.Tap("btnChair0"));
+  Settle(30);
+  EXPECT_EQ(Holder(a, 0), "");
+  EXPECT_EQ(Pos(Avatar(a, "uA")), (kSeat0 + Vector2{0.5f, 0}));
 }
 
 TEST_F(ChairTest, ABannedPlayerGetsNoButtonAndItsClickSeatsNobody) {
