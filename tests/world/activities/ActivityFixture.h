@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/sound/SoundManager.h"
+#include "online/player/TimeManager.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/Json.h"
@@ -45,9 +46,10 @@ struct LeaveRelay : platform::rooms::RoomCallbacks {
 
 class ActivityWorld : public rooms_test::RoomFixture {
  protected:
-  enum Places { kChairs = 1, kStage = 2, kGoose = 4 };
+  enum Places { kChairs = 1, kStage = 2, kGoose = 4, kGarden = 8 };
   static constexpr platform::Vector2 kSeat0{4, 0}, kSeat1{4, -4};
   static constexpr platform::Vector2 kMainSpot{-6, 5};
+  static constexpr platform::Vector2 kBed{6, 5};
 
   int places = kChairs | kStage;
 
@@ -90,6 +92,12 @@ class ActivityWorld : public rooms_test::RoomFixture {
     if (places & kChairs) ActivityPlaces::BuildChairs(*hubObj, {{kSeat0, 0}, {kSeat1, 2}});
     if (places & kStage) ActivityPlaces::BuildStage(*hubObj, {{{-6, 3}, {6, 3}}, kMainSpot});
     if (places & kGoose) ActivityPlaces::BuildGoose(*hubObj, {{-10, -6}, {10, -6}, {10, 6}, {-10, 6}});
+    if (places & kGarden) {
+      auto* time = platform::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+      time->initTime = true;  // server time = the device clock
+      time->nowDateTime = platform::data::DateTime::Now();
+      ActivityPlaces::BuildGarden(*hubObj, {{kBed, {3, 2}}});
+    }
     world->AddComponent<ApprochInteractManager>();
     auto relay = std::make_unique<LeaveRelay>();
     relay->app = p.app;

@@ -100,6 +100,16 @@ TEST_F(ChairTest, StandingReturnsToThePointBeforeSittingOnEveryClient) {
   EXPECT_EQ(Holder(b, 1), "");
 }
 
+TEST_F(ChairTest, ALateJoinerSeesTheSeatedAvatarOnItsSeat) {
+  Peer& a = Enter("uA", {-3, 2});
+  Click(a, 0);
+  Settle(30);
+  Peer& b = Enter("uB");
+  Settle(30);
+  EXPECT_EQ(Pos(Avatar(b, "uA")), kSeat0);
+  EXPECT_EQ(Holder(b, 0), "uA");
+}
+
 TEST_F(ChairTest, TheMasterFreesTheSeatOfAPlayerWhoLeavesAndStaysSeatedItself) {
   Peer& a = Enter("uA");
   Peer& b = Enter("uB");

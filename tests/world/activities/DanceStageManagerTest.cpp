@@ -2,6 +2,7 @@
 
 #include "ActivityFixture.h"
 #include "platform/rooms/NetworkView.h"
+#include "platform/rooms/Room.h"
 #include "world/activities/DanceStageInteraction.h"
 #include "world/activities/DanceStageManager.h"
 #include "world/activities/Hifive.h"
@@ -87,6 +88,19 @@ TEST_F(DanceStageTest, TheMainDancerLeavingTheRoomFreesTheStage) {
   // Freed in the room: a newcomer finds the stage free too.
   Peer& e = Enter("uE");
   EXPECT_EQ(Stage(e).mainDancerId, "");
+}
+
+TEST_F(DanceStageTest, TheMasterClearsADancerWhoseAvatarIsGoneWhenSomeoneJoins) {
+  Peer& a = Enter("uA");
+  As(a, [&] { a->CurrentRoom()->SetCustomProperties({{DanceStageManager::kKey, "ghost"}}); });
+  Settle();
+  ASSERT_EQ(Stage(a).mainDancerId, "ghost");
+  Peer& b = Enter("uB");
+  Settle(30);
+  for (Peer* p : {&a, &b}) EXPECT_EQ(Stage(*p).mainDancerId, "");
+  ClickStage(b);
+  Settle(30);
+  EXPECT_EQ(Stage(a).mainDancerId, "uB");
 }
 
 class HifiveTest : public ActivityWorld {};

@@ -3,7 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "ActivityFixture.h"
 #include "online/player/TimeManager.h"
+#include "platform/ui/EventSystem.h"
+#include "tests/common/Finger.h"
+#include "world/activities/ActivityFx.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
@@ -178,6 +182,40 @@ TEST(GardenRules, GoldenDrawsAndWeightedGiftRows) {
   empty->info = &info;
   empty->InitGardon();
   EXPECT_EQ(empty->GetGardenFlowerReward(), -1);
+}
+
+}  // namespace
+}  // namespace brisora::test
+
+namespace brisora::test {
+namespace {
+
+using rooms_test::Peer;
+
+class GardenWalkTest : public ActivityWorld {
+ protected:
+  GardenWalkTest() { places = kGarden; }
+};
+
+TEST_F(GardenWalkTest, WateringFromAfarWalksAboveTheBedFirstAndOthersSeeNoGarden) {
+  Peer& a = Enter("uA", {0, 0});
+  Peer& b = Enter("uB", {0, -4});
+  platform::ui::EventSystem::Of(*a.app);
+  testkit::Finger finger(h, *a.app);
+  GardenFlowerInfoData info;
+  info.min_sprout_t = info.max_sprout_t = 30;
+  As(a, [&] { In<GardenManager>(a, "GardenManager").info = &info; });
+  ASSERT_TRUE(finger.Tap("btnGardenFlower0"));  // watering is due: its button stays up
+  h.StepSeconds(2.5);
+  const GardenFlower& bed = In<GardenFlower>(a, "GardenFlower0");
+  EXPECT_LT(ActivityFx::Dist2(Pos(Avatar(a, "uA")), kBed + platform::Vector2{0, 2}), 0.6f);
+  EXPECT_LT(ActivityFx::Dist2(Pos(Avatar(b, "uA")), kBed + platform::Vector2{0, 2}), 0.6f) << "the walk shows";
+  EXPECT_FALSE(bed.gFData.nextGlowUpTimeStr.empty()) << "watered on arrival";
+  EXPECT_FLOAT_EQ(bed.gFData.nextTimeGap, 30);
+  {
+    platform::App::Scope s(*b.app);
+    EXPECT_FALSE(platform::data::Settings::Instance().HasKey("GardenFlower_0"));
+  }
 }
 
 }  // namespace
