@@ -22,7 +22,11 @@
 #include "tests/platform/rooms/RoomTestKit.h"
 #include "world/activities/ActivityCharacterPrefab.h"
 #include "world/activities/ActivityPlaces.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "world/activities/ApprochInteractManager.h"
+#include "world/activities/Chair.h"
+#include "world/activities/ChairManager.h"
+#include "world/activities/MultiChairInteract.h"
 #include "world/activities/CharFunctionManager.h"
 #include "world/activities/WorldFunctionManager.h"
 #include "world/character/CharMoveManager.h"
@@ -46,10 +50,11 @@ struct LeaveRelay : platform::rooms::RoomCallbacks {
 
 class ActivityWorld : public rooms_test::RoomFixture {
  protected:
-  enum Places { kChairs = 1, kStage = 2, kGoose = 4, kGarden = 8 };
+  enum Places { kChairs = 1, kStage = 2, kGoose = 4, kGarden = 8, kBench = 16 };
   static constexpr platform::Vector2 kSeat0{4, 0}, kSeat1{4, -4};
   static constexpr platform::Vector2 kMainSpot{-6, 5};
   static constexpr platform::Vector2 kBed{6, 5};
+  static constexpr platform::Vector2 kBenchAt{-6, -5};
 
   int places = kChairs | kStage;
 
@@ -90,6 +95,7 @@ class ActivityWorld : public rooms_test::RoomFixture {
       hub->JoinPlayer(id);
     });
     if (places & kChairs) ActivityPlaces::BuildChairs(*hubObj, {{kSeat0, 0}, {kSeat1, 2}});
+    if (places & kBench) BuildBench(*hubObj);
     if (places & kStage) ActivityPlaces::BuildStage(*hubObj, {{{-6, 3}, {6, 3}}, kMainSpot});
     if (places & kGoose) ActivityPlaces::BuildGoose(*hubObj, {{-10, -6}, {10, -6}, {10, 6}, {-10, 6}});
     if (places & kGarden) {
@@ -103,6 +109,22 @@ class ActivityWorld : public rooms_test::RoomFixture {
     relay->app = p.app;
     p.client->AddCallbackTarget(platform::Owner(hub), relay.get());
     relays.push_back({&p, std::move(relay)});
+  }
+
+  // A bench of two seats (Chair2, Chair3) under one spot at kBench, after the single seats.
+  static void BuildBench(platform::GameObject& hub) {
+    auto* chairs = hub.GetComponentInChildren<ChairManager>();
+    platform::GameObject* bench = platform::GameObject::Create("bench", chairs->gameObject());
+    bench->transform().set_position({kBenchAt.x, kBenchAt.y, 0});
+    for (float dx : {-0.6f, 0.6f}) {
+      platform::GameObject* seat = platform::GameObject::Create("benchSeat", bench);
+      seat->transform().set_localPosition({dx, 0, 0});
+      chairs->sitDownChairList.emplace_back(seat->AddComponent<Chair>());
+    }
+    auto* box = bench->AddComponent<platform::physics::BoxCollider2D>();
+    box->set_size({3, 2});
+    box->set_isTrigger(true);
+    bench->AddComponent<MultiChairInteract>();
   }
 
   static platform::nav::WalkGrid Grid() {

@@ -7,6 +7,7 @@
 #include "world/activities/Chair.h"
 #include "world/activities/ChairInteract.h"
 #include "world/activities/ChairManager.h"
+#include "world/activities/MultiChairInteract.h"
 #include "world/activities/SitDownFunction.h"
 #include "world/character/Character.h"
 
@@ -157,6 +158,29 @@ TEST_F(ChairTest, ThePlayerSitsAndStandsThroughTheSpotsButton) {
   Settle(30);
   EXPECT_EQ(Holder(a, 0), "");
   EXPECT_EQ(Pos(Avatar(a, "uA")), (kSeat0 + Vector2{0.5f, 0}));
+}
+
+TEST_F(ChairTest, ABenchSeatsEachPlayerOnTheFirstFreeSeatUntilItIsFull) {
+  places = kChairs | kBench;
+  Peer& a = Enter("uA", {-8, -3});
+  Peer& b = Enter("uB", {-4, -3});
+  Peer& c = Enter("uC", {-6, -2});
+  auto clickBench = [&](Peer& p) {
+    As(p, [&] { In<MultiChairInteract>(p, "bench").OnClickedInteraction(); });
+    Settle(30);
+  };
+  clickBench(a);
+  clickBench(b);
+  EXPECT_EQ(Holder(c, 2), "uA");
+  EXPECT_EQ(Holder(c, 3), "uB");
+  EXPECT_EQ(Pos(Avatar(c, "uB")), (kBenchAt + Vector2{0.6f, 0}));
+  As(c, [&] { EXPECT_FALSE(In<MultiChairInteract>(c, "bench").CheckAbleToInteraction()); });
+  clickBench(c);
+  EXPECT_EQ(State(c, "uC"), WorldCharState::NORMAL) << "no free seat: nothing happens";
+  clickBench(a);  // stands up
+  EXPECT_EQ(Holder(c, 2), "");
+  clickBench(c);
+  EXPECT_EQ(Holder(a, 2), "uC");
 }
 
 TEST_F(ChairTest, ABannedPlayerGetsNoButtonAndItsClickSeatsNobody) {

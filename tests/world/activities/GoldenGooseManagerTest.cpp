@@ -113,6 +113,20 @@ TEST_F(GoldenGooseTest, ALateJoinerSeesTheGooseAndTheEggWhereTheyAreAndANewMaste
   EXPECT_TRUE(RunUntilEgg(d, 3.5));
 }
 
+TEST_F(GoldenGooseTest, AnAvatarTouchingTheGooseMakesItRunForTwoAndAHalfSeconds) {
+  Peer& a = EnterWithGoose("uA");
+  GoldenGoose& goose = In<GoldenGoose>(a, "goldenGoose");
+  ASSERT_TRUE(h.RunUntil([&] { return goose.curState == GooseAnimState::Walk; }, 120));
+  {
+    platform::App::Scope scope(*a.app);
+    CharacterManager::Instance()->myCharacter->charMoveMgr->MoveToVecImmediately(GoosePos(a));
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return goose.curState == GooseAnimState::Run; }, 10));
+  const double t0 = h.seconds();
+  ASSERT_TRUE(h.RunUntil([&] { return goose.curState != GooseAnimState::Run; }, 400));
+  EXPECT_NEAR(h.seconds() - t0, GoldenGoose::kRunSeconds, 0.05);
+}
+
 TEST(GoldenGooseRules, RollsDestinationsAndPositionText) {
   for (auto [roll, crystal] : {std::pair{0, true}, {1, true}, {2, false}, {7, false}})
     EXPECT_EQ(GoldenGooseManager::PaysCrystal(roll), crystal) << roll;
