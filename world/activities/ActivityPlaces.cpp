@@ -51,7 +51,7 @@ void ActivityPlaces::Area(GameObject& go, Vector2 size) {
 
 GameObject* ActivityPlaces::Panel(ApprochInteract& spot, bool withButton) {
   GameObject* panel = GameObject::Create("interactionUIPanel", spot.gameObject());
-  panel->transform().set_localPosition({0, 2.5f, 0});
+  panel->transform().set_localPosition({0, kPanelHeight, 0});
   panel->SetActive(false);
   if (withButton) panel->AddComponent<InteractButton>()->spot = &spot;
   return panel;

@@ -26,6 +26,7 @@ class ActivityPlaces {
   static constexpr float kStageSpotArea = 2.5f;
   static constexpr float kEggArea = 1.5f;
   static constexpr float kGooseRadius = 0.6f;
+  static constexpr float kPanelHeight = 5.8f;  // a spot's button, above the head of an avatar in it
 
   static void Build(platform::GameObject& hub, const WorldLayout& layout);
   static void BuildChairs(platform::GameObject& hub, const std::vector<LayoutSeat>& seats);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ActivityFixture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/common/ScreenPicture.h"
+#include "tests/common/TempDir.h"
 #include "tests/common/Finger.h"
 #include "util/GachaFunction.h"
 #include "world/activities/Chair.h"
@@ -22,6 +26,19 @@ class ChairTest : public ActivityWorld {
   static ChairInteract& Spot(Peer& p, int i) { return In<ChairInteract>(p, ("Chair" + std::to_string(i)).c_str()); }
   static void Click(Peer& p, int i) {
     As(p, [&] { Spot(p, i).OnClickedInteraction(); });
+  }
+  // A player whose App draws: a renderer and the world camera, as the scene has them.
+  Peer& AddPeerWithScreen(const std::string& uid) {
+    Peer& p = Enter(uid, {-2, 0});
+    As(p, [&] {
+      EXPECT_TRUE(platform::render::Renderer::Create(*p.app, {.width = 540, .height = 960}).ok());
+      platform::GameObject* go = platform::GameObject::Create("Main Camera");
+      go->set_tag("MainCamera");
+      auto* cam = go->AddComponent<platform::render::Camera>();
+      cam->set_orthographicSize(10);
+      go->transform().set_position({0, 0, -1000});
+    });
+    return p;
   }
   static ChairManager& Chairs(Peer& p) { return In<ChairManager>(p, "ChairManager"); }
   static std::string Holder(Peer& p, int i) {
@@ -212,6 +229,29 @@ TEST(ChairOutsideRoom, AClaimOutsideARoomIsRefusedAtOnce) {
   EXPECT_EQ(answers, 1);
   EXPECT_FALSE(granted);
   EXPECT_FALSE(mgr->tryChair);
+}
+
+}  // namespace
+}  // namespace brisora::test
+
+namespace brisora::test {
+namespace {
+
+// $BRISORA_SEAT_PNG keeps the picture of a seat's button over the seat.
+TEST_F(ChairTest, TheSeatsButtonShowsOverTheSeatOnScreen) {
+  Peer& a = AddPeerWithScreen("uA");
+  platform::render::Renderer* renderer = nullptr;
+  As(a, [&] { renderer = &platform::render::Renderer::Of(*a.app); });
+  Place(a, kSeat0 + Vector2{0.5f, 0});
+  h.StepSeconds(0.3);
+  ASSERT_TRUE(Spot(a, 0).panelShown());
+  const testkit::TempDir dir;
+  testkit::ScreenPicture shot;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(*renderer, dir.Picture("seat.png", "BRISORA_SEAT_PNG"), shot));
+  platform::Vector3 at;
+  As(a, [&] { at = platform::render::Camera::main()->WorldToScreenPoint({kSeat0.x, kSeat0.y + ActivityPlaces::kPanelHeight, 0}); });
+  EXPECT_TRUE(shot.HasMarks({at.x, at.y}, {200, 80})) << "the button and its caption";
+  EXPECT_FALSE(shot.HasMarks({at.x - 400, at.y}, {100, 60})) << "nothing beside it";
 }
 
 }  // namespace
