@@ -61,7 +61,8 @@ void BM_GooseWalkFrame(benchmark::State& state) {
   Harness h;
   App& app = h.AddApp();
   App::Scope scope(app);
-  nav::PathFinder::Of(app).SetGrid(nav::WalkGrid::FromRows({0, -2}, 1.0f, std::vector<std::string>(4, std::string(400, '.'))).value());
+  nav::PathFinder::Of(app).SetGrid(
+      nav::WalkGrid::FromRows({0, -2}, 1.0f, std::vector<std::string>(4, std::string(400, '.'))).value());
   GameObject* go = GameObject::Create("goldenGoose");
   go->AddComponent<nav::PathAgent>();
   auto* goose = go->AddComponent<brisora::GoldenGoose>();  // no manager: the walk only

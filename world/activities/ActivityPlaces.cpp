@@ -8,12 +8,13 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/rooms/NetworkView.h"
 #include "world/activities/Chair.h"
-#include "world/activities/InteractButton.h"
 #include "world/activities/ChairInteract.h"
 #include "world/activities/ChairManager.h"
 #include "world/activities/DanceStage.h"
 #include "world/activities/DanceStageInteraction.h"
 #include "world/activities/DanceStageManager.h"
+#include "world/activities/EggForTutorial.h"
+#include "world/activities/EggForTutorialInteract.h"
 #include "world/activities/GardenFlower.h"
 #include "world/activities/GardenFlowerInteract.h"
 #include "world/activities/GardenFlowerStep.h"
@@ -22,9 +23,8 @@
 #include "world/activities/GoldenEggInteract.h"
 #include "world/activities/GoldenGoose.h"
 #include "world/activities/GoldenGooseManager.h"
-#include "world/activities/EggForTutorial.h"
-#include "world/activities/EggForTutorialInteract.h"
 #include "world/activities/GooseForTutorial.h"
+#include "world/activities/InteractButton.h"
 #include "world/activities/Tutorial.h"
 #include "world/activities/TutorialActionGooseFirst.h"
 #include "world/activities/TutorialActionGooseSec.h"
@@ -175,7 +175,8 @@ void ActivityPlaces::BuildTutorial(GameObject& parent, Vector2 start, Vector2 la
   Area(*eggObj, {kEggArea, kEggArea});
   auto* eggSpot = eggObj->AddComponent<world::EggForTutorialInteract>();
   eggSpot->interactionUIPanel = Panel(*eggSpot);
-  auto* first = GameObject::Create("TutorialActionGooseFirst", tutorialObj)->AddComponent<world::TutorialActionGooseFirst>();
+  auto* first =
+      GameObject::Create("TutorialActionGooseFirst", tutorialObj)->AddComponent<world::TutorialActionGooseFirst>();
   first->gooseStartPos = start;
   first->goose = goose;
   auto* sec = GameObject::Create("TutorialActionGooseSec", tutorialObj)->AddComponent<world::TutorialActionGooseSec>();

@@ -78,7 +78,8 @@ bool CharFunctionManager::CheckProcessQuiz() const {
 
 float CharFunctionManager::GetQuizPanelHeight() const {
   for (const auto& f : charFunctions)
-    if (CharFunction* fn = f.get(); fn && fn->isQuizFunction && fn->CheckIsProcessingQuiz()) return fn->GetPanelHeight();
+    if (CharFunction* fn = f.get(); fn && fn->isQuizFunction && fn->CheckIsProcessingQuiz())
+      return fn->GetPanelHeight();
   return 0;
 }
 

@@ -13,7 +13,8 @@ void DanceStage::InitDanceStage() {
   const int limit = room && room->maxPlayers() > 0 ? room->maxPlayers() : ActivityCharacterPrefab::kDefaultRoomLimit;
   allOverlappingColliders.assign(static_cast<size_t>(limit), nullptr);
   found_.reserve(allOverlappingColliders.size());
-  contactFilter = platform::physics::ContactFilter2D::Layers(platform::physics::LayerBit(ActivityCharacterPrefab::kMarkerLayer));
+  contactFilter =
+      platform::physics::ContactFilter2D::Layers(platform::physics::LayerBit(ActivityCharacterPrefab::kMarkerLayer));
 }
 
 const std::vector<platform::physics::Collider2D*>& DanceStage::CheckSubDancer() {

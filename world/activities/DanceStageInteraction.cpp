@@ -26,7 +26,8 @@ void DanceStageInteraction::EnterOwnAvatar() {
 void DanceStageInteraction::OnClickedInteraction() {
   if (RefuseBanned()) return;
   if (DanceStageManager* stage = WorldFunctionManager::StageOf(app())) {
-    if (stage->mainDancerId.empty()) stage->TryToBeMainCharacter(platform::rooms::RoomClient::Of(app()).LocalPlayer().userId());
+    if (stage->mainDancerId.empty())
+      stage->TryToBeMainCharacter(platform::rooms::RoomClient::Of(app()).LocalPlayer().userId());
     else if (stage->IsLocalMainDancer()) stage->LeaveMainDancer();
   }
   ActiveInteract(false);

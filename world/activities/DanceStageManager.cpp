@@ -119,7 +119,8 @@ void DanceStageManager::PlayDance(const std::string& animTrigger) {
   for (platform::physics::Collider2D* marker : floor->CheckSubDancer()) {
     const world::Character* dancer = marker->gameObject()->GetComponentInParent<world::Character>();
     if (!dancer) continue;
-    if (const platform::rooms::Player* owner = dancer->player()) v->RPC(kComponent, "RPCFollowDance", *owner, animTrigger);
+    if (const platform::rooms::Player* owner = dancer->player())
+      v->RPC(kComponent, "RPCFollowDance", *owner, animTrigger);
   }
 }
 

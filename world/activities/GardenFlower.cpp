@@ -14,7 +14,8 @@
 namespace brisora {
 
 void GardenFlower::InitFlower(int _idx) {
-  gFData = GardenFlowerData::FromStored(_idx, platform::data::Settings::Instance().GetString(GardenFlowerData::Key(_idx)));
+  gFData =
+      GardenFlowerData::FromStored(_idx, platform::data::Settings::Instance().GetString(GardenFlowerData::Key(_idx)));
   ActiveFlowerStep(gFData.step);
   SetEffect(false);
 }
@@ -46,9 +47,18 @@ bool GardenFlower::OwnAvatarWithin(float distance) const {
 void GardenFlower::CheckGlowUpFlower(DateTime _now) {
   GardenFlowerInteract* spot = gFinteract.get();
   switch (gFData.step) {
-    case GardenStep::g_f: SetEffect(false); nextInteraction = GardenInteraction::Reward; return;
-    case GardenStep::l_f: SetEffect(false); nextInteraction = GardenInteraction::RemoveFlower; return;
-    case GardenStep::wilt: SetEffect(false); nextInteraction = GardenInteraction::RemoveWilt; return;
+    case GardenStep::g_f:
+      SetEffect(false);
+      nextInteraction = GardenInteraction::Reward;
+      return;
+    case GardenStep::l_f:
+      SetEffect(false);
+      nextInteraction = GardenInteraction::RemoveFlower;
+      return;
+    case GardenStep::wilt:
+      SetEffect(false);
+      nextInteraction = GardenInteraction::RemoveWilt;
+      return;
     default: break;
   }
   if (!gFData.nextGlowUpTimeStr.empty()) {

@@ -20,8 +20,7 @@ const GardenFlowerInfoData kNoSettings;
 const GardenFlowerInfoData& GardenManager::Info() const {
   if (info) return *info;
   const BackendManager* backend = BackendManager::Instance();
-  const WorldGameDB* store =
-      backend && backend->databaseMgr ? backend->databaseMgr->worldGameDB.get() : nullptr;
+  const WorldGameDB* store = backend && backend->databaseMgr ? backend->databaseMgr->worldGameDB.get() : nullptr;
   return store ? store->gFlowerInfoData() : kNoSettings;
 }
 

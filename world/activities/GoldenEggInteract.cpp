@@ -25,7 +25,8 @@ void GoldenEggInteract::ActiveInteract(bool active) {
 
 void GoldenEggInteract::OnClickedInteraction() {
   if (RefuseBanned()) return;
-  if (GoldenGooseManager* mgr = manager.get()) mgr->TryToGetGoldenEgg(platform::rooms::RoomClient::Of(app()).LocalPlayer().userId());
+  if (GoldenGooseManager* mgr = manager.get())
+    mgr->TryToGetGoldenEgg(platform::rooms::RoomClient::Of(app()).LocalPlayer().userId());
   ActiveInteract(false);
 }
 

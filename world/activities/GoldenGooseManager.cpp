@@ -113,9 +113,11 @@ void GoldenGooseManager::ShowEggFromRoom() {
 void GoldenGooseManager::BindCalls() {
   platform::rooms::NetworkView* v = view();
   if (!v) return;
-  v->On<Vector2, Vector2>(this, kComponent, "RPCMoveTo", [this](const RemoteCall& c, const Vector2& s, const Vector2& d) {
-    if (GoldenGoose* goose = goldenGoose.get(); goose && FromMaster(c.senderActor)) goose->MoveToPath(s, d);
-  });
+  v->On<Vector2, Vector2>(this, kComponent, "RPCMoveTo",
+                          [this](const RemoteCall& c, const Vector2& s, const Vector2& d) {
+                            if (GoldenGoose* goose = goldenGoose.get(); goose && FromMaster(c.senderActor))
+                              goose->MoveToPath(s, d);
+                          });
   v->On<std::string, Vector2>(this, kComponent, "SynGoosePosition",
                               [this](const RemoteCall& c, const std::string& uid, const Vector2& at) {
                                 if (!FromMaster(c.senderActor) || uid != LocalUserId()) return;
@@ -178,7 +180,8 @@ void GoldenGooseManager::TryToGetGoldenEgg(const std::string& userId) {
     Judge(userId);
     return;
   }
-  if (platform::rooms::NetworkView* v = view()) v->RPC(kComponent, "RPCTryToGetGoldenEgg", RpcTarget::MasterClient, userId);
+  if (platform::rooms::NetworkView* v = view())
+    v->RPC(kComponent, "RPCTryToGetGoldenEgg", RpcTarget::MasterClient, userId);
 }
 
 void GoldenGooseManager::Judge(const std::string& userId) {
@@ -218,10 +221,12 @@ void GoldenGooseManager::PayWinner() {
   }
   char code[8];
   std::snprintf(code, sizeof code, "%04d", user->worldData->Code % 10000);
-  const AnalyticsParameter params[] = {
-      AnalyticsParameter::Int("user_crystal", user->userData.crystal), AnalyticsParameter::Int("user_coin", user->userData.coin),
-      AnalyticsParameter::Int("get_crystal", crystals), AnalyticsParameter::Int("get_coin", coins),
-      AnalyticsParameter::Text("hashtag", user->worldData->Hashtag), AnalyticsParameter::Text("code", std::string(code))};
+  const AnalyticsParameter params[] = {AnalyticsParameter::Int("user_crystal", user->userData.crystal),
+                                       AnalyticsParameter::Int("user_coin", user->userData.coin),
+                                       AnalyticsParameter::Int("get_crystal", crystals),
+                                       AnalyticsParameter::Int("get_coin", coins),
+                                       AnalyticsParameter::Text("hashtag", user->worldData->Hashtag),
+                                       AnalyticsParameter::Text("code", std::string(code))};
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->EventLog("reward_minigame2", params);
 }
 

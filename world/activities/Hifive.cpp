@@ -24,7 +24,8 @@ void Hifive::InitCharFunction(CharFunctionManager& mgr) {
                                     [this](const RemoteCall& call, const std::string& s, const std::string& t) {
                                       const world::Character* starter = character();
                                       // Only the starting avatar's owner starts its high five.
-                                      if (!starter || !starter->IsOwner(call.senderActor) || starter->userId() != s) return;
+                                      if (!starter || !starter->IsOwner(call.senderActor) || starter->userId() != s)
+                                        return;
                                       RPCDoFunction(s, t);
                                     });
 }

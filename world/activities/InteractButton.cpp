@@ -22,7 +22,8 @@ void InteractButton::Build() {
   const ApprochInteract* owner = spot.get();
   const std::string name = "btn" + (owner ? owner->gameObject()->name() : gameObject()->name());
   UiKit::Caption caption{.look = UiKit::TextLook{.size = 40, .shrinkTo = 24}};
-  platform::ui::Button* b = UiKit::Button(name, canvas, UiKit::Box{kSize, {0, 0}}, platform::Color{0.98f, 0.86f, 0.35f}, caption);
+  platform::ui::Button* b =
+      UiKit::Button(name, canvas, UiKit::Box{kSize, {0, 0}}, platform::Color{0.98f, 0.86f, 0.35f}, caption);
   b->onClick.Add(this, [this] {
     if (ApprochInteract* s = spot.get()) s->OnClickedInteraction();
   });

@@ -13,7 +13,8 @@ void TutorialActionGooseSec::InitTutorialAction() {
 }
 
 void TutorialActionGooseSec::PlayAction() {
-  if (GooseForTutorial* g = goose.get()) g->PlaySecAction(gooseDesPos, platform::Owned(platform::Owner(this), [this] { Laid(); }));
+  if (GooseForTutorial* g = goose.get())
+    g->PlaySecAction(gooseDesPos, platform::Owned(platform::Owner(this), [this] { Laid(); }));
 }
 
 void TutorialActionGooseSec::Laid() {

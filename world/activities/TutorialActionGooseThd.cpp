@@ -10,7 +10,8 @@ void TutorialActionGooseThd::InitTutorialAction() {
 }
 
 void TutorialActionGooseThd::PlayAction() {
-  if (GooseForTutorial* g = goose.get()) g->PlayThdAction(desPos, platform::Owned(platform::Owner(this), [this] { FinishAction(); }));
+  if (GooseForTutorial* g = goose.get())
+    g->PlayThdAction(desPos, platform::Owned(platform::Owner(this), [this] { FinishAction(); }));
 }
 
 }  // namespace brisora::world

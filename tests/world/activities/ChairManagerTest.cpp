@@ -4,9 +4,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/common/Finger.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
-#include "tests/common/Finger.h"
 #include "util/GachaFunction.h"
 #include "world/activities/Chair.h"
 #include "world/activities/ChairInteract.h"
@@ -249,7 +249,9 @@ TEST_F(ChairTest, TheSeatsButtonShowsOverTheSeatOnScreen) {
   testkit::ScreenPicture shot;
   ASSERT_TRUE(testkit::ScreenPicture::Take(*renderer, dir.Picture("seat.png", "BRISORA_SEAT_PNG"), shot));
   platform::Vector3 at;
-  As(a, [&] { at = platform::render::Camera::main()->WorldToScreenPoint({kSeat0.x, kSeat0.y + ActivityPlaces::kPanelHeight, 0}); });
+  As(a, [&] {
+    at = platform::render::Camera::main()->WorldToScreenPoint({kSeat0.x, kSeat0.y + ActivityPlaces::kPanelHeight, 0});
+  });
   EXPECT_TRUE(shot.HasMarks({at.x, at.y}, {200, 80})) << "the button and its caption";
   EXPECT_FALSE(shot.HasMarks({at.x - 400, at.y}, {100, 60})) << "nothing beside it";
 }

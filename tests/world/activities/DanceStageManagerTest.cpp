@@ -68,7 +68,10 @@ TEST_F(DanceStageTest, TheFloorFollowsTheMainDancerAndOnlyTheMainDancer) {
     EXPECT_FALSE(viewer->app->trace().Has("anim uA F_Dance")) << "the main spot is off the floor";
   }
   // Someone who is not the main dancer cannot lead the floor.
-  As(d, [&] { Stage(d).view()->RPC(DanceStageManager::kComponent, "RPCFollowDance", *Avatar(d, "uB")->player(), std::string("F_Cry")); });
+  As(d, [&] {
+    Stage(d).view()->RPC(DanceStageManager::kComponent, "RPCFollowDance", *Avatar(d, "uB")->player(),
+                         std::string("F_Cry"));
+  });
   PlayDance(d, "F_Laugh");
   Settle(30);
   EXPECT_FALSE(b.app->trace().Has("anim uB F_Cry"));
@@ -118,8 +121,8 @@ TEST_F(HifiveTest, TheTargetHighFivesOnceTheStarterComesCloseAndOnlyFromTheStart
   EXPECT_FALSE(b.app->trace().Has("anim uA Hifive")) << "the starter plays nothing";
   // A call on A's avatar sent by C is not A's high five.
   As(c, [&] {
-    Avatar(c, "uA")->view()->RPC(Hifive::kComponent, "RPCDoFunction", platform::rooms::RpcTarget::All, std::string("uA"),
-                                 std::string("uB"));
+    Avatar(c, "uA")->view()->RPC(Hifive::kComponent, "RPCDoFunction", platform::rooms::RpcTarget::All,
+                                 std::string("uA"), std::string("uB"));
   });
   Settle(30);
   EXPECT_EQ(Count(b, "anim uB Hifive"), 1);

@@ -5,14 +5,14 @@
 
 #include "ActivityFixture.h"
 #include "online/player/TimeManager.h"
-#include "platform/ui/EventSystem.h"
-#include "tests/common/Finger.h"
-#include "world/activities/ActivityFx.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/data/Json.h"
 #include "platform/data/Settings.h"
+#include "platform/ui/EventSystem.h"
+#include "tests/common/Finger.h"
+#include "world/activities/ActivityFx.h"
 #include "world/activities/ActivityPlaces.h"
 #include "world/activities/CurrencyFlight.h"
 #include "world/activities/GardenFlower.h"
@@ -163,8 +163,12 @@ TEST_F(GardenTest, AGoldenFlowerPaysItsCoinGiftAndFliesOneIconPerTwenty) {
 }
 
 TEST(GardenRules, GoldenDrawsAndWeightedGiftRows) {
-  for (auto [rate, r, golden] : {std::tuple{30.f, 0, true}, {30.f, 29, true}, {30.f, 30, false}, {30.f, 99, false},
-                                 {0.f, 0, false}, {100.f, 99, true}})
+  for (auto [rate, r, golden] : {std::tuple{30.f, 0, true},
+                                 {30.f, 29, true},
+                                 {30.f, 30, false},
+                                 {30.f, 99, false},
+                                 {0.f, 0, false},
+                                 {100.f, 99, true}})
     EXPECT_EQ(GardenFlower::GrowsGolden(rate, r), golden) << rate << " " << r;
   platform::Harness h;
   platform::App& app = h.AddApp();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ActivityFixture.h"
-#include "world/activities/ActivityFx.h"
 #include "platform/rooms/NetworkView.h"
 #include "platform/rooms/Room.h"
+#include "world/activities/ActivityFx.h"
 #include "world/activities/GoldenEgg.h"
 #include "world/activities/GoldenGoose.h"
 #include "world/activities/GoldenGooseManager.h"
@@ -30,9 +30,8 @@ class GoldenGooseTest : public ActivityWorld {
     Goose(p).goldenGooseData = d;
     As(p, [&] {
       Goose(p).view()->On<Vector2, Vector2>(nullptr, GoldenGooseManager::kComponent, "RPCSpawnGoldenEgg",
-                                             [this, &p](const platform::rooms::RemoteCall&, const Vector2&, const Vector2&) {
-                                               ++eggsSeen[p.client->UserId()];
-                                             });
+                                            [this, &p](const platform::rooms::RemoteCall&, const Vector2&,
+                                                       const Vector2&) { ++eggsSeen[p.client->UserId()]; });
     });
     return p;
   }
@@ -85,8 +84,14 @@ TEST_F(GoldenGooseTest, WinnerCallsAndClaimsCountOnlyFromTheirRealSenders) {
   ASSERT_TRUE(RunUntilEgg(b, 3.5));
   Settle();
   // C announces itself the winner, then claims in B's name: neither is obeyed.
-  As(c, [&] { Goose(c).view()->RPC(GoldenGooseManager::kComponent, "RPCChekerWinner", platform::rooms::RpcTarget::All, std::string("uC")); });
-  As(c, [&] { Goose(c).view()->RPC(GoldenGooseManager::kComponent, "RPCTryToGetGoldenEgg", platform::rooms::RpcTarget::MasterClient, std::string("uB")); });
+  As(c, [&] {
+    Goose(c).view()->RPC(GoldenGooseManager::kComponent, "RPCChekerWinner", platform::rooms::RpcTarget::All,
+                         std::string("uC"));
+  });
+  As(c, [&] {
+    Goose(c).view()->RPC(GoldenGooseManager::kComponent, "RPCTryToGetGoldenEgg",
+                         platform::rooms::RpcTarget::MasterClient, std::string("uB"));
+  });
   Settle(30);
   for (Peer* p : {&a, &b, &c}) EXPECT_EQ(Count(*p, "egg "), 0);
   EXPECT_EQ(Coins(b) + Coins(c), 0);

@@ -27,7 +27,8 @@ class GooseTutorialTest : public ActivityWorld {
       auto* mgr = world::TutorialManager::Instance();
       mgr->InitTutorialMgr();
       mgr->PlayGooseTutorial();
-      CurrencyFlight::Install(*p.app, [this](bool, int icons, int each, Vector2) { flights.push_back(icons * 100 + each); });
+      CurrencyFlight::Install(*p.app,
+                              [this](bool, int icons, int each, Vector2) { flights.push_back(icons * 100 + each); });
     });
     return p;
   }
@@ -59,10 +60,12 @@ TEST_F(GooseTutorialTest, TheGooseHonksLaysAndItsEggPaysFiftyCoinsOnce) {
   EXPECT_EQ(Coins(a), 50);
   EXPECT_EQ(flights, (std::vector<int>{5 * 100 + 10}));
   EXPECT_FALSE(Egg(a).shown());
-  ASSERT_TRUE(h.RunUntil([&] {
-    platform::App::Scope s(*a.app);
-    return world::TutorialManager::Instance()->curTutorial->finished;
-  }, 10 * 60));
+  ASSERT_TRUE(h.RunUntil(
+      [&] {
+        platform::App::Scope s(*a.app);
+        return world::TutorialManager::Instance()->curTutorial->finished;
+      },
+      10 * 60));
 }
 
 TEST_F(GooseTutorialTest, AnEggLeftTenSecondsDisappearsAndPaysNothing) {
