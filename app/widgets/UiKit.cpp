@@ -1,5 +1,7 @@
 #include "app/widgets/UiKit.h"
 
+#include "app/widgets/UiSkin.h"
+
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 
@@ -62,11 +64,13 @@ ui::Label* UiKit::AddText(GameObject* go, const TextLook& look, std::string text
 }
 
 ui::Image* UiKit::Image(const std::string& name, GameObject* parent, const Box& box, Color color) {
-  return Paint(Rect(name, parent, box), color);
+  ui::Image* image = Paint(Rect(name, parent, box), color);
+  UiSkin::DressPanel(image);
+  return image;
 }
 
 ui::Image* UiKit::Picture(const std::string& name, GameObject* parent, const Box& box, Color color) {
-  ui::Image* image = Image(name, parent, box, color);
+  ui::Image* image = Paint(Rect(name, parent, box), color);
   image->set_raycastTarget(false);
   return image;
 }
@@ -82,8 +86,9 @@ ui::Image* UiKit::Paint(GameObject* go, Color color) {
 }
 
 ui::Button* UiKit::Button(const std::string& name, GameObject* parent, const Box& box, Color color) {
-  GameObject* go = Image(name, parent, box, color)->gameObject();
-  return go->AddComponent<ui::Button>();
+  ui::Image* image = Paint(Rect(name, parent, box), color);
+  UiSkin::DressButton(image);
+  return image->gameObject()->AddComponent<ui::Button>();
 }
 
 ui::Button* UiKit::Button(const std::string& name, GameObject* parent, const Box& box, Color color,

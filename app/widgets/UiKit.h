@@ -3,7 +3,8 @@
 // images, panels, buttons with captions and input fields. Each call creates named objects under
 // `parent` (a null parent makes a root) and returns the new component, set up; the kit keeps nothing.
 // Labels take no taps unless their look asks; images do, so a panel swallows taps meant for what is
-// below it, while a picture lets them through.
+// below it, while a picture lets them through. Buttons and window-coloured images wear the UI
+// atlas's sliced pictures (UiSkin), tinted by their colour.
 
 #include <string>
 

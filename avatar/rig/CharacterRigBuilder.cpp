@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "avatar/rig/Character.h"
 #include "avatar/rig/CharacterAccBackground.h"
@@ -79,7 +80,7 @@ constexpr Place kPlaces[] = {
     {"eye_left", 0.2f, 0.42f, 0.34f},      {"eye_right", -0.2f, 0.42f, 0.12f},
     {"eyebrow_left", 0.2f, 0.6f, 0.34f},   {"eyebrow_right", -0.2f, 0.6f, 0.12f},
     {"mouth", 0, 0.16f, 0.3f},             {"face", 0, 0.3f, 0.2f},
-    {"front_hair", 0, 1.15f, -0.05f, 0.6f}, {"back_hair", 0, 0.55f, -0.2f, 0.8f},
+    {"front_hair", 0, 0.85f, -0.05f, 0.6f}, {"back_hair", 0, 0.55f, -0.2f, 0.8f},
     {"acc_head", 0, 1.05f, 0},             {"accessory_ear", 0.56f, 0.45f, -0.05f},
     {"accessory_eye", 0, 0.5f, 0.25f},     {"accessory_mouth", 0, 0.22f, 0.3f},
     {"accessory_face", 0, 0.36f, 0.2f},    {"accessory_neck", 0, 0.9f, 0},
@@ -129,6 +130,13 @@ T* AddSingle(Character& rig, CharacterSpriteContainer* container, CharacterPartT
 }
 
 GameObject* Bone(Character& rig, B::Index i) { return rig.characterBone->Get(i); }
+
+// The layout row named `name`, or null (quietly: names beyond the table are looked up on purpose).
+const CharacterSpriteRenderData* RowNamed(std::string_view name) {
+  for (const CharacterSpriteRenderData& row : CharacterSpriteRenderDataContainer::Datas())
+    if (row.name == name) return &row;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -188,13 +196,15 @@ void CharacterRigBuilder::AddParts(Character& rig, CharacterSpriteContainer* c) 
 void CharacterRigBuilder::AddHairMovement(Character& rig) {
   GameObject* head = Bone(rig, B::HEAD);
   const std::string v(rig.characterBone->DirectionSmallChar());
+  // The chains hang through both hair pictures: the lower ends of the front hair and the lower
+  // half of the back hair bend with the lower bones.
   auto chain = [&](const char* side, float x) {
     GameObject* top = GameObject::Create("bone_" + v + "_hair_" + side, head);
-    top->transform().set_localPosition({x, 0.6f, 0});
+    top->transform().set_localPosition({x, 1.3f, 0});
     GameObject* b1 = GameObject::Create("bone_" + v + "_hair_" + side + "_bottom1", top);
-    b1->transform().set_localPosition({0, -0.3f, 0});
+    b1->transform().set_localPosition({0, -0.35f, 0});
     GameObject* b2 = GameObject::Create("bone_" + v + "_hair_" + side + "_bottom2", b1);
-    b2->transform().set_localPosition({0, -0.3f, 0});
+    b2->transform().set_localPosition({0, -0.35f, 0});
     return std::pair{top, b1};
   };
   auto* move = head->AddComponent<CharacterHairMovement>();
@@ -211,6 +221,22 @@ void CharacterRigBuilder::AddHairMovement(Character& rig) {
   move->hairRightBoneBottom2 = right1->GetChild(0);
   move->centerBoneBottom1 = center1;
   (void)center;
+}
+
+void CharacterRigBuilder::BindSkins(Character& rig) {
+  GameObject* head = Bone(rig, B::HEAD);
+  const auto* move = head ? head->GetComponent<CharacterHairMovement>() : nullptr;
+  if (move) {
+    GameObject* const hairBones[] = {
+        head, move->hairLeftBone.get(), move->hairLeftBoneBottom1.get(), move->hairLeftBoneBottom2.get(),
+        move->hairRightBone.get(), move->hairRightBoneBottom1.get(), move->hairRightBoneBottom2.get(),
+        move->centerBoneBottom1.get() ? move->centerBoneBottom1->parent() : nullptr, move->centerBoneBottom1.get(),
+        move->centerBoneBottom1.get() ? move->centerBoneBottom1->GetChild(0) : nullptr};
+    for (CharacterHair* hair : {static_cast<CharacterHair*>(rig.characterBackHair.get()),
+                                static_cast<CharacterHair*>(rig.characterFrontHair.get())})
+      if (hair) hair->BindSkins(hairBones);
+  }
+  if (CharacterSkirt* skirt = rig.characterSkirt.get()) skirt->BindSkirtSkin();
 }
 
 void CharacterRigBuilder::AddDecorations(Character& rig) {
@@ -241,6 +267,23 @@ void CharacterRigBuilder::AddDecorations(Character& rig) {
   bubbleRenderer->set_sortingOrder(80);
   emoge->emogeSpriteRenderer = bubbleRenderer;
   rig.characterEmoge = emoge;
+}
+
+void CharacterRigBuilder::AttachExtraRenderers(GameObject* rig) {
+  std::vector<GameObject*> extras;
+  for (const auto& child : rig->children())
+    if (child->GetComponent<SpriteRenderer>() && !RowNamed(child->name()))
+      extras.push_back(child.get());
+  for (GameObject* obj : extras) {
+    std::string_view base = obj->name();
+    for (size_t cut = base.rfind('_'); cut != std::string_view::npos; cut = base.rfind('_')) {
+      base = base.substr(0, cut);
+      const CharacterSpriteRenderData* row = RowNamed(base);
+      if (!row) continue;
+      if (GameObject* bone = CharacterPart::FindInTree(rig, row->parent)) obj->SetParent(bone, false);
+      break;
+    }
+  }
 }
 
 void CharacterRigBuilder::Layout(GameObject* root, CharacterDirectionType view) {
@@ -275,7 +318,9 @@ Character* CharacterRigBuilder::Build(GameObject* parent, const char* name, Char
   AddParts(*rig, container);
   AddHairMovement(*rig);
   AddDecorations(*rig);
+  AttachExtraRenderers(obj);
   Layout(obj, view);
+  BindSkins(*rig);
   return rig;
 }
 

@@ -24,8 +24,13 @@ class CharacterRigBuilder {
   static void AddParts(CharacterCody::Character& rig, CharacterSpriteContainer* container);
   static void AddHairMovement(CharacterCody::Character& rig);
   static void AddDecorations(CharacterCody::Character& rig);
+  // Moves renderers that parts made without a layout row of their own (a wing's back picture) from
+  // the rig onto the bone of the row their name extends.
+  static void AttachExtraRenderers(platform::GameObject* rig);
   // Puts every renderer at its place on its bone.
   static void Layout(platform::GameObject* rig, CharacterDirectionType view);
+  // Binds the skinned hair and skirt pictures to their bones in the laid-out rest pose.
+  static void BindSkins(CharacterCody::Character& rig);
 };
 
 }  // namespace brisora

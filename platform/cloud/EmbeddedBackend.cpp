@@ -476,8 +476,11 @@ void EmbeddedBackend::EndSession(SessionLink& s) {
   s.secret.clear();
 }
 
-void EmbeddedBackend::StartSession(SessionLink& s, const Account& account, Outcome& out) {
-  EndSession(s);
+void EmbeddedBackend::StartSession(SessionLink& s, const Account& account, Outcome& out, bool keepOld) {
+  if (keepOld)
+    s.secret.clear();
+  else
+    EndSession(s);
   s.secret = AccountRegistry::NewId(40);
   accounts_.PutSession(s.secret, account.uid);
   store_->PutSession(s.secret, account.uid);
@@ -540,7 +543,8 @@ void EmbeddedBackend::SignInGames(SessionLink& s, const std::optional<Account>& 
     accounts_.Put(*g);
     store_->PutAccount(*g);
   }
-  StartSession(s, account, out);
+  // Linking the signed-in guest keeps the guest's session: the App returns to it when the link fails.
+  StartSession(s, account, out, current && current->anonymous && current->uid != account.uid);
 }
 
 // ---- file storage -------------------------------------------------------------------------------

@@ -140,7 +140,8 @@ class EmbeddedBackend {
 
   void SignInGames(SessionLink& s, const std::optional<Account>& current, std::string_view token,
                    Outcome& out);
-  void StartSession(SessionLink& s, const Account& account, Outcome& out);
+  // `keepOld`: the session signed in before stays valid (an account link).
+  void StartSession(SessionLink& s, const Account& account, Outcome& out, bool keepOld = false);
   void EndSession(SessionLink& s);
   Account NewAccount(bool anonymous, std::string gamesId);
 

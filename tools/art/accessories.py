@@ -50,16 +50,33 @@ def hat(f, it, back):
         fill_stroke(f, shade(c, 0.8), l)
 
 
+EYE_DROP = -0.08  # the eyes sit this far below the glasses' sprite centre
+
+
 def glasses(f, it):
     ctx = f.ctx
-    for s in (-1, 1):
-        ellipse(ctx, s * 0.2, 0, 0.1, 0.09)
+    frame = shade(it.color, 0.5)
+    if it.view == 's':  # one lens before the eye, the arm back to the ear
+        ellipse(ctx, 0.1, EYE_DROP, 0.05, 0.09)
         rgb(ctx, it.color, 0.35)
         ctx.fill_preserve()
-        stroke(f, shade(it.color, 0.5), 1.6)
-    ctx.move_to(-0.1, 0.02)
-    ctx.curve_to(-0.04, 0.05, 0.04, 0.05, 0.1, 0.02)
-    stroke(f, shade(it.color, 0.5), 1.6)
+        stroke(f, frame, 1.6)
+        ctx.move_to(0.06, EYE_DROP + 0.05)
+        ctx.line_to(-0.29, EYE_DROP + 0.08)
+        stroke(f, frame, 1.6)
+        return
+    for s in (-1, 1):
+        ellipse(ctx, s * 0.2, EYE_DROP, 0.11, 0.09)
+        rgb(ctx, it.color, 0.35)
+        ctx.fill_preserve()
+        stroke(f, frame, 1.6)
+    ctx.move_to(-0.09, EYE_DROP + 0.02)
+    ctx.curve_to(-0.04, EYE_DROP + 0.05, 0.04, EYE_DROP + 0.05, 0.09, EYE_DROP + 0.02)
+    stroke(f, frame, 1.6)
+    for s in (-1, 1):  # the arms' hinges
+        ctx.move_to(s * 0.31, EYE_DROP + 0.02)
+        ctx.line_to(s * 0.34, EYE_DROP + 0.04)
+        stroke(f, frame, 1.6)
 
 
 def mask(f, it):

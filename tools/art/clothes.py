@@ -58,7 +58,7 @@ def top_torso(f, it, bottom=0.02, grow=0.05):
         neckline(f, it)
 
 
-def sleeve(f, it, upper, long_sleeve, r=0.145, cuff=True):
+def sleeve(f, it, upper, long_sleeve, r=0.135, cuff=True):
     if upper:
         capsule(f.ctx, 0, 0.02, -0.32 if not long_sleeve else -0.62, r, r * 0.92)
     elif long_sleeve:
@@ -95,7 +95,7 @@ def collar(f, it):
 def draw_top_outer(f, it, part):
     ctx = f.ctx
     if part in ('upperarm', 'forearm'):
-        sleeve(f, it, part == 'upperarm', it.var % 5 != 4, r=0.16)
+        sleeve(f, it, part == 'upperarm', it.var % 5 != 4, r=0.145)
         return
     if part == 'overcollar':
         collar(f, it)

@@ -9,13 +9,57 @@ WHITE = (255, 255, 255)
 BLUSH = (246, 150, 160)
 
 
+EYE_SHAPES = [(0.085, 0.11), (0.09, 0.1), (0.095, 0.075), (0.08, 0.12), (0.09, 0.095)]
+
+
+def hidden_in_profile(it, mirror):
+    """The side view shows one eye and one brow, drawn in the left sprites; the right ones stay empty."""
+    return it.view == 's' and mirror < 0
+
+
+def eye_profile(f, it):
+    """One eye seen from the side, looking to +x: a narrow almond, the iris at the front."""
+    ctx = f.ctx
+    style = it.var % 5
+    rx, ry = EYE_SHAPES[style]
+    rx *= 0.62
+    ctx.move_to(-rx, ry * 0.25)
+    ctx.curve_to(-rx * 0.2, ry * 1.05, rx * 0.9, ry * 0.8, rx, ry * 0.1)
+    ctx.curve_to(rx * 0.7, -ry * 0.9, -rx * 0.4, -ry * 0.9, -rx, ry * 0.25)
+    ctx.close_path()
+    fill_stroke(f, WHITE, INK, 0.6)
+    ctx.save()
+    ctx.move_to(-rx, ry * 0.25)
+    ctx.curve_to(-rx * 0.2, ry * 1.05, rx * 0.9, ry * 0.8, rx, ry * 0.1)
+    ctx.curve_to(rx * 0.7, -ry * 0.9, -rx * 0.4, -ry * 0.9, -rx, ry * 0.25)
+    ctx.clip()
+    ellipse(ctx, rx * 0.35, -0.01, rx * 0.62, ry * 0.8)
+    fill_stroke(f, it.color, shade(it.color, 0.5), 0.5)
+    ellipse(ctx, rx * 0.5, -0.015, rx * 0.3, ry * 0.42)
+    rgb(ctx, shade(it.color, 0.3))
+    ctx.fill()
+    ctx.restore()
+    ellipse(ctx, rx * 0.2, ry * 0.3, rx * 0.22, rx * 0.22)
+    rgb(ctx, WHITE)
+    ctx.fill()
+    ctx.move_to(-rx * 1.05, ry * 0.3)  # upper lid, the lashes sweeping back
+    ctx.curve_to(-rx * 0.2, ry * 1.1, rx * 0.9, ry * 0.85, rx * 1.05, ry * 0.1)
+    stroke(f, INK, 2.0)
+    if style in (0, 3, 4):
+        ctx.move_to(-rx * 0.9, ry * 0.45)
+        ctx.line_to(-rx * 0.9 - 0.05, ry * 0.7)
+        stroke(f, INK, 1.5)
+
+
 def eye_normal(f, it, mirror):
     """mirror is +1 for the left eye (outer corner at +x), -1 for the right one."""
+    if it.view == 's':
+        if not hidden_in_profile(it, mirror):
+            eye_profile(f, it)
+        return
     ctx = f.ctx
-    squash = 0.7 if it.view == 's' else 1.0
     style = it.var % 5
-    rx, ry = [(0.085, 0.11), (0.09, 0.1), (0.095, 0.075), (0.08, 0.12), (0.09, 0.095)][style]
-    rx *= squash
+    rx, ry = EYE_SHAPES[style]
     ellipse(ctx, 0, 0, rx, ry)
     fill_stroke(f, WHITE, INK, 0.6)
     ctx.save()
@@ -44,6 +88,19 @@ def eye_normal(f, it, mirror):
 
 
 def eye_emotion(f, it, mirror):
+    if hidden_in_profile(it, mirror):
+        return
+    if it.view == 's':
+        ctx = f.ctx
+        ctx.save()
+        ctx.scale(0.65, 1)  # the expression seen edge-on
+        eye_emotion_front(f, it, 1)
+        ctx.restore()
+        return
+    eye_emotion_front(f, it, mirror)
+
+
+def eye_emotion_front(f, it, mirror):
     ctx = f.ctx
     kind = it.var % 10
     if kind == 0:  # happy arcs
@@ -97,12 +154,15 @@ def eye_emotion(f, it, mirror):
 
 
 def eyebrow(f, it, mirror):
+    if hidden_in_profile(it, mirror):
+        return
     ctx = f.ctx
     style = it.var % 5
     tilt = [0.0, 0.025, -0.025, 0.0, 0.015][style] * mirror
     width = [2.0, 2.6, 2.0, 3.2, 1.6][style]
-    ctx.move_to(-0.1, -0.02 - tilt)
-    ctx.curve_to(-0.04, 0.04, 0.04, 0.04, 0.1, -0.02 + tilt)
+    half = 0.065 if it.view == 's' else 0.1
+    ctx.move_to(-half, -0.02 - tilt)
+    ctx.curve_to(-half * 0.4, 0.04, half * 0.4, 0.04, half, -0.02 + tilt)
     stroke(f, shade(it.color, 0.45) if sum(it.color) > 300 else it.color, width)
 
 
@@ -150,6 +210,21 @@ def mouth(f, it):
         stroke(f, (200, 190, 190), 0.8)
 
 
+def mouth_of_view(f, it):
+    """In the side view only the front half of the mouth shows, near the face's edge."""
+    if it.view != 's':
+        mouth(f, it)
+        return
+    ctx = f.ctx
+    ctx.save()
+    ctx.rectangle(-0.005, -0.2, 0.3, 0.4)
+    ctx.clip()
+    ctx.translate(-0.02, 0)
+    ctx.scale(0.8, 1)
+    mouth(f, it)
+    ctx.restore()
+
+
 def cheeks(f, it, side):
     """Face marks over the cheeks; in the face sprite's units (centre at the nose)."""
     ctx = f.ctx
@@ -188,7 +263,7 @@ def draw(f, it, kind):
     elif kind.startswith('eyebrow'):
         eyebrow(f, it, mirror)
     elif kind == 'mouth':
-        mouth(f, it)
+        mouth_of_view(f, it)
     elif kind == 'face':
         cheeks(f, it, it.view == 's')
     else:

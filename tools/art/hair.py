@@ -22,11 +22,7 @@ def bangs(ctx, style, view):
     """Front hair outline: the cap, then the fringe's lower edge from right back to left."""
     g = 0.05
     if view == 's':
-        ctx.move_to(-RX - g, CY - 0.1)
-        ctx.curve_to(-RX - g, CY + RY * 1.5, RX + g, CY + RY * 1.4, RX + 0.02, CY + 0.18)
-        ctx.curve_to(RX - 0.1, CY + 0.1 + 0.04 * (style % 3), 0.2, CY + 0.25, 0.0, CY + 0.3)
-        ctx.curve_to(-0.2, CY + 0.2, -0.3, CY + 0.0, -RX - g, CY - 0.1)
-        ctx.close_path()
+        side_bangs(ctx, style)
         return
     crown(ctx, g)
     x0, x1 = CX + RX + g, CX - RX - g
@@ -60,16 +56,64 @@ def bangs(ctx, style, view):
         ctx.line_to(x0, CY + 0.05)
         ctx.curve_to(x0, y + 0.12, x1, y + 0.12, x1, CY + 0.05)
     else:  # curtain with a long side lock
-        ctx.line_to(x0, CY - 0.3)
-        ctx.line_to(x0 - 0.1, CY - 0.3)
+        ctx.line_to(x0, CY - 0.12)
+        ctx.line_to(x0 - 0.1, CY - 0.12)
         ctx.curve_to(x0 - 0.12, CY + 0.1, 0.1, CY + 0.22, -0.1, CY + 0.3)
         ctx.curve_to(-0.25, CY + 0.3, x1 + 0.05, CY + 0.1, x1, CY - 0.05)
+    ctx.close_path()
+
+
+# The fringe's edge seen from the side, by style: from the forehead (+x) back to the ear, as
+# (x, y above CY) points; the cap is drawn over them.
+SIDE_EDGES = [
+    [(0.5, 0.2), (0.44, 0.12), (0.36, 0.2), (0.28, 0.12), (0.16, 0.24), (0.0, 0.26)],  # straight, pointed
+    [(0.52, 0.1), (0.42, 0.02), (0.3, 0.14), (0.1, 0.26), (0.0, 0.28)],                  # swept forward
+    [(0.48, 0.05), (0.4, -0.12), (0.3, -0.05), (0.2, 0.2), (0.0, 0.26)],                 # parted, to the cheek
+    [(0.56, 0.26), (0.42, 0.14), (0.36, 0.3), (0.2, 0.18), (0.1, 0.3), (0.0, 0.3)],      # spiky
+    [(0.49, 0.3), (0.3, 0.34), (0.0, 0.34)],                                              # short crop
+    [(0.48, 0.12), (0.3, 0.1), (0.14, -0.05), (0.1, -0.18), (0.0, -0.17), (-0.02, 0.1)],  # long side lock
+]
+
+
+SIDE_CAP = (0.02, 0.5, 0.52, 0.56)  # the side head's ellipse grown by the hair's thickness
+
+
+def side_cap_point(angle):
+    cx, cy, rx, ry = SIDE_CAP
+    return cx + rx * math.cos(math.radians(angle)), cy + ry * math.sin(math.radians(angle))
+
+
+def side_bangs(ctx, style):
+    """The cap hugs the side head from the nape over the crown to the forehead; the fringe's edge
+    runs back from there, a spiky cut breaks the crown into points."""
+    ctx.move_to(*side_cap_point(205))
+    steps = 14
+    for i in range(1, steps + 1):
+        a = 205 - (205 - 28) * i / steps
+        x, y = side_cap_point(a)
+        if style == 3 and 0 < i < steps and i % 2 == 0:
+            x, y = side_cap_point(a + 6)
+            r = 1.18
+            x, y = SIDE_CAP[0] + (x - SIDE_CAP[0]) * r, SIDE_CAP[1] + (y - SIDE_CAP[1]) * r
+        ctx.line_to(x, y)
+    for x, y in SIDE_EDGES[style]:
+        ctx.curve_to(x + 0.04, CY + y + 0.06, x + 0.02, CY + y, x, CY + y)
+    ctx.curve_to(-0.2, CY + 0.18, -0.32, CY + 0.0, *side_cap_point(205))
     ctx.close_path()
 
 
 def front_extra(ctx, style, view):
     """Volume above the cap by style: a top knot, a cowlick or nothing."""
     if view == 's':
+        if style % 7 == 4:
+            ellipse(ctx, -0.12, CY + RY + 0.12, 0.18, 0.16)  # top bun, set back
+            return True
+        if style % 7 == 2:
+            ctx.move_to(0.1, CY + RY + 0.02)
+            ctx.curve_to(0.2, CY + RY + 0.25, 0.36, CY + RY + 0.2, 0.32, CY + RY + 0.08)
+            ctx.curve_to(0.26, CY + RY + 0.14, 0.2, CY + RY + 0.06, 0.18, CY + RY - 0.02)
+            ctx.close_path()
+            return True
         return False
     if style % 7 == 4:
         ellipse(ctx, 0, CY + RY + 0.14, 0.2, 0.17)  # top bun
@@ -86,6 +130,13 @@ def front_extra(ctx, style, view):
 def strands(f, style, view):
     ctx = f.ctx
     if view == 's':
+        for x in (-0.3, -0.05, 0.2):
+            ctx.move_to(x, CY + RY + 0.02)
+            ctx.curve_to(x + 0.08, CY + 0.45, x + 0.12, CY + 0.35, x + 0.16, CY + 0.28)
+        stroke(f, LINE, 0.7)
+        ctx.new_path()
+        ctx.arc(CX - 0.02, CY + 0.3, 0.38, math.radians(70), math.radians(110))
+        stroke(f, SHINE, 2.4, 0.8)
         return
     for x in (-0.22, 0.0, 0.2):
         ctx.move_to(x * 0.6, CY + RY + 0.02)

@@ -7,7 +7,7 @@ import cairo
 
 # Item colours by the first word of the item's name; other words get a colour from their hash.
 WORD_COLORS = {
-    'Sunny': (250, 204, 64), 'Velvet': (150, 30, 60), 'Misty': (150, 170, 190), 'Cocoa': (120, 80, 55),
+    'Sunny': (250, 204, 64), 'Velvet': (150, 30, 60), 'Misty': (135, 170, 220), 'Cocoa': (120, 80, 55),
     'Starlit': (40, 50, 110), 'Minty': (120, 210, 170), 'Ember': (220, 80, 40), 'Pebble': (130, 130, 125),
     'Lilac': (190, 160, 220), 'Breezy': (120, 190, 240), 'Maple': (190, 70, 40), 'Coral': (250, 120, 110),
     'Frosty': (215, 235, 250), 'Honey': (230, 170, 50), 'Indigo': (70, 60, 160), 'Jade': (40, 150, 100),

@@ -3,7 +3,7 @@ as the avatar rig places renderers (front x, y, side x, scale). Drawing code wor
 import re
 
 PLACES = [  # first key contained in the sprite kind wins, as the rig does with renderer names
-    ('hair_front', 0, 1.15, -0.05, 0.6), ('hair_back', 0, 0.55, -0.2, 0.8),
+    ('hair_front', 0, 0.85, -0.05, 0.6), ('hair_back', 0, 0.55, -0.2, 0.8),
     ('eye_normal_left', 0.2, 0.42, 0.34, 1), ('eye_normal_right', -0.2, 0.42, 0.12, 1),
     ('eye_emotion_left', 0.2, 0.42, 0.34, 1), ('eye_emotion_right', -0.2, 0.42, 0.12, 1),
     ('eyebrow_left', 0.2, 0.6, 0.34, 1), ('eyebrow_right', -0.2, 0.6, 0.12, 1),

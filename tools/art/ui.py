@@ -8,7 +8,7 @@ import cairo
 from paint import ellipse, heart, polygon, rgb, rounded_rect, shade, star
 
 COLORS = {'yellow': (250, 205, 70), 'orange': (245, 150, 60), 'red': (225, 80, 75), 'pink': (242, 135, 170),
-          'purple': (150, 105, 210), 'blue': (85, 145, 230), 'green': (110, 190, 105), 'white': (248, 246, 250),
+          'purple': (150, 105, 210), 'blue': (85, 145, 230), 'green': (110, 190, 105), 'white': (255, 255, 255),
           'black': (55, 55, 60), 'gray': (160, 160, 168), 'grey': (160, 160, 168), 'cream': (252, 243, 222),
           'dark': (70, 60, 90), 'mint': (140, 215, 190)}
 INK = (70, 52, 70)

@@ -121,7 +121,7 @@ void CharMoveManager::SavePosition() {
 void CharMoveManager::Place(Vector2 v) {
   if (platform::nav::PathAgent* a = agent.get()) a->CancelPath();
   isMoving = false;
-  transform().set_position({v.x, v.y, 0});
+  transform().set_position({v.x, v.y, transform().position().z});  // depth stays with YSort
 }
 
 void CharMoveManager::ArriveDestination() {
@@ -192,7 +192,7 @@ void CharMoveManager::Walk(float dt) {
   const float step = charSpeed * dt;
   const Vector2 next = dist <= step || dist == 0 ? Vector2{target.x, target.y}
                                                  : Vector2{p.x + to.x / dist * step, p.y + to.y / dist * step};
-  transform().set_position({next.x, next.y, 0});
+  transform().set_position({next.x, next.y, p.z});
   const float dx = target.x - next.x, dy = target.y - next.y;
   if (dx * dx + dy * dy < nextWayPointDistance) ++currentWayPoint;
 }

@@ -19,13 +19,12 @@ std::optional<int> ChatBan::SecondsLeft(DateTime now) {
     return std::nullopt;
   }
   const double elapsed = now.SecondsSince(*began);
-  if (elapsed >= kBanSeconds) {
+  // A ban that began after now (the clock was set back) cannot be timed either.
+  if (elapsed >= kBanSeconds || elapsed < 0) {
     End();
     return std::nullopt;
   }
-  // A clock set back before the ban began counts as no time passed.
-  const int left = static_cast<int>(kBanSeconds) - static_cast<int>(elapsed > 0 ? elapsed : 0);
-  return left;
+  return static_cast<int>(kBanSeconds) - static_cast<int>(elapsed);
 }
 
 void ChatBan::Begin(DateTime now) {

@@ -1,8 +1,8 @@
 #pragma once
 // The timed chat ban kept in stored settings ("BAN_CHAT_KEY" true, "BAN_CHAT_TIME" the local time
 // it began in the device's default date text). It lasts 30 s on the device clock and ends only
-// when a check finds it over; a ban time that cannot be read back ends it too, so a changed date
-// format never locks chat for good. Every change is saved at once.
+// when a check finds it over; a ban time that cannot be read back, or lies after now (the clock was
+// set back), ends it too, so chat never stays locked. Every change is saved at once.
 
 #include <optional>
 

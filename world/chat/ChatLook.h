@@ -1,5 +1,6 @@
 #pragma once
-// Colours and sizes of the chat's widgets (panel, lines, balloons, emoticon cells).
+// Colours and sizes of the chat's widgets (panel, lines, balloons, emoticon cells), in one place so
+// that the art pass can restyle the chat without touching its builders.
 
 #include "platform/core/Math.h"
 

@@ -168,17 +168,18 @@ void ChatPanelBuilder::BuildBars(GameObject* panelObject, ChatPanel& panel, Chat
 }
 
 void ChatPanelBuilder::BuildEmoticons(GameObject* canvas, ChatPanel& panel, EmoticonManager* emoticons) {
-  platform::ui::Image* back = UiKit::Image("emoticonPanel", canvas, BottomStrip(kRowY + kRowHeight + 8, 560, 20),
+  platform::ui::Image* back = UiKit::Image("emoticonPanel", canvas, BottomStrip(kRowY + kRowHeight + 8, 640, 20),
                                           ChatLook::kEmoticonBack);
   GameObject* root = back->gameObject();
   auto* emoticonPanel = root->AddComponent<EmoticonPanel>();
   emoticonPanel->emoticonManager = emoticons;
-  GameObject* grid = UiKit::Rect("gridTr", root, Box::Fill({24, 24}));
+  // Below a header strip that holds the close button.
+  GameObject* grid = UiKit::Rect("gridTr", root, {{-48, -120}, {0, -36}, {0, 0}, {1, 1}, {0.5f, 0.5f}});
   auto* layout = grid->AddComponent<platform::ui::GridLayoutGroup>();
   layout->set_cellSize({150, 150});
-  layout->set_spacing({18, 18});
+  layout->set_spacing({12, 12});
   emoticonPanel->gridTr = grid;
-  platform::ui::Button* close = UiKit::Button("btnCloseEmoticon", root, Box::Pinned({1, 1}, {72, 72}, {-16, -16}),
+  platform::ui::Button* close = UiKit::Button("btnCloseEmoticon", root, Box::Pinned({1, 1}, {72, 72}, {-12, -12}),
                                               ChatLook::kButtonSoft, Caption("×", 44));
   ChatPanel* p = &panel;
   close->onClick.Add(p, [p, emoticonPanel] {

@@ -1,5 +1,6 @@
 #pragma once
-// The activity a QUIZ chat line announces, sent as an integer; NONE on every other line.
+// The activity a QUIZ chat line announces, sent as an integer; NONE on every other line. It picks
+// which activity the line's join button asks for.
 
 namespace brisora {
 

@@ -65,6 +65,20 @@ TEST_F(CharMoveManagerTest, OneMoveWalksEveryCopyAtEightUnitsASecondThenIdlesSid
   EXPECT_NEAR(props.Get("CharPosY").AsFloat(), Pos(Avatar(a, "uA")).y, 1e-4);
 }
 
+TEST_F(CharMoveManagerTest, WalkingAlongOneRowKeepsTheDepthOfThatRow) {
+  const Vector2 start{-6, -4};
+  Peer& a = Enter("uA", &start);
+  world::Character* me = Avatar(a, "uA");
+  const float z = me->transform().position().z;
+  ASSERT_NE(z, 0.0f) << "a row below the middle has a depth";
+  CharStartMove cmd;
+  Walk(a, {6, -4}, cmd);
+  for (int frame = 0; frame < 40; ++frame) {
+    h.Step();
+    ASSERT_FLOAT_EQ(me->transform().position().z, z) << "frame " << frame;
+  }
+}
+
 TEST_F(CharMoveManagerTest, SecondMoveMidWalkCancelsTheFirst) {
   Peer& a = Enter("uA");
   Peer& b = Enter("uB");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/AtlasLibrary.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/ScriptRunner.h"
 #include "tests/world/chat/ChatWorld.h"
@@ -220,6 +221,8 @@ TEST(EmoticonListTest, OnlyVisibleRowsAreOfferedButEveryRowCanBeLookedUp) {
   auto* m = GameObject::Create("EmoticonManager")->AddComponent<EmoticonManager>();
   ASSERT_FALSE(m->emoticonItemDataList.empty());
   for (const EmoticonItemData& item : m->emoticonItemDataList) {
+    EXPECT_TRUE(platform::render::AtlasLibrary::Of(app).GetSprite("Emoticon", "thumbnail_" + item.AnimTrigger))
+        << item.AnimTrigger << " has its thumbnail";
     const WorldAnimData* row = EmoticonManager::GetWorldAnimData(item.AnimTrigger);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->isVisible);

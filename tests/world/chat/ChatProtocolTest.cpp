@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Label.h"
+#include "platform/ui/ScriptRunner.h"
 #include "tests/world/chat/ChatWorld.h"
 #include "world/chat/ChatLineNormal.h"
 
@@ -182,6 +183,16 @@ TEST_F(ChatProtocolTest, WhisperBarCancelGoesBackToNormalLines) {
   Settle();
   EXPECT_TRUE(b.Shows("to all"));
   EXPECT_EQ(b.chat->chatDataList().back().chatType, ChatType::NORMAL);
+}
+
+TEST_F(ChatProtocolTest, ScriptTypesIntoTheChatAndTapsSend) {
+  Client& a = AddClient("ua");
+  Client& b = AddClient("ub");
+  auto& script = platform::ui::ScriptRunner::Of(*a.app);
+  ASSERT_TRUE(script.LoadText("tap chatStartBtnTr\ntext \"스크립트 スクリプト\"\nwait 0.1\ntap sendBtn\n").ok());
+  ASSERT_TRUE(h.RunUntil([&] { return script.done(); }, 600));
+  Settle();
+  EXPECT_TRUE(b.app->trace().Has("chat ua NORMAL \"스크립트 スクリプト\""));
 }
 
 TEST(ChatDataTest, TravelsAsEightFieldsInOrderWithIntegersAndEmptyTexts) {

@@ -72,6 +72,14 @@ TEST_F(ChatWorld, ScreenShowsLinesWhisperAndBalloonsInEveryScript) {
     EXPECT_TRUE(shot.HasMarks(*at, {600, 30})) << "a drawn log line";
   }
   EXPECT_TRUE(a.panel->whisperInfoPanel->activeSelf());
+
+  ASSERT_TRUE(a.finger->Tap("btnEmoticon"));
+  h.Step(2);
+  testkit::ScreenPicture grid;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(renderer, dir.Picture("emoticons.png", "BRISORA_CHAT_EMOTICON_PNG"), grid));
+  GameObject* cell = a.app->Find("Emoticon_F_Hello");
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(grid.HasMarks(*platform::ui::ScriptRunner::ScreenCentre(*cell), {100, 100})) << "a drawn thumbnail";
 }
 
 }  // namespace

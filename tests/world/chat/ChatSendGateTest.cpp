@@ -112,7 +112,7 @@ TEST(ChatBanTest, SecondsLeftFollowTheDeviceClockAndAnUnreadableTimeEndsTheBan) 
       {"ten seconds", true, "", 10, 20},
       {"last second", true, "", 29.9, 1},
       {"over at 30", true, "", 30, std::nullopt},
-      {"clock set back", true, "", -60, 30},
+      {"clock set back", true, "", -60, std::nullopt},
       {"unreadable time", true, "14h05 le 7 mars", 1, std::nullopt},
       {"no time at all", true, "-", 1, std::nullopt},
   };
