@@ -6,6 +6,8 @@
 #include "platform/nav/PathAgent.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/render/AtlasLibrary.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/rooms/NetworkView.h"
 #include "world/activities/Chair.h"
 #include "world/activities/ChairInteract.h"
@@ -30,6 +32,7 @@
 #include "world/activities/TutorialActionGooseSec.h"
 #include "world/activities/TutorialActionGooseThd.h"
 #include "world/activities/TutorialManager.h"
+#include "world/character/YSort.h"
 #include "world/layout/WorldLayout.h"
 
 namespace brisora {
@@ -41,6 +44,33 @@ GameObject* ActivityPlaces::At(const char* name, GameObject* parent, Vector2 p) 
   GameObject* go = GameObject::Create(name, parent);
   go->transform().set_position({p.x, p.y, 0});
   return go;
+}
+
+void ActivityPlaces::Picture(GameObject& go, const char* sprite, bool moving, platform::Color tint) {
+  auto* r = go.AddComponent<platform::render::SpriteRenderer>();
+  r->set_sprite(platform::render::AtlasLibrary::Of(go.app()).GetSprite(kAtlas, sprite));
+  r->set_color(tint);
+  go.AddComponent<YSort>()->isDynamic = moving;
+}
+
+void ActivityPlaces::GoosePicture(GameObject& animTr) {
+  // The picture faces right; the goose's body faces left at scale 1.
+  GameObject* pic = GameObject::Create("picture", &animTr);
+  pic->transform().set_localScale({-1, 1, 1});
+  Picture(*pic, "goose", true);
+}
+
+void ActivityPlaces::StepPicture(GameObject& go, GardenStep step) {
+  constexpr platform::Color kGold{1.0f, 0.82f, 0.25f, 1}, kWilted{0.55f, 0.42f, 0.28f, 1};
+  switch (step) {
+    case GardenStep::sprout: Picture(go, "crop_0", false); break;
+    case GardenStep::s_f: Picture(go, "crop_1", false); break;
+    case GardenStep::m_f: Picture(go, "crop_2", false); break;
+    case GardenStep::l_f: Picture(go, "crop_3", false); break;
+    case GardenStep::g_f: Picture(go, "crop_3", false, kGold); break;
+    case GardenStep::wilt: Picture(go, "crop_1", false, kWilted); break;
+    case GardenStep::ripe: break;  // a cleared bed shows its soil
+  }
 }
 
 void ActivityPlaces::Area(GameObject& go, Vector2 size) {
@@ -109,8 +139,10 @@ void ActivityPlaces::BuildGarden(GameObject& hub, const std::vector<LayoutRect>&
     bed->set_name("GardenFlower" + std::to_string(i));
     auto* flower = bed->AddComponent<GardenFlower>();
     for (int s = 0; s < 7; ++s) {
-      auto* step = GameObject::Create(std::string(kGardenStepNames[s]), bed)->AddComponent<GardenFlowerStep>();
+      GameObject* stepObj = GameObject::Create(std::string(kGardenStepNames[s]), bed);
+      auto* step = stepObj->AddComponent<GardenFlowerStep>();
       step->step = static_cast<GardenStep>(s);
+      StepPicture(*stepObj, step->step);
       flower->gFlowerSteps.emplace_back(step);
     }
     GameObject* fx = GameObject::Create("growupEffect", bed);
@@ -145,11 +177,13 @@ void ActivityPlaces::BuildGoose(GameObject& hub, const std::vector<Vector2>& anc
   auto* goose = gooseObj->AddComponent<GoldenGoose>();
   goose->goldenGooseMovePos = anchors;
   goose->animTr = GameObject::Create("animTr", gooseObj);
+  GoosePicture(*goose->animTr);
   GameObject* eggPoint = GameObject::Create("eggSpawnTr", gooseObj);
   eggPoint->transform().set_localPosition({0.8f, -0.3f, 0});
   goose->eggSpawnTr = eggPoint;
   GameObject* eggObj = GameObject::Create("goldenEgg", root);
   auto* egg = eggObj->AddComponent<GoldenEgg>();
+  Picture(*GameObject::Create("picture", eggObj), "egg_golden", true);
   Area(*eggObj, {kEggArea, kEggArea});
   auto* spot = eggObj->AddComponent<GoldenEggInteract>();
   spot->interactionUIPanel = Panel(*spot);
@@ -166,12 +200,14 @@ void ActivityPlaces::BuildTutorial(GameObject& parent, Vector2 start, Vector2 la
   GameObject* gooseObj = At("GooseForTutorial", root, start);
   auto* goose = gooseObj->AddComponent<world::GooseForTutorial>();
   goose->animTr = GameObject::Create("animTr", gooseObj);
+  GoosePicture(*goose->animTr);
   GameObject* eggPoint = GameObject::Create("eggSpawnTr", gooseObj);
   eggPoint->transform().set_localPosition({0.8f, -0.3f, 0});
   goose->eggSpawnTr = eggPoint;
   goose->balloon = GameObject::Create("balloon", gooseObj);
   GameObject* eggObj = At("EggForTutorial", root, layAt);
   auto* egg = eggObj->AddComponent<world::EggForTutorial>();
+  Picture(*GameObject::Create("picture", eggObj), "egg_golden", true);
   Area(*eggObj, {kEggArea, kEggArea});
   auto* eggSpot = eggObj->AddComponent<world::EggForTutorialInteract>();
   eggSpot->interactionUIPanel = Panel(*eggSpot);

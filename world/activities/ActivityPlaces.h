@@ -9,6 +9,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "world/activities/GardenStep.h"
 
 #include <vector>
 
@@ -26,6 +27,7 @@ class ActivityPlaces {
   static constexpr float kStageSpotArea = 2.5f;
   static constexpr float kEggArea = 1.5f;
   static constexpr float kGooseRadius = 0.6f;
+  static constexpr const char* kAtlas = "World";
   static constexpr float kPanelHeight = 5.8f;  // a spot's button, above the head of an avatar in it
 
   static void Build(platform::GameObject& hub, const WorldLayout& layout);
@@ -44,6 +46,11 @@ class ActivityPlaces {
   // The spot's hidden panel, a child of its object, with its on-screen button unless told not.
   static platform::GameObject* Panel(ApprochInteract& spot, bool withButton = true);
   static platform::GameObject* At(const char* name, platform::GameObject* parent, platform::Vector2 p);
+  // A picture of the world atlas on `go`, depth-sorted by its height (re-sorted as it moves when
+  // `moving`), tinted by `tint`.
+  static void Picture(platform::GameObject& go, const char* sprite, bool moving, platform::Color tint = {1, 1, 1, 1});
+  static void StepPicture(platform::GameObject& go, GardenStep step);
+  static void GoosePicture(platform::GameObject& animTr);
 };
 
 }  // namespace brisora

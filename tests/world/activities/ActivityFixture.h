@@ -19,6 +19,8 @@
 #include "platform/nav/PathFinder.h"
 #include "platform/nav/WalkGrid.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "records/online/WorldCharInfo.h"
 #include "tests/platform/rooms/RoomTestKit.h"
 #include "world/activities/ActivityCharacterPrefab.h"
@@ -127,6 +129,19 @@ class ActivityWorld : public rooms_test::RoomFixture {
     bench->AddComponent<MultiChairInteract>();
   }
 
+  // A player whose App draws: a renderer and the world camera, as the scene has them.
+  rooms_test::Peer& AddPeerWithScreen(const std::string& uid, platform::Vector2 start = {-2, 0}) {
+    rooms_test::Peer& p = Enter(uid, start);
+    As(p, [&] {
+      EXPECT_TRUE(platform::render::Renderer::Create(*p.app, {.width = 540, .height = 960}).ok());
+      platform::GameObject* go = platform::GameObject::Create("Main Camera");
+      go->set_tag("MainCamera");
+      auto* cam = go->AddComponent<platform::render::Camera>();
+      cam->set_orthographicSize(10);
+      go->transform().set_position({0, 0, -1000});
+    });
+    return p;
+  }
   static platform::nav::WalkGrid Grid() {
     std::vector<std::string> rows(16, std::string(24, '.'));
     return platform::nav::WalkGrid::FromRows({-12, -8}, 1.0f, rows).value();

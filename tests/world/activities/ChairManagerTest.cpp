@@ -27,19 +27,6 @@ class ChairTest : public ActivityWorld {
   static void Click(Peer& p, int i) {
     As(p, [&] { Spot(p, i).OnClickedInteraction(); });
   }
-  // A player whose App draws: a renderer and the world camera, as the scene has them.
-  Peer& AddPeerWithScreen(const std::string& uid) {
-    Peer& p = Enter(uid, {-2, 0});
-    As(p, [&] {
-      EXPECT_TRUE(platform::render::Renderer::Create(*p.app, {.width = 540, .height = 960}).ok());
-      platform::GameObject* go = platform::GameObject::Create("Main Camera");
-      go->set_tag("MainCamera");
-      auto* cam = go->AddComponent<platform::render::Camera>();
-      cam->set_orthographicSize(10);
-      go->transform().set_position({0, 0, -1000});
-    });
-    return p;
-  }
   static ChairManager& Chairs(Peer& p) { return In<ChairManager>(p, "ChairManager"); }
   static std::string Holder(Peer& p, int i) {
     std::string h;

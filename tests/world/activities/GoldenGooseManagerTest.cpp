@@ -3,6 +3,8 @@
 #include "ActivityFixture.h"
 #include "platform/rooms/NetworkView.h"
 #include "platform/rooms/Room.h"
+#include "tests/common/ScreenPicture.h"
+#include "tests/common/TempDir.h"
 #include "world/activities/ActivityFx.h"
 #include "world/activities/GoldenEgg.h"
 #include "world/activities/GoldenGoose.h"
@@ -130,6 +132,29 @@ TEST_F(GoldenGooseTest, AnAvatarTouchingTheGooseMakesItRunForTwoAndAHalfSeconds)
   const double t0 = h.seconds();
   ASSERT_TRUE(h.RunUntil([&] { return goose.curState != GooseAnimState::Run; }, 400));
   EXPECT_NEAR(h.seconds() - t0, GoldenGoose::kRunSeconds, 0.05);
+}
+
+// $BRISORA_GOOSE_PNG keeps the picture of the goose and its egg.
+TEST_F(GoldenGooseTest, TheGooseAndItsEggShowOnScreen) {
+  Peer& a = AddPeerWithScreen("uA", {0, -7});
+  GoldenGooseManager& mgr = Goose(a);
+  As(a, [&] {
+    mgr.goldenGoose->MoveToPath({-3, 2}, {-3, 2});
+    mgr.goldenEgg->Place({3, 2});
+    mgr.goldenEgg->Show(true);
+  });
+  h.StepSeconds(0.2);
+  const testkit::TempDir dir;
+  testkit::ScreenPicture shot;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(platform::render::Renderer::Of(*a.app),
+                                           dir.Picture("goose.png", "BRISORA_GOOSE_PNG"), shot));
+  auto screen = [&](Vector2 w) {
+    platform::Vector3 s;
+    As(a, [&] { s = platform::render::Camera::main()->WorldToScreenPoint({w.x, w.y, 0}); });
+    return Vector2{s.x, s.y};
+  };
+  EXPECT_TRUE(shot.HasMarks(screen(GoosePos(a) + Vector2{0, 0.9f}), {60, 60})) << "the goose";
+  EXPECT_TRUE(shot.HasMarks(screen({3, 2.35f}), {20, 20})) << "the egg";
 }
 
 TEST(GoldenGooseRules, RollsDestinationsAndPositionText) {
