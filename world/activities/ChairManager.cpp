@@ -5,6 +5,7 @@
 #include "platform/core/Trace.h"
 #include "platform/data/Json.h"
 #include "platform/rooms/Room.h"
+#include "world/activities/ActivityFx.h"
 #include "world/activities/Chair.h"
 
 namespace brisora {
@@ -124,6 +125,18 @@ void ChairManager::TraceSeats(const PropertyTable& changed) {
 void ChairManager::LeavePlayer(const std::string& _uId) {
   if (_uId.empty() || !rooms().IsMasterClient() || _uId == LocalUserId()) return;
   RecheckChairState(_uId);
+}
+
+void ChairManager::OnMasterClientSwitched(const platform::rooms::Player&) {
+  // A departing master's leave reached nobody as master: its successor frees what it left.
+  if (!rooms().IsMasterClient()) return;
+  for (const auto& c : sitDownChairList) {
+    const Chair* chair = c.get();
+    const Value* v = chair ? Props().GetRoomProperty(chair->sitDownChairIdx) : nullptr;
+    if (!v) continue;
+    const SitDownChairState& s = Parse(v->AsText());
+    if (s.isTaken && !ActivityFx::ActorOf(s.userId)) CheckEmptyChair(v, s.userId);
+  }
 }
 
 void ChairManager::RecheckChairState(const std::string& _uId) {

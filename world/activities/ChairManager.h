@@ -2,7 +2,8 @@
 // The room's seat registry: one room property per seat ("Chair<i>", JSON {"userId","chairIdx",
 // "isTaken"}), claimed by compare-and-set (a never-written key is expected absent, so exactly one
 // of two first claims applies). The claim's answer comes from the room's change report; a claim
-// outside a room is refused at once. The master frees the seats of a player who left. Every
+// outside a room is refused at once. The master frees the seats of a player who left (a new
+// master those of the master who left). Every
 // client traces "sit <uid> Chair<i>" and "stand <uid>" as the seats change.
 
 #include <functional>
@@ -45,6 +46,7 @@ class ChairManager : public platform::rooms::RoomBehaviour<ChairManager> {
   std::string HolderOf(const std::string& key);
 
   void OnRoomPropertiesUpdate(const platform::rooms::PropertyTable& changed) override;
+  void OnMasterClientSwitched(const platform::rooms::Player& newMaster) override;
 
  private:
   WorldRoomPropertyManager& Props();

@@ -44,7 +44,7 @@ void DanceStageManager::BindCalls() {
   if (!v) return;
   v->On<std::string>(this, kComponent, "RPCFollowDance", [this](const RemoteCall& call, const std::string& trigger) {
     // Only the current main dancer leads the floor.
-    if (mainDancerId.empty() || call.senderActor != ActorOf(mainDancerId)) return;
+    if (mainDancerId.empty() || call.senderActor != ActivityFx::ActorOf(mainDancerId)) return;
     RPCFollowDance(trigger);
   });
 }
@@ -56,14 +56,6 @@ WorldRoomPropertyManager& DanceStageManager::Props() {
 const std::string& DanceStageManager::LocalUserId() const { return rooms().LocalPlayer().userId(); }
 
 bool DanceStageManager::IsLocalMainDancer() const { return !mainDancerId.empty() && mainDancerId == LocalUserId(); }
-
-int DanceStageManager::ActorOf(const std::string& uId) const {
-  const platform::rooms::Room* room = rooms().CurrentRoom();
-  if (!room) return 0;
-  for (const platform::rooms::Player* p : room->players())
-    if (p->userId() == uId) return p->actorNumber();
-  return 0;
-}
 
 void DanceStageManager::Write(const std::string& value) { Props().SetRoomProperty(kKey, value); }
 
@@ -150,6 +142,11 @@ void DanceStageManager::LeavePlayer(const std::string& _uId) {
     mainDancerId.clear();
     ShowHighlight(false);
   }
+}
+
+void DanceStageManager::OnMasterClientSwitched(const platform::rooms::Player&) {
+  // A departing master's leave reached nobody as master: its successor clears what it left.
+  if (rooms().IsMasterClient() && !mainDancerId.empty() && !ActivityFx::ActorOf(mainDancerId)) Write("");
 }
 
 void DanceStageManager::LeaveWorld(const std::string& _uId) {

@@ -3,7 +3,7 @@
 // (claimed by compare-and-set; never written counts as free, expected absent). The main dancer's
 // client sends each chosen animation ("RPCFollowDance") to the owners of the avatars on the floor;
 // a client obeys it only from the current main dancer. The master clears a departed or absent
-// dancer. Every client traces "dancer <uid>" when the stage gets a main dancer.
+// dancer (also one the departed master left behind). Every client traces "dancer <uid>" when the stage gets a main dancer.
 
 #include <string>
 
@@ -44,6 +44,7 @@ class DanceStageManager : public platform::rooms::RoomBehaviour<DanceStageManage
   bool IsLocalMainDancer() const;
 
   void OnRoomPropertiesUpdate(const platform::rooms::PropertyTable& changed) override;
+  void OnMasterClientSwitched(const platform::rooms::Player& newMaster) override;
 
  private:
   WorldRoomPropertyManager& Props();
@@ -52,8 +53,6 @@ class DanceStageManager : public platform::rooms::RoomBehaviour<DanceStageManage
   void ShowHighlight(bool show);
   void EndLocalDance();
   void BindCalls();
-  // The actor of the player named `uId` in the room, or 0.
-  int ActorOf(const std::string& uId) const;
 };
 
 }  // namespace brisora

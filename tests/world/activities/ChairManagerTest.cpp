@@ -133,6 +133,18 @@ TEST_F(ChairTest, TheMasterFreesTheSeatOfAPlayerWhoLeavesAndStaysSeatedItself) {
   EXPECT_EQ(State(a, "uA"), WorldCharState::NORMAL);
 }
 
+TEST_F(ChairTest, TheNewMasterFreesTheSeatOfTheMasterWhoLeft) {
+  Peer& a = Enter("uA");
+  Peer& b = Enter("uB");
+  Click(a, 0);
+  Settle(30);
+  ASSERT_EQ(Holder(b, 0), "uA");
+  a->LeaveRoom();
+  Settle(30);
+  ASSERT_TRUE(b->IsMasterClient());
+  EXPECT_EQ(Holder(b, 0), "");
+}
+
 TEST_F(ChairTest, TheSpotOffersItselfOnlyToTheOwnAvatarAndHidesAfterThreeSeconds) {
   Peer& a = Enter("uA", {-2, 0});
   Peer& b = Enter("uB", {2, -6});

@@ -78,19 +78,22 @@ TEST_F(DanceStageTest, TheFloorFollowsTheMainDancerAndOnlyTheMainDancer) {
   EXPECT_FALSE(b.app->trace().Has("anim uB F_Laugh"));
 }
 
+// The dancer who leaves is another player, then the master itself.
 TEST_F(DanceStageTest, TheMainDancerLeavingTheRoomFreesTheStage) {
-  Peer& a = Enter("uA");
-  Peer& b = Enter("uB");
-  Peer& c = Enter("uC");
-  ClickStage(b);
-  Settle(30);
-  ASSERT_EQ(Stage(c).mainDancerId, "uB");
-  b->LeaveRoom();
-  Settle(30);
-  for (Peer* p : {&a, &c}) EXPECT_EQ(Stage(*p).mainDancerId, "");
-  // Freed in the room: a newcomer finds the stage free too.
-  Peer& e = Enter("uE");
-  EXPECT_EQ(Stage(e).mainDancerId, "");
+  for (int dancer : {1, 0}) {
+    SCOPED_TRACE(dancer ? "a player" : "the master");
+    const std::string room = "X:7:en:" + std::to_string(30 + dancer), n = std::to_string(dancer);
+    Peer* p[] = {&Enter("uA" + n, {0, 0}, room), &Enter("uB" + n, {0, 0}, room), &Enter("uC" + n, {0, 0}, room)};
+    ClickStage(*p[dancer]);
+    Settle(30);
+    ASSERT_EQ(Stage(*p[2]).mainDancerId, p[dancer]->client->UserId());
+    (*p[dancer])->LeaveRoom();
+    Settle(30);
+    for (int i : {0, 1, 2})
+      if (i != dancer) EXPECT_EQ(Stage(*p[i]).mainDancerId, "");
+    // Freed in the room: a newcomer finds the stage free too.
+    EXPECT_EQ(Stage(Enter("uE" + n, {0, 0}, room)).mainDancerId, "");
+  }
 }
 
 TEST_F(DanceStageTest, TheMasterClearsADancerWhoseAvatarIsGoneWhenSomeoneJoins) {
