@@ -16,6 +16,7 @@ void ApprochInteractManager::OnDestroy() { app().services().ReleaseSingleton(thi
 void ApprochInteractManager::InitApprochInteractMgr() {
   approchInteracts.clear();
   for (ApprochInteract* spot : app().FindObjectsOfType<ApprochInteract>()) approchInteracts.emplace_back(spot);
+  isInit = true;
 }
 
 void ApprochInteractManager::UpdateApprochInteracts(ApprochInteractType type) {

@@ -17,6 +17,7 @@ class ApprochInteractManager : public platform::Behaviour<ApprochInteractManager
   static ApprochInteractManager* Instance();
 
   std::vector<platform::Weak<ApprochInteract>> approchInteracts;
+  bool isInit = false;
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,6 +1,7 @@
 #include "world/activities/CharFunctionManager.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Owner.h"
 #include "world/activities/CharFunction.h"
 #include "world/activities/CharStartFunction.h"
 #include "world/character/CharAnimManager.h"
@@ -13,11 +14,7 @@ CharFunctionManager* CharFunctionManager::Of(const world::Character& c) {
   return c.gameObject()->GetComponentInChildren<CharFunctionManager>(true);
 }
 
-void CharFunctionManager::Route(world::Character& c, const CharBehaviour& cB) {
-  if (CharMoveManager* move = c.charMoveMgr.get()) move->DoBehaviour(cB);
-  if (CharFunctionManager* functions = Of(c)) functions->DoBehaviour(cB);
-  if (CharAnimManager* anim = c.charAnimMgr.get()) anim->DoBehaviour(cB);
-}
+void CharFunctionManager::Route(world::Character& c, const CharBehaviour& cB) { c.DoBehaviour(cB); }
 
 void CharFunctionManager::OnNetworkInstantiate(const platform::rooms::InstantiateInfo&) {
   if (auto* c = gameObject()->GetComponent<world::Character>()) InitCharFunctionMgr(*c);
@@ -25,6 +22,7 @@ void CharFunctionManager::OnNetworkInstantiate(const platform::rooms::Instantiat
 
 void CharFunctionManager::InitCharFunctionMgr(world::Character& c) {
   character = &c;
+  c.activityBehaviour = platform::Owned(this, [this](const CharBehaviour& cB) { DoBehaviour(cB); });
   charFunctions.clear();
   for (CharFunction* f : gameObject()->GetComponentsInChildren<CharFunction>()) charFunctions.emplace_back(f);
   for (auto& f : charFunctions)

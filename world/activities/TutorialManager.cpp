@@ -17,6 +17,7 @@ void TutorialManager::InitTutorialMgr() {
     tutorials.emplace_back(t);
     t->InitTutorial();
   }
+  isInit = true;
 }
 
 void TutorialManager::PlayTutorial(WorldTutorialType _type) {

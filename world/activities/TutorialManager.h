@@ -23,6 +23,7 @@ class TutorialManager : public platform::Behaviour<TutorialManager> {
   void Awake() override;
   void OnDestroy() override;
 
+  bool isInit = false;
   void InitTutorialMgr();
   void PlayTutorial(WorldTutorialType _type);
   void PlayGooseTutorial() { PlayTutorial(WorldTutorialType::GOOSE); }

@@ -38,6 +38,7 @@ void WorldFunctionManager::InitWorldFunctionMgr() {
   if (auto* m = chairMgr.get()) m->InitChairMgr();
   if (auto* m = goldenGooseMgr.get()) m->InitGoldenGooseMgr();
   if (auto* m = gardenMgr.get()) m->InitGardon();
+  isInit = true;
 }
 
 void WorldFunctionManager::JoinPlayer(const std::string& _uId) {

@@ -34,6 +34,7 @@ class WorldFunctionManager : public platform::Behaviour<WorldFunctionManager> {
   void Awake() override;
   void OnDestroy() override;
 
+  bool isInit = false;
   void InitWorldFunctionMgr();
   void JoinPlayer(const std::string& _uId);
   void LeavePlayer(const std::string& _uId);

@@ -87,6 +87,7 @@ void Character::StartManagers() {
 
 void Character::DoBehaviour(const CharBehaviour& cB) {
   if (CharMoveManager* move = charMoveMgr.get()) move->DoBehaviour(cB);
+  if (activityBehaviour) activityBehaviour(cB);
   if (CharAnimManager* anim = charAnimMgr.get()) anim->DoBehaviour(cB);
 }
 

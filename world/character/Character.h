@@ -3,8 +3,10 @@
 // (late joiners included) from the prefab of CharacterPrefab. On creation it reads its owner's
 // player properties (WorldCharInfo, HeartCount, CharPosX/Y), dresses its rig, starts its
 // sub-managers and registers in CharacterManager; it leaves the registry when it is destroyed
-// (with its owner's departure). Commands go through DoBehaviour: movement first, then animation.
+// (with its owner's departure). Commands go through DoBehaviour: movement first, then the
+// activities (a hook the activity layer sets), then animation.
 
+#include <functional>
 #include <string>
 
 #include "records/online/WorldCharInfo.h"
@@ -49,6 +51,8 @@ class Character : public platform::Behaviour<Character>, public platform::rooms:
   WorldCharState worldCharState = WorldCharState::NORMAL;
   CharStartAnim charAnim_S_Heart;
   CharStartAnim charAnim;
+  // Set by the avatar's activity manager (a component of this object, gone with it).
+  std::function<void(const CharBehaviour&)> activityBehaviour;
 
   const WorldCharInfo& worldCharInfo() const { return _worldCharInfo; }
   void set_worldCharInfo(const WorldCharInfo& info) { _worldCharInfo = info; }

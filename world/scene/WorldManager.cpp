@@ -24,7 +24,7 @@
 #include "platform/rooms/NetworkView.h"
 #include "util/GachaFunction.h"
 #include "world/character/CharacterManager.h"
-#include "world/scene/ApprochInteractManager.h"
+#include "world/activities/ApprochInteractManager.h"
 #include "world/scene/CameraManager.h"
 #include "world/scene/CharCanvasManager.h"
 #include "world/scene/CharacterInfoManager.h"
@@ -38,9 +38,9 @@
 #include "world/scene/NPCManager.h"
 #include "world/scene/PlayerManager.h"
 #include "world/scene/PresetManager.h"
-#include "world/scene/TutorialManager.h"
+#include "world/activities/TutorialManager.h"
 #include "world/scene/WorldFriendManager.h"
-#include "world/scene/WorldFunctionManager.h"
+#include "world/activities/WorldFunctionManager.h"
 #include "world/scene/WorldInfoManager.h"
 
 namespace brisora {

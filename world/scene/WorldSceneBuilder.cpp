@@ -20,8 +20,13 @@
 #include "world/character/CharacterManager.h"
 #include "world/character/CharacterPrefab.h"
 #include "world/character/YSortManager.h"
+#include "world/activities/ActivityCharacterPrefab.h"
+#include "world/activities/ActivityPlaces.h"
+#include "world/activities/ApprochInteractManager.h"
+#include "world/activities/DanceStageManager.h"
+#include "world/activities/TutorialManager.h"
+#include "world/activities/WorldFunctionManager.h"
 #include "world/layout/WorldLayout.h"
-#include "world/scene/ApprochInteractManager.h"
 #include "world/scene/CameraManager.h"
 #include "world/chat/ChatManager.h"
 #include "world/chat/ChatPanel.h"
@@ -41,10 +46,8 @@
 #include "world/scene/PresetManager.h"
 #include "world/scene/ProfileInfoPanel.h"
 #include "world/scene/ProfileMenuPanel.h"
-#include "world/scene/TutorialManager.h"
 #include "world/scene/WorldArt.h"
 #include "world/scene/WorldFriendManager.h"
-#include "world/scene/WorldFunctionManager.h"
 #include "world/scene/WorldInfoManager.h"
 #include "world/scene/WorldLayoutPainter.h"
 #include "world/scene/WorldManager.h"
@@ -79,7 +82,7 @@ WorldManager* WorldSceneBuilder::Build() {
   }
   platform::App& app = platform::App::Current();
   platform::nav::PathFinder::Of(app).SetGrid(layout->grid);
-  CharacterPrefab::Register(platform::rooms::RoomClient::Of(app));
+  ActivityCharacterPrefab::Register(platform::rooms::RoomClient::Of(app));
   const Markers markers = BuildCamera(*layout);
   GameObject* world = GameObject::Create("World");
   WorldLayoutPainter::Paint(*layout, world);
@@ -138,11 +141,15 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   auto* player = Manager<PlayerManager>(root, "PlayerManager");
   auto* pointer = Manager<DestinationPointerManager>(root, "DestinationPointerManager");
   BuildPointer(pointer->gameObject());
-  ChatPanel* chatPanel = ChatPanelBuilder::BuildWorldChat(*chat, Manager<EmoticonManager>(root, "EmoticonManager"));
+  auto* emoticons = Manager<EmoticonManager>(root, "EmoticonManager");
+  ChatPanel* chatPanel = ChatPanelBuilder::BuildWorldChat(*chat, emoticons);
+  emoticons->mainDancerDance = [](const std::string& trigger) { return MainDancerDance(trigger); };
   auto* info = Manager<WorldInfoManager>(root, "WorldInfoManager");
-  BuildLaterManagers(root);
+  BuildLaterManagers(root, layout);
   auto* canvas = Manager<CharCanvasManager>(root, "CharCanvasManager");
-  Manager<world::TutorialManager>(root, "TutorialManager");
+  const platform::Vector2 spawn = layout.spawn;
+  ActivityPlaces::BuildTutorial(*root, spawn + platform::Vector2{-10, 6}, spawn + platform::Vector2{4, 4},
+                                spawn + platform::Vector2{14, 8});
   Manager<PresetManager>(root, "PresetManager");
   Manager<HoverManager>(root, "HoverManager");
   Manager<YSortManager>(root, "YSortManager")->SetWorldBounds(layout.yTop, layout.yBottom);
@@ -160,12 +167,20 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   return root->AddComponent<WorldManager>();
 }
 
-void WorldSceneBuilder::BuildLaterManagers(GameObject* root) {
+// The stage takes an emoticon of the local main dancer as its dance.
+bool WorldSceneBuilder::MainDancerDance(const std::string& trigger) {
+  DanceStageManager* stage = WorldFunctionManager::StageOf(platform::App::Current());
+  if (!stage || !stage->IsLocalMainDancer()) return false;
+  stage->PlayDance(trigger);
+  return true;
+}
+
+void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const WorldLayout& layout) {
   Manager<DisplayCharacterManager>(root, "DisplayCharacterManager");
   Manager<NPCManager>(root, "NPCManager");
   Manager<ApprochInteractManager>(root, "ApprochInteractManager");
   Manager<InventoryManager>(root, "InventoryManager");
-  Manager<WorldFunctionManager>(root, "WorldFunctionManager");
+  ActivityPlaces::Build(*Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject(), layout);
   Manager<HashtagRoomManager>(root, "HashtagRoomManager");
   Manager<HeartAdManager>(root, "HeartAdManager");
 }

@@ -6,6 +6,7 @@
 // layout's walkable grid as the App's path-finding grid. The composition root calls it.
 
 #include <array>
+#include <string>
 
 #include "platform/core/Math.h"
 
@@ -34,7 +35,8 @@ class WorldSceneBuilder {
   static Markers BuildBoundaries(const WorldLayout& layout);
   static void BuildColliders(const WorldLayout& layout, platform::GameObject* parent);
   static WorldManager* BuildRoot(const WorldLayout& layout, const Markers& markers);
-  static void BuildLaterManagers(platform::GameObject* root);
+  static void BuildLaterManagers(platform::GameObject* root, const WorldLayout& layout);
+  static bool MainDancerDance(const std::string& trigger);
   static void BuildPointer(platform::GameObject* manager);
   static void BuildInterface(WorldInfoManager* info, CharCanvasManager* charCanvas);
   static void BuildInfoBox(platform::GameObject* canvas, WorldInfoManager* info);

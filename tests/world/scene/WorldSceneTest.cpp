@@ -13,7 +13,7 @@
 #include "platform/data/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
-#include "world/scene/ApprochInteractManager.h"
+#include "world/activities/ApprochInteractManager.h"
 #include "world/scene/CharCanvasManager.h"
 #include "world/scene/ProfileInfoPanel.h"
 #include "world/scene/CharacterInfoManager.h"
@@ -25,9 +25,9 @@
 #include "world/scene/InventoryManager.h"
 #include "world/scene/NPCManager.h"
 #include "world/scene/PresetManager.h"
-#include "world/scene/TutorialManager.h"
+#include "world/activities/TutorialManager.h"
 #include "world/scene/WorldFriendManager.h"
-#include "world/scene/WorldFunctionManager.h"
+#include "world/activities/WorldFunctionManager.h"
 
 namespace brisora {
 namespace {
