@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Texture.h"
 #include "platform/render/WorldDrawable.h"
@@ -69,6 +70,10 @@ bool DrawList::Update(Entry& e) {
     if (!e.object) e.depth = e.drawable->sortingDepth();
     e.memo.valid = false;
     e.changed = false;
+    const GameObject* go = e.drawable->drawObject();
+    const SortingGroup* g = go ? go->GetComponentInParent<SortingGroup>() : nullptr;
+    e.group = g && g->isActiveAndEnabled() ? g : nullptr;
+    e.groupTransform = e.group ? &e.group->transform() : nullptr;
   }
   // What draws nothing needs no place: it is sorted in again when it changes.
   if (e.transform && e.quad.texture) {
@@ -76,12 +81,34 @@ bool DrawList::Update(Entry& e) {
     e.world = Affine2D::FromMatrix(m);
     e.depth = m.m[14];
   }
-  return e.sortingLayer != layer || e.order != order || e.depth != depth;
+  const bool outerMoved = UpdateOuter(e);
+  return e.sortingLayer != layer || e.order != order || e.depth != depth || outerMoved;
+}
+
+bool DrawList::UpdateOuter(Entry& e) {
+  const int layer = e.outerLayer, order = e.outerOrder;
+  const float depth = e.outerDepth;
+  if (e.group) {
+    e.outerLayer = e.group->sortingLayerValue();
+    e.outerOrder = e.group->sortingOrder();
+    e.outerDepth = e.groupTransform->localToWorldMatrix().m[14];
+    e.outerSequence = (uint64_t{1} << 63) | e.group->id();
+  } else {
+    e.outerLayer = e.sortingLayer;
+    e.outerOrder = e.order;
+    e.outerDepth = e.depth;
+    e.outerSequence = e.sequence;
+  }
+  return e.outerLayer != layer || e.outerOrder != order || e.outerDepth != depth;
 }
 
 void DrawList::Refresh() {
   if (const uint32_t g = SortingLayers::generation(); g != layerGeneration_) {
     layerGeneration_ = g;
+    for (Entry& e : entries_) e.changed = true;
+  }
+  if (const uint32_t g = SortingGroup::generation(); g != groupGeneration_) {
+    groupGeneration_ = g;
     for (Entry& e : entries_) e.changed = true;
   }
   bool moved = false;
@@ -99,6 +126,10 @@ void DrawList::Sort() {
   for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
   std::sort(order_.begin(), order_.end(), [this](uint32_t i, uint32_t j) {
     const Entry &a = entries_[i], &b = entries_[j];
+    if (a.outerLayer != b.outerLayer) return a.outerLayer < b.outerLayer;
+    if (a.outerOrder != b.outerOrder) return a.outerOrder < b.outerOrder;
+    if (a.outerDepth != b.outerDepth) return a.outerDepth > b.outerDepth;
+    if (a.outerSequence != b.outerSequence) return a.outerSequence < b.outerSequence;
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
     if (a.order != b.order) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;

@@ -20,6 +20,7 @@ class Transform;
 
 namespace platform::render {
 
+class SortingGroup;
 class WorldDrawable;
 
 class DrawList {
@@ -31,6 +32,12 @@ class DrawList {
     int sortingLayer = 0, order = 0;
     float depth = 0;
     uint64_t sequence = 0;
+    // The place among all drawables: its own keys, or its group's (then its own inside it).
+    const SortingGroup* group = nullptr;
+    const Transform* groupTransform = nullptr;
+    int outerLayer = 0, outerOrder = 0;
+    float outerDepth = 0;
+    uint64_t outerSequence = 0;
     bool changed = true;
     SpriteQuad quad;
     uint32_t quadVersion = 0;  // the texture's, when the quad was described
@@ -60,12 +67,15 @@ class DrawList {
  private:
   // Re-reads the entry's keys and quad; true when a sorting key changed.
   static bool Update(Entry& e);
+  // Takes the group's keys (or the entry's own) as the entry's outer keys; true when one moved.
+  static bool UpdateOuter(Entry& e);
   void Sort();
 
   std::vector<Entry> entries_;
   std::vector<uint32_t> order_;
   bool sorted_ = false;
   uint32_t layerGeneration_ = 0;
+  uint32_t groupGeneration_ = 0;
 };
 
 }  // namespace platform::render

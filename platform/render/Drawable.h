@@ -39,6 +39,7 @@ class Drawable : public Component, public WorldDrawable {
   int sortingLayerValue() const override;
   int sortingOrder() const override { return sortingOrder_; }
   float sortingDepth() const override;
+  const GameObject* drawObject() const override { return gameObject(); }
 
  protected:
   Color MaterialTint() const { return material_ ? material_->color() : Color::White(); }

@@ -33,6 +33,8 @@ class WorldDrawable {
   // z stand for drawLayer() and sortingDepth()); a quad without a texture draws nothing. Null
   // draws through Draw() every frame.
   virtual const GameObject* DescribeQuad(SpriteQuad& out) const { return nullptr; }
+  // The object it is drawn for (its nearest SortingGroup sorts it), if any.
+  virtual const GameObject* drawObject() const { return nullptr; }
 
   // Set by the registry: registration order breaks remaining ties.
   uint64_t drawSequence = 0;

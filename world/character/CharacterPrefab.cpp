@@ -13,6 +13,7 @@
 #include "world/character/CharNoteIconManager.h"
 #include "world/character/Character.h"
 #include "world/character/NoteIconPanel.h"
+#include "platform/render/SortingGroup.h"
 #include "world/character/YSort.h"
 
 namespace brisora {
@@ -50,6 +51,7 @@ GameObject* CharacterPrefab::Build() {
   root->AddComponent<CharMoveManager>();
   root->AddComponent<CharAnimManager>();
   root->AddComponent<YSort>()->isDynamic = true;
+  root->AddComponent<platform::render::SortingGroup>();  // the parts sort as one avatar by its depth
   CharacterDirection::Build(root, "body");
   AddAnchors(*root);
   AddNoteIcons(*root);

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
@@ -79,6 +80,32 @@ TEST_F(RendererTest, SortsBySortingLayerThenOrderInLayer) {
     EXPECT_EQ(At({0, 0}), c.top) << c.layers[0] << "/" << c.orders[0];
     for (auto* sr : s) app_->DestroyImmediate(sr->gameObject());
   }
+}
+
+// Figures of a back part (low layer) and a front part (high layer). A group sorts each figure as
+// one item by its depth: at the origin the near figure's back part covers the far one's front.
+TEST_F(RendererTest, ASortingGroupSortsItsPartsAsOneItemByItsDepth) {
+  SortingLayers::Define({"Back", "Default", "Front"});
+  auto figure = [&](const char* name, Color32 back, Color32 front, float z, Vector3 frontAt) {
+    GameObject* root = GameObject::Create(name);
+    root->AddComponent<SortingGroup>();
+    root->transform().set_localPosition({0, 0, z});
+    AddSprite("back", back, {0, 0}, "Back", 0)->transform().SetParent(&root->transform(), false);
+    AddSprite("front", front, frontAt, "Front", 5)->transform().SetParent(&root->transform(), false);
+    return root;
+  };
+  const Color32 kFarFront{255, 255, 0}, kNearBack{0, 255, 255};
+  GameObject* far = figure("far", kRed, kFarFront, 2, {0, 0});
+  GameObject* near = figure("near", kNearBack, kBlue, 1, {3, 0});
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), kNearBack);
+  near->transform().set_localPosition({0, 0, 3});  // walks behind
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), kFarFront);
+  near->transform().set_localPosition({0, 0, 1});
+  for (GameObject* go : {far, near}) go->GetComponent<SortingGroup>()->set_enabled(false);
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), kFarFront) << "without groups the front layer wins over depth";
 }
 
 TEST_F(RendererTest, CameraTargetReadsBackWhatWasDrawn) {
