@@ -21,6 +21,9 @@
 #include "world/character/CharacterPrefab.h"
 #include "world/character/YSortManager.h"
 #include "world/layout/WorldLayout.h"
+#include "world/rooms/RoomPanelsBuilder.h"
+#include "world/rooms/WorldInfoPanel.h"
+#include "world/rooms/WorldUserInfoPanel.h"
 #include "world/scene/ApprochInteractManager.h"
 #include "world/scene/CameraManager.h"
 #include "world/scene/CharCanvasManager.h"
@@ -187,17 +190,14 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
   BuildProfileMenu(charCanvas);
 }
 
-// The room information box at the top left: the own avatar's name, the world and its code, the
-// room's player count.
+// The room information box at the top left and the room's player list window.
 void WorldSceneBuilder::BuildInfoBox(GameObject* canvas, WorldInfoManager* info) {
-  GameObject* box = K::Image("worldInfoPanel", canvas, K::Box{{560, 170}, {-540 + 300, kTopY - 85}},
-                             Color{1, 1, 1, 0.85f})->gameObject();
-  box->AddComponent<HoverUI>();
-  box->AddComponent<AdTopUI>();
-  const K::TextLook left{.size = 38, .color = P::kInk, .align = platform::ui::TextAnchor::MiddleLeft, .shrinkTo = 24};
-  info->txtNick = K::Text("txtNick", box, {{520, 50}, {0, 50}}, left);
-  info->textWorldHashtagName = K::Text("textWorldHashtagName", box, {{520, 50}, {0, 0}}, left);
-  info->textWorldPlayerCount = K::Text("textWorldPlayerCount", box, {{520, 50}, {0, -50}}, left);
+  const auto panels = RoomPanelsBuilder::Build(canvas, kTopY, {[info] { info->OnClickedOpenWorldUserInfoPanel(); },
+                                                                [info] { info->OnClickedCloseWorldInfoPanel(); }});
+  panels.info->gameObject()->AddComponent<HoverUI>();
+  panels.info->gameObject()->AddComponent<AdTopUI>();
+  info->worldInfoPanel = panels.info;
+  info->worldUserInfoPanel = panels.users;
 }
 
 void WorldSceneBuilder::BuildNameTags(CharCanvasManager* manager) {

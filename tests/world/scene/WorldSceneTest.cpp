@@ -84,7 +84,7 @@ std::vector<std::string> NotStarted(platform::App& app) {
 // camera following the own avatar at its starting size.
 TEST_F(WorldScene, OpensWithTheRoomCodeAndEveryManagerStarted) {
   platform::App& app = Enter();
-  EXPECT_EQ(Text(app, "textWorldHashtagName"), "#Square (ch:0007)");
+  EXPECT_EQ(Text(app, "textWorldHashtagName"), "#Square");
   EXPECT_EQ(Text(app, "textWorldPlayerCount"), "1/15");
   EXPECT_TRUE(app.trace().Has("sound InGameBGM BGM"));
   EXPECT_TRUE((NotStarted<WorldFriendManager, ChatManager, CharacterInfoManager, EmoticonManager,
