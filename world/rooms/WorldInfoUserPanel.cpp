@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/sound/SoundManager.h"
+#include "world/rooms/RoomSounds.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -29,7 +29,7 @@ void WorldInfoUserPanel::Paint(platform::Color frame, platform::Color bg) {
 }
 
 void WorldInfoUserPanel::OnClickedUserInfo() {
-  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::Click, SoundType::EFFECT);
+  RoomSounds::Click();
   if (world::Character* c = character.get(); c && onUserInfo) onUserInfo(*c);
 }
 

@@ -1,9 +1,8 @@
 #include "world/rooms/WorldUserInfoPanel.h"
 
-#include "app/sound/SoundManager.h"
+#include "world/rooms/RoomSounds.h"
 #include "online/player/User.h"
 #include "online/rooms/RoomNetworkManager.h"
-#include "platform/anim/Tweens.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -11,26 +10,19 @@
 #include "world/character/Character.h"
 #include "world/character/CharacterManager.h"
 #include "world/rooms/RoomLabels.h"
+#include "world/rooms/RoomWindow.h"
 #include "world/rooms/WorldInfoUserPanel.h"
 
 namespace brisora {
 
-bool WorldUserInfoPanel::IsOpen() const { return rectTr && rectTr->activeSelf(); }
+bool WorldUserInfoPanel::IsOpen() const { return RoomWindow::IsOpen(rectTr.get()); }
 
-void WorldUserInfoPanel::Open() {
-  platform::GameObject* window = rectTr.get();
-  if (!window) return;
-  window->SetActive(true);
-  window->transform().set_localScale({0, 0, 0});
-  platform::anim::TweenScale(window->transform(), {1, 1, 1}, 0.3f).SetEase(platform::anim::Ease::InOutCubic);
-}
+void WorldUserInfoPanel::Open() { RoomWindow::Open(rectTr.get()); }
 
-void WorldUserInfoPanel::Close() {
-  if (platform::GameObject* window = rectTr.get()) window->SetActive(false);
-}
+void WorldUserInfoPanel::Close() { RoomWindow::Close(rectTr.get()); }
 
 void WorldUserInfoPanel::OnClickedClose() {
-  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::Click, SoundType::EFFECT);
+  RoomSounds::Click();
   Close();
 }
 

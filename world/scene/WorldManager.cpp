@@ -1,3 +1,4 @@
+#include "world/rooms/HashtagRoomManager.h"
 #include "world/scene/WorldManager.h"
 
 #include <array>
@@ -32,7 +33,6 @@
 #include "world/scene/DestinationPointerManager.h"
 #include "world/scene/DisplayCharacterManager.h"
 #include "world/scene/EmoticonManager.h"
-#include "world/scene/HashtagRoomManager.h"
 #include "world/scene/HeartAdManager.h"
 #include "world/scene/InventoryManager.h"
 #include "world/scene/NPCManager.h"

@@ -21,6 +21,8 @@
 #include "world/character/CharacterPrefab.h"
 #include "world/character/YSortManager.h"
 #include "world/layout/WorldLayout.h"
+#include "world/rooms/HashtagRoomBuilder.h"
+#include "world/rooms/HashtagRoomManager.h"
 #include "world/rooms/RoomPanelsBuilder.h"
 #include "world/rooms/WorldInfoPanel.h"
 #include "world/rooms/WorldUserInfoPanel.h"
@@ -32,7 +34,6 @@
 #include "world/scene/DestinationPointerManager.h"
 #include "world/scene/DisplayCharacterManager.h"
 #include "world/scene/EmoticonManager.h"
-#include "world/scene/HashtagRoomManager.h"
 #include "world/scene/HeartAdManager.h"
 #include "world/scene/HoverManager.h"
 #include "world/scene/HoverUI.h"
@@ -178,6 +179,7 @@ void WorldSceneBuilder::BuildPointer(GameObject* manager) {
 void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager* charCanvas) {
   GameObject* canvas = K::Canvas("WorldCanvas", nullptr, kCanvasOrder);
   BuildInfoBox(canvas, info);
+  if (auto* hub = platform::App::Current().FindObjectOfType<HashtagRoomManager>()) HashtagRoomBuilder::Build(*hub, canvas, kTopY);
   const K::TextLook look{.size = 44, .color = P::kCaptionLight, .shrinkTo = 28};
   auto* leave = K::Button("btnLeaveWorld", canvas, K::Box{{220, 110}, {540 - 130, kTopY - 55}},
                           Color{0.85f, 0.3f, 0.35f}, {.text = Tr("word_leave"), .look = look, .inset = {8, 4}});
