@@ -1,4 +1,3 @@
-#include "world/rooms/HashtagRoomManager.h"
 #include "world/scene/WorldManager.h"
 
 #include <array>
@@ -25,6 +24,8 @@
 #include "platform/rooms/NetworkView.h"
 #include "util/GachaFunction.h"
 #include "world/character/CharacterManager.h"
+#include "world/npc/NPCManager.h"
+#include "world/rooms/HashtagRoomManager.h"
 #include "world/scene/ApprochInteractManager.h"
 #include "world/scene/CameraManager.h"
 #include "world/scene/CharCanvasManager.h"
@@ -35,7 +36,6 @@
 #include "world/scene/EmoticonManager.h"
 #include "world/scene/HeartAdManager.h"
 #include "world/scene/InventoryManager.h"
-#include "world/scene/NPCManager.h"
 #include "world/scene/PlayerManager.h"
 #include "world/scene/PresetManager.h"
 #include "world/scene/TutorialManager.h"

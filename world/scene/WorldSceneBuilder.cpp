@@ -21,6 +21,7 @@
 #include "world/character/CharacterPrefab.h"
 #include "world/character/YSortManager.h"
 #include "world/layout/WorldLayout.h"
+#include "world/npc/NPCManager.h"
 #include "world/rooms/HashtagRoomBuilder.h"
 #include "world/rooms/HashtagRoomManager.h"
 #include "world/rooms/RoomPanelsBuilder.h"
@@ -38,7 +39,6 @@
 #include "world/scene/HoverManager.h"
 #include "world/scene/HoverUI.h"
 #include "world/scene/InventoryManager.h"
-#include "world/scene/NPCManager.h"
 #include "world/scene/PlayerManager.h"
 #include "world/scene/PresetManager.h"
 #include "world/scene/ProfileInfoPanel.h"
@@ -189,6 +189,8 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
     if (WorldManager* w = WorldManager::Instance()) w->OnClickedLeaveWorld();
   });
   BuildNameTags(charCanvas);
+  if (auto* npcs = platform::App::Current().FindObjectOfType<NPCManager>())
+    npcs->addNameTag = [charCanvas](GameObject* anchor, const std::string& name) { charCanvas->AddNPC(anchor, name); };
   BuildProfileMenu(charCanvas);
 }
 
