@@ -6,6 +6,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
 #include "tests/common/Finger.h"
+#include "tests/common/ScreenPicture.h"
+#include "tests/common/TempDir.h"
 #include "tests/world/scene/WorldKit.h"
 #include "util/GachaFunction.h"
 #include "world/rooms/CodeHashtagRoomManager.h"
@@ -62,8 +64,13 @@ class HashtagRooms : public WorldKit {
 // The list shows every loaded world with its hearts; another world asks quick or code first and a
 // quick join goes to a room of that world, reported as a channel change.
 TEST_F(HashtagRooms, QuickJoinOfAnotherWorldAsksFirstThenJoinsIt) {
-  platform::App& app = Enter();
+  platform::App& app = Enter(kCode, true);
   TapRow(app, "fashion", "btnJoin");
+  const testkit::TempDir dir;
+  testkit::ScreenPicture shot;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(*platform::render::Renderer::Find(app),
+                                           dir.Picture("hashtag_rooms.png", "BRISORA_HASHTAG_PNG"), shot));
+  EXPECT_TRUE(shot.HasMarks({540, 960}, {500, 120})) << "the choice panel over the list";
   EXPECT_EQ(Text(app, "WorldCanvas/hashtagPanel/hashtagListPanel/parentTr/hashtagRoom1/txtHashtag"), "#Square") << "every row reads as the square";
   EXPECT_EQ(Text(app, "WorldCanvas/joinSelectPanel/txtHashtag"), "Fashion");
   ASSERT_TRUE(testkit::Finger(h, app).Tap("btnQuickJoin"));
