@@ -33,9 +33,10 @@ class FramePeer {
     recorder_.Replay(renderer_.sdl());
     const auto t2 = std::chrono::steady_clock::now();
     const double frame = std::chrono::duration<double>(t1 - t0).count();
-    ours_ += renderer_.lastRenderSeconds();
-    replay_ += std::chrono::duration<double>(t2 - t1).count();
+    ours_.push_back(renderer_.lastRenderSeconds());
+    replay_.push_back(std::chrono::duration<double>(t2 - t1).count());
     frames_.push_back(frame);
+    if (const auto* blits = renderer_.blitCache()) copies_.push_back(static_cast<double>(blits->copiesMade()));
     return frame;
   }
 
@@ -44,12 +45,11 @@ class FramePeer {
   void Report(benchmark::State& state) const {
     if (frames_.empty()) return;
     const double n = static_cast<double>(frames_.size());
-    double total = 0;
-    for (double f : frames_) total += f;
-    state.counters["frame_ms"] = total / n * 1e3;
-    state.counters["renderer_ms"] = ours_ / n * 1e3;
-    state.counters["sdl_replay_ms"] = replay_ / n * 1e3;
-    state.counters["vs_sdl_replay"] = replay_ > 0 ? ours_ / replay_ : 0;
+    const double ours = Sum(ours_, 0), replay = Sum(replay_, 0);
+    state.counters["frame_ms"] = Sum(frames_, 0) / n * 1e3;
+    state.counters["renderer_ms"] = ours / n * 1e3;
+    state.counters["sdl_replay_ms"] = replay / n * 1e3;
+    state.counters["vs_sdl_replay"] = replay > 0 ? ours / replay : 0;
     state.counters["sdl_calls"] = static_cast<double>(recorder_.size());
     if (const auto* blits = renderer_.blitCache()) {
       state.counters["copies_made_per_frame"] = (blits->copiesMade() - copiesAtStart_) / n;
@@ -63,6 +63,11 @@ class FramePeer {
         for (size_t i = from; i < from + q; ++i) s += frames_[i];
         return s / q * 1e3;
       };
+      // The ratio once the blit cache has settled.
+      const double lastReplay = Sum(replay_, frames_.size() - q);
+      state.counters["last_quarter_vs_sdl_replay"] = lastReplay > 0 ? Sum(ours_, frames_.size() - q) / lastReplay : 0;
+      if (copies_.size() == frames_.size())
+        state.counters["last_quarter_copies_per_frame"] = (copies_.back() - copies_[frames_.size() - q - 1]) / q;
       state.counters["first_quarter_ms"] = mean(0);
       state.counters["last_quarter_ms"] = mean(frames_.size() - q);
       state.counters["slowest_ms"] = *std::max_element(frames_.begin(), frames_.end()) * 1e3;
@@ -70,12 +75,18 @@ class FramePeer {
   }
 
  private:
+  static double Sum(const std::vector<double>& v, size_t from) {
+    double s = 0;
+    for (size_t i = from; i < v.size(); ++i) s += v[i];
+    return s;
+  }
+
   platform::App& app_;
   platform::render::Renderer& renderer_;
   platform::render::DrawRecorder recorder_;
-  double ours_ = 0, replay_ = 0;
   uint64_t copiesAtStart_ = 0;
-  std::vector<double> frames_;
+  std::vector<double> frames_, ours_, replay_;  // seconds, a frame each
+  std::vector<double> copies_;                  // the blit cache's copies made so far, after each frame
 };
 
 }  // namespace bench

@@ -42,7 +42,10 @@ CharacterData Outfit(int i) {
   d.mouth = 160001 + i % 10;
   d.inner = 210001 + i % 10;
   d.outer = 220001 + i % 10;
-  d.pant = 230001 + i % 10;
+  if (i % 3 == 0)
+    d.skirt = 240001 + i % 10;  // a skirt on every third avatar, trousers on the others
+  else
+    d.pant = 230001 + i % 10;
   d.shoes = 260001 + i % 10;
   d.socks = 270001 + i % 10;
   d.acc_head = 280001 + i % 10;
@@ -110,11 +113,17 @@ void BM_AvatarFrame(benchmark::State& state) {
   BoneSwing swing(avatars);
   bench::FramePeer peer(app);
   int frame = 0;
+  long allocations = 0, frames = 0;
   for (auto _ : state) {
+    ++frames;
     if (animated) swing.Pose(++frame / 60.0);
-    state.SetIterationTime(peer.Step());
+    const long before = gAllocations.load();
+    const double seconds = peer.Step();
+    allocations += gAllocations.load() - before;
+    state.SetIterationTime(seconds);
   }
   peer.Report(state);
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
   state.counters["draw_calls"] = render::Renderer::Of(app).frameDrawCalls();
   if (const char* dir = std::getenv("BRISORA_BENCH_PNG"))
     (void)render::Renderer::Of(app).Screenshot(std::string(dir) + (animated ? "/avatar_rig_animated.png" : "/avatar_rig.png"));

@@ -14,6 +14,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/SimDevice.h"
+#include "platform/net/RemoteServices.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScriptRunner.h"
@@ -56,10 +57,15 @@ int main(int argc, char** argv) {
   platform::App::Scope scope(app);
   platform::analytics::CrashReporter::Of(app).Install();
 
-  auto backend = platform::cloud::EmbeddedBackend::Start(
-      {.folder = app.config().dataDir / "backend", .resourceDir = app.config().resourceDir});
-  if (!backend.ok()) return Fail(backend.error(), 1);
-  platform::cloud::Cloud::Attach(app, *backend);
+  if (!options->server.empty()) {
+    if (auto remote = platform::net::RemoteServices::Attach(app, options->server); !remote.ok())
+      return Fail(remote.error(), 1);
+  } else {
+    auto backend = platform::cloud::EmbeddedBackend::Start(
+        {.folder = app.config().dataDir / "backend", .resourceDir = app.config().resourceDir});
+    if (!backend.ok()) return Fail(backend.error(), 1);
+    platform::cloud::Cloud::Attach(app, *backend);
+  }
 
   auto& renderer = platform::render::Renderer::Create(
       app, {.windowed = !options->headless, .width = options->width, .height = options->height, .title = "Brisora"});

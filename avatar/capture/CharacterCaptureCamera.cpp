@@ -5,6 +5,7 @@
 
 #include "avatar/rig/Character.h"
 #include "avatar/rig/CharacterDirection.h"
+#include "avatar/rig/CharacterHairMovement.h"
 #include "avatar/pose/CharacterPose.h"
 #include "avatar/items/CharacterSlots.h"
 #include "online/player/User.h"
@@ -60,6 +61,10 @@ void CharacterCaptureCamera::RenderOnce(int width, int height) {
   const auto& target = cam->targetTexture();
   if (!target || target->width() != width || target->height() != height)
     cam->set_targetTexture(RenderTexture::Create(width, height));
+  // The bent hair shows its resting sway, whatever ran before this shot.
+  if (CharacterDirection* avatar = character.get())
+    for (CharacterHairMovement* hair : avatar->gameObject()->GetComponentsInChildren<CharacterHairMovement>())
+      hair->Settle();
   cam->Render();
 }
 

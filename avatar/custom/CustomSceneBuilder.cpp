@@ -157,8 +157,10 @@ CharacterPartButtonContainer* BuildPicker(GameObject* canvas) {
   return picker;
 }
 
+// The bar's top edge is 40 units below the screen's, where a top element's banner move expects it
+// (AdTopUI): with the banner shown it then ends where the banner does.
 CustomTopUI* BuildTopUI(GameObject* canvas, CustomManager* manager) {
-  GameObject* bar = K::Rect("CustomTopUI", canvas, {{1080, 160}, {0, 860}});
+  GameObject* bar = K::Rect("CustomTopUI", canvas, {{1080, 160}, {0, 840}});
   auto* top = bar->AddComponent<CustomTopUI>();
   ui::Button* leave = PopUpWindow::Button("noneSaveButton", bar, {-380, 0}, P::kButtonNo, Tr("word_leave"));
   ui::Button* trash = PopUpWindow::Button("trashButton", bar, {0, 0}, P::kButtonNo, Tr("word_reset"));

@@ -18,7 +18,7 @@ void CharacterHair::SetPartSpriteRenderer() {
   const std::string side(HairDirectionName());
   const std::string skin = "renderer_#_" + side + "_hair_skin_head";
   const std::string other = "renderer_#_" + side + "_hair_head";
-  SpawnRenderers({std::string_view(skin), std::string_view(other)}, PartRect::HAIR);
+  SpawnRenderers({std::string_view(skin), std::string_view(other)}, PartRect::HAIR, true);
   if (sampleSkin) PutSprite(HairSkin(), sampleSkin);
   if (sampleOther) PutSprite(HairOther(), sampleOther);
 }

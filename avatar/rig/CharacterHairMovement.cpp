@@ -25,6 +25,11 @@ void SetLocalZ(platform::GameObject* bone, float z) {
 
 }  // namespace
 
+void CharacterHairMovement::Settle() {
+  // From any lean the sway reaches its clamp within a few steps; the clamp is a fixed point.
+  for (int i = 0; i < 8; ++i) Step();
+}
+
 float CharacterHairMovement::NlerpZ(float a, float b, float t) {
   const float ha = a * 0.5f * kDegToRad, hb = b * 0.5f * kDegToRad;
   float cb = std::cos(hb), sb = std::sin(hb);

@@ -25,6 +25,9 @@ class CharacterHairMovement : public platform::Behaviour<CharacterHairMovement> 
 
   void FixedUpdate() override { Step(); }
   void Step();
+  // Steps until the lower bones rest where the sway holds them (a still picture of the avatar
+  // then does not depend on how many steps ran before it).
+  void Settle();
 
   // Normalised interpolation of two turns about z (degrees), `t` toward `b`.
   static float NlerpZ(float a, float b, float t);

@@ -2,22 +2,34 @@
 
 #include "avatar/catalog/CharacterSpriteContainer.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/SkinnedSpriteRenderer.h"
 
 namespace brisora {
 
+using platform::GameObject;
 using platform::render::SpriteRenderer;
 
 SpriteRenderer* CharacterLayeredPart::Renderer(int i) const {
   return i >= 0 && i < RendererCount() ? renderers_[i].get() : nullptr;
 }
 
-void CharacterLayeredPart::SpawnRenderers(std::initializer_list<std::string_view> patterns, PartRect rect) {
+void CharacterLayeredPart::SpawnRenderers(std::initializer_list<std::string_view> patterns, PartRect rect,
+                                          bool skinned) {
   const platform::Vector2 anchor = GetPartPosition(rect, directionType);
   renderers_.clear();
   for (std::string_view pattern : patterns) {
     SpriteRenderer* r = nullptr;
-    if (!pattern.empty()) SpawnSpriteRenderer(ViewName(pattern), {anchor.x, anchor.y, 0}, {}, r);
+    if (!pattern.empty()) SpawnSpriteRenderer(ViewName(pattern), {anchor.x, anchor.y, 0}, {}, r, skinned);
     renderers_.emplace_back(r);
+  }
+}
+
+void CharacterLayeredPart::BindSkins(std::span<GameObject* const> bones) {
+  for (const auto& weak : renderers_) {
+    if (auto* skin = dynamic_cast<platform::render::SkinnedSpriteRenderer*>(weak.get())) {
+      skin->SetBones(bones);
+      skin->Bind();
+    }
   }
 }
 

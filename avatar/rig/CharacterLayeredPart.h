@@ -28,13 +28,16 @@ class CharacterLayeredPart : public CharacterPart {
     return i < sprites.size() ? sprites[i] : nullptr;
   }
 
+  // Binds every skinned renderer of this part to `bones` in their current pose (end of rig build).
+  void BindSkins(std::span<platform::GameObject* const> bones);
+
   void ActiveRender() override { ShowAll(true); }
   void DisableRender() override { ShowAll(false); }
 
  protected:
   // Spawns one renderer per name pattern ('#' = view letter; an empty pattern leaves that entry
-  // without a renderer) at the anchor of `rect`.
-  void SpawnRenderers(std::initializer_list<std::string_view> patterns, PartRect rect);
+  // without a renderer) at the anchor of `rect`; `skinned` ones bend with bones (BindSkins).
+  void SpawnRenderers(std::initializer_list<std::string_view> patterns, PartRect rect, bool skinned = false);
   // Entry i to renderer i; renderers past the entries are emptied.
   void Show(std::span<const SpritePtr> sprites);
   using Lookup = SpriteList (CharacterSpriteContainer::*)(int, CharacterDirectionType) const;

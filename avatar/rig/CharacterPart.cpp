@@ -6,6 +6,7 @@
 #include "avatar/catalog/CharacterSpriteContainer.h"
 #include "avatar/catalog/CharacterSpriteRenderDataContainer.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/SkinnedSpriteRenderer.h"
 
 namespace brisora {
 
@@ -62,18 +63,23 @@ const CharacterSpriteRenderData* LayoutRow(std::string_view name) {
 }  // namespace
 
 void CharacterPart::SpawnSpriteRenderer(std::string_view name, platform::Vector3 localPos,
-                                        platform::Vector3 localRotate, SpriteRenderer*& outSprite) {
+                                        platform::Vector3 localRotate, SpriteRenderer*& outSprite, bool skinned) {
   const CharacterSpriteRenderData* row = LayoutRow(name);
   GameObject* root = RigRoot();
+  auto add = [skinned](GameObject* obj) -> SpriteRenderer* {
+    if (skinned) return obj->AddComponent<platform::render::SkinnedSpriteRenderer>();
+    return obj->AddComponent<SpriteRenderer>();
+  };
   if (GameObject* existing = FindInTree(root, name)) {
-    outSprite = existing->GetOrAddComponent<SpriteRenderer>();
+    outSprite = existing->GetComponent<SpriteRenderer>();
+    if (!outSprite) outSprite = add(existing);
   } else {
     GameObject* obj = GameObject::Create(std::string(name), gameObject());
     obj->transform().set_localPosition(localPos);
     obj->transform().set_localEulerAngles(localRotate);
     if (row)
       if (GameObject* parent = FindInTree(root, row->parent)) obj->SetParent(parent, true);
-    outSprite = obj->AddComponent<SpriteRenderer>();
+    outSprite = add(obj);
   }
   if (row) {
     outSprite->set_sortingLayerName(row->sortLayerName);

@@ -48,9 +48,10 @@ class CharacterPart : public platform::Component {
   virtual void ActiveRender() = 0;
   virtual void DisableRender() = 0;
   // Finds the renderer object `name` in this part's rig, or creates it at `localPos` under this part
-  // and moves it under the layout row's parent; then applies the row's sorting.
+  // and moves it under the layout row's parent; then applies the row's sorting. A `skinned` renderer
+  // is made as a SkinnedSpriteRenderer (bent by bones once bound).
   void SpawnSpriteRenderer(std::string_view name, platform::Vector3 localPos, platform::Vector3 localRotate,
-                           platform::render::SpriteRenderer*& outSprite);
+                           platform::render::SpriteRenderer*& outSprite, bool skinned = false);
 
   // The object of the rig this part belongs to (the nearest rig above it, else its top object).
   platform::GameObject* RigRoot() const;

@@ -196,13 +196,15 @@ void CharacterRigBuilder::AddParts(Character& rig, CharacterSpriteContainer* c) 
 void CharacterRigBuilder::AddHairMovement(Character& rig) {
   GameObject* head = Bone(rig, B::HEAD);
   const std::string v(rig.characterBone->DirectionSmallChar());
+  // The chains hang through both hair pictures: the lower ends of the front hair and the lower
+  // half of the back hair bend with the lower bones.
   auto chain = [&](const char* side, float x) {
     GameObject* top = GameObject::Create("bone_" + v + "_hair_" + side, head);
-    top->transform().set_localPosition({x, 0.6f, 0});
+    top->transform().set_localPosition({x, 1.3f, 0});
     GameObject* b1 = GameObject::Create("bone_" + v + "_hair_" + side + "_bottom1", top);
-    b1->transform().set_localPosition({0, -0.3f, 0});
+    b1->transform().set_localPosition({0, -0.35f, 0});
     GameObject* b2 = GameObject::Create("bone_" + v + "_hair_" + side + "_bottom2", b1);
-    b2->transform().set_localPosition({0, -0.3f, 0});
+    b2->transform().set_localPosition({0, -0.35f, 0});
     return std::pair{top, b1};
   };
   auto* move = head->AddComponent<CharacterHairMovement>();
@@ -219,6 +221,22 @@ void CharacterRigBuilder::AddHairMovement(Character& rig) {
   move->hairRightBoneBottom2 = right1->GetChild(0);
   move->centerBoneBottom1 = center1;
   (void)center;
+}
+
+void CharacterRigBuilder::BindSkins(Character& rig) {
+  GameObject* head = Bone(rig, B::HEAD);
+  const auto* move = head ? head->GetComponent<CharacterHairMovement>() : nullptr;
+  if (move) {
+    GameObject* const hairBones[] = {
+        head, move->hairLeftBone.get(), move->hairLeftBoneBottom1.get(), move->hairLeftBoneBottom2.get(),
+        move->hairRightBone.get(), move->hairRightBoneBottom1.get(), move->hairRightBoneBottom2.get(),
+        move->centerBoneBottom1.get() ? move->centerBoneBottom1->parent() : nullptr, move->centerBoneBottom1.get(),
+        move->centerBoneBottom1.get() ? move->centerBoneBottom1->GetChild(0) : nullptr};
+    for (CharacterHair* hair : {static_cast<CharacterHair*>(rig.characterBackHair.get()),
+                                static_cast<CharacterHair*>(rig.characterFrontHair.get())})
+      if (hair) hair->BindSkins(hairBones);
+  }
+  if (CharacterSkirt* skirt = rig.characterSkirt.get()) skirt->BindSkirtSkin();
 }
 
 void CharacterRigBuilder::AddDecorations(Character& rig) {
@@ -302,6 +320,7 @@ Character* CharacterRigBuilder::Build(GameObject* parent, const char* name, Char
   AddDecorations(*rig);
   AttachExtraRenderers(obj);
   Layout(obj, view);
+  BindSkins(*rig);
   return rig;
 }
 

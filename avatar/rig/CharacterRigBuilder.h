@@ -29,6 +29,8 @@ class CharacterRigBuilder {
   static void AttachExtraRenderers(platform::GameObject* rig);
   // Puts every renderer at its place on its bone.
   static void Layout(platform::GameObject* rig, CharacterDirectionType view);
+  // Binds the skinned hair and skirt pictures to their bones in the laid-out rest pose.
+  static void BindSkins(CharacterCody::Character& rig);
 };
 
 }  // namespace brisora

@@ -69,8 +69,14 @@ void CharacterSkirt::FindSkirtBone() {
   if (!skirtLeft2Bone || !skirtRight2Bone || !skirtCenterBone) platform::Log::Warning("본 없음!");
 }
 
+void CharacterSkirt::BindSkirtSkin() {
+  GameObject* const bones[] = {skirtCenterBone.get(), skirtLeftBone.get(),  skirtLeft1Bone.get(),  skirtLeft2Bone.get(),
+                               skirtRightBone.get(),  skirtRight1Bone.get(), skirtRight2Bone.get()};
+  BindSkins(bones);
+}
+
 void CharacterSkirt::SetPartSpriteRenderer() {
-  SpawnRenderers({TemplateName("renderer_{0}_skirt_hip")}, PartRect::BOTTOM);
+  SpawnRenderers({TemplateName("renderer_{0}_skirt_hip")}, PartRect::BOTTOM, true);
   if (!characterBone) characterBone = RigRoot()->GetComponent<CharacterBone>();
   if (platform::render::SpriteRenderer* r = SkirtSpriteRenderer()) {
     r->gameObject()->GetOrAddComponent<CharacterSkirtBone>()->CreateBones();

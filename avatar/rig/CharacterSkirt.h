@@ -39,6 +39,8 @@ class CharacterSkirt : public platform::Behaviour<CharacterSkirt, CharacterLayer
   // Lower skirt bones take the world rotation of the thigh and shin bones.
   void UpdateSkirtBone();
   void FindSkirtBone();
+  // Binds the skirt picture to the hold bone and both chains as they stand (end of rig build).
+  void BindSkirtSkin();
   void FixedUpdate() override { UpdateSkirtBone(); }
 };
 

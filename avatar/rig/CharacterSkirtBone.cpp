@@ -19,11 +19,13 @@ GameObject* Ensure(GameObject* parent, std::string_view name, platform::Vector3 
   return bone;
 }
 
+// The top bone holds the waist; the lower ones start at the thigh's joint and hang over the rest
+// of the picture, so the skirt's lower edge turns with the leg.
 void Chain(GameObject* root, std::string_view side, float x) {
   const std::string top(std::string("skirt_") + std::string(side));
-  GameObject* b0 = Ensure(root, top, {x, 0, 0});
+  GameObject* b0 = Ensure(root, top, {x, 0.3f, 0});
   GameObject* b1 = Ensure(b0, top + "_bottom", {0, -0.2f, 0});
-  Ensure(b1, top + "_bottom_2", {0, -0.2f, 0});
+  Ensure(b1, top + "_bottom_2", {0, -0.45f, 0});
 }
 
 }  // namespace

@@ -58,9 +58,10 @@ platform::Routine BackendAuthManager::TryBackendLogin(ResultCallback callback) {
   while (games.idToken().empty()) co_await platform::NextFrame{};
   if (!auth) InitAuthMgr();
   const std::string credential = LoginProvider::CredentialOfIdToken(games.idToken());
-  // Signed in over the current user, not after signing it out: the sign-in links a guest all the
-  // same, and when it fails the guest's session is still there.
-  auto task = auth->SignInWithGamesTokenAsync(credential);
+  // Signed in over the current user, not after signing it out: over a guest the sign-in is a link
+  // that keeps the guest's session until the record has moved.
+  const bool link = auth->IsAnonymous();
+  auto task = link ? auth->LinkWithGamesTokenAsync(credential) : auth->SignInWithGamesTokenAsync(credential);
   co_await platform::WaitUntil([&task] { return task.IsCompleted(); });
   if (!task.IsCompletedSuccessfully()) {
     platform::Log::Error("games-service sign-in failed: " + task.Error().message);
@@ -68,8 +69,21 @@ platform::Routine BackendAuthManager::TryBackendLogin(ResultCallback callback) {
     if (callback) callback(CallbackResult::FAIL);
     co_return;
   }
-  Adopt(*auth->CurrentUser());
+  Adopt(link && auth->PendingLink() ? *auth->PendingLink() : *auth->CurrentUser());
   if (callback) callback(CallbackResult::SUCCESS);
+}
+
+void BackendAuthManager::ConfirmLink() {
+  if (auth && auth->ConfirmLink()) platform::Log::Info("account link confirmed: " + UserId());
+}
+
+// Back to the guest without a new "signin" line: for the trace the player never left it.
+void BackendAuthManager::AbandonLink() {
+  if (!LinkPending()) return;
+  auth->AbandonLink();
+  user = auth->CurrentUser();
+  isInit = user.has_value();
+  platform::Log::Warning("account link abandoned; signed in as " + UserId() + " again");
 }
 
 void BackendAuthManager::TryGoogleLogout() {

@@ -28,8 +28,12 @@ class BackendAuthManager : public platform::Behaviour<BackendAuthManager> {
   void LoginedLogin();
   void LoginedAnonymous();
   // The games-service sign-in; the callback gets SUCCESS once the new user is adopted, FAIL when
-  // it failed: the user adopted before, if any, then stays signed in and ready.
+  // it failed: the user adopted before, if any, then stays signed in and ready. Over a guest it is
+  // an account link: the guest stays the kept sign-in until ConfirmLink, and AbandonLink returns to it.
   void GoogleLogined(ResultCallback callback);
+  bool LinkPending() const { return auth && auth->PendingLink().has_value(); }
+  void ConfirmLink();
+  void AbandonLink();
   bool CheckIsAnonymous() const;
   void TryGoogleLogout();
   // The Game Center path: no caller, and no such service on this platform: answers FAIL.

@@ -190,8 +190,19 @@ void UserDB::HandleLastJoinValueChanged(const platform::cloud::ValueChangedEvent
                           PopUpManager::Action([] { platform::device::Device::Instance().Quit(); }));
 }
 
+// A pending account link is kept once the record has its place, and undone when it has none.
 void UserDB::TransmitUserData(std::string toUser, std::function<void(CallbackResult)> callback) {
-  StartCoroutine(TransmitRoutine(std::move(toUser), std::move(callback)));
+  auto settle = [callback = std::move(callback)](CallbackResult r) {
+    BackendManager* mgr = BackendManager::Instance();
+    if (BackendAuthManager* auth = mgr ? mgr->authMgr.get() : nullptr) {
+      if (r == CallbackResult::FAIL)
+        auth->AbandonLink();
+      else
+        auth->ConfirmLink();
+    }
+    if (callback) callback(r);
+  };
+  StartCoroutine(TransmitRoutine(std::move(toUser), std::move(settle)));
 }
 
 platform::Routine UserDB::TransmitRoutine(std::string toUser, std::function<void(CallbackResult)> callback) {

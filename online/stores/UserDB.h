@@ -60,7 +60,8 @@ class UserDB : public platform::Behaviour<UserDB, BackendDB> {
   // Moves the record to `toUser`: SUCCESS once the record is written under the new id (the old one
   // is then removed), EXIST when the new id already had a record (it becomes the player's record;
   // the guest record is kept), FAIL when the search could not finish or the write failed: the
-  // record, the store's instance and "UserServerIndex" then stay as they were.
+  // record, the store's instance and "UserServerIndex" then stay as they were. A pending account
+  // link (BackendAuthManager) is confirmed on SUCCESS and EXIST and abandoned on FAIL.
   void TransmitUserData(std::string toUser, std::function<void(CallbackResult)> callback);
   void StopRoutine() { StopAllCoroutines(); }
 

@@ -94,12 +94,25 @@ void Auth::Restore() {
     Remember(kept.uid, kept.secret, account->anonymous);
   }
   user_ = UserInfo{account->uid, account->anonymous};
+  secret_ = kept.secret;
+  Bind(kept.uid, kept.secret);
+}
+
+void Auth::Bind(const std::string& uid, const std::string& secret) {
+  Cloud* cloud = Cloud::Of(app_);
+  if (!cloud) return;
   Operation op;
   op.kind = OpKind::BindSession;
-  op.text = kept.uid;
-  op.secret = kept.secret;
+  op.text = uid;
+  op.secret = secret;
   op.session = cloud->context()->session();
   cloud->backend().Submit(std::move(op));
+}
+
+void Auth::Adopt(const Session& s) {
+  user_ = UserInfo{s.uid, s.anonymous};
+  secret_ = s.secret;
+  Remember(s.uid, s.secret, s.anonymous);
 }
 
 std::string Auth::SetAside(bool damaged) {
@@ -121,7 +134,7 @@ void Auth::Forget() {
   std::filesystem::remove(SessionFile(app_), ec);
 }
 
-Task<UserInfo> Auth::SignIn(OpKind kind, std::string token) {
+Task<UserInfo> Auth::SignIn(OpKind kind, std::string token, bool link) {
   Cloud* cloud = Cloud::Of(app_);
   if (!cloud) return Task<UserInfo>::FromError({ErrorCode::Unavailable, "no backend is attached"});
   auto [task, state] = Task<UserInfo>::Make();
@@ -130,7 +143,7 @@ Task<UserInfo> Auth::SignIn(OpKind kind, std::string token) {
   op.text = std::move(token);
   op.session = cloud->context()->session();
   // The user is adopted and kept before the caller's continuations run.
-  op.answer = [self = std::weak_ptr<Auth*>(self_), generation = ++generation_,
+  op.answer = [self = std::weak_ptr<Auth*>(self_), generation = ++generation_, link,
                state = state](Outcome o) {
     if (!o.ok()) {
       state->Fail(std::move(o.error));
@@ -138,8 +151,12 @@ Task<UserInfo> Auth::SignIn(OpKind kind, std::string token) {
     }
     auto alive = self.lock();
     if (Auth* auth = alive ? *alive : nullptr; auth && generation == auth->generation_) {
-      auth->user_ = UserInfo{o.text, o.anonymous};
-      auth->Remember(o.text, o.secret, o.anonymous);
+      if (link) {
+        auth->pending_ = UserInfo{o.text, o.anonymous};
+        auth->pendingSecret_ = o.secret;
+      } else {
+        auth->Adopt({o.text, o.secret, o.anonymous});
+      }
     }
     state->Complete(UserInfo{o.text, o.anonymous});
   };
@@ -153,9 +170,42 @@ Task<UserInfo> Auth::SignInWithGamesTokenAsync(std::string_view idToken) {
   return SignIn(OpKind::SignInGames, std::string(idToken));
 }
 
+Task<UserInfo> Auth::LinkWithGamesTokenAsync(std::string_view idToken) {
+  if (!IsAnonymous() || secret_.empty())
+    return Task<UserInfo>::FromError({ErrorCode::InvalidArgument, "a link needs a signed-in guest"});
+  if (pending_) AbandonLink();
+  return SignIn(OpKind::SignInGames, std::string(idToken), true);
+}
+
+bool Auth::ConfirmLink() {
+  if (!pending_) return false;
+  ++generation_;
+  Adopt({pending_->userId, pendingSecret_, pending_->isAnonymous});
+  pending_.reset();
+  pendingSecret_.clear();
+  return true;
+}
+
+// The games session ends and the guest's, kept by the backend through the link, is bound again.
+void Auth::AbandonLink() {
+  ++generation_;  // a link still on its way is not taken either
+  pending_.reset();
+  pendingSecret_.clear();
+  Cloud* cloud = Cloud::Of(app_);
+  if (!cloud || !user_) return;
+  Operation op;
+  op.kind = OpKind::SignOut;
+  op.session = cloud->context()->session();
+  cloud->backend().Submit(std::move(op));
+  Bind(user_->userId, secret_);
+}
+
 void Auth::SignOut() {
   ++generation_;
   user_.reset();
+  secret_.clear();
+  pending_.reset();
+  pendingSecret_.clear();
   Forget();
   Cloud* cloud = Cloud::Of(app_);
   if (!cloud) return;

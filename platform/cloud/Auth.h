@@ -10,7 +10,9 @@
 // on the App's loop. Tokens and session secrets are never logged.
 //
 // A games-service sign-in made while signed in as a guest, or right after signing the guest out,
-// links the two: the games account may then remove the guest's user record.
+// links the two: the games account may then remove the guest's user record. LinkWithGamesTokenAsync
+// signs the games account in for the backend only: the guest stays the current and kept user until
+// ConfirmLink; AbandonLink (or a restart before the confirm) returns the connection to the guest.
 
 #include <memory>
 #include <optional>
@@ -47,8 +49,23 @@ class Auth : public platform::Service {
   Task<UserInfo> SignInWithGamesTokenAsync(std::string_view idToken);
   void SignOut();
 
+  // The account link of a signed-in guest; the answer is the games account, then pending.
+  Task<UserInfo> LinkWithGamesTokenAsync(std::string_view idToken);
+  const std::optional<UserInfo>& PendingLink() const { return pending_; }
+  // The pending account becomes the current and kept user; false when none is pending.
+  bool ConfirmLink();
+  // Drops the pending account and signs the connection in as the guest again.
+  void AbandonLink();
+
  private:
-  Task<UserInfo> SignIn(OpKind kind, std::string token);
+  struct Session {
+    std::string uid, secret;
+    bool anonymous = true;
+  };
+  // `link`: the answer is kept pending instead of adopted.
+  Task<UserInfo> SignIn(OpKind kind, std::string token, bool link = false);
+  void Adopt(const Session& s);
+  void Bind(const std::string& uid, const std::string& secret);
   void Restore();
   void Remember(const std::string& uid, const std::string& secret, bool anonymous);
   void Forget();
@@ -57,6 +74,9 @@ class Auth : public platform::Service {
 
   App& app_;
   std::optional<UserInfo> user_;
+  std::string secret_;                 // of user_, to return to it after an abandoned link
+  std::optional<UserInfo> pending_;    // a linked account not confirmed yet
+  std::string pendingSecret_;
   uint64_t generation_ = 0;  // sign-ins and sign-outs; a stale answer does not adopt its user
   std::shared_ptr<Auth*> self_ = std::make_shared<Auth*>(this);  // answers check it is alive
 };

@@ -1,22 +1,22 @@
 #pragma once
 // What a client object (database, reference, listener, storage reference) needs to reach the
-// backend for its App: the backend and the App's session.
+// backend for its App: the backend (embedded or remote) and the App's session.
 
 #include <functional>
 #include <memory>
 #include <utility>
 
-#include "platform/cloud/EmbeddedBackend.h"
+#include "platform/cloud/Backend.h"
 #include "platform/cloud/Task.h"
 
 namespace platform::cloud {
 
 class ClientContext {
  public:
-  ClientContext(std::shared_ptr<EmbeddedBackend> backend, std::shared_ptr<SessionLink> session)
+  ClientContext(std::shared_ptr<Backend> backend, std::shared_ptr<SessionLink> session)
       : backend_(std::move(backend)), session_(std::move(session)) {}
 
-  EmbeddedBackend& backend() const { return *backend_; }
+  Backend& backend() const { return *backend_; }
   const std::shared_ptr<SessionLink>& session() const { return session_; }
 
   // Queues `op` for this App; `convert` turns a successful outcome into the task's value.
@@ -46,7 +46,7 @@ class ClientContext {
   }
 
  private:
-  std::shared_ptr<EmbeddedBackend> backend_;
+  std::shared_ptr<Backend> backend_;
   std::shared_ptr<SessionLink> session_;
 };
 

@@ -5,7 +5,7 @@
 
 namespace platform::cloud {
 
-Cloud& Cloud::Attach(App& app, std::shared_ptr<EmbeddedBackend> backend) {
+Cloud& Cloud::Attach(App& app, std::shared_ptr<Backend> backend) {
   // The simulated games service signs with the key this backend checks.
   if (auto* games = dynamic_cast<platform::device::SimGamesService*>(&platform::device::GamesService::Of(app)))
     games->SetSigningKey(backend->gamesServiceKey());
@@ -19,7 +19,7 @@ Cloud* Cloud::Current() {
   return app ? Of(*app) : nullptr;
 }
 
-Cloud::Cloud(App& app, std::shared_ptr<EmbeddedBackend> backend) : app_(app) {
+Cloud::Cloud(App& app, std::shared_ptr<Backend> backend) : app_(app) {
   auto session = backend->OpenSession(app);
   context_ = std::make_shared<ClientContext>(std::move(backend), std::move(session));
   releaseHook_ = app.AddFrameHook(FramePhase::Network,

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/cloud/ClientContext.h"
+#include "platform/cloud/EmbeddedBackend.h"  // the default backend
 #include "platform/core/ServiceRegistry.h"
 
 namespace platform {
@@ -23,15 +24,15 @@ namespace platform::cloud {
 class Cloud : public platform::Service {
  public:
   // Connects `app` to `backend`, replacing an earlier connection of the App.
-  static Cloud& Attach(App& app, std::shared_ptr<EmbeddedBackend> backend);
+  static Cloud& Attach(App& app, std::shared_ptr<Backend> backend);
   static Cloud* Of(App& app);
   // The current App's connection; null when none is attached.
   static Cloud* Current();
 
-  Cloud(App& app, std::shared_ptr<EmbeddedBackend> backend);
+  Cloud(App& app, std::shared_ptr<Backend> backend);
   ~Cloud() override;
 
-  EmbeddedBackend& backend() const { return context_->backend(); }
+  Backend& backend() const { return context_->backend(); }
   const std::shared_ptr<ClientContext>& context() const { return context_; }
   // The web time endpoint (GET answers "MM/dd/yyyy HH:mm:ss").
   std::string timeUrl() const { return backend().timeUrl(); }

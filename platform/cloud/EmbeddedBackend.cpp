@@ -1,5 +1,6 @@
 #include "platform/cloud/EmbeddedBackend.h"
 
+#include <chrono>
 #include <ctime>
 #include <future>
 
@@ -331,12 +332,17 @@ void EmbeddedBackend::Submit(Operation op) {
 
 void EmbeddedBackend::WorkerLoop() {
   std::vector<Operation> batch;
+  size_t lastBatch = 0;
   for (;;) {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
       if (queue_.empty()) return;  // stopping, and everything is done
+      if (options_.gatherMicroseconds > 0 && queue_.size() < lastBatch)
+        wake_.wait_for(lock, std::chrono::microseconds(options_.gatherMicroseconds),
+                       [&] { return stopping_ || queue_.size() >= lastBatch; });
       batch.swap(queue_);
+      lastBatch = batch.size();
     }
     ProcessBatch(batch);
     {
@@ -476,8 +482,11 @@ void EmbeddedBackend::EndSession(SessionLink& s) {
   s.secret.clear();
 }
 
-void EmbeddedBackend::StartSession(SessionLink& s, const Account& account, Outcome& out) {
-  EndSession(s);
+void EmbeddedBackend::StartSession(SessionLink& s, const Account& account, Outcome& out, bool keepOld) {
+  if (keepOld)
+    s.secret.clear();
+  else
+    EndSession(s);
   s.secret = AccountRegistry::NewId(40);
   accounts_.PutSession(s.secret, account.uid);
   store_->PutSession(s.secret, account.uid);
@@ -540,7 +549,8 @@ void EmbeddedBackend::SignInGames(SessionLink& s, const std::optional<Account>& 
     accounts_.Put(*g);
     store_->PutAccount(*g);
   }
-  StartSession(s, account, out);
+  // Linking the signed-in guest keeps the guest's session: the App returns to it when the link fails.
+  StartSession(s, account, out, current && current->anonymous && current->uid != account.uid);
 }
 
 // ---- file storage -------------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 
 #include "platform/cloud/AccessRules.h"
 #include "platform/cloud/AccountRegistry.h"
+#include "platform/cloud/Backend.h"
 #include "platform/cloud/BackendClock.h"
 #include "platform/cloud/BackendHooks.h"
 #include "platform/cloud/BackendStore.h"
@@ -52,6 +53,10 @@ struct BackendOptions {
   bool webServer = true;                       // loopback HTTP: time endpoint, storage addresses
   int webPort = 0;                             // 0 = any free port
   bool fullSync = false;                       // also survive a power loss (slower commits)
+  // A batch that is smaller than the one before waits up to this long for the rest of its
+  // clients (answered together, they come back together, a little apart): fewer, fuller
+  // commits under a steady load of many clients. 0: a batch starts with what is queued.
+  int gatherMicroseconds = 0;
   // The key games-service tokens are signed with (64 hex digits); empty = the one kept in
   // <folder>/games-service.key, made on the first start.
   std::string gamesServiceKey;
@@ -71,23 +76,23 @@ struct StartReport {
   std::vector<std::string> seeded;             // instances filled from seed documents
 };
 
-class EmbeddedBackend {
+class EmbeddedBackend : public Backend {
  public:
   static platform::data::Result<std::shared_ptr<EmbeddedBackend>> Start(BackendOptions options);
   // Finishes every queued operation first.
-  ~EmbeddedBackend();
+  ~EmbeddedBackend() override;
   EmbeddedBackend(const EmbeddedBackend&) = delete;
   EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
 
-  const InstanceConfig& instances() const { return config_; }
+  const InstanceConfig& instances() const override { return config_; }
   const StartReport& startReport() const { return report_; }
   const std::filesystem::path& folder() const { return options_.folder; }
   BackendHooks& hooks() { return *hooks_; }
   BackendClock& clock() { return clock_; }
   // What the simulated games service of an attached App signs its tokens with. Never logged.
-  const std::string& gamesServiceKey() const { return gamesKey_; }
+  const std::string& gamesServiceKey() const override { return gamesKey_; }
   // The time endpoint: the configured address, else our web server's, else "".
-  std::string timeUrl() const;
+  std::string timeUrl() const override;
 
   // Operator data and test access. These block until done: never call them from the backend
   // thread (an answer or listener callback of an operator operation).
@@ -101,13 +106,13 @@ class EmbeddedBackend {
   // Waits until everything queued so far is committed and its answers are on their way.
   void Flush();
   // The same without an operation of its own (the lockstep frame hook).
-  void WaitIdle();
-  bool lockstep() const { return options_.lockstep; }
+  void WaitIdle() override;
+  bool lockstep() const override { return options_.lockstep; }
 
   // Client plumbing (Cloud, Database, Auth, Storage).
-  std::shared_ptr<SessionLink> OpenSession(App& app);
-  void Submit(Operation op);
-  std::optional<Account> ValidateSession(std::string_view uid, std::string_view secret) const {
+  std::shared_ptr<SessionLink> OpenSession(App& app) override;
+  void Submit(Operation op) override;
+  std::optional<Account> ValidateSession(std::string_view uid, std::string_view secret) const override {
     return accounts_.Validate(uid, secret);
   }
 
@@ -140,7 +145,8 @@ class EmbeddedBackend {
 
   void SignInGames(SessionLink& s, const std::optional<Account>& current, std::string_view token,
                    Outcome& out);
-  void StartSession(SessionLink& s, const Account& account, Outcome& out);
+  // `keepOld`: the session signed in before stays valid (an account link).
+  void StartSession(SessionLink& s, const Account& account, Outcome& out, bool keepOld = false);
   void EndSession(SessionLink& s);
   Account NewAccount(bool anonymous, std::string gamesId);
 

@@ -10,8 +10,16 @@ namespace platform::cloud {
 Mailbox::Mailbox(App& app, std::shared_ptr<const BackendHooks> hooks)
     : app_(&app), hooks_(std::move(hooks)) {}
 
+Mailbox::Mailbox(Poster poster) : app_(nullptr), poster_(std::move(poster)), posterOpen_(true) {}
+
 void Mailbox::Enqueue(std::function<void()> fn) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  if (poster_) {
+    if (!posterOpen_) return;
+    lock.unlock();
+    poster_(std::move(fn));
+    return;
+  }
   if (!app_) return;
   inbox_.push_back(std::move(fn));
   if (drainPosted_) return;
@@ -22,12 +30,13 @@ void Mailbox::Enqueue(std::function<void()> fn) {
 void Mailbox::Close() {
   std::lock_guard lock(mutex_);
   app_ = nullptr;
+  posterOpen_ = false;
   inbox_.clear();
 }
 
 bool Mailbox::closed() const {
   std::lock_guard lock(mutex_);
-  return app_ == nullptr;
+  return app_ == nullptr && !posterOpen_;
 }
 
 void Mailbox::Drain() {

@@ -2,7 +2,9 @@
 // Where the backend's answers and listener deliveries for one App arrive. The backend thread
 // enqueues; the App's loop runs them in order during its posted callbacks (one App::Post per
 // batch), or, while a latency hook is set, holds them back and releases them from a Network-phase
-// frame hook. After Close() (the App is going away) deliveries are dropped.
+// frame hook. After Close() (the App is going away) deliveries are dropped. A mailbox made with a
+// poster instead of an App (a server's request handler) hands each delivery to it at once, on the
+// thread that enqueues.
 
 #include <cstdint>
 #include <deque>
@@ -21,7 +23,9 @@ class BackendHooks;
 
 class Mailbox : public std::enable_shared_from_this<Mailbox> {
  public:
+  using Poster = std::function<void(std::function<void()>)>;
   Mailbox(App& app, std::shared_ptr<const BackendHooks> hooks);
+  explicit Mailbox(Poster poster);
   Mailbox(const Mailbox&) = delete;
   Mailbox& operator=(const Mailbox&) = delete;
 
@@ -46,6 +50,8 @@ class Mailbox : public std::enable_shared_from_this<Mailbox> {
   bool drainPosted_ = false;
   std::shared_ptr<const BackendHooks> hooks_;
   std::deque<Held> held_;  // the App's loop only
+  Poster poster_;
+  bool posterOpen_ = false;
 };
 
 }  // namespace platform::cloud

@@ -28,6 +28,17 @@ class SessionLink {
     uid_ = std::move(uid);
   }
 
+  // What a remote backend's requests carry for this App ("<uid>.<secret>", "" when signed out);
+  // the room transport reads it on the App's loop. Never logged.
+  std::string token() const {
+    std::lock_guard lock(mutex_);
+    return token_;
+  }
+  void SetToken(std::string token) {
+    std::lock_guard lock(mutex_);
+    token_ = std::move(token);
+  }
+
   // Backend thread only: the guest account this App last signed out of, which a games-service
   // sign-in that follows takes over (the account link).
   std::string lastGuest;
@@ -38,6 +49,7 @@ class SessionLink {
   const std::shared_ptr<Mailbox> mailbox_;
   mutable std::mutex mutex_;
   std::string uid_;
+  std::string token_;
 };
 
 }  // namespace platform::cloud

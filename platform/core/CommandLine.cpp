@@ -26,7 +26,7 @@ bool ParseNumber(const std::string& s, T& out) {
 const char* CommandLine::Usage() {
   return "usage: brisora [--headless] [--frames N | --seconds S] [--realtime] [--screenshot FILE]\n"
          "               [--data-dir DIR] [--trace] [--script FILE] [--lang LANGUAGE] [--seed N]\n"
-         "               [--size WxH]\n";
+         "               [--size WxH] [--server HOST:PORT]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -50,7 +50,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--trace") {
       c.trace = true;
     } else if (a != "--frames" && a != "--seconds" && a != "--seed" && a != "--size" && a != "--data-dir" &&
-               a != "--screenshot" && a != "--script" && a != "--lang") {
+               a != "--screenshot" && a != "--script" && a != "--lang" && a != "--server") {
       return fail("unknown option " + a);
     } else if (!takeValue()) {
       return fail(a + " needs a value");
@@ -74,10 +74,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       c.screenshot = v;
     } else if (a == "--script") {
       c.script = v;
+    } else if (a == "--server") {
+      if (v.empty()) return fail("--server needs HOST:PORT");
+      c.server = v;
     } else {
       c.language = v;
     }
   }
+  if (const char* env = std::getenv("BRISORA_SERVER"); c.server.empty() && env) c.server = env;
   return c;
 }
 

@@ -20,6 +20,8 @@ struct CommandLine {
   std::string language;
   std::optional<unsigned long long> seed;
   int width = 540, height = 960;
+  // HOST:PORT of a brisora-server (else $BRISORA_SERVER); empty: the embedded backend and rooms.
+  std::string server;
 
   // Parses argv; on error returns nullopt and writes the message to `error`.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -35,13 +35,28 @@ bool Input::GetMouseButtonDown(int button) const { return button == 0 ? mouseDow
 bool Input::GetMouseButtonUp(int button) const { return button == 0 ? mouseUp_ : button == 1 && rightUp_; }
 
 void Input::BeginTextInput() {
+  const bool was = textInput_;
   textInput_ = true;
   if (pump_) pump_->SetTextInput(true);
+  if (!was) onScreenKeyboard.Invoke(true, keyboardHeight_);
 }
 
 void Input::EndTextInput() {
+  const bool was = textInput_;
   textInput_ = false;
+  composition_.clear();
   if (pump_) pump_->SetTextInput(false);
+  if (was) onScreenKeyboard.Invoke(false, keyboardHeight_);
+}
+
+void Input::set_textInputArea(Rect screenArea) {
+  textArea_ = screenArea;
+  if (pump_) pump_->SetTextInputArea(screenArea);
+}
+
+int Input::visibleFrameHeight(int screenHeight) const {
+  const int covered = textInput_ ? std::min(keyboardHeight_, screenHeight) : 0;
+  return screenHeight - covered;
 }
 
 void Input::InjectPointerDown(int finger, Vector2 at, bool synthetic) {
@@ -89,6 +104,7 @@ void Input::InjectKey(Key key) {
 void Input::InjectKeyDown(Key key) { Push({Kind::KeyDown, 0, {}, key}); }
 void Input::InjectKeyUp(Key key) { Push({Kind::KeyUp, 0, {}, key}); }
 void Input::InjectText(std::string text) { Push({Kind::Text, 0, {}, Key::None, std::move(text)}); }
+void Input::InjectComposition(std::string text) { Push({Kind::Composition, 0, {}, Key::None, std::move(text)}); }
 
 void Input::InjectWheel(float delta, Vector2 at) {
   Push({Kind::Wheel, 0, at, Key::None, {}, delta});
@@ -129,6 +145,7 @@ void Input::BeginFrame() {
     if (r && r->windowed()) {
       pump_ = std::make_unique<SdlEventPump>(*this, app_, *r);
       pump_->SetTextInput(textInput_);
+      pump_->SetTextInputArea(textArea_);
     }
   }
   if (pump_) pump_->Poll();
@@ -148,7 +165,11 @@ bool Input::Apply(const Event& e) {
   switch (e.kind) {
     case Kind::Down: case Kind::Move: case Kind::Up: case Kind::Cancel: return ApplyPointer(e);
     case Kind::KeyDown: case Kind::KeyUp: return ApplyKey(e);
-    case Kind::Text: text_ += e.text; return true;
+    case Kind::Text:
+      text_ += e.text;
+      composition_.clear();  // committed text ends the composition
+      return true;
+    case Kind::Composition: composition_ = e.text; return true;
     case Kind::Wheel: wheel_.y += e.value; mouse_ = e.pos; return true;
     case Kind::Focus: app_.SetFocus(e.flag); return true;
     case Kind::Pause: app_.SetPause(e.flag); return true;

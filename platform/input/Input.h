@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/ServiceRegistry.h"
 #include "platform/input/Key.h"
@@ -56,6 +57,22 @@ class Input : public Service {
   void BeginTextInput();
   void EndTextInput();
   bool textInputActive() const { return textInput_; }
+  // Where typed text goes on the screen (screen points): an input method shows its candidates
+  // beside it.
+  void set_textInputArea(Rect screenArea);
+  const Rect& textInputArea() const { return textArea_; }
+  // Text an input method is composing (Hangul syllables, kana before conversion), not yet typed;
+  // the field shows it after its text. Empty when nothing is being composed.
+  const std::string& compositionString() const { return composition_; }
+
+  // The on-screen keyboard stands for text entry: shown while text input runs, screenKeyboardHeight
+  // pixels tall (0 on a desktop unless set). onScreenKeyboard(shown, height) fires on each change;
+  // visibleFrameHeight is the screen height the keyboard leaves uncovered.
+  platform::Event<bool, int> onScreenKeyboard;
+  bool screenKeyboardShown() const { return textInput_; }
+  int screenKeyboardHeight() const { return keyboardHeight_; }
+  void set_screenKeyboardHeight(int px) { keyboardHeight_ = px < 0 ? 0 : px; }
+  int visibleFrameHeight(int screenHeight) const;
 
   // Injection (screen points). Each applies at the next Input phase, in order.
   void InjectPointerDown(int finger, Vector2 at, bool synthetic = false);
@@ -71,6 +88,8 @@ class Input : public Service {
   void InjectKeyDown(Key key);
   void InjectKeyUp(Key key);
   void InjectText(std::string text);
+  // The input method's composition now (empty: it ended or was committed by InjectText).
+  void InjectComposition(std::string text);
   // A wheel step at `at`: scroll delta, and a short pinch there when wheelPinch() is on.
   void InjectWheel(float delta, Vector2 at);
   void InjectFocus(bool focused);
@@ -87,7 +106,7 @@ class Input : public Service {
   void BeginFrame();
 
  private:
-  enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text, Wheel, Focus, Pause, Break };
+  enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text, Composition, Wheel, Focus, Pause, Break };
   struct Event {
     Kind kind;
     int finger = 0;
@@ -119,7 +138,10 @@ class Input : public Service {
   Vector2 mouse_;
   Vector2 wheel_;
   std::string text_;
+  std::string composition_;
+  Rect textArea_;
   bool textInput_ = false;
+  int keyboardHeight_ = 0;
   bool wheelPinch_ = true;
 
   friend class SdlEventPump;

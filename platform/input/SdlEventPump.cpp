@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/App.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
@@ -14,6 +17,21 @@ SdlEventPump::SdlEventPump(Input& input, App& app, render::Renderer& renderer)
 void SdlEventPump::SetTextInput(bool on) {
   if (on) SDL_StartTextInput();
   else SDL_StopTextInput();
+}
+
+void SdlEventPump::SetTextInputArea(Rect area) {
+  if (area.width <= 0 || area.height <= 0) return;
+  // The window-to-screen map is affine: invert it from three points.
+  const Vector2 o = renderer_.WindowToScreen({0, 0});
+  const Vector2 ex = renderer_.WindowToScreen({1, 0}) - o;
+  const Vector2 ey = renderer_.WindowToScreen({0, 1}) - o;
+  if (ex.x == 0 || ey.y == 0) return;
+  const float left = (area.x - o.x) / ex.x;
+  const float right = (area.x + area.width - o.x) / ex.x;
+  const float a = (area.y - o.y) / ey.y, b = (area.y + area.height - o.y) / ey.y;
+  SDL_Rect r{static_cast<int>(std::min(left, right)), static_cast<int>(std::min(a, b)),
+             static_cast<int>(std::abs(right - left)), static_cast<int>(std::abs(b - a))};
+  SDL_SetTextInputRect(&r);
 }
 
 Vector2 SdlEventPump::ToScreen(int x, int y) const {
@@ -86,6 +104,13 @@ void SdlEventPump::Handle(const SDL_Event& e) {
       if (auto k = Keys::FromSdl(e.key.keysym.sym)) input_.InjectKeyUp(*k);
       break;
     case SDL_TEXTINPUT: input_.InjectText(e.text.text); break;
+    case SDL_TEXTEDITING: input_.InjectComposition(e.edit.text); break;
+#if SDL_VERSION_ATLEAST(2, 0, 22)
+    case SDL_TEXTEDITING_EXT:
+      input_.InjectComposition(e.editExt.text ? e.editExt.text : "");
+      SDL_free(e.editExt.text);
+      break;
+#endif
     default: break;
   }
 }

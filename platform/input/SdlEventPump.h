@@ -23,6 +23,8 @@ class SdlEventPump {
   SdlEventPump(Input& input, App& app, render::Renderer& renderer);
   void Poll();
   void SetTextInput(bool on);
+  // The input method's candidate window goes beside this screen area.
+  void SetTextInputArea(Rect screenArea);
 
  private:
   void Handle(const SDL_Event& e);

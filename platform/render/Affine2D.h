@@ -1,6 +1,8 @@
 #pragma once
 // A 2D affine map (x, y) -> (a x + c y + tx, b x + d y + ty): object space to target pixels.
 
+#include <algorithm>
+
 #include "platform/core/Math.h"
 
 namespace platform::render {
@@ -14,6 +16,18 @@ struct Affine2D {
   constexpr Affine2D operator*(const Affine2D& o) const {
     return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  }
+  constexpr bool operator==(const Affine2D&) const = default;
+  // The axis-aligned bounds of `r` mapped.
+  Rect Bounds(const Rect& r) const {
+    const Vector2 p[4] = {Apply({r.x, r.y}), Apply({r.x + r.width, r.y}), Apply({r.x, r.y + r.height}),
+                          Apply({r.x + r.width, r.y + r.height})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const auto& v : p) {
+      x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+      y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
   }
   constexpr float Determinant() const { return a * d - b * c; }
   Affine2D Inverse() const {

@@ -63,16 +63,19 @@ uint64_t ClassKey(int w, int h) { return static_cast<uint64_t>(w) << 32 | static
 
 }  // namespace
 
-size_t BlitCache::KeyHash::operator()(const Key& k) const {
+uint64_t BlitCache::Hash(const Key& k) {
   uint64_t h = k.texture * 0x9E3779B97F4A7C15ull ^ k.version;
   for (int32_t v : {k.sx, k.sy, k.sw, k.sh, k.width, k.height, k.angle}) h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
-  h = (h ^ k.tint) * 0x100000001B3ull;
-  return static_cast<size_t>(h ^ k.flips);
+  h = (h ^ k.tint) * 0x100000001B3ull ^ k.flips;
+  // The index probes on the low bits: mix the high ones down.
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ull;
+  return h ^ h >> 32;
 }
 
 BlitCache::~BlitCache() {
-  for (const auto& [key, slot] : index_)
-    if (SDL_Texture* t = slots_[slot].variant.texture) SDL_DestroyTexture(t);
+  for (const Entry& e : slots_)
+    if (SDL_Texture* t = e.variant.texture) SDL_DestroyTexture(t);
   for (auto& [size, list] : spare_)
     for (SDL_Texture* t : list) SDL_DestroyTexture(t);
 }
@@ -235,6 +238,7 @@ int BlitCache::NewSlot() {
 
 void BlitCache::Link(int slot) {
   Entry& e = slots_[slot];
+  e.linkedAt = frame_;
   e.prev = -1;
   e.next = newest_;
   if (newest_ >= 0) slots_[newest_].prev = slot;
@@ -252,7 +256,7 @@ void BlitCache::Unlink(int slot) {
 void BlitCache::Evict(int slot) {
   Entry& e = slots_[slot];
   Unlink(slot);
-  index_.erase(e.key);
+  index_.Erase(e.hash, slot);
   bytes_ -= static_cast<size_t>(e.capacityW) * e.capacityH * 4;
   Release(e.variant.texture, e.capacityW, e.capacityH);
   e.variant = {};
@@ -285,14 +289,7 @@ BlitCache::Key BlitCache::MakeKey(const Texture& t, const Rect& src, int width, 
   return k;
 }
 
-void BlitCache::Touch(int slot) {
-  Entry& e = slots_[slot];
-  if (e.lastUsed != frame_ && slot != newest_) {
-    Unlink(slot);
-    Link(slot);
-  }
-  e.lastUsed = frame_;
-}
+void BlitCache::Touch(int slot) { slots_[slot].lastUsed = frame_; }
 
 BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX,
                                   bool flipY, Color32 tint, BlitHint* hint) {
@@ -308,29 +305,54 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
       return last.variant;
     }
   }
-  auto [it, added] = index_.try_emplace(k, -1);
-  if (added) {
-    const int slot = NewSlot();
+  const uint64_t hash = Hash(k);
+  int slot = index_.Find(hash, [&](int s) { return slots_[s].key == k; });
+  if (slot < 0) {
+    slot = NewSlot();
     slots_[slot].key = k;
     if (!Make(t, slots_[slot])) {
       freeSlots_.push_back(slot);
-      index_.erase(it);
       return {};
     }
     slots_[slot].serial = ++serials_;
-    it->second = slot;
+    slots_[slot].hash = hash;
+    index_.Insert(hash, slot);
     Link(slot);
   }
-  const int slot = it->second;
   Touch(slot);
   if (hint) *hint = {slot, slots_[slot].serial, k.angle, k.width, k.height};
   return slots_[slot].variant;
 }
 
+bool BlitCache::Keep(const BlitHint& hint) {
+  if (hint.slot < 0 || hint.slot >= static_cast<int>(slots_.size())) return false;
+  const Entry& e = slots_[hint.slot];
+  if (e.serial != hint.serial || !e.variant.texture) return false;
+  Touch(hint.slot);
+  return true;
+}
+
 void BlitCache::EndFrame() {
   ++frame_;
   if (frame_ % kKeepFrames == 0) std::erase_if(sources_, [](const auto& s) { return s.second.life.expired(); });
-  while (oldest_ >= 0 && (slots_[oldest_].lastUsed + kKeepFrames < frame_ || bytes_ > kMaxBytes)) Evict(oldest_);
+  // The list is in order of linking, and a copy is used at or after its linking. A copy used
+  // since it was linked moves to the new end when eviction reaches it (once a pass), so what is
+  // evicted is the least recently used, near enough.
+  size_t chances = index_.size();
+  while (oldest_ >= 0) {
+    Entry& e = slots_[oldest_];
+    const bool expired = e.lastUsed + kKeepFrames < frame_, over = bytes_ > kMaxBytes;
+    if (!expired && !over && e.linkedAt + kKeepFrames >= frame_) break;  // none behind has expired
+    if (!expired && e.lastUsed > e.linkedAt && chances > 0) {
+      --chances;
+      const int slot = oldest_;
+      Unlink(slot);
+      Link(slot);
+      continue;
+    }
+    if (!expired && !over) break;
+    Evict(oldest_);
+  }
 }
 
 }  // namespace platform::render

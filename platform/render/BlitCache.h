@@ -4,7 +4,8 @@
 // already scaled, flipped, rotated (to whole degrees) and tinted as they appear on screen, made
 // on the CPU once and kept while they are used, so a still scene costs plain copies each frame
 // and an animated bone finds again the pictures of poses it has been in. Copies live in a
-// least-recently-used list: a lookup, a use and an eviction each cost O(1). An evicted copy's
+// least-recently-used list: a lookup, a use and an eviction each cost O(1), and a use writes only
+// the copy's own entry (it moves in the list when eviction reaches it). An evicted copy's
 // texture is kept (by size class) for the next copy, so SDL textures are seldom made or freed.
 
 #include <SDL.h>
@@ -17,6 +18,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/BlitHint.h"
 #include "platform/render/Color32.h"
+#include "platform/render/SlotIndex.h"
 
 namespace platform::render {
 
@@ -46,6 +48,12 @@ class BlitCache {
   // (exactly the asked one once the site holds still), and the hint is updated.
   Variant Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX, bool flipY, Color32 tint,
               BlitHint* hint = nullptr);
+  // Starts loading what a lookup with `hint` reads (a few draws ahead of it).
+  void Prefetch(const BlitHint& hint) const {
+    if (hint.slot >= 0 && hint.slot < static_cast<int>(slots_.size())) __builtin_prefetch(&slots_[hint.slot]);
+  }
+  // Keeps the copy a site got last (see BlitHint) for this frame; false when it is gone.
+  bool Keep(const BlitHint& hint);
   // Drops copies unused for kKeepFrames frames, and the least recently used ones over the byte budget.
   void EndFrame();
   size_t size() const { return index_.size(); }
@@ -67,14 +75,14 @@ class BlitCache {
     // The same picture in a pose within the slack.
     bool Near(const Key& o) const;
   };
-  struct KeyHash {
-    size_t operator()(const Key& k) const;
-  };
+  static uint64_t Hash(const Key& k);
   struct Entry {
     Key key;
     Variant variant;
     int capacityW = 0, capacityH = 0;  // the texture's own size
     uint64_t lastUsed = 0, serial = 0;
+    uint64_t linkedAt = 0;  // the frame it last went to the newest end of the list
+    uint64_t hash = 0;  // of the key, in index_
     int prev = -1, next = -1;  // toward the most / the least recently used
   };
 
@@ -104,7 +112,7 @@ class BlitCache {
               Color32 tint) const;
 
   SDL_Renderer* renderer_;
-  std::unordered_map<Key, int, KeyHash> index_;
+  SlotIndex index_;  // key hash -> slot
   std::vector<Entry> slots_;
   std::vector<int> freeSlots_;
   int newest_ = -1, oldest_ = -1;

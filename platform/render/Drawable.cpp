@@ -13,6 +13,7 @@ Drawable::Drawable(const Drawable& o)
 void Drawable::set_sortingLayerName(std::string name) {
   sortingLayerName_ = std::move(name);
   layerGeneration_ = 0;
+  DrawChanged();
 }
 
 int Drawable::sortingLayerValue() const {

@@ -19,9 +19,15 @@ class Drawable : public Component, public WorldDrawable {
 
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void set_sortingLayerName(std::string name);
-  void set_sortingOrder(int order) { sortingOrder_ = order; }
+  void set_sortingOrder(int order) {
+    sortingOrder_ = order;
+    DrawChanged();
+  }
   const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
-  void set_sharedMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
+  void set_sharedMaterial(std::shared_ptr<Material> m) {
+    material_ = std::move(m);
+    DrawChanged();
+  }
   // World-space bounds (x, y, width, height) of what is drawn.
   virtual Rect bounds() const;
 

@@ -1,10 +1,13 @@
 #include "platform/render/Painter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/render/BlitCache.h"
 #include "platform/render/DrawRecorder.h"
+#include "platform/render/Material.h"
+#include "platform/render/RectOps.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -15,12 +18,7 @@ namespace platform::render {
 namespace {
 
 constexpr float kEps = 1e-4f;
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
+std::atomic<uint64_t> gPainters{0};
 
 // Pictures with no transparent pixel, drawn untinted in alpha, replace what is below them.
 SDL_BlendMode BlendFor(const BaseTexture& tex, uint8_t alpha) {
@@ -34,6 +32,9 @@ int RoundInt(float v) { return static_cast<int>(v + (v < 0 ? -0.5f : 0.5f)); }
 SDL_Rect Round(const Rect& r) { return {RoundInt(r.x), RoundInt(r.y), RoundInt(r.width), RoundInt(r.height)}; }
 
 }  // namespace
+
+Painter::Painter(Renderer& owner, SDL_Renderer* sdl, TextureCache& cache, BlitCache* blits)
+    : owner_(owner), sdl_(sdl), cache_(cache), blits_(blits), serial_(++gPainters) {}
 
 void Painter::SelectTarget(SDL_Texture* target, int width, int height) {
   SDL_SetRenderTarget(sdl_, target);
@@ -57,6 +58,10 @@ void Painter::Copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SD
   SDL_RenderCopyF(sdl_, t, &src, &dst);
   if (recorder_) recorder_->Copy(t, src, dst, blend, {mod.r, mod.g, mod.b, mod.a});
   ++drawCalls_;
+  if (capture_) {
+    capture_->valid = true, capture_->ex = false;
+    capture_->texture = t, capture_->src = src, capture_->dst = dst, capture_->blend = blend, capture_->mod = mod;
+  }
 }
 
 void Painter::CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod,
@@ -67,6 +72,11 @@ void Painter::CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, 
   SDL_RenderCopyExF(sdl_, t, &src, &dst, angle, nullptr, flip);
   if (recorder_) recorder_->CopyEx(t, src, dst, blend, {mod.r, mod.g, mod.b, mod.a}, angle, flip);
   ++drawCalls_;
+  if (capture_) {
+    capture_->valid = true, capture_->ex = true;
+    capture_->texture = t, capture_->src = src, capture_->dst = dst, capture_->blend = blend, capture_->mod = mod;
+    capture_->angle = angle, capture_->flip = flip;
+  }
 }
 
 void Painter::Fill(const SDL_FRect& rect, Color32 c) {
@@ -162,6 +172,7 @@ void Painter::BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, C
     }
     const BlitCache::Variant v = blits_->Get(tex, src, w, h, 0, fx, fy, tint, hint);
     if (!v.texture) return;
+    if (capture_) capture_->blitted = true;
     // A moving site's copy may be a pixel off the asked size: centred, never scaled.
     const SDL_FRect dv{d.x + static_cast<float>((w - v.width) / 2), d.y + static_cast<float>((h - v.height) / 2),
                        static_cast<float>(v.width), static_cast<float>(v.height)};
@@ -174,10 +185,45 @@ void Painter::BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, C
   const bool mirrored = q.ux.x * q.uy.y - q.ux.y * q.uy.x > 0;
   const BlitCache::Variant v = blits_->Get(tex, src, w, h, angle, flipX, flipY != mirrored, tint, hint);
   if (!v.texture) return;
+  if (capture_) capture_->blitted = true;
   const SDL_FRect d{static_cast<float>(RoundInt(centre.x - v.width / 2.0f)),
                     static_cast<float>(RoundInt(centre.y - v.height / 2.0f)), static_cast<float>(v.width),
                     static_cast<float>(v.height)};
   Copy(v.texture, {0, 0, v.width, v.height}, d, v.blend, Color32(255, 255, 255, 255));
+}
+
+bool Painter::Repeats(const CopyMemo& memo, const Affine2D& map, const Texture& tex, Color tint) const {
+  return memo.valid && memo.painter == serial_ && memo.map == map && memo.tint == tint &&
+         memo.version == tex.version() && memo.targetW == width_ && memo.targetH == height_ && clips_.empty();
+}
+
+void Painter::Reissue(const CopyMemo& m) {
+  if (m.ex) CopyEx(m.texture, m.src, m.dst, m.blend, m.mod, m.angle, m.flip);
+  else Copy(m.texture, m.src, m.dst, m.blend, m.mod);
+}
+
+void Painter::Prefetch(const SpriteQuad& quad, const CopyMemo& memo) const {
+  if (const auto* t = reinterpret_cast<const char*>(quad.texture)) {
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + 64);
+  }
+  if (blits_) blits_->Prefetch(memo.hint);
+}
+
+void Painter::DrawQuad(const SpriteQuad& quad, const Affine2D& world, CopyMemo& memo) {
+  const Color tint = quad.material ? quad.tint * quad.material->color() : quad.tint;
+  const Affine2D map = view_ * world;
+  if (Repeats(memo, map, *quad.texture, tint) && (!memo.blitted || blits_->Keep(memo.hint))) {
+    Reissue(memo);
+    return;
+  }
+  memo.valid = memo.blitted = false;
+  capture_ = &memo;
+  DrawTexture(*quad.texture, quad.src, quad.local, world, tint, quad.flipX, quad.flipY, &memo.hint);
+  capture_ = nullptr;
+  if (!memo.valid) return;
+  memo.painter = serial_, memo.map = map, memo.tint = tint, memo.version = quad.texture->version();
+  memo.targetW = width_, memo.targetH = height_;
 }
 
 void Painter::FillRect(const Rect& local, const Affine2D& world, Color color) {

@@ -11,7 +11,9 @@
 #include "platform/render/Affine2D.h"
 #include "platform/render/BlitHint.h"
 #include "platform/render/Color32.h"
+#include "platform/render/CopyMemo.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteQuad.h"
 
 namespace platform::render {
 
@@ -30,8 +32,7 @@ class Painter {
   };
 
   // `blits` (software renderers only) supplies pre-transformed copies of CPU textures.
-  Painter(Renderer& owner, SDL_Renderer* sdl, TextureCache& cache, BlitCache* blits)
-      : owner_(owner), sdl_(sdl), cache_(cache), blits_(blits) {}
+  Painter(Renderer& owner, SDL_Renderer* sdl, TextureCache& cache, BlitCache* blits);
 
   // Draws into `target` (null = the renderer's default target) of `width` x `height` from now on;
   // clears the clip stack.
@@ -48,6 +49,10 @@ class Painter {
   void DrawTexture(const BaseTexture& tex, const Rect& src, const Rect& local, const Affine2D& world, Color tint,
                    bool flipX = false, bool flipY = false, BlitHint* hint = nullptr);
   void DrawTexture(const BaseTexture& tex, const Rect& local, const Affine2D& world, Color tint);
+  // A draw list's sprite: DrawTexture, but while the inputs `memo` recorded hold, its call again.
+  void DrawQuad(const SpriteQuad& quad, const Affine2D& world, CopyMemo& memo);
+  // Starts loading what DrawQuad will read (a few draws ahead of it).
+  void Prefetch(const SpriteQuad& quad, const CopyMemo& memo) const;
   void FillRect(const Rect& local, const Affine2D& world, Color color);
   // Nine-slice: the `border` (pixels of `src`) keeps its size at `unitsPerPixel`, the centre stretches.
   void DrawSliced(const BaseTexture& tex, const Rect& src, const SpriteBorder& border, float unitsPerPixel,
@@ -82,12 +87,16 @@ class Painter {
   void CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod,
               double angle, SDL_RendererFlip flip);
   void Fill(const SDL_FRect& rect, Color32 color);
+  bool Repeats(const CopyMemo& memo, const Affine2D& map, const Texture& tex, Color tint) const;
+  void Reissue(const CopyMemo& memo);
 
   Renderer& owner_;
   SDL_Renderer* sdl_;
   TextureCache& cache_;
   BlitCache* blits_;
   DrawRecorder* recorder_ = nullptr;
+  CopyMemo* capture_ = nullptr;  // the call DrawQuad is working out lands here
+  uint64_t serial_;
   Affine2D view_;
   int width_ = 0, height_ = 0;
   std::vector<Rect> clips_;

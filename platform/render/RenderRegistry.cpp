@@ -17,19 +17,11 @@ void RenderRegistry::RemoveCamera(Camera* c) { std::erase(cameras_, c); }
 
 void RenderRegistry::AddDrawable(WorldDrawable* d) {
   if (d->registryIndex >= 0) return;
-  d->registryIndex = static_cast<int>(drawables_.size());
   d->drawSequence = ++nextSequence_;
-  drawables_.push_back(d);
+  drawList_.Add(d, d->drawSequence);
 }
 
-void RenderRegistry::RemoveDrawable(WorldDrawable* d) {
-  const int i = d->registryIndex;
-  if (i < 0 || i >= static_cast<int>(drawables_.size()) || drawables_[i] != d) return;
-  drawables_[i] = drawables_.back();
-  drawables_[i]->registryIndex = i;
-  drawables_.pop_back();
-  d->registryIndex = -1;
-}
+void RenderRegistry::RemoveDrawable(WorldDrawable* d) { drawList_.Remove(d); }
 
 void RenderRegistry::AddOverlay(OverlayPass* pass, int order) {
   RemoveOverlay(pass);

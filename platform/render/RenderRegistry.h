@@ -8,6 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/ServiceRegistry.h"
+#include "platform/render/DrawList.h"
 
 namespace platform {
 class App;
@@ -31,7 +32,7 @@ class RenderRegistry : public Service {
 
   void AddDrawable(WorldDrawable* d);
   void RemoveDrawable(WorldDrawable* d);
-  const std::vector<WorldDrawable*>& drawables() const { return drawables_; }
+  DrawList& drawList() { return drawList_; }
 
   // Overlays draw in ascending `order`.
   void AddOverlay(OverlayPass* pass, int order);
@@ -53,7 +54,7 @@ class RenderRegistry : public Service {
     int order;
   };
   std::vector<Camera*> cameras_;
-  std::vector<WorldDrawable*> drawables_;
+  DrawList drawList_;
   std::vector<Overlay> overlays_;
   uint64_t nextSequence_ = 0;
   Vector2 screen_{kReferenceWidth, kReferenceHeight};

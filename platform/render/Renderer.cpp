@@ -219,17 +219,25 @@ void Renderer::DrawCamera(Camera& camera) {
   if (!SelectTarget(camera.targetTexture().get(), w, h)) return;
   if (camera.clearFlags() == CameraClearFlags::SolidColor) painter_->Clear(Color32::From(camera.backgroundColor()));
   painter_->set_view(camera.WorldToTarget(w, h));
-  items_.clear();
-  for (WorldDrawable* d : registry_.drawables())
-    if (camera.Culls(d->drawLayer()))
-      items_.push_back({d->sortingLayerValue(), d->sortingOrder(), d->sortingDepth(), d->drawSequence, d});
-  std::sort(items_.begin(), items_.end(), [](const SortItem& a, const SortItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.sequence < b.sequence;
-  });
-  for (const SortItem& item : items_) item.drawable->Draw(*painter_);
+  DrawList& list = registry_.drawList();
+  list.Refresh();
+  const bool cullsNone = camera.cullingMask() == 0xFFFFFFFFu;
+  // By index: a drawable's Draw() may add or remove drawables (memory stays safe; the list is
+  // sorted again next time).
+  constexpr size_t kAhead = 4;
+  for (size_t k = 0; k < list.order().size(); ++k) {
+    if (k + kAhead < list.order().size() && list.order()[k + kAhead] < list.size()) {
+      const DrawList::Entry& ahead = list.at(list.order()[k + kAhead]);
+      painter_->Prefetch(ahead.quad, ahead.memo);
+    }
+    const uint32_t i = list.order()[k];
+    if (i >= list.size()) continue;
+    DrawList::Entry& e = list.at(i);
+    if (e.isQuad() && !e.quad.texture) continue;  // nothing to draw
+    if (!cullsNone && !camera.Culls(e.drawLayer())) continue;
+    if (e.isQuad()) painter_->DrawQuad(e.quad, e.world, e.memo);
+    else e.drawable->Draw(*painter_);
+  }
 }
 
 void Renderer::DrawOverlays() {

@@ -107,12 +107,6 @@ class Renderer : public Service {
   void Forget(RenderTexture* rt);
 
  private:
-  struct SortItem {
-    int layer, order;
-    float depth;
-    uint64_t sequence;
-    WorldDrawable* drawable;
-  };
   struct PendingShot {
     std::filesystem::path file;
     std::function<void(const data::Status&)> done;
@@ -149,7 +143,6 @@ class Renderer : public Service {
   double lastRenderSeconds_ = 0;
   RenderTexture* active_ = nullptr;
   std::vector<Camera*> cameraOrder_;
-  std::vector<SortItem> items_;
   std::vector<PendingShot> pendingShots_;
   std::vector<std::shared_ptr<RenderTexture>> freeTemporaries_;
   std::vector<RenderTexture*> adopted_;

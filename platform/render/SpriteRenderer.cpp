@@ -4,6 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Painter.h"
+#include "platform/render/SpriteQuad.h"
+#include "platform/render/Texture.h"
 
 namespace platform::render {
 
@@ -29,6 +31,23 @@ Rect SpriteRenderer::bounds() const {
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+const GameObject* SpriteRenderer::DescribeQuad(SpriteQuad& out) const {
+  if (!sprite_ || !sprite_->texture()) {
+    out = {};  // nothing to draw until a sprite is set
+    return gameObject();
+  }
+  if (sprite_->texture()->kind() != BaseTexture::Kind::Texture) return nullptr;
+  if (drawMode_ == SpriteDrawMode::Sliced && !sprite_->border().empty()) return nullptr;
+  out = {.texture = static_cast<const Texture*>(sprite_->texture().get()),
+         .src = sprite_->sourceRect(),
+         .local = LocalRect(),
+         .tint = color_,
+         .material = sharedMaterial().get(),
+         .flipX = flipX_,
+         .flipY = flipY_};
+  return gameObject();
 }
 
 void SpriteRenderer::Draw(Painter& painter) {

@@ -1,5 +1,6 @@
 #pragma once
 // Draws a sprite at its transform for the cameras whose culling mask holds the object's layer.
+// Setters report to the draw list, which draws plain (not sliced) sprites from its own copy.
 
 #include <memory>
 
@@ -14,21 +15,40 @@ enum class SpriteDrawMode { Simple, Sliced };
 class SpriteRenderer : public Behaviour<SpriteRenderer, Drawable> {
  public:
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void set_sprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
+  void set_sprite(std::shared_ptr<Sprite> s) {
+    sprite_ = std::move(s);
+    DrawChanged();
+  }
   Color color() const { return color_; }
-  void set_color(Color c) { color_ = c; }
+  void set_color(Color c) {
+    color_ = c;
+    DrawChanged();
+  }
   bool flipX() const { return flipX_; }
-  void set_flipX(bool f) { flipX_ = f; }
+  void set_flipX(bool f) {
+    flipX_ = f;
+    DrawChanged();
+  }
   bool flipY() const { return flipY_; }
-  void set_flipY(bool f) { flipY_ = f; }
+  void set_flipY(bool f) {
+    flipY_ = f;
+    DrawChanged();
+  }
   SpriteDrawMode drawMode() const { return drawMode_; }
-  void set_drawMode(SpriteDrawMode m) { drawMode_ = m; }
+  void set_drawMode(SpriteDrawMode m) {
+    drawMode_ = m;
+    DrawChanged();
+  }
   // Size in units for sliced drawing.
   Vector2 size() const { return size_; }
-  void set_size(Vector2 s) { size_ = s; }
+  void set_size(Vector2 s) {
+    size_ = s;
+    DrawChanged();
+  }
 
   Rect bounds() const override;
   void Draw(Painter& painter) override;
+  const GameObject* DescribeQuad(SpriteQuad& out) const override;
 
  private:
   Rect LocalRect() const;

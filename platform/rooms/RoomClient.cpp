@@ -28,7 +28,7 @@ void ForEachComponent(GameObject& go, Fn&& fn) {
 
 // ---- set-up ------------------------------------------------------------------------------------
 
-RoomClient::RoomClient(App& app, std::shared_ptr<RoomServer> server)
+RoomClient::RoomClient(App& app, std::shared_ptr<RoomLink> server)
     : app_(app), server_(std::move(server)), local_(std::make_unique<Player>(*this, 0, true)) {
   networkHook_ = app_.AddFrameHook(FramePhase::Network, [this] { Pump(); });
   flushHook_ = app_.AddFrameHook(FramePhase::EndOfFrame, [this] { Flush(); });
@@ -47,7 +47,7 @@ RoomClient& RoomClient::Of(App& app) {
   return Attach(app, RoomServer::Shared());
 }
 
-RoomClient& RoomClient::Attach(App& app, std::shared_ptr<RoomServer> server) {
+RoomClient& RoomClient::Attach(App& app, std::shared_ptr<RoomLink> server) {
   return app.services().Set(std::make_unique<RoomClient>(app, std::move(server)));
 }
 
@@ -485,6 +485,8 @@ void RoomClient::HandleJoined(const Message& m) {
   state_ = State::Joined;
   inLobby_ = false;
   app_.trace().Emit("room", "joined " + room_->name_);
+  for (const Player* p : room_->players())
+    if (!p->IsLocal()) app_.trace().Emit("room", "player present " + p->userId());
   if (m.flags & kFlagCreated) callbacks_.Each([](RoomCallbacks& t) { t.OnCreatedRoom(); });
   callbacks_.Each([](RoomCallbacks& t) { t.OnJoinedRoom(); });
 }
@@ -536,6 +538,7 @@ void RoomClient::HandlePlayerEntered(const Message& m) {
   p.nickName_ = m.name;
   p.userId_ = m.text;
   p.props_ = m.props;
+  app_.trace().Emit("room", "player entered " + p.userId_);
   callbacks_.Each([&](RoomCallbacks& t) { t.OnPlayerEnteredRoom(p); });
 }
 

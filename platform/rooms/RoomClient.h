@@ -39,13 +39,14 @@ class SessionLink;
 namespace platform::rooms {
 
 class NetworkView;
+class RoomLink;
 class RoomServer;
 
 class RoomClient : public Service {
  public:
   enum class State { Disconnected, Connecting, ConnectedToMaster, Joining, Joined, Leaving };
 
-  RoomClient(App& app, std::shared_ptr<RoomServer> server);
+  RoomClient(App& app, std::shared_ptr<RoomLink> server);
   RoomClient(const RoomClient&) = delete;
   RoomClient& operator=(const RoomClient&) = delete;
   ~RoomClient() override;
@@ -53,8 +54,8 @@ class RoomClient : public Service {
   // The current App's client; on first use it is attached to the process-wide server.
   static RoomClient& Instance();
   static RoomClient& Of(App& app);
-  // Gives `app` a client of `server`, replacing any it had.
-  static RoomClient& Attach(App& app, std::shared_ptr<RoomServer> server);
+  // Gives `app` a client of `server` (embedded or remote), replacing any it had.
+  static RoomClient& Attach(App& app, std::shared_ptr<RoomLink> server);
 
   ClientSettings& settings() { return settings_; }
   int sendRate() const { return settings_.sendRate; }
@@ -125,7 +126,7 @@ class RoomClient : public Service {
   // While lost, the connection is dropped (ClientTimeout) and connecting fails (ExceptionOnConnect).
   void SimulateNetworkLoss(bool lost);
   uint32_t connectionId() const { return conn_; }
-  RoomServer& server() { return *server_; }
+  RoomLink& server() { return *server_; }
 
  private:
   friend class Player;
@@ -180,7 +181,7 @@ class RoomClient : public Service {
   void FinishDisconnect();
 
   App& app_;
-  std::shared_ptr<RoomServer> server_;
+  std::shared_ptr<RoomLink> server_;
   ClientSettings settings_;
   uint64_t networkHook_ = 0, flushHook_ = 0;
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/rooms/MessageQueue.h"
+#include "platform/rooms/RoomLink.h"
 #include "platform/rooms/RoomSettings.h"
 #include "platform/rooms/RoomTypes.h"
 
@@ -30,7 +31,7 @@ namespace platform::rooms {
 class ServerConnection;
 class ServerRegion;
 
-class RoomServer {
+class RoomServer : public RoomLink {
  public:
   struct Stats {
     uint64_t handled = 0;    // client messages handled
@@ -47,25 +48,25 @@ class RoomServer {
   explicit RoomServer(RoomServerSettings settings);
   RoomServer(const RoomServer&) = delete;
   RoomServer& operator=(const RoomServer&) = delete;
-  ~RoomServer();
+  ~RoomServer() override;
 
   // Transport. A connection id is never 0. `account` is the backend session of the App that
   // connects (null when it has none): its signed-in user is the connection's user id.
-  uint32_t Open(std::shared_ptr<const platform::cloud::SessionLink> account = nullptr);
+  uint32_t Open(std::shared_ptr<const platform::cloud::SessionLink> account = nullptr) override;
   // The client goes away: it leaves its room at once.
-  void Close(uint32_t id);
+  void Close(uint32_t id) override;
   // Takes every message of `out` (which ends empty). False when the connection is gone.
-  bool Send(uint32_t id, MessageQueue& out);
+  bool Send(uint32_t id, MessageQueue& out) override;
   // Reads the server clock and handles the messages that are due.
-  void Advance();
+  void Advance() override;
   // Moves the messages due for the client to `in`. False when the connection is gone.
-  bool Receive(uint32_t id, MessageQueue& in);
-  double Now() const;
+  bool Receive(uint32_t id, MessageQueue& in) override;
+  double Now() const override;
 
   // Test settings.
-  void SetConditions(uint32_t id, const NetworkConditions& conditions);
+  void SetConditions(uint32_t id, const NetworkConditions& conditions) override;
   // Drops the connection: the client reads Disconnected(cause), the others see it leave.
-  void Drop(uint32_t id, DisconnectCause cause);
+  void Drop(uint32_t id, DisconnectCause cause) override;
 
   Stats stats() const;
   const RoomServerSettings& settings() const { return settings_; }

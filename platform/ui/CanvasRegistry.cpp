@@ -89,7 +89,7 @@ void CanvasRegistry::DrawItems(const CanvasWalker& walker, render::Painter& pain
       if (item.clip >= 0) painter.PushClip(walker.clips()[item.clip], render::Affine2D{});
       current = item.clip;
     }
-    item.graphic->DrawGraphic(painter, item.world, item.alpha);
+    item.graphic->DrawGraphic(painter, item.world, item.rect, item.alpha);
   }
   if (current >= 0) painter.PopClip();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/RectOps.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ComponentKinds.h"
@@ -17,23 +18,7 @@ namespace platform::ui {
 namespace {
 
 using render::Affine2D;
-
-Rect Bounds(const Rect& r, const Affine2D& m) {
-  const Vector2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x, r.y + r.height}),
-                        m.Apply({r.x + r.width, r.y + r.height})};
-  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (const auto& v : p) {
-    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
-    y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
+using render::Intersect;
 
 Affine2D Local(const Transform& t) {
   return Affine2D::FromMatrix(Matrix4::TRS(t.localPosition(), t.localEulerAngles(), t.localScale()));
@@ -66,10 +51,14 @@ void CanvasWalker::Walk(Canvas& canvas) {
 void CanvasWalker::Visit(GameObject& go, const Affine2D& parentWorld, float alpha, int clip, bool blocks) {
   if (!go.activeInHierarchy()) return;
   bool masks = false, hideGraphic = false;
+  uint8_t kinds = 0;
+  RectTransform* rt = nullptr;
   for (const auto& c : go.components()) {
     Component* comp = c.get();
-    if (comp->destroy_pending() || !comp->enabled()) continue;
     const uint8_t kind = ComponentKinds::Of(*comp);
+    kinds |= kind;
+    if ((kind & ComponentKinds::kRectTransform) && !rt && !comp->destroy_pending()) rt = static_cast<RectTransform*>(comp);
+    if (comp->destroy_pending() || !comp->enabled()) continue;
     if ((kind & ComponentKinds::kCanvas) && comp != root_ && &go != root_->gameObject() &&
         static_cast<Canvas*>(comp)->overrideSorting())
       return;
@@ -84,18 +73,22 @@ void CanvasWalker::Visit(GameObject& go, const Affine2D& parentWorld, float alph
       masks = true;
     }
   }
-  LayoutRebuilder::ApplyTo(go);
-  auto* rt = go.GetComponent<RectTransform>();
+  LayoutRebuilder::ApplyTo(go, kinds);
   const Rect r = rt ? rt->rect() : Rect{};
   const Affine2D world = parentWorld * Local(go.transform());
-  for (const auto& c : go.components())
-    if ((ComponentKinds::Of(*c) & ComponentKinds::kGraphic) && c->enabled() && !c->destroy_pending())
-      items_.push_back({static_cast<Graphic*>(c.get()), world, alpha, clip, blocks, hideGraphic, false, r});
+  if (kinds & ComponentKinds::kGraphic)
+    for (const auto& c : go.components())
+      if ((ComponentKinds::Of(*c) & ComponentKinds::kGraphic) && c->enabled() && !c->destroy_pending())
+        items_.push_back({static_cast<Graphic*>(c.get()), world, alpha, clip, blocks, hideGraphic, false, r});
   if (masks && rt) {
-    const Rect b = Bounds(r, world);
+    const Rect b = world.Bounds(r);
     clips_.push_back(clip >= 0 ? Intersect(clips_[clip], b) : b);
     clip = static_cast<int>(clips_.size()) - 1;
   }
+  // Siblings lie scattered: start loading them (and their first components) before the visits.
+  for (const auto& child : go.children()) __builtin_prefetch(child.get());
+  for (const auto& child : go.children())
+    for (const auto& c : child->components()) __builtin_prefetch(c.get());
   for (const auto& child : go.children()) Visit(*child, world, alpha, clip, blocks);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Which UI roles a component plays (canvas, group, mask, graphic, layout), worked out once per
-// component type: the canvas walk asks this of every component every frame, and a failed
-// dynamic_cast costs a string comparison of type names each time.
+// Which UI roles a component plays (canvas, group, mask, graphic, layout, rect), worked out once
+// per component type: the canvas walk asks this of every component every frame, and a failed
+// dynamic_cast costs a string comparison of type names each time. The answer is found again by
+// the address of the type's type_info, without hashing its name.
 
 #include <cstdint>
 
@@ -21,6 +22,7 @@ class ComponentKinds {
     kGraphic = 16,
     kContentSizeFitter = 32,
     kLayoutGroup = 64,
+    kRectTransform = 128,
   };
   static uint8_t Of(const Component& c);
 };

@@ -37,11 +37,12 @@ class Graphic : public Component, public ILayoutElement {
   virtual void SetNativeSize() {}
   // Hit test at a point of the object's own space.
   virtual bool Raycast(Vector2 localPoint) const;
-  // Draws over the rect; `world` maps the object's space to canvas world space.
-  virtual void DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) = 0;
-  // True, with the area in the object's own space, when drawing at `alpha` leaves no pixel of
-  // that area showing what is below (the overlay pass then skips what it hides).
-  virtual bool OpaqueArea(float alpha, Rect& area) const { return false; }
+  // Draws over `rect` (the rect transform's, as the canvas walk read it); `world` maps the
+  // object's space to canvas world space.
+  virtual void DrawGraphic(render::Painter& painter, const render::Affine2D& world, const Rect& rect, float alpha) = 0;
+  // True, with the area in the object's own space, when drawing over `rect` at `alpha` leaves no
+  // pixel of that area showing what is below (the overlay pass then skips what it hides).
+  virtual bool OpaqueArea(float alpha, const Rect& rect, Rect& area) const { return false; }
   // Nothing is drawn outside the rect.
   virtual bool drawsInsideRect() const { return true; }
 

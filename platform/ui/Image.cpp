@@ -37,8 +37,7 @@ Rect Image::AspectFit(const Rect& r) const {
   return out;
 }
 
-void Image::DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) {
-  const Rect r = rectTransform()->rect();
+void Image::DrawGraphic(render::Painter& painter, const render::Affine2D& world, const Rect& r, float alpha) {
   const Color color = DrawColor(alpha);
   if (!sprite_ || !sprite_->texture()) {
     painter.FillRect(r, world, color);
@@ -62,9 +61,8 @@ void Image::DrawGraphic(render::Painter& painter, const render::Affine2D& world,
   painter.DrawTexture(*sprite_->texture(), sprite_->sourceRect(), preserveAspect_ ? AspectFit(r) : r, world, color);
 }
 
-bool Image::OpaqueArea(float alpha, Rect& area) const {
+bool Image::OpaqueArea(float alpha, const Rect& r, Rect& area) const {
   if (DrawColor(alpha).a < 1) return false;
-  const Rect r = rectTransform()->rect();
   if (!sprite_ || !sprite_->texture()) {
     area = r;
     return true;

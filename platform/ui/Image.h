@@ -40,8 +40,8 @@ class Image : public Behaviour<Image, Graphic> {
   void SetNativeSize() override;
   float preferredWidth() const override;
   float preferredHeight() const override;
-  void DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) override;
-  bool OpaqueArea(float alpha, Rect& area) const override;
+  void DrawGraphic(render::Painter& painter, const render::Affine2D& world, const Rect& rect, float alpha) override;
+  bool OpaqueArea(float alpha, const Rect& rect, Rect& area) const override;
 
  private:
   Rect AspectFit(const Rect& r) const;

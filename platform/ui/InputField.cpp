@@ -6,6 +6,7 @@
 #include "platform/data/Utf16.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
 
@@ -111,11 +112,13 @@ void InputField::Refresh() {
     if (contentType_ == ContentType::Password || contentType_ == ContentType::Pin) {
       if (contentType_ == ContentType::Password) l->set_text(std::string(static_cast<size_t>(Utf16::Length(text_)), '*'));
       else l->set_text(text_);
-    } else {
+    } else if (composition_.empty()) {
       l->set_text(text_);
+    } else {
+      l->set_text(text_ + composition_);
     }
   }
-  if (Graphic* p = placeholder_.get()) p->set_enabled(text_.empty());
+  if (Graphic* p = placeholder_.get()) p->set_enabled(text_.empty() && composition_.empty());
 }
 
 void InputField::ActivateInputField() {
@@ -123,13 +126,16 @@ void InputField::ActivateInputField() {
   focused_ = true;
   canceled_ = false;
   original_ = text_;
-  input::Input::Of(app()).BeginTextInput();
+  input::Input& in = input::Input::Of(app());
+  if (const auto* rect = gameObject()->GetComponent<RectTransform>()) in.set_textInputArea(rect->worldRect());
+  in.BeginTextInput();
   if (EventSystem::Of(app()).currentSelectedGameObject() != gameObject()) Select();
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  composition_.clear();
   if (canceled_ && restoreOnEscape_) set_text(original_);
   input::Input::Of(app()).EndTextInput();
   onEndEdit.Invoke(text_);
@@ -142,8 +148,20 @@ void InputField::OnSelect() {
   ActivateInputField();
 }
 
+void InputField::KeepFocusWhenSelecting(GameObject* go) {
+  if (go) keepers_.emplace_back(go);
+}
+
+bool InputField::Keeps(const GameObject* selected) const {
+  if (!selected) return false;
+  for (const Weak<GameObject>& k : keepers_)
+    if (const GameObject* g = k.get(); g && (selected == g || selected->IsChildOf(g))) return true;
+  return false;
+}
+
 void InputField::OnDeselect() {
   Selectable::OnDeselect();
+  if (Keeps(EventSystem::Of(app()).currentSelectedGameObject())) return;
   DeactivateInputField();
 }
 
@@ -157,10 +175,19 @@ void InputField::OnDisable() {
   Selectable::OnDisable();
 }
 
+void InputField::FollowComposition(const std::string& now) {
+  if (now == composition_ || readOnly_) return;
+  composition_ = now;
+  Refresh();
+}
+
 void InputField::Update() {
   if (!focused_) return;
   const input::Input& in = input::Input::Of(app());
+  const bool composing = !composition_.empty() || !in.compositionString().empty();
   if (!in.inputString().empty()) Append(in.inputString());
+  FollowComposition(in.compositionString());
+  if (composing) return;  // keys belong to the input method meanwhile
   if (in.GetKeyDown(input::Key::Backspace)) Backspace();
   if (in.GetKeyDown(input::Key::Return)) {
     if (lineType_ == LineType::MultiLineNewline) {

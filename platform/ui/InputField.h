@@ -3,8 +3,11 @@
 // text input in a window, injected text in tests and scripts), Backspace, Return (submit) and
 // Escape (cancel: the text goes back to what it was). The character limit counts UTF-16 units;
 // the content type filters what may be typed. onValueChanged fires only when the text changes.
+// While an input method composes (Korean, Japanese), the composition shows after the text without
+// being part of it, and Backspace and Return go to the input method.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
@@ -40,10 +43,15 @@ class InputField : public Behaviour<InputField, Selectable>, public IPointerClic
   bool restoreOriginalTextOnEscape() const { return restoreOnEscape_; }
   void set_restoreOriginalTextOnEscape(bool r) { restoreOnEscape_ = r; }
   bool isFocused() const { return focused_; }
+  // The input method's text shown after text() while focused; empty when none.
+  const std::string& composition() const { return composition_; }
   bool wasCanceled() const { return canceled_; }
 
   void ActivateInputField();
   void DeactivateInputField();
+  // Selecting `go` (or an object inside it) keeps the field focused, as a send button beside it
+  // does; whoever is selected then hands the selection back with EventSystem when done.
+  void KeepFocusWhenSelecting(GameObject* go);
   // Adds `typed` as if it were typed: filtered, limited, one change notification.
   void Append(std::string_view typed);
 
@@ -64,11 +72,15 @@ class InputField : public Behaviour<InputField, Selectable>, public IPointerClic
   bool Accepts(const std::string& current, char32_t c) const;
   void Backspace();
   void Refresh();
+  void FollowComposition(const std::string& now);
+  bool Keeps(const GameObject* selected) const;
 
   std::string text_;
   std::string original_;
+  std::string composition_;
   Weak<Label> textComponent_;
   Weak<Graphic> placeholder_;
+  std::vector<Weak<GameObject>> keepers_;
   int limit_ = 0;
   ContentType contentType_ = ContentType::Standard;
   LineType lineType_ = LineType::SingleLine;

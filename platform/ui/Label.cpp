@@ -188,9 +188,8 @@ void Label::EnsureRaster(float scale, float width) {
   rasterColor_ = base;
 }
 
-void Label::DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) {
+void Label::DrawGraphic(render::Painter& painter, const render::Affine2D& world, const Rect& r, float alpha) {
   if (text_.empty()) return;
-  const Rect r = rectTransform()->rect();
   const render::TextLayout& layout = LayoutAt(r.width);
   const float s = std::sqrt(std::fabs((painter.view() * world).Determinant()));
   if (s <= 1e-4f) return;

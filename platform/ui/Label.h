@@ -72,7 +72,7 @@ class Label : public Behaviour<Label, Graphic> {
   float effectiveFontSize() const;
   void ForceMeshUpdate() { Restyle(); }
 
-  void DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) override;
+  void DrawGraphic(render::Painter& painter, const render::Affine2D& world, const Rect& rect, float alpha) override;
   // Text may overflow its rect.
   bool drawsInsideRect() const override { return false; }
 

@@ -28,6 +28,10 @@ void Settle(GameObject& go) {
 void LayoutRebuilder::ApplyTo(GameObject& go) {
   uint8_t kinds = 0;
   for (const auto& c : go.components()) kinds |= ComponentKinds::Of(*c);
+  ApplyTo(go, kinds);
+}
+
+void LayoutRebuilder::ApplyTo(GameObject& go, uint8_t kinds) {
   if (kinds & ComponentKinds::kContentSizeFitter)
     for (const auto& c : go.components())
       if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && f->isActiveAndEnabled()) f->Fit();

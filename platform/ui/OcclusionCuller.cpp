@@ -3,30 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/RectOps.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform::ui {
 
 namespace {
 
+using render::Intersect;
+
 constexpr float kEps = 1e-3f;
-
-Rect Bounds(const Rect& r, const render::Affine2D& m) {
-  const Vector2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x, r.y + r.height}),
-                        m.Apply({r.x + r.width, r.y + r.height})};
-  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (const auto& v : p) {
-    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
-    y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
 
 bool Contains(const Rect& outer, const Rect& inner) {
   return inner.x >= outer.x - kEps && inner.y >= outer.y - kEps &&
@@ -47,15 +33,15 @@ void OcclusionCuller::Begin(const Rect& screen, float margin) {
 bool OcclusionCuller::Hidden(const UiItem& item, const std::vector<Rect>& clips) {
   if (item.hidden || item.alpha <= 0) return false;
   const Graphic& g = *item.graphic;
-  Rect bounds = Bounds(item.rect, item.world);
+  Rect bounds = item.world.Bounds(item.rect);
   if (item.clip >= 0) bounds = Intersect(bounds, clips[item.clip]);
   // What may draw outside its rect is hidden only when the whole screen is.
   const Rect& drawn = g.drawsInsideRect() ? bounds : screen_;
   for (int i = 0; i < count_; ++i)
     if (Contains(covers_[i], drawn)) return true;
   Rect opaque;
-  if (AxisAligned(item.world) && g.OpaqueArea(item.alpha, opaque)) {
-    Rect area = Intersect(Bounds(opaque, item.world), screen_);
+  if (AxisAligned(item.world) && g.OpaqueArea(item.alpha, item.rect, opaque)) {
+    Rect area = Intersect(item.world.Bounds(opaque), screen_);
     if (item.clip >= 0) area = Intersect(area, clips[item.clip]);
     AddCover(area);
   }

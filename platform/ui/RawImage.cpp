@@ -13,8 +13,7 @@ void RawImage::SetNativeSize() {
   rt->set_sizeDelta({preferredWidth(), preferredHeight()});
 }
 
-void RawImage::DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) {
-  const Rect r = rectTransform()->rect();
+void RawImage::DrawGraphic(render::Painter& painter, const render::Affine2D& world, const Rect& r, float alpha) {
   const Color color = DrawColor(alpha);
   if (!texture_) {
     painter.FillRect(r, world, color);
@@ -25,13 +24,13 @@ void RawImage::DrawGraphic(render::Painter& painter, const render::Affine2D& wor
   painter.DrawTexture(*texture_, src, r, world, color);
 }
 
-bool RawImage::OpaqueArea(float alpha, Rect& area) const {
+bool RawImage::OpaqueArea(float alpha, const Rect& rect, Rect& area) const {
   if (DrawColor(alpha).a < 1) return false;
   if (texture_) {
     if (texture_->kind() != render::BaseTexture::Kind::Texture) return false;
     if (!static_cast<const render::Texture&>(*texture_).opaque()) return false;
   }
-  area = rectTransform()->rect();
+  area = rect;
   return true;
 }
 

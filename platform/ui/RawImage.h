@@ -19,8 +19,8 @@ class RawImage : public Behaviour<RawImage, Graphic> {
   void SetNativeSize() override;
   float preferredWidth() const override { return texture_ ? static_cast<float>(texture_->width()) * uv_.width : 0; }
   float preferredHeight() const override { return texture_ ? static_cast<float>(texture_->height()) * uv_.height : 0; }
-  void DrawGraphic(render::Painter& painter, const render::Affine2D& world, float alpha) override;
-  bool OpaqueArea(float alpha, Rect& area) const override;
+  void DrawGraphic(render::Painter& painter, const render::Affine2D& world, const Rect& rect, float alpha) override;
+  bool OpaqueArea(float alpha, const Rect& rect, Rect& area) const override;
 
  private:
   std::shared_ptr<render::BaseTexture> texture_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "avatar/rig/CharacterDirection.h"
 #include "avatar/rig/CharacterEmoge.h"
 #include "avatar/rig/CharacterEye.h"
+#include "avatar/rig/CharacterFrontHair.h"
 #include "avatar/rig/CharacterHairMovement.h"
 #include "avatar/rig/CharacterInner.h"
 #include "avatar/rig/CharacterOnepiece.h"
@@ -28,6 +31,7 @@
 #include "platform/core/Harness.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SkinnedSpriteRenderer.h"
 #include "platform/render/Texture.h"
 
 namespace brisora {
@@ -385,6 +389,82 @@ TEST_F(Rig, RendersAFigureHeadless) {
       ASSERT_TRUE(px);
       EXPECT_NE(px->GetPixel(0, 0), (platform::render::Color32{0, 0, 0, 255})) << p.y;
     }
+  }
+}
+
+namespace bent {
+
+using platform::render::SkinnedSpriteRenderer;
+
+// How far the top and the bottom rows of a skinned picture moved from their bind places.
+struct RowMoves {
+  float top = 0, bottom = 0;
+};
+RowMoves Moves(SkinnedSpriteRenderer* r) {
+  EXPECT_TRUE(r && r->Skin());
+  if (!r || !r->Skin()) return {};
+  const auto bind = r->bindVertices();
+  const auto now = r->skinnedVertices();
+  float lo = bind[0].local.y, hi = lo;
+  for (const auto& v : bind) lo = std::min(lo, v.local.y), hi = std::max(hi, v.local.y);
+  RowMoves m;
+  for (size_t i = 0; i < bind.size(); ++i) {
+    const float d = std::hypot(now[i].local.x - bind[i].local.x, now[i].local.y - bind[i].local.y);
+    if (bind[i].local.y == hi) m.top = std::max(m.top, d);
+    if (bind[i].local.y == lo) m.bottom = std::max(m.bottom, d);
+  }
+  return m;
+}
+
+SkinnedSpriteRenderer* Skinned(SpriteRenderer* r) { return dynamic_cast<SkinnedSpriteRenderer*>(r); }
+
+}  // namespace bent
+
+// Both hair layers and the skirt are skinned: the sway of the lower hair bones and a turned thigh
+// move the lower ends of their pictures and leave the tops where they are.
+TEST_F(Rig, HairAndSkirtPicturesBendWithTheirBones) {
+  auto& renderer = platform::render::Renderer::Create(*app_, {.width = 540, .height = 960});
+  ASSERT_TRUE(renderer.ok()) << renderer.error();
+  auto* cam = GameObject::Create("Main Camera")->AddComponent<platform::render::Camera>();
+  cam->set_orthographicSize(2.6f);
+  cam->transform().set_localPosition({0, 2.2f, -10});
+  cam->set_backgroundColor(platform::Color::Black());
+  CharacterData outfit;
+  outfit.frontHair = 120001;
+  outfit.backHair = 130037;
+  outfit.inner = 210001;
+  outfit.skirt = 240001;
+  outfit.shoes = 260001;
+  Both([&](Character& c) { c.SetPartsData(outfit); });
+  for (Character* rig : {front_, side_}) {
+    SCOPED_TRACE(rig == front_ ? "front" : "side");
+    CharacterHair* hairs[] = {rig->CharacterBackHair(), rig->CharacterFrontHair()};
+    std::vector<bent::SkinnedSpriteRenderer*> hair;
+    for (CharacterHair* h : hairs)
+      for (SpriteRenderer* r : {h->HairSkin(), h->HairOther()}) hair.push_back(bent::Skinned(r));
+    bent::SkinnedSpriteRenderer* skirt = bent::Skinned(rig->CharacterSkirt()->SkirtSpriteRenderer());
+    for (auto* r : hair) ASSERT_TRUE(r && r->bound());
+    ASSERT_TRUE(skirt && skirt->bound());
+    for (auto* r : hair) EXPECT_LT(bent::Moves(r).bottom, 1e-4f) << "the rest pose is the bind pose";
+
+    rig->CharacterBone()->BoneHead()->GetComponent<CharacterHairMovement>()->Settle();
+    rig->CharacterBone()->BoneLThigh()->transform().set_localEulerAngles({0, 0, 30});
+    rig->CharacterSkirt()->UpdateSkirtBone();
+    for (auto* r : {hair[0], hair[2], skirt}) {
+      const bent::RowMoves m = bent::Moves(r);
+      EXPECT_LT(m.top, 1e-4f) << r->gameObject()->name();
+      EXPECT_GT(m.bottom, 0.15f) << r->gameObject()->name();
+    }
+  }
+  // A picture to look at: the front view with the settled sway and the turned thigh.
+  avatar_->SetDirection(Dir::F);
+  front_->CharacterBone()->BoneLThigh()->transform().set_localEulerAngles({0, 0, 30});
+  front_->CharacterBone()->BoneRThigh()->transform().set_localEulerAngles({0, 0, -20});
+  h_.Step();
+  front_->CharacterSkirt()->UpdateSkirtBone();
+  h_.Step();
+  if (const char* dirEnv = std::getenv("BRISORA_RIG_SHOTS")) {
+    EXPECT_TRUE(renderer.Screenshot(std::filesystem::path(dirEnv) / "avatar_bent.png").ok());
   }
 }
 

@@ -221,9 +221,9 @@ TEST_F(UserRecord, AccountMoveWritesTheNewRecordFirstAndReportsAFailedWrite) {
   }
 }
 
-// A link that fails at the backend sign-in or at the search for the account's record leaves the
-// guest signed in on its record, instance and index; at the sign-in the guest also keeps writing
-// and is the same player at the next start.
+// A link that fails at the backend sign-in or at the search for the account's record (after the
+// games sign-in succeeded) leaves the guest signed in on its record, instance and index; the guest
+// keeps writing and is the same player at the next start.
 TEST_F(UserRecord, FailedAccountLinkLeavesTheGuestAsItWas) {
   for (const bool atSignIn : {true, false}) {
     SCOPED_TRACE(atSignIn ? "sign-in fails" : "search fails");
@@ -252,26 +252,27 @@ TEST_F(UserRecord, FailedAccountLinkLeavesTheGuestAsItWas) {
         EXPECT_EQ(auth.UserId(), guest);
       } else {
         ASSERT_EQ(*signedIn, CallbackResult::SUCCESS);
-        for (int n = 0; n < UserDB::kReadTries; ++n) backend->hooks().FailNext(UserAddress(3), "users/" + auth.UserId());
+        const std::string games = auth.UserId();
+        for (int n = 0; n < UserDB::kReadTries; ++n) backend->hooks().FailNext(UserAddress(3), "users/" + games);
         std::optional<CallbackResult> moved;
-        db.TransmitUserData(auth.UserId(), [&](CallbackResult r) { moved = r; });
+        db.TransmitUserData(games, [&](CallbackResult r) { moved = r; });
         ASSERT_TRUE(h.RunUntil([&] { return moved.has_value(); }, 2000));
         EXPECT_EQ(*moved, CallbackResult::FAIL);
-        EXPECT_EQ(RecordInstance(auth.UserId()), -1);
+        EXPECT_EQ(RecordInstance(games), -1);
+        EXPECT_TRUE(auth.CheckIsAnonymous());
+        EXPECT_EQ(auth.UserId(), guest);
       }
       EXPECT_EQ(Player(app).userData.userId, guest);
       EXPECT_EQ(db.curUserServerURL, UserAddress(guestInstance));
       EXPECT_EQ(LocalDataLoader::Instance().GetLocalIntigerData(UserDB::kServerIndexKey), indexBefore);
       EXPECT_EQ(Stored(UserAddress(guestInstance), "users/" + guest)["coin"], 300);
-      if (atSignIn) Player(app).AddCoin(5);
+      Player(app).AddCoin(5);
     }
-    if (atSignIn) {
-      EXPECT_TRUE(RunUntilReal([&] { return Stored(UserAddress(guestInstance), "users/" + guest)["coin"] == 305; }, 5));
-      h.RemoveApp(app);
-      platform::App& again = BootGuest(dataDir);
-      EXPECT_EQ(Player(again).userData.userId, guest);
-      EXPECT_EQ(Player(again).userData.coin, 305);
-    }
+    EXPECT_TRUE(RunUntilReal([&] { return Stored(UserAddress(guestInstance), "users/" + guest)["coin"] == 305; }, 5));
+    h.RemoveApp(app);
+    platform::App& again = BootGuest(dataDir);
+    EXPECT_EQ(Player(again).userData.userId, guest);
+    EXPECT_EQ(Player(again).userData.coin, 305);
     while (h.appCount()) h.RemoveApp(h.app(h.appCount() - 1));
   }
 }

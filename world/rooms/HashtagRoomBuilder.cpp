@@ -13,6 +13,7 @@
 #include "world/rooms/HashtagRoomManager.h"
 #include "world/rooms/MakeHashtagRoomManager.h"
 #include "world/rooms/MaskHashtagRoomPanel.h"
+#include "world/rooms/RoomWindow.h"
 #include "world/rooms/SearchHashtagRoomManager.h"
 
 namespace brisora {
@@ -45,8 +46,8 @@ platform::ui::Button* Action(const char* name, GameObject* parent, const K::Box&
   return b;
 }
 
-GameObject* Window(const char* name, GameObject* canvas, Vector2 size) {
-  GameObject* window = K::Image(name, canvas, {size, {0, 0}}, P::kWindow)->gameObject();
+GameObject* Window(const char* name, Vector2 size) {
+  GameObject* window = K::Image(name, RoomWindow::WindowCanvas(), {size, {0, 0}}, P::kWindow)->gameObject();
   window->SetActive(false);
   return window;
 }
@@ -54,17 +55,17 @@ GameObject* Window(const char* name, GameObject* canvas, Vector2 size) {
 }  // namespace
 
 void HashtagRoomBuilder::Build(HashtagRoomManager& hub, GameObject* canvas, float top) {
-  Action("btnHashtagRoomList", canvas, {{220, 100}, {540 - 130, -960 + 260}}, Tr("word_channel"), &hub,
+  Action("btnHashtagRoomList", canvas, {{220, 100}, {540 - 130, top - 330}}, Tr("word_channel"), &hub,
          &HashtagRoomManager::OnClickedHashtagRoomList);
-  hub.hashtagPanel = BuildList(hub, canvas);
-  BuildSelect(hub, canvas);
-  BuildCode(hub, canvas);
-  BuildForm(hub, canvas);
+  hub.hashtagPanel = BuildList(hub);
+  BuildSelect(hub);
+  BuildCode(hub);
+  BuildForm(hub);
 }
 
 // The list window: title, close, make and search at the top, the rows below, the not-found area.
-HashtagPanel* HashtagRoomBuilder::BuildList(HashtagRoomManager& hub, GameObject* canvas) {
-  GameObject* window = Window("hashtagPanel", canvas, {960, 1200});
+HashtagPanel* HashtagRoomBuilder::BuildList(HashtagRoomManager& hub) {
+  GameObject* window = Window("hashtagPanel", {960, 1200});
   auto* panel = window->AddComponent<HashtagPanel>();
   panel->rectTr = window;
   K::Text("txtHashtagListTitle", window, {{600, 80}, {0, 530}}, kBody, Tr("word_channel"));
@@ -103,9 +104,9 @@ void HashtagRoomBuilder::BuildRowTemplate(HashtagPanel& panel, GameObject* windo
   go->SetActive(false);
 }
 
-void HashtagRoomBuilder::BuildSelect(HashtagRoomManager& hub, GameObject* canvas) {
+void HashtagRoomBuilder::BuildSelect(HashtagRoomManager& hub) {
   auto* select = Sub<HashtagRoomJoinSelectManager>(hub, "HashtagRoomJoinSelectManager");
-  GameObject* window = Window("joinSelectPanel", canvas, {760, 480});
+  GameObject* window = Window("joinSelectPanel", {760, 480});
   select->joinSelectPanel = window;
   select->txtHashtag = K::Text("txtHashtag", window, {{600, 90}, {0, 150}}, kBody);
   Action("btnQuickJoin", window, {{300, 120}, {-170, -40}}, Tr("word_quick_join"), select,
@@ -116,9 +117,9 @@ void HashtagRoomBuilder::BuildSelect(HashtagRoomManager& hub, GameObject* canvas
 }
 
 // Four digit boxes over one tap area, the hidden field that takes the keyboard, done and close.
-void HashtagRoomBuilder::BuildCode(HashtagRoomManager& hub, GameObject* canvas) {
+void HashtagRoomBuilder::BuildCode(HashtagRoomManager& hub) {
   auto* code = Sub<CodeHashtagRoomManager>(hub, "CodeHashtagRoomManager");
-  GameObject* window = Window("codePanel", canvas, {760, 560});
+  GameObject* window = Window("codePanel", {760, 560});
   code->panelRectTr = window;
   GameObject* boxes = K::Rect("codeInputFieldPanel", window, {{640, 170}, {0, 60}});
   auto* field = boxes->AddComponent<CodeInputFieldPanel>();
@@ -136,10 +137,10 @@ void HashtagRoomBuilder::BuildCode(HashtagRoomManager& hub, GameObject* canvas) 
   Action("btnCloseCode", window, {{90, 90}, {320, 230}}, "X", code, &CodeHashtagRoomManager::OnClickedCloseCodeHashtagRoomPane);
 }
 
-void HashtagRoomBuilder::BuildForm(HashtagRoomManager& hub, GameObject* canvas) {
+void HashtagRoomBuilder::BuildForm(HashtagRoomManager& hub) {
   auto* make = Sub<MakeHashtagRoomManager>(hub, "MakeHashtagRoomManager");
   Sub<SearchHashtagRoomManager>(hub, "SearchHashtagRoomManager");
-  GameObject* window = Window("makeHashtagRoomPanel", canvas, {760, 520});
+  GameObject* window = Window("makeHashtagRoomPanel", {760, 520});
   auto* form = window->AddComponent<MaskHashtagRoomPanel>();
   form->panelRectTr = window;
   make->makeHashtagRoomPanel = form;

@@ -1,6 +1,6 @@
 #pragma once
-// Builds the room-change interface of the world on `canvas`: the list button, the world list
-// window with its row template, the quick-or-code choice, the code panel with four boxes and its
+// Builds the room-change interface of the world: the list button on `canvas`; on the room-window
+// canvas the world list window with its row template, the quick-or-code choice, the code panel with four boxes and its
 // hidden field, and the new-world form; puts the four sub-managers under `hub` and wires every
 // button. The builder keeps nothing.
 
@@ -19,11 +19,11 @@ class HashtagRoomBuilder {
   static void Build(HashtagRoomManager& hub, platform::GameObject* canvas, float top);
 
  private:
-  static HashtagPanel* BuildList(HashtagRoomManager& hub, platform::GameObject* canvas);
+  static HashtagPanel* BuildList(HashtagRoomManager& hub);
   static void BuildRowTemplate(HashtagPanel& panel, platform::GameObject* window);
-  static void BuildSelect(HashtagRoomManager& hub, platform::GameObject* canvas);
-  static void BuildCode(HashtagRoomManager& hub, platform::GameObject* canvas);
-  static void BuildForm(HashtagRoomManager& hub, platform::GameObject* canvas);
+  static void BuildSelect(HashtagRoomManager& hub);
+  static void BuildCode(HashtagRoomManager& hub);
+  static void BuildForm(HashtagRoomManager& hub);
 };
 
 }  // namespace brisora

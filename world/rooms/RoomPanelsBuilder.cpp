@@ -4,6 +4,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "world/rooms/WorldInfoPanel.h"
 #include "world/rooms/WorldInfoUserPanel.h"
+#include "world/rooms/RoomWindow.h"
 #include "world/rooms/WorldUserInfoPanel.h"
 
 namespace brisora {
@@ -21,7 +22,7 @@ constexpr platform::Vector2 kSlot{290, 150};
 }  // namespace
 
 RoomPanelsBuilder::Panels RoomPanelsBuilder::Build(GameObject* canvas, float top, Actions actions) {
-  Panels panels{BuildInfoBox(canvas, top), BuildWindow(canvas)};
+  Panels panels{BuildInfoBox(canvas, top), BuildWindow(RoomWindow::WindowCanvas())};
   if (auto* b = panels.info->GetComponent<platform::ui::Button>())
     b->onClick.Add(panels.info, [info = panels.info] { info->OnClickedOpenWorldUserInfo(); });
   panels.info->onOpenUserInfo = std::move(actions.open);

@@ -1,6 +1,6 @@
 #pragma once
-// Builds the room information box (top left of the world canvas) and the player list window with
-// its slot template under `canvas`, and wires their buttons to the given actions. The caller owns
+// Builds the room information box (top left of `canvas`) and the player list window with its
+// slot template (on the room-window canvas), and wires their buttons to the given actions. The caller owns
 // the panels through the scene; the builder keeps nothing.
 
 #include <functional>

@@ -1,8 +1,16 @@
 #include "world/rooms/RoomWindow.h"
 
+#include "app/widgets/UiKit.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/App.h"
 
 namespace brisora {
+
+platform::GameObject* RoomWindow::WindowCanvas() {
+  platform::GameObject* canvas = platform::App::Current().Find(kCanvasName);
+  if (canvas && !canvas->destroy_pending()) return canvas;
+  return UiKit::Canvas(kCanvasName, nullptr, kCanvasOrder);
+}
 
 void RoomWindow::Open(platform::GameObject* window) {
   if (!window) return;

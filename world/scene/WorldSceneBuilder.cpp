@@ -29,12 +29,14 @@
 #include "world/rooms/WorldUserInfoPanel.h"
 #include "world/scene/ApprochInteractManager.h"
 #include "world/scene/CameraManager.h"
+#include "world/chat/ChatManager.h"
+#include "world/chat/ChatPanel.h"
+#include "world/chat/ChatPanelBuilder.h"
+#include "world/chat/EmoticonManager.h"
 #include "world/scene/CharCanvasManager.h"
 #include "world/scene/CharacterInfoManager.h"
-#include "world/scene/ChatManager.h"
 #include "world/scene/DestinationPointerManager.h"
 #include "world/scene/DisplayCharacterManager.h"
-#include "world/scene/EmoticonManager.h"
 #include "world/scene/HeartAdManager.h"
 #include "world/scene/HoverManager.h"
 #include "world/scene/HoverUI.h"
@@ -131,7 +133,7 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   root->AddComponent<platform::rooms::NetworkView>()->SetViewId(WorldManager::kRoomViewId);
   Manager<WorldRoomPropertyManager>(root, "WorldRoomPropertyManager");
   Manager<WorldFriendManager>(root, "WorldFriendManager");
-  Manager<ChatManager>(root, "ChatManager");
+  auto* chat = Manager<ChatManager>(root, "ChatManager");
   Manager<CharacterManager>(root, "CharacterManager");
   auto* camera = Manager<CameraManager>(root, "CameraManager");
   camera->mainCamera = platform::render::Camera::main();
@@ -140,7 +142,7 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   auto* player = Manager<PlayerManager>(root, "PlayerManager");
   auto* pointer = Manager<DestinationPointerManager>(root, "DestinationPointerManager");
   BuildPointer(pointer->gameObject());
-  Manager<EmoticonManager>(root, "EmoticonManager");
+  ChatPanel* chatPanel = ChatPanelBuilder::BuildWorldChat(*chat, Manager<EmoticonManager>(root, "EmoticonManager"));
   auto* info = Manager<WorldInfoManager>(root, "WorldInfoManager");
   BuildLaterManagers(root);
   auto* canvas = Manager<CharCanvasManager>(root, "CharCanvasManager");
@@ -148,6 +150,13 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   Manager<PresetManager>(root, "PresetManager");
   Manager<HoverManager>(root, "HoverManager");
   Manager<YSortManager>(root, "YSortManager")->SetWorldBounds(layout.yTop, layout.yBottom);
+  chat->setWorldHover = [](bool hover) { HoverManager::SetHover(hover); };
+  chat->followLocalAvatar = [cam = platform::Weak<CameraManager>(camera)] {
+    const CharacterManager* characters = CharacterManager::Instance();
+    world::Character* me = characters ? characters->myCharacter.get() : nullptr;
+    if (cam.get() && me) cam->MoveToFollowSmooth(me->cameraTargetTr.get());
+  };
+  player->charMoveCallback.Add(chatPanel, [chatPanel] { chatPanel->CharMove(); });
   player->cameraMgr = camera;
   player->charCanvasMgr = canvas;
   player->destinationPointerMgr = pointer;

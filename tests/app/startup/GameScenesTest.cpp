@@ -73,7 +73,9 @@ TEST_F(StandIns, TopControlsStayVisibleAndTappableBelowTheBanner) {
   ASSERT_TRUE(Tap(app, "customButton"));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 10));
   h.Step(2);
+  EXPECT_TRUE(BelowBanner(app, "CustomTopUI")) << "the whole bar, not only the buttons' centres";
   for (const char* button : {"noneSaveButton", "trashButton", "saveButton"}) {
+    EXPECT_TRUE(BelowBanner(app, button));
     ASSERT_TRUE(Tap(app, button)) << button;
     EXPECT_NE(app.Find("ChoicePopup"), nullptr) << button << " asks its question";
     ASSERT_TRUE(Tap(app, "rightButton"));  // cancel

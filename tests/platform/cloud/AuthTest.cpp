@@ -66,6 +66,60 @@ TEST_F(AuthTest, AGamesAccountIsStableAndNotTheGuest) {
   EXPECT_NE(Uid(AddPlayer()), guest);  // every new guest is a new account
 }
 
+// A link keeps the guest as the current and kept user until it is confirmed; an abandoned link
+// writes as the guest again, and either way the next start restores the user the link ended with.
+TEST_F(AuthTest, ALinkKeepsTheGuestUntilConfirmedAndAnAbandonedOneReturnsToIt) {
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "confirmed" : "abandoned");
+    const auto dataDir = h.NewTempDir();
+    App& app = AddApp(dataDir);
+    std::string guest, games;
+    {
+      App::Scope s(app);
+      guest = Await(Auth::GetInstance().SignInAnonymouslyAsync()).Result().userId;
+      const auto& t = Await(Auth::GetInstance().LinkWithGamesTokenAsync(GamesToken("player-9", guest)));
+      ASSERT_TRUE(t.IsCompletedSuccessfully()) << t.Error().message;
+      games = t.Result().userId;
+      ASSERT_NE(games, guest);
+      EXPECT_EQ(Auth::GetInstance().CurrentUser()->userId, guest);
+      ASSERT_TRUE(Auth::GetInstance().PendingLink());
+      EXPECT_EQ(Auth::GetInstance().PendingLink()->userId, games);
+      // While pending the connection is the games account's: it writes its own record.
+      EXPECT_TRUE(Await(Ref(app, InstanceRole::User, "users/" + games + "/coin").SetValueAsync(1)).IsCompletedSuccessfully());
+      if (confirm) {
+        EXPECT_TRUE(Auth::GetInstance().ConfirmLink());
+      } else {
+        Auth::GetInstance().AbandonLink();
+      }
+      EXPECT_FALSE(Auth::GetInstance().PendingLink());
+      EXPECT_EQ(Auth::GetInstance().CurrentUser()->userId, confirm ? games : guest);
+      EXPECT_EQ(Auth::GetInstance().IsAnonymous(), !confirm);
+    }
+    const std::string now = confirm ? games : guest, other = confirm ? guest : games;
+    // The connection acts as the user the link ended with, and only as it.
+    EXPECT_TRUE(Await(Ref(app, InstanceRole::User, "users/" + now + "/coin").SetValueAsync(2)).IsCompletedSuccessfully());
+    if (!confirm) {
+      EXPECT_FALSE(Await(Ref(app, InstanceRole::User, "users/" + other + "/coin").SetValueAsync(2)).IsCompletedSuccessfully());
+    }
+    h.RemoveApp(app);
+    App& next = AddApp(dataDir);
+    App::Scope s(next);
+    ASSERT_TRUE(Auth::GetInstance().IsSignedIn());
+    EXPECT_EQ(Auth::GetInstance().CurrentUser()->userId, now);
+    EXPECT_TRUE(Await(Ref(next, InstanceRole::User, "users/" + now + "/coin").SetValueAsync(3)).IsCompletedSuccessfully());
+    h.RemoveApp(next);
+  }
+}
+
+TEST_F(AuthTest, ALinkNeedsASignedInGuest) {
+  App& app = AddApp();
+  App::Scope s(app);
+  EXPECT_EQ(Await(Auth::GetInstance().LinkWithGamesTokenAsync(GamesToken("player-9", "n"))).Error().code,
+            ErrorCode::InvalidArgument);
+  EXPECT_FALSE(Auth::GetInstance().IsSignedIn());
+  EXPECT_FALSE(Auth::GetInstance().ConfirmLink());
+}
+
 TEST_F(AuthTest, MalformedTokensFailWithoutShowingTheToken) {
   testkit::LogCapture log;
   App& app = AddApp();

@@ -104,9 +104,24 @@ TEST_F(BlitCacheTest, EvictsTheLeastRecentlyUsedOverBudgetAndReusesTheirTextures
 
 TEST_F(BlitCacheTest, UnusedCopiesAgeOut) {
   auto t = Texture::Create(4, 4, {1, 2, 3, 255});
-  Get(*t, 10, 10);
+  BlitHint kept, dropped;
+  Get(*t, 10, 10, 0, &kept);
+  Get(*t, 12, 12, 0, &dropped);
+  // A site that reissues its last copy keeps it alive; the other ages out, and its hint with it.
+  for (uint64_t f = 0; f <= BlitCache::kKeepFrames + 1; ++f) {
+    EXPECT_TRUE(cache_->Keep(kept));
+    cache_->EndFrame();
+  }
+  EXPECT_EQ(cache_->size(), 1u);
+  EXPECT_FALSE(cache_->Keep(dropped));
+  const BlitHint old = dropped;
+  Get(*t, 14, 14, 0, &dropped);  // a new copy in the freed slot: the old hint still misses
+  EXPECT_EQ(dropped.slot, old.slot);
+  EXPECT_FALSE(cache_->Keep(old));
+  EXPECT_TRUE(cache_->Keep(dropped));
   for (uint64_t f = 0; f <= BlitCache::kKeepFrames + 1; ++f) cache_->EndFrame();
   EXPECT_EQ(cache_->size(), 0u);
+  EXPECT_FALSE(cache_->Keep(kept));
 }
 
 TEST_F(BlitCacheTest, AMovingSiteKeepsANearCopyAndAStillOneGetsItsExactCopy) {

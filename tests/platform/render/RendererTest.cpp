@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/Harness.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
@@ -162,6 +164,68 @@ TEST_F(RendererTest, TheScreenIsClearedOnceAFrame) {
       }
     EXPECT_EQ(clears, 1);
   }
+}
+
+// Sprites are drawn from the draw list's own copy of them: every change made after a frame
+// shows in the next one, through setters, the transform, the texture's pixels or the material.
+TEST_F(RendererTest, ChangesToADrawnSpriteShowInTheNextFrame) {
+  SortingLayers::Define({"Back", "Default"});
+  struct Case {
+    const char* what;
+    std::function<void(SpriteRenderer& red, SpriteRenderer& green)> change;
+    Color32 top;  // at the origin, where red (order 1) covers green (order 0)
+  };
+  auto material = Material::Create("tint");
+  const Case cases[] = {
+      {"nothing", [](auto&, auto&) {}, kRed},
+      {"order", [](auto&, auto& g) { g.set_sortingOrder(2); }, kGreen},
+      {"sorting layer", [](auto& r, auto&) { r.set_sortingLayerName("Back"); }, kGreen},
+      {"depth", [](auto& r, auto& g) { g.set_sortingOrder(1), r.transform().set_localPosition({0, 0, 1}); }, kGreen},
+      {"moved away", [](auto& r, auto&) { r.transform().set_localPosition({3, 0, 0}); }, kGreen},
+      {"parent moved", [](auto& r, auto&) {
+         auto* p = GameObject::Create("p");
+         r.transform().SetParent(&p->transform(), false);
+         p->transform().set_localPosition({0, 3, 0});
+       }, kGreen},
+      {"sprite", [](auto& r, auto&) { r.set_sprite(Solid(kBlue)); }, kBlue},
+      {"colour", [](auto& r, auto&) { r.set_color(Color(0, 0, 0, 1)); }, Color32(0, 0, 0)},
+      {"pixels", [](auto& r, auto&) { static_cast<Texture&>(*r.sprite()->texture()).Fill(kBlue); }, kBlue},
+      {"material", [&](auto& r, auto&) {
+         r.set_sharedMaterial(material);
+         material->set_color(Color(0, 0, 0, 1));
+       }, Color32(0, 0, 0)},
+      {"disabled", [](auto& r, auto&) { r.set_enabled(false); }, kGreen},
+      {"sprite removed", [](auto& r, auto&) { r.set_sprite(nullptr); }, kGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    material->set_color(Color::White());
+    SpriteRenderer* green = AddSprite("g", kGreen, {0, 0}, "Default", 0);
+    SpriteRenderer* red = AddSprite("r", kRed, {0, 0}, "Default", 1);
+    h_.Step(2);
+    ASSERT_EQ(At({0, 0}), kRed);
+    c.change(*red, *green);
+    h_.Step();
+    EXPECT_EQ(At({0, 0}), c.top);
+    if (GameObject* p = red->transform().parent() ? red->transform().parent()->gameObject() : nullptr)
+      app_->DestroyImmediate(p);
+    else
+      app_->DestroyImmediate(red->gameObject());
+    app_->DestroyImmediate(green->gameObject());
+  }
+}
+
+// A sprite renderer drawn while it had nothing to show, then given a sprite elsewhere.
+TEST_F(RendererTest, ASpriteGivenLaterIsDrawnWhereItIsThen) {
+  auto* sr = GameObject::Create("late")->AddComponent<SpriteRenderer>();
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), Color32(0, 0, 0));
+  sr->transform().set_localPosition({2, 0, 0});
+  h_.Step();
+  sr->set_sprite(Solid(kBlue));
+  h_.Step();
+  EXPECT_EQ(At({2, 0}), kBlue);
+  EXPECT_EQ(At({0, 0}), Color32(0, 0, 0));
 }
 
 // One scene of plain, scaled, turned and tinted sprites.

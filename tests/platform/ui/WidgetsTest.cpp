@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiTestKit.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -151,6 +152,62 @@ TEST_F(InputFieldTest, KeysAndChangeNotifications) {
   kit_.input().InjectKey(input::Key::Return);
   kit_.harness().Step(2);
   EXPECT_EQ(submitted, "ok");
+  EXPECT_FALSE(field_->isFocused());
+}
+
+TEST_F(InputFieldTest, CompositionShowsAfterTheTextUntilCommittedAndKeepsKeys) {
+  std::vector<std::pair<bool, int>> keyboard;
+  kit_.input().set_screenKeyboardHeight(700);
+  Subscription seen = kit_.input().onScreenKeyboard.Subscribe([&](bool shown, int h) { keyboard.emplace_back(shown, h); });
+  kit_.Tap({0, 0});
+  EXPECT_EQ(kit_.input().visibleFrameHeight(1920), 1220);
+  const Rect area = kit_.input().textInputArea();
+  EXPECT_EQ(area.Center(), UiTestKit::Screen({0, 0})) << "candidates go beside the field";
+  EXPECT_EQ(area.width, 600);
+  Type("가");
+  struct Step {
+    const char* composing;  // what the input method shows now
+    const char* shown;      // the label
+  };
+  // Hangul jamo composing into a syllable, then kana before conversion.
+  for (const Step& s : {Step{"ㄴ", "가ㄴ"}, Step{"나", "가나"}, Step{"낭", "가낭"}}) {
+    kit_.input().InjectComposition(s.composing);
+    kit_.harness().Step();
+    EXPECT_EQ(field_->textComponent()->text(), s.shown);
+    EXPECT_EQ(field_->text(), "가") << "a composition is not text yet";
+  }
+  kit_.input().InjectKey(input::Key::Backspace);  // the input method's own key
+  kit_.harness().Step(2);
+  EXPECT_EQ(field_->text(), "가");
+  Type("낭");  // committed
+  EXPECT_EQ(field_->text(), "가낭");
+  EXPECT_EQ(field_->textComponent()->text(), "가낭");
+  kit_.input().InjectComposition("にほん");
+  kit_.harness().Step();
+  EXPECT_EQ(field_->textComponent()->text(), "가낭にほん");
+  kit_.input().InjectComposition("");  // given up
+  kit_.harness().Step();
+  EXPECT_EQ(field_->textComponent()->text(), "가낭");
+  EXPECT_EQ(changes_, (std::vector<std::string>{"가", "가낭"}));
+  kit_.Tap({0, 700});
+  EXPECT_EQ(keyboard, (std::vector<std::pair<bool, int>>{{true, 700}, {false, 700}}));
+  EXPECT_EQ(kit_.input().visibleFrameHeight(1920), 1920);
+}
+
+TEST_F(InputFieldTest, SelectingAKeeperLeavesTheFieldFocused) {
+  GameObject* send = kit_.Make("send", {200, 100}, {0, -300});
+  send->AddComponent<Image>();
+  send->AddComponent<Button>();
+  GameObject* other = kit_.Make("other", {200, 100}, {0, 300});
+  other->AddComponent<Image>();
+  other->AddComponent<Button>();
+  field_->KeepFocusWhenSelecting(send);
+  kit_.Tap({0, 0});
+  kit_.Tap({0, -300});
+  EXPECT_TRUE(field_->isFocused());
+  EXPECT_TRUE(kit_.input().textInputActive());
+  kit_.events().SetSelectedGameObject(field_->gameObject());
+  kit_.Tap({0, 300});
   EXPECT_FALSE(field_->isFocused());
 }
 

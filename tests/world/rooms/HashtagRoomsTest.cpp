@@ -71,8 +71,8 @@ TEST_F(HashtagRooms, QuickJoinOfAnotherWorldAsksFirstThenJoinsIt) {
   ASSERT_TRUE(testkit::ScreenPicture::Take(*platform::render::Renderer::Find(app),
                                            dir.Picture("hashtag_rooms.png", "BRISORA_HASHTAG_PNG"), shot));
   EXPECT_TRUE(shot.HasMarks({540, 960}, {500, 120})) << "the choice panel over the list";
-  EXPECT_EQ(Text(app, "WorldCanvas/hashtagPanel/hashtagListPanel/parentTr/hashtagRoom1/txtHashtag"), "#Square") << "every row reads as the square";
-  EXPECT_EQ(Text(app, "WorldCanvas/joinSelectPanel/txtHashtag"), "Fashion");
+  EXPECT_EQ(Text(app, "WorldRoomCanvas/hashtagPanel/hashtagListPanel/parentTr/hashtagRoom1/txtHashtag"), "#Square") << "every row reads as the square";
+  EXPECT_EQ(Text(app, "WorldRoomCanvas/joinSelectPanel/txtHashtag"), "Fashion");
   ASSERT_TRUE(testkit::Finger(h, app).Tap("btnQuickJoin"));
   EXPECT_TRUE(app.trace().Has("analytics world_channel_change")) << app.trace().Matching("analytics").size();
   EXPECT_NE(app.trace().Matching("analytics world_channel_change").front().find("fashion"), std::string::npos);

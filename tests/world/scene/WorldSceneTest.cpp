@@ -19,9 +19,9 @@
 #include "world/scene/CharCanvasManager.h"
 #include "world/scene/ProfileInfoPanel.h"
 #include "world/scene/CharacterInfoManager.h"
-#include "world/scene/ChatManager.h"
+#include "world/chat/ChatManager.h"
 #include "world/scene/DisplayCharacterManager.h"
-#include "world/scene/EmoticonManager.h"
+#include "world/chat/EmoticonManager.h"
 #include "world/scene/HeartAdManager.h"
 #include "world/scene/InventoryManager.h"
 #include "world/scene/PresetManager.h"
@@ -87,8 +87,8 @@ TEST_F(WorldScene, OpensWithTheRoomCodeAndEveryManagerStarted) {
   EXPECT_EQ(Text(app, "textWorldHashtagName"), "#Square");
   EXPECT_EQ(Text(app, "textWorldPlayerCount"), "1/15");
   EXPECT_TRUE(app.trace().Has("sound InGameBGM BGM"));
-  EXPECT_TRUE((NotStarted<WorldFriendManager, ChatManager, CharacterInfoManager, EmoticonManager,
-                          DisplayCharacterManager, NPCManager, ApprochInteractManager, InventoryManager,
+  EXPECT_EQ(app.trace().Matching("chat - SYSTEM").size(), 1u) << "the chat started with its welcome line";
+  EXPECT_TRUE((NotStarted<WorldFriendManager, CharacterInfoManager, DisplayCharacterManager, NPCManager, ApprochInteractManager, InventoryManager,
                           WorldFunctionManager, HashtagRoomManager, HeartAdManager, world::TutorialManager,
                           PresetManager>(app)
                    .empty()));

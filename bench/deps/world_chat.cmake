@@ -1,0 +1,1 @@
+set(DEPS brisora_world_chat brisora_app_popup platform_render platform_rooms)

@@ -1,0 +1,192 @@
+#include "platform/net/RemoteRoomLink.h"
+
+#include <enet/enet.h>
+
+#include <mutex>
+
+#include "platform/cloud/SessionLink.h"
+#include "platform/core/Log.h"
+#include "platform/net/RoomPacket.h"
+
+namespace platform::net {
+
+using platform::rooms::DisconnectCause;
+using platform::rooms::Message;
+using platform::rooms::MessageKind;
+
+namespace {
+
+constexpr size_t kMaxPeers = 64;
+constexpr enet_uint32 kTimeoutMinMs = 2000, kTimeoutMaxMs = 5000;
+
+bool InitialiseEnet() {
+  static std::once_flag once;
+  static bool ok = false;
+  std::call_once(once, [] {
+    ok = enet_initialize() == 0;
+    if (ok) std::atexit(enet_deinitialize);
+  });
+  return ok;
+}
+
+}  // namespace
+
+platform::data::Result<std::shared_ptr<RemoteRoomLink>> RemoteRoomLink::Create(const ServerAddress& address) {
+  if (!InitialiseEnet()) return platform::data::Error{"rooms: ENet could not start"};
+  ENetHost* host = enet_host_create(nullptr, kMaxPeers, 2, 0, 0);
+  if (!host) return platform::data::Error{"rooms: cannot open a UDP socket"};
+  enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 1 << 20);
+  return std::make_shared<RemoteRoomLink>(host, address);
+}
+
+RemoteRoomLink::RemoteRoomLink(ENetHost* host, const ServerAddress& address) : host_(host), address_(address) {}
+
+RemoteRoomLink::~RemoteRoomLink() {
+  for (auto& [id, c] : connections_)
+    if (c->peer) enet_peer_disconnect_now(c->peer, 0);
+  enet_host_flush(host_);
+  enet_host_destroy(host_);
+}
+
+RemoteRoomLink::Connection* RemoteRoomLink::Find(uint32_t id) {
+  auto it = connections_.find(id);
+  return it == connections_.end() ? nullptr : it->second.get();
+}
+
+uint32_t RemoteRoomLink::Open(std::shared_ptr<const platform::cloud::SessionLink> account) {
+  auto c = std::make_unique<Connection>();
+  c->id = ++nextId_;
+  c->account = std::move(account);
+  ENetAddress addr{};
+  addr.port = static_cast<enet_uint16>(address_.port);
+  if (enet_address_set_host(&addr, address_.host.c_str()) == 0)
+    c->peer = enet_host_connect(host_, &addr, 2, 0);
+  if (c->peer) {
+    c->peer->data = c.get();
+    enet_peer_timeout(c->peer, 0, kTimeoutMinMs, kTimeoutMaxMs);
+    enet_host_flush(host_);
+  } else {
+    Log::Warning("rooms: cannot reach " + address_.text());
+    Break(*c, DisconnectCause::ExceptionOnConnect);
+  }
+  const uint32_t id = c->id;
+  connections_.emplace(id, std::move(c));
+  return id;
+}
+
+void RemoteRoomLink::Close(uint32_t id) {
+  Connection* c = Find(id);
+  if (!c) return;
+  if (c->peer) {
+    c->peer->data = nullptr;
+    enet_peer_disconnect(c->peer, 0);
+    enet_host_flush(host_);
+  }
+  connections_.erase(id);
+}
+
+void RemoteRoomLink::SendPacket(Connection& c, const std::vector<uint8_t>& bytes) {
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (enet_peer_send(c.peer, 0, packet) != 0) enet_packet_destroy(packet);
+}
+
+bool RemoteRoomLink::Send(uint32_t id, platform::rooms::MessageQueue& out) {
+  Connection* c = Find(id);
+  if (!c || c->gone) {
+    out.Clear();
+    return false;
+  }
+  if (out.empty()) return true;
+  std::vector<uint8_t>& packet = c->connected ? scratch_ : c->pending;
+  if (c->connected || packet.empty()) RoomPacket::BeginMessages(packet);
+  for (; !out.empty(); out.PopFront()) RoomPacket::AppendMessage(out.front().msg, packet);
+  if (c->connected) {
+    SendPacket(*c, packet);
+    enet_host_flush(host_);
+  }
+  return true;
+}
+
+void RemoteRoomLink::OnConnect(Connection& c) {
+  c.connected = true;
+  RoomPacket::Hello(c.account ? c.account->token() : std::string(), scratch_);
+  SendPacket(c, scratch_);
+  if (!c.pending.empty()) {
+    SendPacket(c, c.pending);
+    c.pending.clear();
+  }
+}
+
+void RemoteRoomLink::OnPacket(Connection& c, const uint8_t* data, size_t size) {
+  const std::span<const uint8_t> bytes(data, size);
+  if (RoomPacket::TypeOf(bytes) == RoomPacket::kClock) {
+    double t;
+    if (RoomPacket::ReadClock(bytes, t)) {
+      // Half the round trip has passed since the server read its clock.
+      clockAt_ = t + c.peer->roundTripTime / 2000.0;
+      clockRead_ = std::chrono::steady_clock::now();
+    }
+    return;
+  }
+  const bool ok = RoomPacket::ReadMessages(bytes, message_, limits_, [&](Message& m) {
+    if (m.kind == MessageKind::Disconnected) c.gone = true;
+    std::swap(c.in.Push(0, 0), m);  // trades storage with the slot
+  });
+  if (!ok) {
+    Log::Warning("rooms: malformed packet from the server; disconnecting");
+    Break(c, DisconnectCause::ClientTimeout);
+  }
+}
+
+void RemoteRoomLink::Break(Connection& c, DisconnectCause cause) {
+  if (c.gone) return;
+  if (c.peer) {
+    c.peer->data = nullptr;
+    enet_peer_reset(c.peer);
+    c.peer = nullptr;
+  }
+  c.gone = true;
+  Message& m = c.in.Push(0, 0);
+  m.kind = MessageKind::Disconnected;
+  m.code = static_cast<int32_t>(cause);
+}
+
+void RemoteRoomLink::Advance() {
+  ENetEvent event;
+  while (enet_host_service(host_, &event, 0) > 0) {
+    auto* c = event.peer ? static_cast<Connection*>(event.peer->data) : nullptr;
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT:
+        if (c) OnConnect(*c);
+        break;
+      case ENET_EVENT_TYPE_RECEIVE:
+        if (c && !c->gone) OnPacket(*c, event.packet->data, event.packet->dataLength);
+        enet_packet_destroy(event.packet);
+        break;
+      case ENET_EVENT_TYPE_DISCONNECT:
+        if (c) {
+          c->peer = nullptr;
+          Break(*c, c->connected ? DisconnectCause::ClientTimeout : DisconnectCause::ExceptionOnConnect);
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+bool RemoteRoomLink::Receive(uint32_t id, platform::rooms::MessageQueue& in) {
+  Connection* c = Find(id);
+  if (!c) return false;
+  while (!c->in.empty()) c->in.MoveFrontTo(in);
+  return true;
+}
+
+double RemoteRoomLink::Now() const {
+  return clockAt_ + std::chrono::duration<double>(std::chrono::steady_clock::now() - clockRead_).count();
+}
+
+void RemoteRoomLink::Drop(uint32_t id, DisconnectCause cause) {
+  if (Connection* c = Find(id)) Break(*c, cause);
+}
+
+}  // namespace platform::net

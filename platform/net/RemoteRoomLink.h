@@ -1,0 +1,69 @@
+#pragma once
+// The room transport to a brisora-server over ENet (UDP, reliable channel). Each Open is one ENet
+// peer of this link's host; the first packet after the handshake carries the App's backend
+// session token, from which the server takes the connection's user. Everything runs on the
+// client App's loop and never blocks: Send queues and flushes, Advance services the host.
+// A peer that cannot connect or times out reads as Disconnected (ExceptionOnConnect before the
+// handshake, ClientTimeout after); the game's own reconnect paths take it from there.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/Result.h"
+#include "platform/net/ServerAddress.h"
+#include "platform/rooms/MessageLimits.h"
+#include "platform/rooms/RoomLink.h"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+namespace platform::net {
+
+class RemoteRoomLink : public platform::rooms::RoomLink {
+ public:
+  static platform::data::Result<std::shared_ptr<RemoteRoomLink>> Create(const ServerAddress& address);
+  RemoteRoomLink(ENetHost* host, const ServerAddress& address);
+  RemoteRoomLink(const RemoteRoomLink&) = delete;
+  RemoteRoomLink& operator=(const RemoteRoomLink&) = delete;
+  ~RemoteRoomLink() override;
+
+  uint32_t Open(std::shared_ptr<const platform::cloud::SessionLink> account) override;
+  void Close(uint32_t id) override;
+  bool Send(uint32_t id, platform::rooms::MessageQueue& out) override;
+  void Advance() override;
+  bool Receive(uint32_t id, platform::rooms::MessageQueue& in) override;
+  double Now() const override;
+  void Drop(uint32_t id, platform::rooms::DisconnectCause cause) override;
+
+ private:
+  struct Connection {
+    uint32_t id = 0;
+    ENetPeer* peer = nullptr;
+    std::shared_ptr<const platform::cloud::SessionLink> account;
+    bool connected = false, gone = false;
+    std::vector<uint8_t> pending;  // a Messages packet waiting for the handshake
+    platform::rooms::MessageQueue in;
+  };
+
+  Connection* Find(uint32_t id);
+  void OnConnect(Connection& c);
+  void OnPacket(Connection& c, const uint8_t* data, size_t size);
+  void Break(Connection& c, platform::rooms::DisconnectCause cause);
+  void SendPacket(Connection& c, const std::vector<uint8_t>& bytes);
+
+  ENetHost* host_;
+  ServerAddress address_;
+  uint32_t nextId_ = 0;
+  std::unordered_map<uint32_t, std::unique_ptr<Connection>> connections_;
+  std::vector<uint8_t> scratch_;
+  platform::rooms::Message message_;
+  platform::rooms::MessageLimits limits_;
+  // Server clock: the last reading and when it came.
+  double clockAt_ = 0;
+  std::chrono::steady_clock::time_point clockRead_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace platform::net

@@ -1,0 +1,36 @@
+#include "platform/net/RemoteServices.h"
+
+#include <cstdlib>
+
+#include "platform/cloud/Cloud.h"
+#include "platform/core/App.h"
+#include "platform/rooms/RoomClient.h"
+
+namespace platform::net {
+
+platform::data::Result<RemoteServices::Links> RemoteServices::Attach(App& app, std::string_view address) {
+  auto parsed = ServerAddress::Parse(address);
+  if (!parsed.ok()) return platform::data::Error{"--server: " + parsed.error()};
+  RemoteOptions options{.address = *parsed, .timeoutSeconds = 5};
+  if (const char* key = std::getenv("BRISORA_GAMES_KEY")) options.gamesServiceKey = key;
+  // The game's own copy of the instance list, should the server be down at start.
+  const auto& resources = app.config().resourceDir;
+  if (auto local = platform::cloud::InstanceConfig::Load(resources.empty() ? platform::AppConfig::DefaultResourceDir()
+                                                                          : resources);
+      local.ok())
+    options.fallbackInstances = std::move(*local);
+  auto backend = RemoteBackend::Connect(std::move(options));
+  if (!backend.ok()) return platform::data::Error{backend.error()};
+  auto rooms = RemoteRoomLink::Create(*parsed);
+  if (!rooms.ok()) return platform::data::Error{rooms.error()};
+  Links links{std::move(*backend), std::move(*rooms)};
+  Attach(app, links);
+  return links;
+}
+
+void RemoteServices::Attach(App& app, const Links& links) {
+  platform::cloud::Cloud::Attach(app, links.backend);
+  platform::rooms::RoomClient::Attach(app, links.rooms);
+}
+
+}  // namespace platform::net

@@ -1,0 +1,26 @@
+#include "platform/net/ServerAddress.h"
+
+#include <charconv>
+
+namespace platform::net {
+
+platform::data::Result<ServerAddress> ServerAddress::Parse(std::string_view text, bool anyPort) {
+  const size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos || colon == 0)
+    return platform::data::Error{"a server address is HOST:PORT, not \"" + std::string(text) + "\""};
+  std::string_view host = text.substr(0, colon);
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  const std::string_view portText = text.substr(colon + 1);
+  int port = 0;
+  const auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+  if (ec != std::errc() || end != portText.data() + portText.size() || port < (anyPort ? 0 : 1) || port > 65535)
+    return platform::data::Error{"bad port in server address \"" + std::string(text) + "\""};
+  return ServerAddress{std::string(host), port};
+}
+
+std::string ServerAddress::text() const {
+  const bool v6 = host.find(':') != std::string::npos;
+  return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+}  // namespace platform::net

@@ -1,0 +1,89 @@
+#include "platform/render/MeshBaker.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::render {
+
+namespace {
+
+int StepUp(float pixels) {
+  const int n = static_cast<int>(std::ceil(pixels)) + 1;
+  return (n + MeshBaker::kStep - 1) / MeshBaker::kStep * MeshBaker::kStep;
+}
+
+}  // namespace
+
+Rect MeshBaker::Bake(const Texture& source, std::span<const Painter::Vertex> vertices, std::span<const int> indices,
+                     float pixelsPerUnit, Texture& canvas) {
+  if (vertices.empty() || pixelsPerUnit <= 0) return {};
+  Vector2 lo = vertices[0].local, hi = lo;
+  for (const auto& v : vertices) {
+    lo = {std::min(lo.x, v.local.x), std::min(lo.y, v.local.y)};
+    hi = {std::max(hi.x, v.local.x), std::max(hi.y, v.local.y)};
+  }
+  const int w = StepUp((hi.x - lo.x) * pixelsPerUnit), h = StepUp((hi.y - lo.y) * pixelsPerUnit);
+  if (canvas.width() != w || canvas.height() != h) {
+    canvas.Reinitialize(w, h);
+  } else {
+    std::fill_n(canvas.mutableTopDownData(), static_cast<size_t>(w) * h, Color32{});
+  }
+  // Centred on the mesh, so that the margin is even on both sides.
+  const Rect area{(lo.x + hi.x) * 0.5f - w / pixelsPerUnit * 0.5f, (lo.y + hi.y) * 0.5f - h / pixelsPerUnit * 0.5f,
+                  w / pixelsPerUnit, h / pixelsPerUnit};
+  Vector2 uvLo = vertices[0].uv, uvHi = uvLo;
+  for (const auto& v : vertices) {
+    uvLo = {std::min(uvLo.x, v.uv.x), std::min(uvLo.y, v.uv.y)};
+    uvHi = {std::max(uvHi.x, v.uv.x), std::max(uvHi.y, v.uv.y)};
+  }
+  // Texels come from the mesh's own part of the source (an atlas holds neighbours).
+  const int sw = source.width(), sh = source.height();
+  const Target target{canvas.mutableTopDownData(), w, h,
+                      std::clamp(static_cast<int>(uvLo.x * sw), 0, sw - 1),
+                      std::clamp(static_cast<int>(std::ceil(uvHi.x * sw)) - 1, 0, sw - 1),
+                      std::clamp(static_cast<int>(uvLo.y * sh), 0, sh - 1),
+                      std::clamp(static_cast<int>(std::ceil(uvHi.y * sh)) - 1, 0, sh - 1)};
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Painter::Vertex* v[3] = {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
+    Triangle(source, v, area, pixelsPerUnit, target);
+  }
+  return area;
+}
+
+// Edge functions over the pixel centres of the triangle's box; a small tolerance closes the seams
+// between neighbours (a shared edge is drawn twice, with the same texels).
+void MeshBaker::Triangle(const Texture& source, const Painter::Vertex* v[3], Rect area, float pixelsPerUnit,
+                         Target target) {
+  float x[3], y[3];
+  for (int k = 0; k < 3; ++k) {
+    x[k] = (v[k]->local.x - area.x) * pixelsPerUnit;
+    y[k] = (area.y + area.height - v[k]->local.y) * pixelsPerUnit;  // rows top to bottom
+  }
+  const float det = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+  if (std::abs(det) < 1e-6f) return;
+  const float inv = 1 / det;
+  const int x0 = std::max(0, static_cast<int>(std::floor(std::min({x[0], x[1], x[2]}))));
+  const int x1 = std::min(target.width - 1, static_cast<int>(std::ceil(std::max({x[0], x[1], x[2]}))));
+  const int y0 = std::max(0, static_cast<int>(std::floor(std::min({y[0], y[1], y[2]}))));
+  const int y1 = std::min(target.height - 1, static_cast<int>(std::ceil(std::max({y[0], y[1], y[2]}))));
+  const int sw = source.width(), sh = source.height();
+  const Color32* texels = source.topDownData();
+  constexpr float kEdge = -1e-3f;
+  for (int py = y0; py <= y1; ++py) {
+    const float cy = py + 0.5f;
+    for (int px = x0; px <= x1; ++px) {
+      const float cx = px + 0.5f;
+      const float b1 = ((cx - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (cy - y[0])) * inv;
+      const float b2 = ((x[1] - x[0]) * (cy - y[0]) - (cx - x[0]) * (y[1] - y[0])) * inv;
+      const float b0 = 1 - b1 - b2;
+      if (b0 < kEdge || b1 < kEdge || b2 < kEdge) continue;
+      const float u = b0 * v[0]->uv.x + b1 * v[1]->uv.x + b2 * v[2]->uv.x;
+      const float t = b0 * v[0]->uv.y + b1 * v[1]->uv.y + b2 * v[2]->uv.y;
+      const int sx = std::clamp(static_cast<int>(u * sw), target.u0, target.u1);
+      const int sy = std::clamp(static_cast<int>(t * sh), target.v0, target.v1);
+      target.pixels[static_cast<size_t>(py) * target.width + px] = texels[static_cast<size_t>(sy) * sw + sx];
+    }
+  }
+}
+
+}  // namespace platform::render

@@ -1,0 +1,46 @@
+#include "server/BrisoraServer.h"
+
+#include "platform/core/Log.h"
+
+namespace platform::server {
+
+platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(const ServerOptions& options) {
+  std::unique_ptr<BrisoraServer> s(new BrisoraServer());
+  auto backend = platform::cloud::EmbeddedBackend::Start(
+      {.folder = options.dataDir, .resourceDir = options.resourceDir, .webServer = false, .fullSync = true,
+       .gatherMicroseconds = 300});
+  if (!backend.ok()) return platform::data::Error{backend.error()};
+  s->backend_ = std::move(*backend);
+  s->rooms_ = platform::rooms::RoomServer::Create();
+  s->rest_ = std::make_unique<RestService>(s->backend_);
+  // Any free port: one whose number is free for both TCP and UDP.
+  const int attempts = options.port == 0 ? 20 : 1;
+  platform::data::Status started;
+  for (int i = 0; i < attempts; ++i) {
+    s->http_ = std::make_unique<HttpFront>(*s->rest_);
+    HttpOptions http{.host = options.host, .port = options.port, .certFile = options.certFile, .keyFile = options.keyFile};
+    if (started = s->http_->Start(http); !started.ok()) return platform::data::Error{started.error()};
+    s->roomHost_ = std::make_unique<RoomHost>(s->rooms_, &s->rest_->gateway());
+    if (started = s->roomHost_->Start(options.host, s->http_->port()); started.ok()) break;
+    s->http_->Stop();
+  }
+  if (!started.ok()) return platform::data::Error{started.error()};
+  Log::Info("brisora-server on " + options.host + ":" + std::to_string(s->port()) +
+            (options.certFile.empty() ? " (HTTP" : " (HTTPS") + " and rooms over UDP), data in " +
+            options.dataDir.string());
+  return s;
+}
+
+BrisoraServer::~BrisoraServer() { Stop(); }
+
+void BrisoraServer::Stop() {
+  if (roomHost_) roomHost_->Stop();
+  if (http_) http_->Stop();
+  roomHost_.reset();
+  http_.reset();
+  rest_.reset();
+  rooms_.reset();
+  backend_.reset();  // finishes every queued operation first
+}
+
+}  // namespace platform::server

@@ -1,0 +1,74 @@
+#include "server/EventStream.h"
+
+#include "platform/net/RestWire.h"
+
+namespace platform::server {
+
+using platform::cloud::OrderedJson;
+
+std::string EventStream::Event(const char* name, const OrderedJson& data) {
+  const OrderedJson body{{"path", "/"}, {"data", data}};
+  return std::string("event: ") + name + "\ndata: " + body.dump(-1, ' ', false, OrderedJson::error_handler_t::replace) +
+         "\n\n";
+}
+
+void EventStream::Put(const OrderedJson* value) {
+  const OrderedJson now = value ? *value : OrderedJson();
+  if (last_ && last_->is_object() && now.is_object()) {
+    OrderedJson changed = OrderedJson::object();
+    for (const auto& [key, v] : now.items())
+      if (!last_->contains(key) || (*last_)[key] != v) changed[key] = v;
+    for (const auto& [key, v] : last_->items())
+      if (!now.contains(key)) changed[key] = nullptr;
+    if (!changed.empty()) Push(Event("patch", changed), false);
+  } else {
+    Push(Event("put", now), false);
+  }
+  last_ = now;
+}
+
+void EventStream::Cancel(const std::string& message) {
+  Push("event: cancel\ndata: " + platform::net::RestWire::ErrorBody(message) + "\n\n", true);
+}
+
+void EventStream::Push(std::string text, bool last) {
+  {
+    std::lock_guard lock(mutex_);
+    if (closed_ || ending_) return;
+    if (events_.size() >= kMaxQueued) {
+      closed_ = true;
+    } else {
+      events_.push_back(std::move(text));
+      ending_ = last;
+    }
+  }
+  wake_.notify_all();
+}
+
+EventStream::Next EventStream::Take(std::string& out, std::chrono::milliseconds wait) {
+  std::unique_lock lock(mutex_);
+  wake_.wait_for(lock, wait, [this] { return closed_ || !events_.empty(); });
+  if (!events_.empty()) {
+    out = std::move(events_.front());
+    events_.pop_front();
+    return Next::Event;
+  }
+  if (closed_ || ending_) return Next::Closed;
+  return Next::Idle;
+}
+
+void EventStream::Close() {
+  {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    events_.clear();
+  }
+  wake_.notify_all();
+}
+
+bool EventStream::closed() const {
+  std::lock_guard lock(mutex_);
+  return closed_;
+}
+
+}  // namespace platform::server

@@ -1,0 +1,58 @@
+#pragma once
+// The server's HTTP side on cpp-httplib: turns wire requests into RestRequests for the
+// RestService, serves listeners as text/event-stream, refuses oversize bodies (413) and long
+// targets (414), logs each new connection, and speaks TLS when given a certificate and key.
+// Start binds (so a test learns the port at once) and serves on its own thread.
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_set>
+
+#include "platform/data/Result.h"
+#include "server/RestService.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace platform::server {
+
+struct HttpOptions {
+  std::string host = "127.0.0.1";
+  int port = 0;  // 0: any free port
+  std::string certFile, keyFile;  // both set: TLS
+  size_t maxBodyBytes = 16 * 1024 * 1024;
+  int threads = 64;  // each open listener holds one
+};
+
+class HttpFront {
+ public:
+  static constexpr size_t kMaxTargetBytes = 8192;
+
+  explicit HttpFront(RestService& service);
+  ~HttpFront();
+
+  platform::data::Status Start(const HttpOptions& options);
+  // Closes the listeners, then stops once the requests under way are answered.
+  void Stop();
+  int port() const { return port_; }
+
+ private:
+  void Route(const httplib::Request& req, httplib::Response& res);
+  void Stream(const RestRequest& request, httplib::Response& res);
+  void NoteConnection(const httplib::Request& req);
+
+  RestService& service_;
+  std::unique_ptr<httplib::Server> server_;
+  std::string scheme_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex seenMutex_;
+  std::unordered_set<std::string> seen_;
+};
+
+}  // namespace platform::server

@@ -1,0 +1,296 @@
+#include "server/RestService.h"
+
+#include "platform/cloud/AccountRegistry.h"
+#include "platform/cloud/DataSnapshot.h"
+#include "platform/data/Json.h"
+#include "platform/net/RestWire.h"
+
+namespace platform::server {
+
+using platform::cloud::ErrorCode;
+using platform::cloud::KeyPath;
+using platform::cloud::OpKind;
+using platform::cloud::Operation;
+using platform::cloud::OrderedJson;
+using platform::cloud::Outcome;
+using platform::cloud::SessionLink;
+using platform::net::RestWire;
+
+namespace {
+
+constexpr std::string_view kJsonSuffix = ".json";
+
+std::string Dump(const OrderedJson& j) { return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace); }
+
+RestAnswer Error(int status, std::string_view message) {
+  return RestAnswer{status, RestWire::ErrorBody(message), "application/json", {}};
+}
+
+RestAnswer FromOutcome(const Outcome& o) {
+  return Error(RestWire::StatusOf(o.error.code), o.error.message);
+}
+
+RestAnswer ValueAnswer(const std::shared_ptr<const OrderedJson>& value) {
+  const OrderedJson& v = value ? *value : OrderedJson();
+  return RestAnswer{200, Dump(v), "application/json", RestWire::ETagOf(v)};
+}
+
+RestAnswer Unauthorised() { return Error(401, "the token names no session; sign in again"); }
+
+}  // namespace
+
+RestService::RestService(std::shared_ptr<platform::cloud::EmbeddedBackend> backend)
+    : gateway_(backend), files_(backend->folder() / "storage") {}
+
+RestService::~RestService() { CloseStreams(); }
+
+RestAnswer RestService::Handle(const RestRequest& request) {
+  const std::string& p = request.path;
+  if (p.starts_with("/.auth/")) return Auth(request);
+  if (p.starts_with("/.storage/")) return Storage(request, false);
+  if (p.starts_with("/.storage-url/")) return Storage(request, true);
+  if (p == "/.info" && request.method == "GET") return Info();
+  if (p == "/.time" && request.method == "GET")
+    return RestAnswer{200, gateway_.backend().clock().NowText(), "text/plain", {}};
+  return Database(request);
+}
+
+bool RestService::ParsePlace(const std::string& path, Place& place, RestAnswer& error) const {
+  if (path.size() < 2 || path[0] != '/' || !path.ends_with(kJsonSuffix)) {
+    error = Error(404, "a database place is /<instance>/<path>.json");
+    return false;
+  }
+  const std::string_view rest = std::string_view(path).substr(1, path.size() - 1 - kJsonSuffix.size());
+  const size_t slash = rest.find('/');
+  if (slash == std::string_view::npos) {
+    error = Error(404, "a database place is /<instance>/<path>.json");
+    return false;
+  }
+  place.instance = gateway_.backend().instances().IndexOfAddress(rest.substr(0, slash));
+  if (place.instance < 0) {
+    error = Error(404, "no database instance \"" + std::string(rest.substr(0, slash)) + "\"");
+    return false;
+  }
+  std::string_view keys = rest.substr(slash + 1);
+  if (!keys.empty() && keys.back() == '/') keys.remove_suffix(1);  // "/<instance>/.json" is the root
+  auto parsed = KeyPath::Parse(keys);
+  if (!parsed.ok()) {
+    error = Error(400, parsed.error());
+    return false;
+  }
+  place.path = std::move(*parsed);
+  return true;
+}
+
+Outcome RestService::RunOn(OpKind kind, const Place& place, const std::shared_ptr<SessionLink>& session,
+                           OrderedJson value) {
+  Operation op;
+  op.kind = kind;
+  op.instance = place.instance;
+  op.path = place.path;
+  op.value = std::move(value);
+  op.session = session;
+  return gateway_.Run(std::move(op));
+}
+
+RestAnswer RestService::Database(const RestRequest& request) {
+  Place place;
+  RestAnswer error;
+  if (!ParsePlace(request.path, place, error)) return error;
+  auto session = gateway_.SessionFor(request.token);
+  if (!session) return Unauthorised();
+  if (request.method == "GET") {
+    const Outcome o = RunOn(OpKind::Read, place, session);
+    return o.ok() ? ValueAnswer(o.value) : FromOutcome(o);
+  }
+  if (request.method == "DELETE") {
+    const Outcome o = RunOn(OpKind::Set, place, session, nullptr);
+    return o.ok() ? ValueAnswer(nullptr) : FromOutcome(o);
+  }
+  if (request.method == "PUT" || request.method == "PATCH" || request.method == "POST")
+    return Write(request, place, session);
+  return Error(405, "methods: GET PUT PATCH POST DELETE");
+}
+
+RestAnswer RestService::Write(const RestRequest& request, const Place& place,
+                              const std::shared_ptr<SessionLink>& session) {
+  auto parsed = platform::data::JsonParse(request.body);
+  if (!parsed.ok()) return Error(400, "bad JSON: " + parsed.error());
+  OrderedJson value = std::move(*parsed);
+  if (request.method == "PUT") {
+    if (!request.ifMatch.empty()) return CompareAndSet(request, place, session, value);
+    const Outcome o = RunOn(OpKind::Set, place, session, value);
+    return o.ok() ? ValueAnswer(std::make_shared<const OrderedJson>(std::move(value))) : FromOutcome(o);
+  }
+  if (request.method == "PATCH") {
+    if (!value.is_object()) return Error(400, "PATCH takes an object of relative paths to values");
+    const Outcome o = RunOn(OpKind::Update, place, session, value);
+    return o.ok() ? ValueAnswer(std::make_shared<const OrderedJson>(std::move(value))) : FromOutcome(o);
+  }
+  auto op = request.query.find("op");
+  if (op != request.query.end() && op->second == "increment") {
+    const Outcome o = RunOn(OpKind::Increment, place, session, std::move(value));
+    return o.ok() ? ValueAnswer(o.value) : FromOutcome(o);
+  }
+  if (op != request.query.end()) return Error(400, "POST knows op=increment only");
+  // A push: the value under a new child key.
+  const std::string key = "-" + platform::cloud::AccountRegistry::NewId(19);
+  const Outcome o = RunOn(OpKind::Set, Place{place.instance, place.path.Child(key)}, session, std::move(value));
+  return o.ok() ? RestAnswer{200, Dump(OrderedJson{{"name", key}}), "application/json", {}} : FromOutcome(o);
+}
+
+RestAnswer RestService::CompareAndSet(const RestRequest& request, const Place& place,
+                                      const std::shared_ptr<SessionLink>& session, const OrderedJson& value) {
+  // The tag names a value; the backend compares values, so the one read is what is expected. A
+  // write in between makes the backend's own comparison fail, and the answer is a conflict.
+  const Outcome read = RunOn(OpKind::Read, place, session);
+  if (!read.ok()) return FromOutcome(read);
+  RestAnswer current = ValueAnswer(read.value);
+  if (current.etag != request.ifMatch) {
+    current.status = 412;
+    return current;
+  }
+  Operation op;
+  op.kind = OpKind::CompareAndSet;
+  op.instance = place.instance;
+  op.path = place.path;
+  op.value = value;
+  if (read.value) op.expected = *read.value;
+  op.session = session;
+  const Outcome o = gateway_.Run(std::move(op));
+  if (!o.ok()) return FromOutcome(o);
+  RestAnswer answer = ValueAnswer(o.value);
+  if (!o.committed) answer.status = 412;
+  return answer;
+}
+
+RestAnswer RestService::Auth(const RestRequest& request) {
+  const std::string& p = request.path;
+  const bool post = request.method == "POST";
+  std::shared_ptr<SessionLink> session = gateway_.SessionFor(request.token);
+  if (p == "/.auth/session" && request.method == "GET") {
+    auto account = gateway_.AccountOf(request.token);
+    if (!account) return Unauthorised();
+    return RestAnswer{200, Dump(OrderedJson{{"uid", account->uid}, {"anonymous", account->anonymous}}),
+                      "application/json", {}};
+  }
+  Operation op;
+  if (post && p == "/.auth/anonymous") {
+    op.kind = OpKind::SignInAnonymous;
+  } else if (post && p == "/.auth/games") {
+    auto body = platform::data::JsonParseObject(request.body);
+    if (!body.ok()) return Error(400, "bad JSON: " + body.error());
+    op.kind = OpKind::SignInGames;
+    op.text = body->value("token", std::string());
+  } else if (post && p == "/.auth/signout") {
+    op.kind = OpKind::SignOut;
+  } else {
+    return Error(404, "sign-in: /.auth/anonymous, /.auth/games, /.auth/signout, /.auth/session");
+  }
+  // A stale token signs in afresh rather than failing.
+  if (!session) session = gateway_.SessionFor("");
+  op.session = session;
+  const Outcome o = gateway_.Run(std::move(op));
+  if (!o.ok()) return FromOutcome(o);
+  if (op.kind == OpKind::SignOut) return RestAnswer{200, "{}", "application/json", {}};
+  return RestAnswer{200,
+                    Dump(OrderedJson{{"uid", o.text}, {"token", o.text + "." + o.secret}, {"anonymous", o.anonymous}}),
+                    "application/json", {}};
+}
+
+RestAnswer RestService::Storage(const RestRequest& request, bool url) {
+  const std::string prefix = url ? "/.storage-url/" : "/.storage/";
+  auto path = KeyPath::Parse(std::string_view(request.path).substr(prefix.size()));
+  if (!path.ok()) return Error(400, path.error());
+  if (!url && request.method == "GET") {  // download addresses are open, as on the embedded form
+    auto bytes = files_.Get(*path);
+    if (!bytes) return Error(404, "no object at \"" + path->text() + "\"");
+    return RestAnswer{200, std::string(bytes->begin(), bytes->end()), "application/octet-stream", {}};
+  }
+  if (url ? request.method != "GET" : request.method != "PUT") return Error(405, "storage: PUT or GET");
+  auto session = gateway_.SessionFor(request.token);
+  if (!session) return Unauthorised();
+  Operation op;
+  op.kind = url ? OpKind::ObjectUrl : OpKind::PutObject;
+  op.path = *path;
+  op.session = session;
+  if (!url) op.bytes.assign(request.body.begin(), request.body.end());
+  const Outcome o = gateway_.Run(std::move(op));
+  if (!o.ok()) return FromOutcome(o);
+  if (!url) return RestAnswer{200, "{}", "application/json", {}};
+  const std::string address = request.base + "/.storage/" + RestWire::EncodePath(path->text());
+  return RestAnswer{200, Dump(OrderedJson{{"url", address}}), "application/json", {}};
+}
+
+RestAnswer RestService::Info() const {
+  const auto& config = gateway_.backend().instances();
+  OrderedJson list = OrderedJson::array();
+  for (const auto& i : config.instances())
+    list.push_back({{"name", i.name}, {"address", i.address}});
+  return RestAnswer{200, Dump(OrderedJson{{"timeUrl", ""}, {"instances", std::move(list)}}), "application/json", {}};
+}
+
+std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, RestAnswer& refusal) {
+  Place place;
+  if (!ParsePlace(request.path, place, refusal)) return nullptr;
+  auto account = request.token.empty() ? std::optional<platform::cloud::Account>() : gateway_.AccountOf(request.token);
+  if (!request.token.empty() && !account) {
+    refusal = Unauthorised();
+    return nullptr;
+  }
+  auto stream = std::make_shared<EventStream>();
+  const size_t dot = request.token.find('.');
+  stream->session = gateway_.SessionWithPoster(account ? account->uid : std::string(),
+                                               dot == std::string::npos ? std::string() : request.token.substr(dot + 1),
+                                               [](std::function<void()> fn) { fn(); });
+  // A refused read is refused before the stream starts (403 rather than a cancel event).
+  if (const Outcome read = RunOn(OpKind::Read, place, stream->session); !read.ok()) {
+    refusal = FromOutcome(read);
+    return nullptr;
+  }
+  auto state = std::make_shared<platform::cloud::ListenerState>();
+  static std::atomic<uint64_t> nextId{uint64_t(1) << 40};
+  state->id = ++nextId;
+  std::weak_ptr<EventStream> weak = stream;
+  state->fn = [weak](const platform::cloud::ValueChangedEvent& e) {
+    auto s = weak.lock();
+    if (!s) return;
+    if (e.databaseError) s->Cancel(e.databaseError->message);
+    else s->Put(&e.snapshot.Value());
+  };
+  stream->listener = state;
+  Operation op;
+  op.kind = OpKind::AddListener;
+  op.instance = place.instance;
+  op.path = place.path;
+  op.session = stream->session;
+  op.listener = state;
+  gateway_.backend().Submit(std::move(op));
+  std::lock_guard lock(streamsMutex_);
+  std::erase_if(streams_, [](const std::weak_ptr<EventStream>& w) { return w.expired(); });
+  streams_.push_back(stream);
+  return stream;
+}
+
+void RestService::EndStream(EventStream& stream) {
+  stream.Close();
+  if (!stream.listener) return;
+  stream.listener->active = false;
+  Operation remove;
+  remove.kind = OpKind::RemoveListener;
+  remove.listener = stream.listener;
+  gateway_.backend().Submit(std::move(remove));
+  Operation close;
+  close.kind = OpKind::CloseSession;
+  close.session = stream.session;
+  gateway_.backend().Submit(std::move(close));
+}
+
+void RestService::CloseStreams() {
+  std::lock_guard lock(streamsMutex_);
+  for (auto& w : streams_)
+    if (auto s = w.lock()) s->Close();
+  streams_.clear();
+}
+
+}  // namespace platform::server

@@ -1,0 +1,64 @@
+#pragma once
+// The backend's HTTP/JSON API, one call per request (any thread; each blocks until its operation
+// is committed and answered):
+//   GET|PUT|PATCH|POST|DELETE /<instance address>/<path>.json   read, set, update, push or
+//       increment (POST ?op=increment, the body a number), remove; PUT with If-Match writes only
+//       over the value of that ETag (412 and the current value otherwise)
+//   POST /.auth/anonymous | /.auth/games {"token"} | /.auth/signout, GET /.auth/session
+//   PUT|GET /.storage/<path>, GET /.storage-url/<path>, GET /.time, GET /.info
+// Access rules are the backend's: a refusal is 403 and changes nothing. Malformed requests are
+// 400 (bad path, key or JSON), 401 (a token that names no session), 404, 405.
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/cloud/FileStore.h"
+#include "platform/cloud/KeyPath.h"
+#include "server/BackendGateway.h"
+#include "server/EventStream.h"
+#include "server/RestRequest.h"
+
+namespace platform::server {
+
+class RestService {
+ public:
+  explicit RestService(std::shared_ptr<platform::cloud::EmbeddedBackend> backend);
+  ~RestService();
+
+  RestAnswer Handle(const RestRequest& request);
+  // A listener on a database place; null with `refusal` filled when it cannot be opened.
+  std::shared_ptr<EventStream> Listen(const RestRequest& request, RestAnswer& refusal);
+  // Takes a finished stream's listener out of the backend.
+  void EndStream(EventStream& stream);
+  // Closes every open stream (the server is stopping).
+  void CloseStreams();
+  const BackendGateway& gateway() const { return gateway_; }
+
+ private:
+  struct Place {
+    int instance = -1;
+    platform::cloud::KeyPath path;
+  };
+  // The database place of a path, or an error answer.
+  bool ParsePlace(const std::string& path, Place& place, RestAnswer& error) const;
+  RestAnswer Database(const RestRequest& request);
+  RestAnswer Write(const RestRequest& request, const Place& place,
+                   const std::shared_ptr<platform::cloud::SessionLink>& session);
+  RestAnswer CompareAndSet(const RestRequest& request, const Place& place,
+                           const std::shared_ptr<platform::cloud::SessionLink>& session,
+                           const platform::cloud::OrderedJson& value);
+  RestAnswer Auth(const RestRequest& request);
+  RestAnswer Storage(const RestRequest& request, bool url);
+  RestAnswer Info() const;
+  platform::cloud::Outcome RunOn(platform::cloud::OpKind kind, const Place& place,
+                                 const std::shared_ptr<platform::cloud::SessionLink>& session,
+                                 platform::cloud::OrderedJson value = {});
+
+  BackendGateway gateway_;
+  platform::cloud::FileStore files_;
+  std::mutex streamsMutex_;
+  std::vector<std::weak_ptr<EventStream>> streams_;
+};
+
+}  // namespace platform::server

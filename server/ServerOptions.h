@@ -1,0 +1,25 @@
+#pragma once
+// brisora-server's command line: --data-dir DIR (required), --listen HOST:PORT (loopback by
+// default; TCP for HTTP and UDP for rooms on the same port, 0 = any free port), --tls-cert FILE
+// --tls-key FILE, --resources DIR, --port-file FILE (the bound port is written there).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::server {
+
+struct ServerOptions {
+  std::filesystem::path dataDir;
+  std::string host = "127.0.0.1";
+  int port = 7350;
+  std::string certFile, keyFile;
+  std::filesystem::path resourceDir;
+  std::filesystem::path portFile;
+
+  static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace platform::server

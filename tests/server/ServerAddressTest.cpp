@@ -1,0 +1,55 @@
+// Where the game and the server look for each other: HOST:PORT on the command line.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/core/CommandLine.h"
+#include "platform/net/ServerAddress.h"
+#include "server/ServerOptions.h"
+
+namespace servertest {
+namespace {
+
+TEST(ServerAddress, ReadsHostAndPortAndRefusesTheRest) {
+  struct Case {
+    const char* text;
+    bool anyPort;
+    const char* host;  // null: refused
+    int port;
+  };
+  const Case cases[] = {
+      {"127.0.0.1:7350", false, "127.0.0.1", 7350}, {"[::1]:80", false, "::1", 80},
+      {"game.local:1", false, "game.local", 1},     {"127.0.0.1:0", true, "127.0.0.1", 0},
+      {"127.0.0.1:0", false, nullptr, 0},           {"127.0.0.1", false, nullptr, 0},
+      {":80", false, nullptr, 0},                   {"h:65536", false, nullptr, 0},
+      {"h:80x", false, nullptr, 0},                 {"h:-1", false, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    auto a = platform::net::ServerAddress::Parse(c.text, c.anyPort);
+    ASSERT_EQ(a.ok(), c.host != nullptr) << c.text;
+    if (!c.host) continue;
+    EXPECT_EQ(a->host, c.host) << c.text;
+    EXPECT_EQ(a->port, c.port) << c.text;
+  }
+}
+
+TEST(ServerAddress, TheGameTakesItsServerFromTheFlagElseTheEnvironment) {
+  std::string error;
+  unsetenv("BRISORA_SERVER");
+  EXPECT_EQ(platform::CommandLine::Parse({}, error)->server, "");
+  setenv("BRISORA_SERVER", "10.0.0.2:7350", 1);
+  EXPECT_EQ(platform::CommandLine::Parse({}, error)->server, "10.0.0.2:7350");
+  EXPECT_EQ(platform::CommandLine::Parse({"--server", "127.0.0.1:9"}, error)->server, "127.0.0.1:9");
+  unsetenv("BRISORA_SERVER");
+  EXPECT_FALSE(platform::CommandLine::Parse({"--server"}, error));
+
+  auto o = platform::server::ServerOptions::Parse({"--data-dir", "d", "--listen", "0.0.0.0:0"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->host, "0.0.0.0");
+  EXPECT_EQ(o->port, 0);
+  EXPECT_FALSE(platform::server::ServerOptions::Parse({"--listen", "127.0.0.1:1"}, error));  // no data folder
+}
+
+}  // namespace
+}  // namespace servertest

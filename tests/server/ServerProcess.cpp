@@ -1,0 +1,79 @@
+#include "ServerProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+namespace servertest {
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& log) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd >= 0) {
+    dup2(fd, 1);
+    dup2(fd, 2);
+  }
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  execv(args[0], args.data());
+  _exit(127);
+}
+
+int WaitFor(pid_t pid, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int status = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+ServerProcess::ServerProcess(std::filesystem::path dataDir)
+    : dataDir_(std::move(dataDir)), portFile_(dataDir_.string() + ".port"), log_(dataDir_.string() + ".log") {}
+
+ServerProcess::~ServerProcess() {
+  if (pid_ > 0) Kill();
+}
+
+bool ServerProcess::Start() {
+  std::filesystem::remove(portFile_);
+  pid_ = Spawn({BRISORA_SERVER_BIN, "--data-dir", dataDir_.string(), "--listen", "127.0.0.1:0", "--port-file",
+                portFile_.string(), "--resources", BRISORA_RESOURCE_DIR},
+               log_);
+  for (int i = 0; i < 500; ++i) {
+    std::ifstream in(portFile_);
+    if (in >> port_ && port_ > 0) return true;
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+int ServerProcess::Stop() {
+  kill(pid_, SIGTERM);
+  return Wait();
+}
+
+void ServerProcess::Kill() {
+  kill(pid_, SIGKILL);
+  Wait();
+}
+
+int ServerProcess::Wait() {
+  const int status = WaitFor(pid_, 30);
+  pid_ = -1;
+  return status;
+}
+
+}  // namespace servertest

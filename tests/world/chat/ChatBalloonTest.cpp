@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/RectTransform.h"
+#include "tests/world/chat/ChatWorld.h"
+
+namespace chat_test {
+namespace {
+
+class ChatBalloonTest : public ChatWorld {
+ protected:
+  void SetUp() override {
+    a = &AddClient("ua");
+    avatar = GameObject::Create("Goose");
+    balloon = CharChatManager::On(*avatar, 3).chatBallonPanel.get();
+  }
+  float Scale() const { return balloon->gameObject()->transform().localScale().x; }
+  // Seconds from the show until the balloon starts to shrink.
+  double HeldFor() {
+    h.StepSeconds(0.35);
+    EXPECT_FLOAT_EQ(Scale(), ChatBalloonPanel::kNormalScale) << "scaled in within 0.3 s";
+    double held = 0.35;
+    while (Scale() >= ChatBalloonPanel::kNormalScale && held < 20) {
+      h.Step();
+      held += h.dt();
+    }
+    return held;
+  }
+  Client* a = nullptr;
+  GameObject* avatar = nullptr;
+  ChatBalloonPanel* balloon = nullptr;
+};
+
+TEST_F(ChatBalloonTest, HoldGrowsWithLengthForLinesAndPlainTexts) {
+  ChatData line;
+  line.chat = "0123456789";
+  balloon->ShowChat(line);
+  // Two frames of measuring, then 2 s + 0.1 s a character.
+  EXPECT_NEAR(HeldFor(), 3.0 + 2 * h.dt(), 1.5 * h.dt());
+  h.StepSeconds(0.3);
+  EXPECT_FALSE(balloon->showing()) << "hidden once shrunk";
+  balloon->ShowChat(std::string("0123456789"));
+  EXPECT_NEAR(HeldFor(), 2.5 + 2 * h.dt(), 1.5 * h.dt());
+}
+
+TEST_F(ChatBalloonTest, ASecondLineReplacesTheFirstAndRestartsTheHold) {
+  ChatData line;
+  line.chat = "first line of many words";
+  balloon->ShowChat(line);
+  h.StepSeconds(2);
+  line.chat = "hi";
+  line.chatType = ChatType::WHISPER;
+  balloon->ShowChat(line);
+  EXPECT_EQ(balloon->chatText->text(), "first line of many words") << "text set by the show routine";
+  h.Step(1);
+  EXPECT_EQ(balloon->chatText->text(), "hi");
+  EXPECT_TRUE(balloon->chatBalloonTails[0]->activeSelf()) << "whisper tail";
+  EXPECT_FALSE(balloon->chatBalloonTails[1]->activeSelf());
+  EXPECT_NEAR(HeldFor(), 2.2 + 2 * h.dt(), 1.5 * h.dt());
+}
+
+TEST_F(ChatBalloonTest, WidthIsCappedAtThreeHundredFiftyAndLongTextWraps) {
+  auto width = [&](const std::string& text) {
+    balloon->ShowChat(text);
+    h.Step(3);
+    return balloon->chatText->gameObject()->GetComponent<platform::ui::RectTransform>()->rect().width;
+  };
+  const float shortWidth = width("hi");
+  EXPECT_LT(shortWidth, ChatBalloonPanel::kMaxWidth);
+  EXPECT_FALSE(balloon->chatText->enableWordWrapping());
+  EXPECT_FLOAT_EQ(width(std::string(80, 'w')), ChatBalloonPanel::kMaxWidth);
+  EXPECT_TRUE(balloon->chatText->enableWordWrapping());
+}
+
+TEST_F(ChatBalloonTest, BalloonOfAQuizRunnerSitsAboveItsQuizPanel) {
+  Client& b = AddClient("ub");
+  a->avatars->quizHeights["ub"] = 260;
+  Type(b, "join my quiz");
+  Settle();
+  CharChatManager* over = a->avatars->Object("ub")->GetComponent<CharChatManager>();
+  ASSERT_NE(over, nullptr);
+  EXPECT_EQ(over->vec.y, 260);
+  EXPECT_EQ(over->chatBallonPanel->gameObject()->GetComponent<platform::ui::RectTransform>()->anchoredPosition().y, 260);
+  CharChatManager* own = a->avatars->Object("ua") ? a->avatars->Object("ua")->GetComponent<CharChatManager>() : nullptr;
+  EXPECT_EQ(own, nullptr) << "A said nothing";
+}
+
+}  // namespace
+}  // namespace chat_test

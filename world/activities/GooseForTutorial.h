@@ -1,0 +1,52 @@
+#pragma once
+// The scripted goose of the first-entry tutorial, seen only on this device: it walks up to the
+// own avatar and honks, runs off and lays, then walks away and fades out (4.5 units a second).
+// Each part ends by calling the step's callback, which is dropped with its owner.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Weak.h"
+
+namespace brisora::world {
+
+class GooseForTutorial : public platform::Behaviour<GooseForTutorial> {
+ public:
+  static constexpr platform::Vector3 LEFT_DIR{1, 1, 1};
+  static constexpr platform::Vector3 RIGHT_DIR{-1, 1, 1};
+  static constexpr float kSpeed = 4.5f;
+  static constexpr float kHonkDistance = 3.0f;
+  static constexpr float kArrive = 1.0f;
+  static constexpr float kFadeSeconds = 0.25f;
+
+  platform::Weak<platform::GameObject> animTr;
+  platform::Weak<platform::GameObject> eggSpawnTr;
+  platform::Weak<platform::GameObject> balloon;
+  std::string balloonText;
+  std::string lastTrigger;
+  float spawnClipSeconds = 1.0f;
+  float alpha = 1;
+  std::function<void()> endCallback;
+
+  void InitGoose();
+  void PlayFirestAction(std::function<void()> callback);
+  void PlaySecAction(platform::Vector2 destination, std::function<void()> callback);
+  void PlayThdAction(platform::Vector2 destination, std::function<void()> callback);
+  platform::Vector2 EggPoint() const;
+
+ private:
+  void Trigger(const char* name) { lastTrigger = name; }
+  void Face(float targetX);
+  // One frame's step toward `to`; the distance left.
+  float StepToward(platform::Vector2 to);
+  void End();
+  platform::Routine ComeToAvatar();
+  platform::Routine RunAndLay(platform::Vector2 destination);
+  platform::Routine Leave(platform::Vector2 destination);
+  platform::Routine Fade();
+};
+
+}  // namespace brisora::world

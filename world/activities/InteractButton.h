@@ -1,0 +1,42 @@
+#pragma once
+// The on-screen button of a spot's panel: while the panel object is active, a button on the
+// activity canvas ("btn" + the spot object's name) stands over the panel's world point, captioned
+// with the spot's text key; a tap calls the spot's OnClickedInteraction. It hides with the panel
+// and goes with it; placing it each frame allocates nothing.
+
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Weak.h"
+
+namespace platform::ui {
+class Button;
+class Label;
+}  // namespace platform::ui
+
+namespace brisora {
+
+class ApprochInteract;
+
+class InteractButton : public platform::Behaviour<InteractButton> {
+ public:
+  static constexpr int kCanvasOrder = 8;
+  static constexpr const char* kCanvasName = "ActivityCanvas";
+
+  platform::Weak<ApprochInteract> spot;
+  platform::Weak<platform::ui::Button> button;
+  platform::Weak<platform::ui::Label> label;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void LateUpdate() override;
+
+ private:
+  void Build();
+  void Place();
+  void Caption();
+  std::string shownKey_;
+};
+
+}  // namespace brisora
