@@ -2,34 +2,39 @@
 
 #include <string>
 
-#include "app/base/LanguageManager.h"
-#include "online/player/User.h"
-#include "online/rooms/RoomNetworkManager.h"
-#include "platform/ui/Label.h"
-#include "world/character/CharacterManager.h"
+#include "app/sound/SoundManager.h"
+#include "world/rooms/WorldInfoPanel.h"
+#include "world/rooms/WorldUserInfoPanel.h"
 #include "world/scene/WorldManager.h"
 
 namespace brisora {
 
-namespace {
-
-std::string WorldName(const std::string& hashtag) {
-  if (hashtag == WorldInfoManager::kMainWorld) return "#" + LanguageManager::TranslateLanguage("word_square");
-  return "#" + hashtag;
+void WorldInfoManager::InitWorldInfoMgr() {
+  if (WorldUserInfoPanel* window = worldUserInfoPanel.get()) {
+    window->Close();
+    window->onUserInfo = [this](world::Character& c) {
+      if (openCharacterInfo) openCharacterInfo(c);
+    };
+  }
 }
 
-}  // namespace
-
 void WorldInfoManager::UpdateWorldInfo() {
+  if (WorldInfoPanel* box = worldInfoPanel.get()) box->UpdatePanel();
   const WorldManager* root = WorldManager::Instance();
-  if (platform::ui::Label* label = textWorldHashtagName.get(); label && root && root->worldInfo.size() > 1)
-    label->set_text(WorldName(root->worldInfo[0]) + " (ch:" + root->worldInfo[1] + ")");
-  const RoomNetworkManager& rooms = RoomNetworkManager::Instance();
-  if (platform::ui::Label* label = textWorldPlayerCount.get())
-    label->set_text(std::to_string(rooms.GetCurRoomPlayerCount()) + "/" + std::to_string(rooms.GetCurrentRoomMaxCount()));
-  const CharacterManager* characters = CharacterManager::Instance();
-  const world::Character* own = characters ? characters->myCharacter.get() : nullptr;
-  if (platform::ui::Label* label = txtNick.get(); label && own) label->set_text(own->worldCharInfo().charData.name);
+  const std::string code = root && root->worldInfo.size() > 1 ? root->worldInfo[1] : std::string();
+  if (WorldUserInfoPanel* window = worldUserInfoPanel.get()) window->UpdatePanel(code);
+}
+
+void WorldInfoManager::OnClickedOpenWorldUserInfoPanel() {
+  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::WorldPopUp, SoundType::EFFECT);
+  if (WorldUserInfoPanel* window = worldUserInfoPanel.get()) window->Open();
+  UpdateWorldInfo();
+}
+
+void WorldInfoManager::OnClickedCloseWorldInfoPanel() {
+  WorldUserInfoPanel* window = worldUserInfoPanel.get();
+  if (!window || !window->IsOpen()) return;
+  window->OnClickedClose();
 }
 
 }  // namespace brisora

@@ -1,27 +1,30 @@
 #pragma once
-// The room information box of the world: the own avatar's name, the room's player count and the
-// world's name with its four-digit room code. Refreshed by the world root whenever a player joins
-// or leaves (and at start); the player list window comes with later work.
+// Owns the room information box and the room's player list window: refreshes both whenever the
+// world root asks (at start and on every join and leave) and when the portrait renderer finished
+// while the window is open; opens and closes the window. A slot tap goes to `openCharacterInfo`.
+
+#include <functional>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
 
-namespace platform::ui {
-class Label;
-}
-
 namespace brisora {
+namespace world {
+class Character;
+}
+class WorldInfoPanel;
+class WorldUserInfoPanel;
 
 class WorldInfoManager : public platform::Behaviour<WorldInfoManager> {
  public:
-  static constexpr const char* kMainWorld = "BRISORA_WORLD_IDX";
+  platform::Weak<WorldInfoPanel> worldInfoPanel;
+  platform::Weak<WorldUserInfoPanel> worldUserInfoPanel;
+  std::function<void(world::Character&)> openCharacterInfo;
 
-  platform::Weak<platform::ui::Label> txtNick;
-  platform::Weak<platform::ui::Label> textWorldHashtagName;
-  platform::Weak<platform::ui::Label> textWorldPlayerCount;
-
-  void InitWorldInfoMgr() {}
+  void InitWorldInfoMgr();
   void UpdateWorldInfo();
+  void OnClickedOpenWorldUserInfoPanel();
+  void OnClickedCloseWorldInfoPanel();
 };
 
 }  // namespace brisora

@@ -27,6 +27,12 @@
 #include "world/activities/TutorialManager.h"
 #include "world/activities/WorldFunctionManager.h"
 #include "world/layout/WorldLayout.h"
+#include "world/npc/NPCManager.h"
+#include "world/rooms/HashtagRoomBuilder.h"
+#include "world/rooms/HashtagRoomManager.h"
+#include "world/rooms/RoomPanelsBuilder.h"
+#include "world/rooms/WorldInfoPanel.h"
+#include "world/rooms/WorldUserInfoPanel.h"
 #include "world/scene/CameraManager.h"
 #include "world/chat/ChatManager.h"
 #include "world/chat/ChatPanel.h"
@@ -36,12 +42,10 @@
 #include "world/scene/CharacterInfoManager.h"
 #include "world/scene/DestinationPointerManager.h"
 #include "world/scene/DisplayCharacterManager.h"
-#include "world/scene/HashtagRoomManager.h"
 #include "world/scene/HeartAdManager.h"
 #include "world/scene/HoverManager.h"
 #include "world/scene/HoverUI.h"
 #include "world/scene/InventoryManager.h"
-#include "world/scene/NPCManager.h"
 #include "world/scene/PlayerManager.h"
 #include "world/scene/PresetManager.h"
 #include "world/scene/ProfileInfoPanel.h"
@@ -199,6 +203,7 @@ void WorldSceneBuilder::BuildPointer(GameObject* manager) {
 void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager* charCanvas) {
   GameObject* canvas = K::Canvas("WorldCanvas", nullptr, kCanvasOrder);
   BuildInfoBox(canvas, info);
+  if (auto* hub = platform::App::Current().FindObjectOfType<HashtagRoomManager>()) HashtagRoomBuilder::Build(*hub, canvas, kTopY);
   const K::TextLook look{.size = 44, .color = P::kCaptionLight, .shrinkTo = 28};
   auto* leave = K::Button("btnLeaveWorld", canvas, K::Box{{220, 110}, {540 - 130, kTopY - 55}},
                           Color{0.85f, 0.3f, 0.35f}, {.text = Tr("word_leave"), .look = look, .inset = {8, 4}});
@@ -208,20 +213,19 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
     if (WorldManager* w = WorldManager::Instance()) w->OnClickedLeaveWorld();
   });
   BuildNameTags(charCanvas);
+  if (auto* npcs = platform::App::Current().FindObjectOfType<NPCManager>())
+    npcs->addNameTag = [charCanvas](GameObject* anchor, const std::string& name) { charCanvas->AddNPC(anchor, name); };
   BuildProfileMenu(charCanvas);
 }
 
-// The room information box at the top left: the own avatar's name, the world and its code, the
-// room's player count.
+// The room information box at the top left and the room's player list window.
 void WorldSceneBuilder::BuildInfoBox(GameObject* canvas, WorldInfoManager* info) {
-  GameObject* box = K::Image("worldInfoPanel", canvas, K::Box{{560, 170}, {-540 + 300, kTopY - 85}},
-                             Color{1, 1, 1, 0.85f})->gameObject();
-  box->AddComponent<HoverUI>();
-  box->AddComponent<AdTopUI>();
-  const K::TextLook left{.size = 38, .color = P::kInk, .align = platform::ui::TextAnchor::MiddleLeft, .shrinkTo = 24};
-  info->txtNick = K::Text("txtNick", box, {{520, 50}, {0, 50}}, left);
-  info->textWorldHashtagName = K::Text("textWorldHashtagName", box, {{520, 50}, {0, 0}}, left);
-  info->textWorldPlayerCount = K::Text("textWorldPlayerCount", box, {{520, 50}, {0, -50}}, left);
+  const auto panels = RoomPanelsBuilder::Build(canvas, kTopY, {[info] { info->OnClickedOpenWorldUserInfoPanel(); },
+                                                                [info] { info->OnClickedCloseWorldInfoPanel(); }});
+  panels.info->gameObject()->AddComponent<HoverUI>();
+  panels.info->gameObject()->AddComponent<AdTopUI>();
+  info->worldInfoPanel = panels.info;
+  info->worldUserInfoPanel = panels.users;
 }
 
 void WorldSceneBuilder::BuildNameTags(CharCanvasManager* manager) {

@@ -78,7 +78,7 @@ TEST_F(WorldRoom, PlayersSeeEachOtherAndALateJoinerSeesWhereAStopped) {
   platform::App& b = Enter();
   ASSERT_TRUE(EachSees({&a, &b}, 2));
   for (platform::App* app : {&a, &b}) {
-    EXPECT_EQ(Text(*app, "textWorldHashtagName"), "#Square (ch:0007)");
+    EXPECT_EQ(Text(*app, "textWorldHashtagName"), "#Square");
     h.Step();
   }
   EXPECT_EQ(Text(b, "textWorldPlayerCount"), "2/15");

@@ -14,16 +14,16 @@
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "world/activities/ApprochInteractManager.h"
+#include "world/npc/NPCManager.h"
+#include "world/rooms/HashtagRoomManager.h"
 #include "world/scene/CharCanvasManager.h"
 #include "world/scene/ProfileInfoPanel.h"
 #include "world/scene/CharacterInfoManager.h"
 #include "world/chat/ChatManager.h"
 #include "world/scene/DisplayCharacterManager.h"
 #include "world/chat/EmoticonManager.h"
-#include "world/scene/HashtagRoomManager.h"
 #include "world/scene/HeartAdManager.h"
 #include "world/scene/InventoryManager.h"
-#include "world/scene/NPCManager.h"
 #include "world/scene/PresetManager.h"
 #include "world/activities/TutorialManager.h"
 #include "world/scene/WorldFriendManager.h"
@@ -84,7 +84,7 @@ std::vector<std::string> NotStarted(platform::App& app) {
 // camera following the own avatar at its starting size.
 TEST_F(WorldScene, OpensWithTheRoomCodeAndEveryManagerStarted) {
   platform::App& app = Enter();
-  EXPECT_EQ(Text(app, "textWorldHashtagName"), "#Square (ch:0007)");
+  EXPECT_EQ(Text(app, "textWorldHashtagName"), "#Square");
   EXPECT_EQ(Text(app, "textWorldPlayerCount"), "1/15");
   EXPECT_TRUE(app.trace().Has("sound InGameBGM BGM"));
   EXPECT_EQ(app.trace().Matching("chat - SYSTEM").size(), 1u) << "the chat started with its welcome line";

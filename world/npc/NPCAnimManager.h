@@ -1,0 +1,42 @@
+#pragma once
+// An NPC's look: dresses both rigs (front and side) with its record, faces front, side-left or
+// side-right (the side view is drawn facing left and mirrored for right) and sets triggers of the
+// body's animation state machine ("S_Walk", "F_Idle"; one the machine lacks is only remembered).
+
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Weak.h"
+#include "world/character/WorldCharacterDirection.h"
+
+namespace platform::anim {
+class Animator;
+}
+
+namespace brisora {
+
+class NPC;
+class CharacterDirection;
+
+class NPCAnimManager : public platform::Behaviour<NPCAnimManager> {
+ public:
+  static constexpr const char* kWalk = "S_Walk";
+  static constexpr const char* kIdle = "F_Idle";
+
+  platform::Weak<NPC> npc;
+  platform::Weak<platform::anim::Animator> anim;
+  platform::Weak<platform::GameObject> animTr;
+  platform::Weak<CharacterDirection> characterDirection;
+  WorldCharacterDirection direction = WorldCharacterDirection::F;
+
+  void InitAnim(NPC& owner);
+  void MoveDirection(WorldCharacterDirection d);
+  void PlayAnim(const std::string& trigger);
+  // The last trigger set ("" before any).
+  const std::string& LastTrigger() const { return lastTrigger_; }
+
+ private:
+  std::string lastTrigger_;
+};
+
+}  // namespace brisora
