@@ -29,6 +29,7 @@ from paint import Frame  # noqa: E402
 
 PAD = 2
 SINGLE_PAGE_AREA = 1_500_000
+OWN_PAGE_AREA = 200_000  # a backdrop this large gets a page of its own, decoded only when drawn
 LOCAL_KINDS = ('eye_', 'eyebrow', 'mouth', 'face', 'accessory_eye', 'accessory_mouth', 'accessory_face')
 SAMPLE_AVATAR = {  # the sample avatar's parts drawn as these avatar sprite kinds
     'head': 'skin:head', 'body': 'skin:torso', 'arm': 'skin:upperarm', 'leg': 'skin:thigh', 'hand': 'skin:forearm',
@@ -112,7 +113,8 @@ def group_of(name):
 def pack(sizes):
     """Shelf packing: (page width, page height, [(x, y)]) for sizes [(w, h)] in order of height."""
     area = sum((w + PAD) * (h + PAD) for w, h in sizes)
-    width = max(max(w for w, _ in sizes) + PAD, int(math.sqrt(area) * 1.1))
+    widest = max(w for w, _ in sizes) + PAD
+    width = max(widest, min(int(math.sqrt(area) * 1.1), sum(w + PAD for w, _ in sizes)))
     order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], i))
     places = [None] * len(sizes)
     x = y = shelf = 0
@@ -156,7 +158,11 @@ def jobs_for(atlas, manifest, out_dir, ctx_data):
     area = sum(w * h for _, w, h in sprites)
     groups = {}
     for s in sprites:
-        groups.setdefault('all' if area <= SINGLE_PAGE_AREA else group_of(s[0]), []).append(s)
+        if s[1] * s[2] >= OWN_PAGE_AREA:
+            key = s[0]
+        else:
+            key = 'all' if area <= SINGLE_PAGE_AREA else group_of(s[0])
+        groups.setdefault(key, []).append(s)
     return [(atlas, '%s_%d.png' % (atlas, i), g, out_dir, ctx_data) for i, g in enumerate(groups.values())]
 
 
