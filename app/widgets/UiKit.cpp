@@ -103,7 +103,7 @@ ui::Button* UiKit::Button(const std::string& name, GameObject* parent, const Box
 ui::Button* UiKit::Button(const std::string& name, GameObject* parent, const Box& box, Color color,
                           const Caption& caption) {
   ui::Button* button = PlainButton(name, parent, box, color);
-  const float room = AddIcon(button, true);
+  const Vector2 room = AddIcon(button, true);
   Text(caption.name, button->gameObject(), CaptionBox(caption, room), caption.look, caption.text);
   return button;
 }
@@ -130,25 +130,32 @@ ui::Image* UiKit::Badge(GameObject* parent, bool isNew) {
               isNew ? "badge_new" : "badge_red");
 }
 
-UiKit::Box UiKit::CaptionBox(const Caption& caption, float iconRoom) {
+UiKit::Box UiKit::CaptionBox(const Caption& caption, Vector2 iconRoom) {
   Box box = Box::Fill(caption.inset);
-  box.size.x -= iconRoom;
-  box.pos.x += iconRoom / 2;
+  box.size = box.size - iconRoom;
+  box.pos = {iconRoom.x / 2, -iconRoom.y / 2};
   return box;
 }
 
-float UiKit::AddIcon(ui::Button* button, bool besideCaption) {
+// Wide buttons hold the icon left of the caption, squarish ones above it.
+UiKit::Vector2 UiKit::AddIcon(ui::Button* button, bool besideCaption) {
   const char* sprite = UiSkin::IconOf(button->gameObject()->name());
-  if (!sprite) return 0;
-  const platform::Rect r = button->gameObject()->GetComponent<ui::RectTransform>()->rect();
+  if (!sprite) return {};
+  GameObject* go = button->gameObject();
+  const platform::Rect r = go->GetComponent<ui::RectTransform>()->rect();
   if (!besideCaption) {
     const float side = std::round(std::min(r.width, r.height) * 0.7f);
-    Icon("Icon", button->gameObject(), {{side, side}}, sprite);
-    return 0;
+    Icon("Icon", go, {{side, side}}, sprite);
+    return {};
   }
-  const float side = std::round(r.height * 0.6f), margin = std::round(r.height * 0.2f);
-  if (!Icon("Icon", button->gameObject(), Box::Pinned({0, 0.5f}, {side, side}, {margin, 0}), sprite)) return 0;
-  return side + margin;
+  if (r.width >= kWideButton * r.height) {
+    const float side = std::round(r.height * 0.6f), margin = std::round(r.height * 0.2f);
+    if (!Icon("Icon", go, Box::Pinned({0, 0.5f}, {side, side}, {margin, 0}), sprite)) return {};
+    return {side + margin, 0};
+  }
+  const float side = std::round(r.height * 0.45f), margin = std::round(r.height * 0.08f);
+  if (!Icon("Icon", go, Box::Pinned({0.5f, 1}, {side, side}, {0, -margin}), sprite)) return {};
+  return {0, side + margin};
 }
 
 ui::InputField* UiKit::Input(const std::string& name, GameObject* parent, const Box& box, const TextLook& look,

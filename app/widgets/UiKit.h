@@ -5,7 +5,8 @@
 // Labels take no taps unless their look asks; images do, so a panel swallows taps meant for what is
 // below it, while a picture lets them through. Buttons and window-coloured images wear the UI
 // atlas's sliced pictures (UiSkin), tinted by their colour; a button whose name names an icon
-// (UiSkin::IconOf) shows it, centred, or left of its caption.
+// (UiSkin::IconOf) shows it, centred, or beside its caption (left on a wide button, above on a
+// squarish one).
 
 #include <string>
 
@@ -66,8 +67,8 @@ class UiKit {
   // Puts `go`'s rect (added if missing) in `box`.
   static platform::ui::RectTransform* Place(GameObject* go, const Box& box);
 
-  static platform::ui::Label* Text(const std::string& name, GameObject* parent, const Box& box,
-                                   const TextLook& look, std::string text = {});
+  static platform::ui::Label* Text(const std::string& name, GameObject* parent, const Box& box, const TextLook& look,
+                                   std::string text = {});
   // A label on `go`, which keeps its rect.
   static platform::ui::Label* AddText(GameObject* go, const TextLook& look, std::string text = {});
 
@@ -100,10 +101,12 @@ class UiKit {
 
  private:
   static platform::ui::Button* PlainButton(const std::string& name, GameObject* parent, const Box& box, Color color);
-  // The caption's box, less the room the icon takes at the button's left.
-  static Box CaptionBox(const Caption& caption, float iconRoom);
-  // The button's icon, if its name has one; returns the width it takes at the left (0 centred).
-  static float AddIcon(platform::ui::Button* button, bool besideCaption);
+  static constexpr float kWideButton = 2.5f;  // width over height from which the icon goes left
+
+  // The caption's box, less the room the icon takes at the button's left (x) or top (y).
+  static Box CaptionBox(const Caption& caption, Vector2 iconRoom);
+  // The button's icon, if its name has one; returns the room it takes from a caption.
+  static Vector2 AddIcon(platform::ui::Button* button, bool besideCaption);
 };
 
 }  // namespace brisora

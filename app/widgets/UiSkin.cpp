@@ -28,11 +28,12 @@ void UiSkin::DressTab(ui::Image* image, bool on) { Slice(image, on ? "tab_on" : 
 
 const char* UiSkin::IconOf(std::string_view buttonName) {
   static constexpr std::pair<const char*, const char*> kWords[] = {
-      {"leave", "icon_arrow_left"}, {"back", "icon_arrow_left"},   {"prev", "icon_arrow_left"},
-      {"next", "icon_arrow_right"}, {"close", "icon_close"},       {"setting", "icon_settings"},
-      {"world", "icon_world"},      {"custom", "icon_custom"},     {"studio", "icon_studio"},
-      {"shop", "icon_shop"},        {"friend", "icon_friends"},    {"chat", "icon_chat"},
-      {"heart", "icon_heart"},      {"coin", "icon_coin"},         {"crystal", "icon_crystal"},
+      {"leave", "icon_arrow_left"}, {"back", "icon_arrow_left"}, {"prev", "icon_arrow_left"},
+      {"next", "icon_arrow_right"}, {"close", "icon_close"},     {"setting", "icon_settings"},
+      {"world", "icon_world"},      {"custom", "icon_custom"},   {"studio", "icon_studio"},
+      {"shop", "icon_shop"},        {"friend", "icon_friends"},  {"chat", "icon_chat"},
+      {"whisper", "icon_chat"},     {"heart", "icon_heart"},     {"coin", "icon_coin"},
+      {"crystal", "icon_crystal"},
   };
   std::string lower(buttonName);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

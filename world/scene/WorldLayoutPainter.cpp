@@ -32,9 +32,10 @@ constexpr Color kWaterBlue{0.36f, 0.62f, 0.87f}, kShore{0.80f, 0.74f, 0.55f}, kL
 constexpr Color kLeafLight{0.33f, 0.66f, 0.34f}, kStone{0.60f, 0.61f, 0.64f}, kLampLight{1.0f, 0.92f, 0.55f};
 constexpr Color kPetals[] = {{0.96f, 0.55f, 0.70f}, {1.0f, 0.86f, 0.35f}, {0.80f, 0.62f, 0.95f}};
 
-constexpr float kPathTile = 3;          // a path tile's side, in units, before fitting the path
-constexpr float kSeatFoot = 0.4f;       // how far below the seated spot the seat's foot stands
-constexpr float kSeatBehind = 0.05f;    // a seated avatar sorts in front of its seat
+constexpr float kPathTile = 3;        // a path tile's side, in units, before fitting the path
+constexpr float kSeatFoot = 0.4f;     // how far below the seated spot the seat's foot stands
+constexpr float kSeatBehind = 0.05f;  // a seated avatar sorts in front of its seat
+constexpr float kSeatScale = 1.25f;
 
 GameObject* Placed(const char* name, GameObject* parent, Vector2 at, Vector2 scale) {
   GameObject* go = GameObject::Create(name, parent);
@@ -63,8 +64,8 @@ void Rect(const char* name, GameObject* parent, const LayoutRect& rect, Color co
 }
 
 // The picture with its pivot at `at`, `size` units wide and high (its own size where 0).
-SpriteRenderer* Picture(std::shared_ptr<platform::render::Sprite> sprite, GameObject* parent, Vector2 at,
-                        Vector2 size, int order) {
+SpriteRenderer* Picture(std::shared_ptr<platform::render::Sprite> sprite, GameObject* parent, Vector2 at, Vector2 size,
+                        int order) {
   const Vector2 own = sprite->size();
   const Vector2 scale{size.x > 0 ? size.x / own.x : 1, size.y > 0 ? size.y / own.y : 1};
   auto* r = Placed(sprite->name().c_str(), parent, at, scale)->AddComponent<SpriteRenderer>();
@@ -105,7 +106,7 @@ GameObject* WorldLayoutPainter::Paint(const WorldLayout& layout, GameObject* par
 
 WorldLayoutPainter::PropPicture WorldLayoutPainter::PictureOf(const LayoutProp& prop) {
   static constexpr const char* kTrees[] = {"tree_round", "tree_pine", "tree_blossom"};
-  static constexpr PropPicture kKinds[] = {{"pond", 1}, {"rock", 1}, {"flowers", 1.5f}, {"lamp", 1}};
+  static constexpr PropPicture kKinds[] = {{"pond", 1}, {"rock", 1.5f}, {"flowers", 1.5f}, {"lamp", 1}};
   if (prop.kind == "tree") {
     const auto spot = std::lround(std::fabs(prop.position.x + prop.position.y));
     return {kTrees[spot % 3], 1.4f};
@@ -151,7 +152,8 @@ void WorldLayoutPainter::PaintFence(const LayoutRect& g, GameObject* parent) {
 }
 
 void WorldLayoutPainter::PaintPath(const LayoutRect& path, GameObject* parent) {
-  if (auto tile = WorldArt::Picture("path_sand")) Tiles(tile, parent, path, std::min({kPathTile, path.size.x, path.size.y}), kPath);
+  if (auto tile = WorldArt::Picture("path_sand"))
+    Tiles(tile, parent, path, std::min({kPathTile, path.size.x, path.size.y}), kPath);
   else Rect("Path", parent, path, kSand, kPath);
 }
 
@@ -162,7 +164,8 @@ void WorldLayoutPainter::PaintPlaces(const WorldLayout& layout, GameObject* pare
     // As wide as the stage, its top edge on the stage's; the front face hangs below.
     const Vector2 own = stagePicture->size();
     const float height = own.y * stage.size.x / own.x;
-    Picture(stagePicture, parent, {stage.center.x, stage.center.y + stage.size.y / 2 - height}, {stage.size.x, height}, kPlace);
+    Picture(stagePicture, parent, {stage.center.x, stage.center.y + stage.size.y / 2 - height}, {stage.size.x, height},
+            kPlace);
   } else if (stage.size.x > 0) {
     Rect("StageEdge", parent, {stage.center - Vector2{0, 0.3f}, stage.size}, kDarkWood, kPlace);
     Rect("Stage", parent, stage, kWood, kPlace + 1);
@@ -179,7 +182,8 @@ void WorldLayoutPainter::PaintPlaces(const WorldLayout& layout, GameObject* pare
   const auto seat = WorldArt::Picture("seat_bench");
   for (const LayoutSeat& s : layout.seats) {
     if (seat) {
-      Stand(*Picture(seat, parent, s.position - Vector2{0, kSeatFoot}, {}, kProp), s.position.y + kSeatBehind, occluder);
+      SpriteRenderer* r = Picture(seat, parent, s.position - Vector2{0, kSeatFoot}, seat->size() * kSeatScale, kProp);
+      Stand(*r, s.position.y + kSeatBehind, occluder);
       continue;
     }
     Piece("SeatBack", parent, Shape::Square, s.position + Vector2{0, 0.7f}, {1.8f, 0.35f}, kDarkWood, kPlace + 2);
@@ -211,7 +215,8 @@ void WorldLayoutPainter::PaintShapes(const LayoutProp& prop, GameObject* parent)
   } else if (prop.kind == "flowers") {
     const Vector2 spots[] = {{-0.5f, 0}, {0.4f, 0.3f}, {0.1f, -0.4f}, {0.6f, -0.3f}};
     int i = 0;
-    for (Vector2 s : spots) Piece("Flower", parent, Shape::Disc, at + s * size.x, {0.45f, 0.45f}, kPetals[i++ % 3], kProp);
+    for (Vector2 s : spots)
+      Piece("Flower", parent, Shape::Disc, at + s * size.x, {0.45f, 0.45f}, kPetals[i++ % 3], kProp);
   } else if (prop.kind == "lamp") {
     PaintLamp(prop, parent);
   }
@@ -223,7 +228,8 @@ void WorldLayoutPainter::PaintTree(const LayoutProp& prop, GameObject* parent) {
   Piece("TreeShadow", parent, Shape::Disc, at, Vector2{2.4f, 0.9f} * s, kBeyondGreen, kProp);
   Piece("Trunk", parent, Shape::Square, at + Vector2{0, 0.9f} * s, Vector2{0.7f, 1.8f} * s, kDarkWood, kProp + 1);
   Piece("Crown", parent, Shape::Disc, at + Vector2{0, 3.0f} * s, Vector2{3.6f, 3.4f} * s, kLeaf, kProp + 2);
-  Piece("CrownLight", parent, Shape::Disc, at + Vector2{-0.5f, 3.5f} * s, Vector2{1.8f, 1.6f} * s, kLeafLight, kProp + 3);
+  Piece("CrownLight", parent, Shape::Disc, at + Vector2{-0.5f, 3.5f} * s, Vector2{1.8f, 1.6f} * s, kLeafLight,
+        kProp + 3);
 }
 
 void WorldLayoutPainter::PaintLamp(const LayoutProp& prop, GameObject* parent) {

@@ -150,6 +150,11 @@ TEST_F(UiKitTest, AnIconSitsOnItsButtonAndTheCaptionMakesRoom) {
   kit.Tap({-150, 0});
   EXPECT_EQ(clicks, 1) << "a tap on the icon presses the button";
 
+  ui::Button* heart = K::Button("btnHeart", canvas, {{120, 120}, {0, -300}}, UiPalette::kButton, {.text = "Heart"});
+  EXPECT_EQ(Placed(*heart->gameObject()->FindChild("Icon")), std::make_pair(Vector2(0, 60 - 10 - 27), Vector2(54, 54)))
+      << "a squarish button holds its icon above the caption";
+  EXPECT_EQ(Placed(*heart->gameObject()->FindChild("Text")), std::make_pair(Vector2(0, -32), Vector2(120, 56)));
+
   EXPECT_FALSE(K::Button("btnYes", canvas, {{200, 100}}, UiPalette::kButton)->gameObject()->FindChild("Icon"));
 }
 

@@ -36,8 +36,9 @@ std::filesystem::path Resources(platform::Harness& h) {
   WriteText(res / "Atlas" / "World.json", R"({"pixelsPerUnit": 10, "size": [10, 10], "sprites": [
     {"name": "tree_round", "size": [40, 50], "pivot": [0.5, 0]}, {"name": "lamp", "size": [10, 30], "pivot": [0.5, 0]},
     "path_sand", "rock"]})");
-  WriteText(res / "Atlas" / "Sheets" / "World.json",
-            R"({"pages": ["World_0.png"], "sprites": {"tree_round": [0, 0, 0], "lamp": [0, 40, 0], "path_sand": [0, 50, 0]}})");
+  WriteText(
+      res / "Atlas" / "Sheets" / "World.json",
+      R"({"pages": ["World_0.png"], "sprites": {"tree_round": [0, 0, 0], "lamp": [0, 40, 0], "path_sand": [0, 50, 0]}})");
   std::vector<platform::render::Color32> px(60 * 50, {90, 160, 80, 255});
   EXPECT_TRUE(platform::render::ImageCodec::WritePNG(res / "Atlas" / "Sheets" / "World_0.png", px.data(), 60, 50).ok());
   return res;
@@ -107,9 +108,9 @@ TEST_F(WorldLayoutPainterTest, AnAvatarBehindAStandingPictureIsHiddenByItAndOneI
     Vector2 at;
     bool hidden;
   } cases[] = {
-      {"just behind the trunk", {0.5f, 0.6f}, true},   {"in front of it", {0, -0.6f}, false},
-      {"beside the crown", {3.5f, 1}, false},          {"behind, under the crown's edge", {-2.2f, 3}, true},
-      {"above the tree's top", {0, 7.5f}, false},       {"behind it again", {0, 2}, true},
+      {"just behind the trunk", {0.5f, 0.6f}, true}, {"in front of it", {0, -0.6f}, false},
+      {"beside the crown", {3.5f, 1}, false},        {"behind, under the crown's edge", {-2.2f, 3}, true},
+      {"above the tree's top", {0, 7.5f}, false},    {"behind it again", {0, 2}, true},
   };
   for (const auto& c : cases) {
     avatar->transform().set_position({c.at.x, c.at.y, 0});
