@@ -28,8 +28,9 @@ class UiSkin {
   static bool IsPanelColor(platform::Color c);
   static void DressTab(platform::ui::Image* image, bool on);
 
-  // The icon a button of that name shows: "settingButton" the gear, "btnClose" the cross,
-  // "btnLeaveWorld" the back arrow (leaving wins over where to); null when no word matches.
+  // The icon a button of that name shows, by the word after its "btn"/"Button" prefix or before
+  // its "Button" suffix: "settingButton" the gear, "btnCloseCredit" the cross, "btnLeaveWorld" the
+  // back arrow; null for other names ("categoryButtonHAIR_BACK", "btnYes").
   static const char* IconOf(std::string_view buttonName);
   // The UI atlas's picture of that name; null when the atlas is missing.
   static std::shared_ptr<platform::render::Sprite> Picture(const char* sprite);

@@ -121,6 +121,8 @@ TEST_F(UiKitTest, ButtonNamesPickTheirIcons) {
       {"settingButton", "icon_settings"}, {"btnClose", "icon_close"},   {"btnCloseCredit", "icon_close"},
       {"btnLeaveWorld", "icon_arrow_left"}, {"worldButton", "icon_world"}, {"customButton", "icon_custom"},
       {"btnHeart", "icon_heart"},         {"ButtonBack", "icon_arrow_left"}, {"btnYes", nullptr},
+      {"categoryButtonHAIR_BACK", nullptr}, {"btnToSetting", nullptr},        {"btnSettings", "icon_settings"},
+      {"leaveButton", "icon_arrow_left"}, {"closet", nullptr},               {"btn", nullptr},
   };
   for (const auto& c : cases) {
     const char* icon = UiSkin::IconOf(c.button);
