@@ -101,7 +101,7 @@ class UiKit {
 
  private:
   static platform::ui::Button* PlainButton(const std::string& name, GameObject* parent, const Box& box, Color color);
-  static constexpr float kWideButton = 2.5f;  // width over height from which the icon goes left
+  static constexpr float kWideButton = 1.6f;  // width over height from which the icon goes left
 
   // The caption's box, less the room the icon takes at the button's left (x) or top (y).
   static Box CaptionBox(const Caption& caption, Vector2 iconRoom);
