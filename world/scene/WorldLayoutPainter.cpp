@@ -116,8 +116,8 @@ WorldLayoutPainter::PropPicture WorldLayoutPainter::PictureOf(const LayoutProp& 
   return {};
 }
 
-// The grass is the camera's background; the dark ground beyond the fence is strips of fill round
-// it, so that no picture covers the whole screen (a software blit costs its area).
+// The grass is the camera's background (the grass tile's colour): tiling it would blit the whole
+// screen again, about 1 ms a frame; the dark ground beyond the fence is strips of fill round it.
 void WorldLayoutPainter::PaintGround(const WorldLayout& layout, GameObject* parent) {
   const LayoutRect& g = layout.ground;
   const Vector2 lo = g.center - g.size / 2, hi = g.center + g.size / 2;
@@ -130,7 +130,6 @@ void WorldLayoutPainter::PaintGround(const WorldLayout& layout, GameObject* pare
       {{hi.x + kBeyond / 2, g.center.y}, {kBeyond, g.size.y}},
   };
   for (const LayoutRect& strip : beyond) Rect("Beyond", parent, strip, kBeyondGreen, kFence);
-  if (auto grass = WorldArt::Picture("ground_grass")) Tiles(grass, parent, g, 4, kFence - 1);
   PaintFence(g, parent);
   for (const LayoutRect& path : layout.paths) PaintPath(path, parent);
 }
