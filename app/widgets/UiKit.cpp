@@ -2,6 +2,9 @@
 
 #include "app/widgets/UiSkin.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 
@@ -85,17 +88,74 @@ ui::Image* UiKit::Paint(GameObject* go, Color color) {
   return image;
 }
 
-ui::Button* UiKit::Button(const std::string& name, GameObject* parent, const Box& box, Color color) {
+ui::Button* UiKit::PlainButton(const std::string& name, GameObject* parent, const Box& box, Color color) {
   ui::Image* image = Paint(Rect(name, parent, box), color);
   UiSkin::DressButton(image);
   return image->gameObject()->AddComponent<ui::Button>();
 }
 
+ui::Button* UiKit::Button(const std::string& name, GameObject* parent, const Box& box, Color color) {
+  ui::Button* button = PlainButton(name, parent, box, color);
+  AddIcon(button, false);
+  return button;
+}
+
 ui::Button* UiKit::Button(const std::string& name, GameObject* parent, const Box& box, Color color,
                           const Caption& caption) {
-  ui::Button* button = Button(name, parent, box, color);
+  ui::Button* button = PlainButton(name, parent, box, color);
+  const Vector2 room = AddIcon(button, true);
+  Text(caption.name, button->gameObject(), CaptionBox(caption, room), caption.look, caption.text);
+  return button;
+}
+
+ui::Button* UiKit::Tab(const std::string& name, GameObject* parent, const Box& box, bool on, const Caption& caption) {
+  ui::Image* image = Paint(Rect(name, parent, box), Color::White());
+  UiSkin::DressTab(image, on);
+  ui::Button* button = image->gameObject()->AddComponent<ui::Button>();
   Text(caption.name, button->gameObject(), Box::Fill(caption.inset), caption.look, caption.text);
   return button;
+}
+
+ui::Image* UiKit::Icon(const std::string& name, GameObject* parent, const Box& box, const char* sprite) {
+  auto picture = UiSkin::Picture(sprite);
+  if (!picture) return nullptr;
+  ui::Image* image = Picture(name, parent, box, Color::White());
+  image->set_sprite(std::move(picture));
+  return image;
+}
+
+ui::Image* UiKit::Badge(GameObject* parent, bool isNew) {
+  const float side = isNew ? 48 : 40;
+  return Icon("Badge", parent, Box::Pinned({1, 1}, {side, side}, {side / 3, side / 3}),
+              isNew ? "badge_new" : "badge_red");
+}
+
+UiKit::Box UiKit::CaptionBox(const Caption& caption, Vector2 iconRoom) {
+  Box box = Box::Fill(caption.inset);
+  box.size = box.size - iconRoom;
+  box.pos = {iconRoom.x / 2, -iconRoom.y / 2};
+  return box;
+}
+
+// Wide buttons hold the icon left of the caption, squarish ones above it.
+UiKit::Vector2 UiKit::AddIcon(ui::Button* button, bool besideCaption) {
+  const char* sprite = UiSkin::IconOf(button->gameObject()->name());
+  if (!sprite) return {};
+  GameObject* go = button->gameObject();
+  const platform::Rect r = go->GetComponent<ui::RectTransform>()->rect();
+  if (!besideCaption) {
+    const float side = std::round(std::min(r.width, r.height) * 0.7f);
+    Icon("Icon", go, {{side, side}}, sprite);
+    return {};
+  }
+  if (r.width >= kWideButton * r.height) {
+    const float side = std::round(r.height * 0.6f), margin = std::round(r.height * 0.2f);
+    if (!Icon("Icon", go, Box::Pinned({0, 0.5f}, {side, side}, {margin, 0}), sprite)) return {};
+    return {side + margin, 0};
+  }
+  const float side = std::round(r.height * 0.45f), margin = std::round(r.height * 0.08f);
+  if (!Icon("Icon", go, Box::Pinned({0.5f, 1}, {side, side}, {0, -margin}), sprite)) return {};
+  return {0, side + margin};
 }
 
 ui::InputField* UiKit::Input(const std::string& name, GameObject* parent, const Box& box, const TextLook& look,

@@ -4,7 +4,9 @@
 // `parent` (a null parent makes a root) and returns the new component, set up; the kit keeps nothing.
 // Labels take no taps unless their look asks; images do, so a panel swallows taps meant for what is
 // below it, while a picture lets them through. Buttons and window-coloured images wear the UI
-// atlas's sliced pictures (UiSkin), tinted by their colour.
+// atlas's sliced pictures (UiSkin), tinted by their colour; a button whose name names an icon
+// (UiSkin::IconOf) shows it, centred, or beside its caption (left on a wide button, above on a
+// squarish one).
 
 #include <string>
 
@@ -65,8 +67,8 @@ class UiKit {
   // Puts `go`'s rect (added if missing) in `box`.
   static platform::ui::RectTransform* Place(GameObject* go, const Box& box);
 
-  static platform::ui::Label* Text(const std::string& name, GameObject* parent, const Box& box,
-                                   const TextLook& look, std::string text = {});
+  static platform::ui::Label* Text(const std::string& name, GameObject* parent, const Box& box, const TextLook& look,
+                                   std::string text = {});
   // A label on `go`, which keeps its rect.
   static platform::ui::Label* AddText(GameObject* go, const TextLook& look, std::string text = {});
 
@@ -84,10 +86,27 @@ class UiKit {
   static platform::ui::Button* Button(const std::string& name, GameObject* parent, const Box& box, Color color,
                                       const Caption& caption);
 
+  // A tab button in the tab picture, on or off (UiSkin::DressTab switches it later).
+  static platform::ui::Button* Tab(const std::string& name, GameObject* parent, const Box& box, bool on,
+                                   const Caption& caption);
+  // A UI atlas picture in its own colours, taking no taps; null when there is no UI atlas.
+  static platform::ui::Image* Icon(const std::string& name, GameObject* parent, const Box& box, const char* sprite);
+  // A red dot ("new": the lettered one) on the parent's top-right corner.
+  static platform::ui::Image* Badge(GameObject* parent, bool isNew = false);
+
   // A text field whose text shows in a "Text" label of `look`, inside the field less `inset`. The
   // field has no picture of its own: paint one where it needs a ground.
   static platform::ui::InputField* Input(const std::string& name, GameObject* parent, const Box& box,
                                          const TextLook& look, Vector2 inset = {});
+
+ private:
+  static platform::ui::Button* PlainButton(const std::string& name, GameObject* parent, const Box& box, Color color);
+  static constexpr float kWideButton = 1.6f;  // width over height from which the icon goes left
+
+  // The caption's box, less the room the icon takes at the button's left (x) or top (y).
+  static Box CaptionBox(const Caption& caption, Vector2 iconRoom);
+  // The button's icon, if its name has one; returns the room it takes from a caption.
+  static Vector2 AddIcon(platform::ui::Button* button, bool besideCaption);
 };
 
 }  // namespace brisora

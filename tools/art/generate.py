@@ -109,10 +109,8 @@ def group_of(name):
     return re.sub(r'_\d+$', '', name)
 
 
-def pack(sizes):
-    """Shelf packing: (page width, page height, [(x, y)]) for sizes [(w, h)] in order of height."""
-    area = sum((w + PAD) * (h + PAD) for w, h in sizes)
-    width = max(max(w for w, _ in sizes) + PAD, int(math.sqrt(area) * 1.1))
+def shelves(sizes, width):
+    """Shelf packing at a page width: (page height, [(x, y)]) for sizes [(w, h)], tallest first."""
     order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], i))
     places = [None] * len(sizes)
     x = y = shelf = 0
@@ -123,7 +121,22 @@ def pack(sizes):
         places[i] = (x, y)
         x += w + PAD
         shelf = max(shelf, h)
-    return width, y + shelf, places
+    return y + shelf, places
+
+
+def pack(sizes):
+    """(page width, page height, [(x, y)]): the smallest page of a few widths round the square."""
+    area = sum((w + PAD) * (h + PAD) for w, h in sizes)
+    widest = max(w for w, _ in sizes) + PAD
+    widths = {max(widest, min(int(math.sqrt(area) * f), sum(w + PAD for w, _ in sizes)))
+              for f in (0.8, 0.9, 1.0, 1.1, 1.25, 1.4, 1.6)}
+    best = None
+    for width in sorted(widths):
+        height, places = shelves(sizes, width)
+        used = max(x + w for (x, _), (w, _) in zip(places, sizes))
+        if best is None or used * height < best[0] * best[1]:
+            best = (used, height, places)
+    return best
 
 
 def make_page(job):
@@ -151,13 +164,24 @@ def make_page(job):
     return page_name, placed
 
 
+def page_key(name, groups, split):
+    """Which page a sprite goes on: the manifest's "pageGroups" first ({"icons": ["icon_", "badge_"]}:
+    names by prefix, so that a screen decodes only the pages it draws), then one page for a small
+    atlas or a page per item group."""
+    for group, prefixes in groups.items():
+        if name.startswith(tuple(prefixes)):
+            return 'group:' + group
+    return group_of(name) if split else 'all'
+
+
 def jobs_for(atlas, manifest, out_dir, ctx_data):
     sprites = list(entries(manifest))
-    area = sum(w * h for _, w, h in sprites)
-    groups = {}
+    split = sum(w * h for _, w, h in sprites) > SINGLE_PAGE_AREA
+    groups = manifest.get('pageGroups', {})
+    pages = {}
     for s in sprites:
-        groups.setdefault('all' if area <= SINGLE_PAGE_AREA else group_of(s[0]), []).append(s)
-    return [(atlas, '%s_%d.png' % (atlas, i), g, out_dir, ctx_data) for i, g in enumerate(groups.values())]
+        pages.setdefault(page_key(s[0], groups, split), []).append(s)
+    return [(atlas, '%s_%d.png' % (atlas, i), g, out_dir, ctx_data) for i, g in enumerate(pages.values())]
 
 
 TYPE_CODES = {}

@@ -132,6 +132,17 @@ def chat(ctx, x, y, r):
         ctx.fill()
 
 
+def shirt(ctx, x, y, r):
+    polygon(ctx, [(x - r * 0.35, y - r * 0.75), (x - r, y - r * 0.35), (x - r * 0.7, y + r * 0.05),
+                  (x - r * 0.5, y - r * 0.1), (x - r * 0.5, y + r * 0.85), (x + r * 0.5, y + r * 0.85),
+                  (x + r * 0.5, y - r * 0.1), (x + r * 0.7, y + r * 0.05), (x + r, y - r * 0.35),
+                  (x + r * 0.35, y - r * 0.75), (x, y - r * 0.5)])
+    outlined(ctx, (250, 170, 200), (180, 90, 130), r * 0.08)
+    ellipse(ctx, x, y + r * 0.3, r * 0.12, r * 0.12)
+    rgb(ctx, (255, 255, 255))
+    ctx.fill()
+
+
 def close(ctx, x, y, r):
     ellipse(ctx, x, y, r, r)
     outlined(ctx, (235, 95, 95), (160, 50, 50), r * 0.08)
@@ -155,7 +166,7 @@ def arrow(ctx, x, y, r, direction):
 
 
 ICONS = {'coin': coin, 'crystal': crystal, 'heart': heart_icon, 'settings': gear, 'world': globe, 'shop': bag,
-         'studio': camera, 'friends': friends, 'chat': chat, 'close': close}
+         'studio': camera, 'friends': friends, 'chat': chat, 'close': close, 'custom': shirt}
 
 
 def icon(ctx, name, w, h):

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/App.h"
+#include "platform/render/AtlasLibrary.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
@@ -45,6 +46,14 @@ std::shared_ptr<platform::render::Sprite> WorldArt::Get(Shape shape) {
     s.disc = Made(Disc());
   }
   return shape == Shape::Disc ? s.disc : s.square;
+}
+
+std::shared_ptr<platform::render::Sprite> WorldArt::Picture(std::string_view name) {
+  auto atlas = platform::render::AtlasLibrary::Current().Get("World");
+  if (!atlas) return nullptr;
+  auto sprite = atlas->GetSprite(name);  // a listed name without a picture traces here
+  const bool drawn = sprite && atlas->sheet() && atlas->sheet()->Has(name);
+  return drawn ? sprite : nullptr;
 }
 
 }  // namespace brisora

@@ -1,9 +1,10 @@
 #pragma once
-// The pictures the world scene is drawn with, by kind: until generated art comes, plain white
-// shapes (a square and a disc, 1 x 1 world unit, centred) that the drawing tints and scales. Made
-// once per App; the art can replace these without touching the scene's layout of them.
+// The pictures the world scene is drawn with: the World atlas's generated pictures by name, and
+// plain white shapes (a square and a disc, 1 x 1 world unit, centred) that the drawing tints and
+// scales where a picture is missing. Made once per App.
 
 #include <memory>
+#include <string_view>
 
 namespace platform::render {
 class Sprite;
@@ -16,6 +17,8 @@ class WorldArt {
   enum class Shape { Square, Disc };
 
   static std::shared_ptr<platform::render::Sprite> Get(Shape shape);
+  // The World atlas's picture; null when the sheet has none (traced once as art missing).
+  static std::shared_ptr<platform::render::Sprite> Picture(std::string_view name);
 };
 
 }  // namespace brisora

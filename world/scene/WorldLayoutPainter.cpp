@@ -1,18 +1,24 @@
 #include "world/scene/WorldLayoutPainter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "world/character/YSort.h"
 #include "world/layout/WorldLayout.h"
 #include "world/scene/FlatRect.h"
 #include "world/scene/WorldArt.h"
+#include "world/scene/WorldArtOccluder.h"
 
 namespace brisora {
 
 using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
+using platform::render::SpriteRenderer;
 using Shape = WorldArt::Shape;
 
 namespace {
@@ -26,18 +32,28 @@ constexpr Color kWaterBlue{0.36f, 0.62f, 0.87f}, kShore{0.80f, 0.74f, 0.55f}, kL
 constexpr Color kLeafLight{0.33f, 0.66f, 0.34f}, kStone{0.60f, 0.61f, 0.64f}, kLampLight{1.0f, 0.92f, 0.55f};
 constexpr Color kPetals[] = {{0.96f, 0.55f, 0.70f}, {1.0f, 0.86f, 0.35f}, {0.80f, 0.62f, 0.95f}};
 
-// Squares are fills; discs are pictures.
-void Piece(const char* name, GameObject* parent, Shape shape, Vector2 at, Vector2 size, Color color, int order) {
+constexpr float kPathTile = 3;        // a path tile's side, in units, before fitting the path
+constexpr float kSeatFoot = 0.4f;     // how far below the seated spot the seat's foot stands
+constexpr float kSeatBehind = 0.05f;  // a seated avatar sorts in front of its seat
+constexpr float kSeatScale = 1.25f;
+
+GameObject* Placed(const char* name, GameObject* parent, Vector2 at, Vector2 scale) {
   GameObject* go = GameObject::Create(name, parent);
   go->transform().set_localPosition({at.x, at.y, 0});
-  go->transform().set_localScale({size.x, size.y, 1});
+  go->transform().set_localScale({scale.x, scale.y, 1});
+  return go;
+}
+
+// Squares are fills; discs are pictures.
+void Piece(const char* name, GameObject* parent, Shape shape, Vector2 at, Vector2 size, Color color, int order) {
+  GameObject* go = Placed(name, parent, at, size);
   if (shape == Shape::Square) {
     auto* r = go->AddComponent<FlatRect>();
     r->color = color;
     r->set_sortingOrder(order);
     return;
   }
-  auto* r = go->AddComponent<platform::render::SpriteRenderer>();
+  auto* r = go->AddComponent<SpriteRenderer>();
   r->set_sprite(WorldArt::Get(shape));
   r->set_color(color);
   r->set_sortingOrder(order);
@@ -47,31 +63,66 @@ void Rect(const char* name, GameObject* parent, const LayoutRect& rect, Color co
   Piece(name, parent, Shape::Square, rect.center, rect.size, color, order);
 }
 
+// The picture with its pivot at `at`, `size` units wide and high (its own size where 0).
+SpriteRenderer* Picture(std::shared_ptr<platform::render::Sprite> sprite, GameObject* parent, Vector2 at, Vector2 size,
+                        int order) {
+  const Vector2 own = sprite->size();
+  const Vector2 scale{size.x > 0 ? size.x / own.x : 1, size.y > 0 ? size.y / own.y : 1};
+  auto* r = Placed(sprite->name().c_str(), parent, at, scale)->AddComponent<SpriteRenderer>();
+  r->set_sprite(std::move(sprite));
+  r->set_sortingOrder(order);
+  return r;
+}
+
+// A standing picture takes its depth from its foot and hides what stands behind `sortY`.
+void Stand(SpriteRenderer& r, float sortY, WorldArtOccluder& occluder) {
+  r.gameObject()->AddComponent<YSort>();
+  occluder.Add(r, sortY);
+}
+
+// `rect` covered by whole tiles of about `side` units.
+void Tiles(const std::shared_ptr<platform::render::Sprite>& tile, GameObject* parent, const LayoutRect& rect,
+           float side, int order) {
+  const int nx = std::max(1, static_cast<int>(std::lround(rect.size.x / side)));
+  const int ny = std::max(1, static_cast<int>(std::lround(rect.size.y / side)));
+  const Vector2 step{rect.size.x / nx, rect.size.y / ny};
+  const Vector2 pivot = tile->normalizedPivot();
+  const Vector2 first = rect.center - rect.size / 2 + Vector2{pivot.x * step.x, pivot.y * step.y};
+  for (int y = 0; y < ny; ++y)
+    for (int x = 0; x < nx; ++x) Picture(tile, parent, first + Vector2{step.x * x, step.y * y}, step, order);
+}
+
 }  // namespace
 
 GameObject* WorldLayoutPainter::Paint(const WorldLayout& layout, GameObject* parent) {
   GameObject* root = GameObject::Create("WorldDrawing", parent);
   PaintGround(layout, root);
-  PaintPlaces(layout, root);
   GameObject* props = GameObject::Create("Props", root);
-  for (const LayoutProp& prop : layout.props) PaintProp(prop, props);
+  auto* occluder = props->AddComponent<WorldArtOccluder>();
+  PaintPlaces(layout, root, *occluder);
+  for (const LayoutProp& prop : layout.props) PaintProp(prop, props, *occluder);
   return root;
 }
 
-// The grass is the camera's background; the fence and the dark ground beyond it are strips round
-// the ground, so that no picture covers the whole screen (a software blit costs its area).
+WorldLayoutPainter::PropPicture WorldLayoutPainter::PictureOf(const LayoutProp& prop) {
+  static constexpr const char* kTrees[] = {"tree_round", "tree_pine", "tree_blossom"};
+  static constexpr PropPicture kKinds[] = {{"pond", 1}, {"rock", 1.5f}, {"flowers", 1.5f}, {"lamp", 1}};
+  if (prop.kind == "tree") {
+    const auto spot = std::lround(std::fabs(prop.position.x + prop.position.y));
+    return {kTrees[spot % 3], 1.4f};
+  }
+  for (const PropPicture& kind : kKinds)
+    if (prop.kind == kind.name) return kind;
+  return {};
+}
+
+// The grass is the camera's background (the grass tile's colour): tiling it would blit the whole
+// screen again, about 1 ms a frame; the dark ground beyond the fence is strips of fill round it.
 void WorldLayoutPainter::PaintGround(const WorldLayout& layout, GameObject* parent) {
   const LayoutRect& g = layout.ground;
   const Vector2 lo = g.center - g.size / 2, hi = g.center + g.size / 2;
-  constexpr float kFenceWidth = 1, kBeyond = 30;
+  constexpr float kBeyond = 30;
   const float wide = g.size.x + 2 * kBeyond;
-  const LayoutRect strips[] = {
-      {{g.center.x, hi.y - kFenceWidth / 2}, {g.size.x, kFenceWidth}},
-      {{g.center.x, lo.y + kFenceWidth / 2}, {g.size.x, kFenceWidth}},
-      {{lo.x + kFenceWidth / 2, g.center.y}, {kFenceWidth, g.size.y}},
-      {{hi.x - kFenceWidth / 2, g.center.y}, {kFenceWidth, g.size.y}},
-  };
-  for (const LayoutRect& strip : strips) Rect("Fence", parent, strip, kFenceGreen, kFence);
   const LayoutRect beyond[] = {
       {{g.center.x, hi.y + kBeyond / 2}, {wide, kBeyond}},
       {{g.center.x, lo.y - kBeyond / 2}, {wide, kBeyond}},
@@ -79,26 +130,79 @@ void WorldLayoutPainter::PaintGround(const WorldLayout& layout, GameObject* pare
       {{hi.x + kBeyond / 2, g.center.y}, {kBeyond, g.size.y}},
   };
   for (const LayoutRect& strip : beyond) Rect("Beyond", parent, strip, kBeyondGreen, kFence);
-  for (const LayoutRect& path : layout.paths) Rect("Path", parent, path, kSand, kPath);
+  PaintFence(g, parent);
+  for (const LayoutRect& path : layout.paths) PaintPath(path, parent);
 }
 
-void WorldLayoutPainter::PaintPlaces(const WorldLayout& layout, GameObject* parent) {
+// Fence pictures along the top and the bottom, rails down the sides (seen end-on from above).
+void WorldLayoutPainter::PaintFence(const LayoutRect& g, GameObject* parent) {
+  const Vector2 lo = g.center - g.size / 2, hi = g.center + g.size / 2;
+  constexpr float kWidth = 1, kRail = 0.3f;
+  const LayoutRect sides[] = {{{lo.x + kWidth / 2, g.center.y}, {kRail, g.size.y}},
+                              {{hi.x - kWidth / 2, g.center.y}, {kRail, g.size.y}}};
+  auto fence = WorldArt::Picture("fence");
+  for (const LayoutRect& side : sides) Rect("FenceRail", parent, side, fence ? kDarkWood : kFenceGreen, kFence);
+  const LayoutRect runs[] = {{{g.center.x, hi.y - kWidth / 2}, {g.size.x, kWidth}},
+                             {{g.center.x, lo.y + kWidth / 2}, {g.size.x, kWidth}}};
+  for (const LayoutRect& run : runs) {
+    if (fence) Tiles(fence, parent, run, fence->size().x, kFence + 1);
+    else Rect("Fence", parent, run, kFenceGreen, kFence);
+  }
+}
+
+void WorldLayoutPainter::PaintPath(const LayoutRect& path, GameObject* parent) {
+  if (auto tile = WorldArt::Picture("path_sand"))
+    Tiles(tile, parent, path, std::min({kPathTile, path.size.x, path.size.y}), kPath);
+  else Rect("Path", parent, path, kSand, kPath);
+}
+
+void WorldLayoutPainter::PaintPlaces(const WorldLayout& layout, GameObject* parent, WorldArtOccluder& occluder) {
   const LayoutRect& stage = layout.stage.area;
-  if (stage.size.x > 0) {
+  const auto stagePicture = WorldArt::Picture("stage");
+  if (stage.size.x > 0 && stagePicture) {
+    // As wide as the stage, its top edge on the stage's; the front face hangs below.
+    const Vector2 own = stagePicture->size();
+    const float height = own.y * stage.size.x / own.x;
+    Picture(stagePicture, parent, {stage.center.x, stage.center.y + stage.size.y / 2 - height}, {stage.size.x, height},
+            kPlace);
+  } else if (stage.size.x > 0) {
     Rect("StageEdge", parent, {stage.center - Vector2{0, 0.3f}, stage.size}, kDarkWood, kPlace);
     Rect("Stage", parent, stage, kWood, kPlace + 1);
   }
-  for (const LayoutRect& bed : layout.beds) {
-    Rect("BedEdge", parent, {bed.center, bed.size + Vector2{0.3f, 0.3f}}, kDarkWood, kPlace);
-    Rect("Bed", parent, bed, kSoil, kPlace + 1);
+  const auto bed = WorldArt::Picture("bed_soil");
+  for (const LayoutRect& b : layout.beds) {
+    if (bed) {
+      Picture(bed, parent, {b.center.x, b.center.y - b.size.y / 2}, b.size, kPlace);
+      continue;
+    }
+    Rect("BedEdge", parent, {b.center, b.size + Vector2{0.3f, 0.3f}}, kDarkWood, kPlace);
+    Rect("Bed", parent, b, kSoil, kPlace + 1);
   }
-  for (const LayoutSeat& seat : layout.seats) {
-    Piece("SeatBack", parent, Shape::Square, seat.position + Vector2{0, 0.7f}, {1.8f, 0.35f}, kDarkWood, kPlace + 2);
-    Piece("Seat", parent, Shape::Square, seat.position, {1.8f, 0.9f}, kWood, kPlace + 3);
+  const auto seat = WorldArt::Picture("seat_bench");
+  for (const LayoutSeat& s : layout.seats) {
+    if (seat) {
+      SpriteRenderer* r = Picture(seat, parent, s.position - Vector2{0, kSeatFoot}, seat->size() * kSeatScale, kProp);
+      Stand(*r, s.position.y + kSeatBehind, occluder);
+      continue;
+    }
+    Piece("SeatBack", parent, Shape::Square, s.position + Vector2{0, 0.7f}, {1.8f, 0.35f}, kDarkWood, kPlace + 2);
+    Piece("Seat", parent, Shape::Square, s.position, {1.8f, 0.9f}, kWood, kPlace + 3);
   }
 }
 
-void WorldLayoutPainter::PaintProp(const LayoutProp& prop, GameObject* parent) {
+void WorldLayoutPainter::PaintProp(const LayoutProp& prop, GameObject* parent, WorldArtOccluder& occluder) {
+  const PropPicture picture = PictureOf(prop);
+  auto sprite = picture.name ? WorldArt::Picture(picture.name) : nullptr;
+  if (!sprite) return PaintShapes(prop, parent);
+  if (prop.kind == "pond") {  // the picture holds the shore round the water
+    Picture(std::move(sprite), parent, prop.position, prop.size + Vector2{1, 1}, kWater);
+    return;
+  }
+  const Vector2 size = sprite->size() * (prop.size.x * picture.scale);
+  Stand(*Picture(std::move(sprite), parent, prop.position, size, kProp), prop.position.y, occluder);
+}
+
+void WorldLayoutPainter::PaintShapes(const LayoutProp& prop, GameObject* parent) {
   const Vector2 at = prop.position, size = prop.size;
   if (prop.kind == "pond") {
     Piece("PondShore", parent, Shape::Disc, at, size + Vector2{1, 1}, kShore, kWater);
@@ -110,7 +214,8 @@ void WorldLayoutPainter::PaintProp(const LayoutProp& prop, GameObject* parent) {
   } else if (prop.kind == "flowers") {
     const Vector2 spots[] = {{-0.5f, 0}, {0.4f, 0.3f}, {0.1f, -0.4f}, {0.6f, -0.3f}};
     int i = 0;
-    for (Vector2 s : spots) Piece("Flower", parent, Shape::Disc, at + s * size.x, {0.45f, 0.45f}, kPetals[i++ % 3], kProp);
+    for (Vector2 s : spots)
+      Piece("Flower", parent, Shape::Disc, at + s * size.x, {0.45f, 0.45f}, kPetals[i++ % 3], kProp);
   } else if (prop.kind == "lamp") {
     PaintLamp(prop, parent);
   }
@@ -122,7 +227,8 @@ void WorldLayoutPainter::PaintTree(const LayoutProp& prop, GameObject* parent) {
   Piece("TreeShadow", parent, Shape::Disc, at, Vector2{2.4f, 0.9f} * s, kBeyondGreen, kProp);
   Piece("Trunk", parent, Shape::Square, at + Vector2{0, 0.9f} * s, Vector2{0.7f, 1.8f} * s, kDarkWood, kProp + 1);
   Piece("Crown", parent, Shape::Disc, at + Vector2{0, 3.0f} * s, Vector2{3.6f, 3.4f} * s, kLeaf, kProp + 2);
-  Piece("CrownLight", parent, Shape::Disc, at + Vector2{-0.5f, 3.5f} * s, Vector2{1.8f, 1.6f} * s, kLeafLight, kProp + 3);
+  Piece("CrownLight", parent, Shape::Disc, at + Vector2{-0.5f, 3.5f} * s, Vector2{1.8f, 1.6f} * s, kLeafLight,
+        kProp + 3);
 }
 
 void WorldLayoutPainter::PaintLamp(const LayoutProp& prop, GameObject* parent) {

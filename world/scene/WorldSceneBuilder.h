@@ -23,7 +23,7 @@ class WorldManager;
 
 class WorldSceneBuilder {
  public:
-  static constexpr platform::Color kBackground{0.48f, 0.74f, 0.40f};  // the grass
+  static constexpr platform::Color kBackground{0.47f, 0.745f, 0.373f};  // the grass tile's ground
 
   // Null (logged) when the layout cannot be read: the caller offers a way out instead.
   static WorldManager* Build();

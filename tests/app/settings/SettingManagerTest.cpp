@@ -133,6 +133,7 @@ TEST_F(SettingScreen, OpenPanelDrawsHeadless) {
   EXPECT_TRUE(shot.Is({100, 1680}, UiPalette::kPanelSettings)) << "the panel";
   EXPECT_TRUE(shot.Is({250, 1262}, UiPalette::kButton)) << "the music row";
   EXPECT_TRUE(shot.Is({810, 1262}, UiPalette::kSoundOn)) << "music is on";
-  EXPECT_TRUE(shot.Is({380, 338}, UiPalette::kButtonClose)) << "the close button";
+  EXPECT_TRUE(shot.Is({715, 338}, UiPalette::kButtonClose)) << "the close button, right of its icon";
+  EXPECT_FALSE(shot.Is({405, 338}, UiPalette::kButtonClose)) << "its icon";
   EXPECT_TRUE(shot.HasMarks({540, 1436}, {300, 50})) << "the user id is written";
 }

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/widgets/UiSkin.h"
 #include "platform/core/App.h"
 #include "tests/platform/ui/UiTestKit.h"
 
@@ -110,6 +111,70 @@ TEST_F(UiKitTest, InputTakesTheTapAndShowsWhatIsTyped) {
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->text(), "Mia");
   EXPECT_FALSE(shown->raycastTarget());
+}
+
+TEST_F(UiKitTest, ButtonNamesPickTheirIcons) {
+  const struct {
+    const char* button;
+    const char* icon;
+  } cases[] = {
+      {"settingButton", "icon_settings"}, {"btnClose", "icon_close"},   {"btnCloseCredit", "icon_close"},
+      {"btnLeaveWorld", "icon_arrow_left"}, {"worldButton", "icon_world"}, {"customButton", "icon_custom"},
+      {"btnHeart", "icon_heart"},         {"ButtonBack", "icon_arrow_left"}, {"btnYes", nullptr},
+      {"categoryButtonHAIR_BACK", nullptr}, {"btnToSetting", nullptr},        {"btnSettings", "icon_settings"},
+      {"leaveButton", "icon_arrow_left"}, {"closet", nullptr},               {"btn", nullptr},
+  };
+  for (const auto& c : cases) {
+    const char* icon = UiSkin::IconOf(c.button);
+    EXPECT_STREQ(icon ? icon : "none", c.icon ? c.icon : "none") << c.button;
+  }
+}
+
+// The icon shows the named picture, centred on a bare button or left of a caption that makes room
+// for it, and lets the tap through to its button.
+TEST_F(UiKitTest, AnIconSitsOnItsButtonAndTheCaptionMakesRoom) {
+  ui::Button* bare = K::Button("settingButton", canvas, {{140, 140}, {0, 400}}, UiPalette::kBrand);
+  GameObject* gear = bare->gameObject()->FindChild("Icon");
+  ASSERT_TRUE(gear);
+  EXPECT_EQ(gear->GetComponent<ui::Image>()->sprite()->name(), "icon_settings");
+  EXPECT_EQ(Placed(*gear), std::make_pair(Vector2(0, 0), Vector2(98, 98)));
+
+  ui::Button* close = K::Button("btnClose", canvas, {{400, 100}}, UiPalette::kButton,
+                                {.text = "Close", .look = {.size = 40}, .inset = {10, 5}});
+  GameObject* cross = close->gameObject()->FindChild("Icon");
+  ASSERT_TRUE(cross);
+  EXPECT_EQ(Placed(*cross), std::make_pair(Vector2(-200 + 20 + 30, 0), Vector2(60, 60)));
+  EXPECT_EQ(Placed(*close->gameObject()->FindChild("Text")), std::make_pair(Vector2(40, 0), Vector2(300, 90)))
+      << "the caption keeps its inset right of the icon";
+  int clicks = 0;
+  close->onClick.Add([&] { ++clicks; });
+  kit.harness().Step();
+  kit.Tap({-150, 0});
+  EXPECT_EQ(clicks, 1) << "a tap on the icon presses the button";
+
+  ui::Button* heart = K::Button("btnHeart", canvas, {{120, 120}, {0, -300}}, UiPalette::kButton, {.text = "Heart"});
+  EXPECT_EQ(Placed(*heart->gameObject()->FindChild("Icon")), std::make_pair(Vector2(0, 60 - 10 - 27), Vector2(54, 54)))
+      << "a squarish button holds its icon above the caption";
+  EXPECT_EQ(Placed(*heart->gameObject()->FindChild("Text")), std::make_pair(Vector2(0, -32), Vector2(120, 56)));
+
+  EXPECT_FALSE(K::Button("btnYes", canvas, {{200, 100}}, UiPalette::kButton)->gameObject()->FindChild("Icon"));
+}
+
+TEST_F(UiKitTest, TabsWearTheirOnOrOffPictureAndBadgesSitOnTheCorner) {
+  ui::Button* tab = K::Tab("tabHair", canvas, {{200, 100}}, true, {.text = "Hair"});
+  auto* image = tab->GetComponent<ui::Image>();
+  EXPECT_EQ(image->sprite()->name(), "tab_on");
+  UiSkin::DressTab(image, false);
+  EXPECT_EQ(image->sprite()->name(), "tab_off");
+  ASSERT_TRUE(tab->gameObject()->FindChild("Text"));
+
+  ui::Image* badge = K::Badge(tab->gameObject(), true);
+  ASSERT_TRUE(badge);
+  EXPECT_EQ(badge->sprite()->name(), "badge_new");
+  EXPECT_FALSE(badge->raycastTarget());
+  const auto [centre, size] = Placed(*badge->gameObject());
+  EXPECT_EQ(size, Vector2(48, 48));
+  EXPECT_EQ(centre, Vector2(100 + 16 - 24, 50 + 16 - 24)) << "hanging over the top-right corner";
 }
 
 }  // namespace
