@@ -121,7 +121,7 @@ std::shared_ptr<Texture> PlaceholderArt::Generate(std::string_view name, int wid
     for (int x = 0; x < width; ++x) {
       const float d = Distance(shape, x + 0.5f, y + 0.5f, static_cast<float>(width), static_cast<float>(height));
       const float alpha = Clamp01(0.5f - d);
-      if (alpha <= 0) continue;
+      if (!(alpha > 0)) continue;  // outside, or no distance at all (a degenerate shape)
       Color32 c = d > -border ? edge : fill;
       c.a = static_cast<uint8_t>(alpha * 255);
       px[static_cast<size_t>(y) * width + x] = c;

@@ -11,7 +11,6 @@
 #include "world/layout/WorldLayout.h"
 #include "world/scene/FlatRect.h"
 #include "world/scene/WorldArt.h"
-#include "world/scene/WorldArtOccluder.h"
 
 namespace brisora {
 
@@ -34,7 +33,6 @@ constexpr Color kPetals[] = {{0.96f, 0.55f, 0.70f}, {1.0f, 0.86f, 0.35f}, {0.80f
 
 constexpr float kPathTile = 3;        // a path tile's side, in units, before fitting the path
 constexpr float kSeatFoot = 0.4f;     // how far below the seated spot the seat's foot stands
-constexpr float kSeatBehind = 0.05f;  // a seated avatar sorts in front of its seat
 constexpr float kSeatScale = 1.25f;
 
 GameObject* Placed(const char* name, GameObject* parent, Vector2 at, Vector2 scale) {
@@ -74,10 +72,11 @@ SpriteRenderer* Picture(std::shared_ptr<platform::render::Sprite> sprite, GameOb
   return r;
 }
 
-// A standing picture takes its depth from its foot and hides what stands behind `sortY`.
-void Stand(SpriteRenderer& r, float sortY, WorldArtOccluder& occluder) {
+// A standing picture sorts with the avatars (each one sorting group on the default layer, order 0)
+// by the depth of its foot: it hides who stands behind it and is covered by who stands in front.
+void Stand(SpriteRenderer& r) {
+  r.set_sortingOrder(0);
   r.gameObject()->AddComponent<YSort>();
-  occluder.Add(r, sortY);
 }
 
 // `rect` covered by whole tiles of about `side` units.
@@ -98,9 +97,8 @@ GameObject* WorldLayoutPainter::Paint(const WorldLayout& layout, GameObject* par
   GameObject* root = GameObject::Create("WorldDrawing", parent);
   PaintGround(layout, root);
   GameObject* props = GameObject::Create("Props", root);
-  auto* occluder = props->AddComponent<WorldArtOccluder>();
-  PaintPlaces(layout, root, *occluder);
-  for (const LayoutProp& prop : layout.props) PaintProp(prop, props, *occluder);
+  PaintPlaces(layout, root);
+  for (const LayoutProp& prop : layout.props) PaintProp(prop, props);
   return root;
 }
 
@@ -156,7 +154,7 @@ void WorldLayoutPainter::PaintPath(const LayoutRect& path, GameObject* parent) {
   else Rect("Path", parent, path, kSand, kPath);
 }
 
-void WorldLayoutPainter::PaintPlaces(const WorldLayout& layout, GameObject* parent, WorldArtOccluder& occluder) {
+void WorldLayoutPainter::PaintPlaces(const WorldLayout& layout, GameObject* parent) {
   const LayoutRect& stage = layout.stage.area;
   const auto stagePicture = WorldArt::Picture("stage");
   if (stage.size.x > 0 && stagePicture) {
@@ -181,8 +179,8 @@ void WorldLayoutPainter::PaintPlaces(const WorldLayout& layout, GameObject* pare
   const auto seat = WorldArt::Picture("seat_bench");
   for (const LayoutSeat& s : layout.seats) {
     if (seat) {
-      SpriteRenderer* r = Picture(seat, parent, s.position - Vector2{0, kSeatFoot}, seat->size() * kSeatScale, kProp);
-      Stand(*r, s.position.y + kSeatBehind, occluder);
+      // Low enough to stay under the avatars, the seated one included.
+      Picture(seat, parent, s.position - Vector2{0, kSeatFoot}, seat->size() * kSeatScale, kProp);
       continue;
     }
     Piece("SeatBack", parent, Shape::Square, s.position + Vector2{0, 0.7f}, {1.8f, 0.35f}, kDarkWood, kPlace + 2);
@@ -190,7 +188,7 @@ void WorldLayoutPainter::PaintPlaces(const WorldLayout& layout, GameObject* pare
   }
 }
 
-void WorldLayoutPainter::PaintProp(const LayoutProp& prop, GameObject* parent, WorldArtOccluder& occluder) {
+void WorldLayoutPainter::PaintProp(const LayoutProp& prop, GameObject* parent) {
   const PropPicture picture = PictureOf(prop);
   auto sprite = picture.name ? WorldArt::Picture(picture.name) : nullptr;
   if (!sprite) return PaintShapes(prop, parent);
@@ -199,7 +197,7 @@ void WorldLayoutPainter::PaintProp(const LayoutProp& prop, GameObject* parent, W
     return;
   }
   const Vector2 size = sprite->size() * (prop.size.x * picture.scale);
-  Stand(*Picture(std::move(sprite), parent, prop.position, size, kProp), prop.position.y, occluder);
+  Stand(*Picture(std::move(sprite), parent, prop.position, size, kProp));
 }
 
 void WorldLayoutPainter::PaintShapes(const LayoutProp& prop, GameObject* parent) {

@@ -2,8 +2,7 @@
 // Draws the world layout under one parent from the World atlas's pictures: the ground beyond the
 // fence, the fence, tiled paths, the stage, the garden beds, the seats and the props (pond, trees,
 // rocks, flowers, lamps). Standing pictures sit at their foot, take their depth from it (a static
-// YSort) and hide the avatars behind them (WorldArtOccluder). A missing picture is drawn as plain
-// shapes.
+// YSort) and so sort by depth with the avatars. A missing picture is drawn as plain shapes.
 
 #include <memory>
 
@@ -19,7 +18,6 @@ class Sprite;
 namespace brisora {
 
 class WorldLayout;
-class WorldArtOccluder;
 struct LayoutProp;
 struct LayoutRect;
 
@@ -39,8 +37,8 @@ class WorldLayoutPainter {
   static void PaintGround(const WorldLayout& layout, platform::GameObject* parent);
   static void PaintFence(const LayoutRect& ground, platform::GameObject* parent);
   static void PaintPath(const LayoutRect& path, platform::GameObject* parent);
-  static void PaintPlaces(const WorldLayout& layout, platform::GameObject* parent, WorldArtOccluder& occluder);
-  static void PaintProp(const LayoutProp& prop, platform::GameObject* parent, WorldArtOccluder& occluder);
+  static void PaintPlaces(const WorldLayout& layout, platform::GameObject* parent);
+  static void PaintProp(const LayoutProp& prop, platform::GameObject* parent);
   static void PaintShapes(const LayoutProp& prop, platform::GameObject* parent);
   static void PaintTree(const LayoutProp& prop, platform::GameObject* parent);
   static void PaintLamp(const LayoutProp& prop, platform::GameObject* parent);

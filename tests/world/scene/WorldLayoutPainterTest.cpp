@@ -9,13 +9,17 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/character/YSort.h"
 #include "world/character/YSortManager.h"
 #include "world/layout/WorldLayout.h"
-#include "world/scene/WorldArtOccluder.h"
 
 namespace brisora {
 namespace {
@@ -91,39 +95,39 @@ TEST_F(WorldLayoutPainterTest, StandingPicturesSortByTheirFootAndMissingOnesAreD
   EXPECT_EQ(tiles, 6) << "a 6 x 1 path in tiles of its short side";
 }
 
+// An avatar's parts sit on character layers above the ground's; as one sorting group they still
+// sort with the standing pictures by depth alone.
 TEST_F(WorldLayoutPainterTest, AnAvatarBehindAStandingPictureIsHiddenByItAndOneInFrontCoversIt) {
   Paint();
-  auto* tree = Find("tree_round")->GetComponent<SpriteRenderer>();
-  GameObject* avatar = nullptr;
-  {
-    platform::App::Scope scope(app);
-    avatar = GameObject::Create("Avatar");
-    avatar->AddComponent<YSort>()->isDynamic = true;
-  }
-  using platform::render::SortingLayers;
-  const int lifted = SortingLayers::ValueOf(WorldArtOccluder::kLiftedLayer);
-  EXPECT_GE(lifted, SortingLayers::ValueOf("CHARACTER_CODY")) << "lifted over the avatar's parts";
+  platform::App::Scope scope(app);
+  platform::render::SortingLayers::Define({"Default", "CHARACTER_CODY"});
+  auto& renderer = platform::render::Renderer::Create(app, {.width = 200, .height = 200});
+  ASSERT_TRUE(renderer.ok()) << renderer.error();
+  auto* camera = GameObject::Create("Camera")->AddComponent<platform::render::Camera>();
+  camera->set_orthographicSize(5);
+  camera->transform().set_position({0, 2, -10});
+  GameObject* avatar = GameObject::Create("Avatar");
+  avatar->AddComponent<platform::render::SortingGroup>();
+  avatar->AddComponent<YSort>()->isDynamic = true;
+  auto* body = GameObject::Create("Body", avatar)->AddComponent<SpriteRenderer>();
+  body->set_sprite(platform::render::Sprite::Create(platform::render::Texture::Create(10, 10, {255, 0, 0, 255})));
+  body->set_sortingLayerName("CHARACTER_CODY");
+  body->set_sortingOrder(40);
+  const platform::render::Color32 kTree{90, 160, 80, 255}, kAvatar{255, 0, 0, 255};
   const struct {
     const char* where;
-    Vector2 at;
-    bool hidden;
-  } cases[] = {
-      {"just behind the trunk", {0.5f, 0.6f}, true}, {"in front of it", {0, -0.6f}, false},
-      {"beside the crown", {3.5f, 1}, false},        {"behind, under the crown's edge", {-2.2f, 3}, true},
-      {"above the tree's top", {0, 7.5f}, false},    {"behind it again", {0, 2}, true},
-  };
+    float footY;
+    platform::render::Color32 shown;
+  } cases[] = {{"behind the tree", 1.0f, kTree}, {"in front of it", -1.0f, kAvatar}, {"behind again", 2.0f, kTree}};
   for (const auto& c : cases) {
-    avatar->transform().set_position({c.at.x, c.at.y, 0});
-    h.Step();
-    EXPECT_EQ(tree->sortingLayerName() == WorldArtOccluder::kLiftedLayer, c.hidden) << c.where;
-    EXPECT_EQ(tree->sortingOrder() == WorldArtOccluder::kLiftedOrder, c.hidden) << c.where;
+    avatar->transform().set_position({0, c.footY, 0});
+    body->transform().set_position({0, 2, 0});  // the same spot of the trunk in every case
+    h.Step(2);
+    const platform::Vector3 at = camera->WorldToScreenPoint({0, 2, 0});
+    auto px = renderer.ReadScreenPixels(platform::Rect{at.x, at.y, 1, 1});
+    ASSERT_TRUE(px);
+    EXPECT_EQ(px->GetPixel(0, 0), c.shown) << c.where;
   }
-  {
-    platform::App::Scope scope(app);
-    platform::Destroy(avatar);
-  }
-  h.Step(2);
-  EXPECT_EQ(tree->sortingLayerName(), SortingLayers::kDefault) << "a gone avatar lets the tree down";
 }
 
 }  // namespace
