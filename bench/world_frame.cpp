@@ -13,6 +13,7 @@
 #include "app/base/LanguageManager.h"
 #include "app/startup/GameScenes.h"
 #include "bench/CountingNew.h"
+#include "bench/PeerStep.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/EmbeddedBackend.h"
@@ -59,16 +60,8 @@ class WorldRoom {
 
   bool ready() { return Count() == kPlayers; }
   App& game() { return *apps_[0]; }
-  // Steps every App; the game's frame alone is timed and its allocations counted.
-  double Step(long& allocations) {
-    for (size_t i = 1; i < apps_.size(); ++i) apps_[i]->Step(1.0 / 60.0);
-    const long before = gAllocations.load();
-    const auto t0 = std::chrono::steady_clock::now();
-    game().Step(1.0 / 60.0);
-    const auto t1 = std::chrono::steady_clock::now();
-    allocations = gAllocations.load() - before;
-    return std::chrono::duration<double>(t1 - t0).count();
-  }
+  // Steps every App; the measured App's frame alone is timed and its allocations counted.
+  double Step(long& allocations) { return StepMeasuringFirst(apps_, allocations); }
 
   Harness h;
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/CountingNew.h"
+#include "bench/PeerStep.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Random.h"
@@ -63,16 +64,8 @@ class WalkingRoom {
   }
 
   App& observer() { return *apps_[0]; }
-  // Steps every App; the observer's step alone is timed and its allocations counted.
-  double Step(long& allocations) {
-    for (size_t i = 1; i < apps_.size(); ++i) apps_[i]->Step(1.0 / 60.0);
-    const long before = gAllocations.load();
-    const auto t0 = std::chrono::steady_clock::now();
-    observer().Step(1.0 / 60.0);
-    const auto t1 = std::chrono::steady_clock::now();
-    allocations = gAllocations.load() - before;
-    return std::chrono::duration<double>(t1 - t0).count();
-  }
+  // Steps every App; the measured App's frame alone is timed and its allocations counted.
+  double Step(long& allocations) { return StepMeasuringFirst(apps_, allocations); }
   std::vector<CharMoveManager*> ObservedWalkers() {
     std::vector<CharMoveManager*> out;
     App::Scope s(observer());
