@@ -9,6 +9,7 @@
 #include "world/activities/FollowDance.h"
 #include "world/activities/GardenFlowerFunction.h"
 #include "world/activities/Hifive.h"
+#include "world/activities/InteractButton.h"
 #include "world/activities/SitDownFunction.h"
 #include "world/character/Character.h"
 #include "world/character/CharacterPrefab.h"
@@ -36,6 +37,11 @@ void ActivityCharacterPrefab::AddHifiveButton(platform::GameObject& root) {
   platform::GameObject* btn = platform::GameObject::Create("hifiveBtnObj", &root);
   btn->transform().set_localPosition({0, 5.9f, 0});
   hifive->hifiveBtnObj = btn;
+  auto* shown = btn->AddComponent<InteractButton>();
+  shown->labelKey = Hifive::kLabelKey;
+  shown->tapped = [hifive = platform::Weak<Hifive>(hifive)] {
+    if (Hifive* h = hifive.get()) h->OnClickedHifiveBtn();
+  };
 }
 
 void ActivityCharacterPrefab::AddMarker(platform::GameObject& root) {

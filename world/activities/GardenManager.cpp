@@ -1,6 +1,8 @@
 #include "world/activities/GardenManager.h"
 
 #include "app/analytics/AnalyticsManager.h"
+#include "avatar/catalog/ItemDataContainer.h"
+#include "avatar/items/GetItemUI.h"
 #include "avatar/items/ItemInventory.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendManager.h"
@@ -66,6 +68,12 @@ int GardenManager::PickReward(float x) const {
 
 int GardenManager::GetGardenFlowerReward() const { return PickReward(platform::Random::Range(0.0f, rewardTotalRate)); }
 
+void GardenManager::ShowItem(int code) {
+  const ItemData* item = ItemDataContainer::GetItemData(code);
+  GetItemUI* popup = app().FindObjectOfType<GetItemUI>(true);
+  if (item && popup) popup->Open(*item);
+}
+
 void GardenManager::GiveGift(const GardenFlower& flower) {
   const int i = GetGardenFlowerReward();
   const auto& rows = Info().rewardInfos;
@@ -82,6 +90,7 @@ void GardenManager::GiveGift(const GardenFlower& flower) {
     params.push_back(AnalyticsParameter::Int(crystal ? "get_crystal" : "get_coin", a));
   } else if (row.type == "item") {
     if (user->itemInventory) user->itemInventory->GetItem(row.v, 1, true);
+    ShowItem(row.v);
     params.push_back(AnalyticsParameter::Int("get_item", row.v));
   }
   params.insert(params.begin() + 1, {AnalyticsParameter::Int("own_crystal", user->userData.crystal),

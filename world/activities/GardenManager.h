@@ -1,7 +1,8 @@
 #pragma once
 // The private garden, one per world scene: starts its beds from stored settings, checks them
 // every second on server time, and draws the golden flower's gift from the weighted rows of the
-// garden settings (running sums made once at start-up). Nothing is shared with other players.
+// garden settings (running sums made once at start-up); an item gift opens the item-received
+// popup. Nothing is shared with other players.
 
 #include <functional>
 #include <vector>
@@ -41,6 +42,8 @@ class GardenManager : public platform::Behaviour<GardenManager> {
  private:
   platform::Routine GrowthLoop();
   void CheckAll(DateTime now);
+  // Opens the item-received popup on the item of `code`, when both are there.
+  void ShowItem(int code);
 };
 
 }  // namespace brisora

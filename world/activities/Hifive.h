@@ -20,6 +20,7 @@ class Hifive : public platform::Behaviour<Hifive, CharFunction> {
  public:
   static constexpr const char* kComponent = "Hifive";
   static constexpr float kReach2 = 0.1f;  // squared distance of a reached target
+  static constexpr const char* kLabelKey = "word_hifive";
 
   platform::Weak<platform::GameObject> hifiveBtnObj;
 

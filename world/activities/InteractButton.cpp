@@ -26,6 +26,7 @@ void InteractButton::Build() {
       UiKit::Button(name, canvas, UiKit::Box{kSize, {0, 0}}, platform::Color{0.98f, 0.86f, 0.35f}, caption);
   b->onClick.Add(this, [this] {
     if (ApprochInteract* s = spot.get()) s->OnClickedInteraction();
+    else if (tapped) tapped();
   });
   button = b;
   label = b->gameObject()->GetComponentInChildren<platform::ui::Label>(true);
@@ -53,9 +54,10 @@ void InteractButton::LateUpdate() {
 
 void InteractButton::Caption() {
   const ApprochInteract* s = spot.get();
+  const std::string& key = s ? s->labelKey : labelKey;
   platform::ui::Label* l = label.get();
-  if (!s || !l || s->labelKey == shownKey_) return;
-  shownKey_ = s->labelKey;
+  if (!l || key == shownKey_) return;
+  shownKey_ = key;
   l->set_text(shownKey_.empty() ? std::string() : LanguageManager::TranslateLanguage(shownKey_));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The on-screen button of a spot's panel: while the panel object is active, a button on the
 // activity canvas ("btn" + the spot object's name) stands over the panel's world point, captioned
-// with the spot's text key; a tap calls the spot's OnClickedInteraction. It hides with the panel
-// and goes with it; placing it each frame allocates nothing.
+// with the spot's text key; a tap calls the spot's OnClickedInteraction. Without a spot it shows
+// `labelKey` and a tap calls `tapped`. It hides with the panel and goes with it; placing it each
+// frame allocates nothing.
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -26,6 +28,8 @@ class InteractButton : public platform::Behaviour<InteractButton> {
   platform::Weak<ApprochInteract> spot;
   platform::Weak<platform::ui::Button> button;
   platform::Weak<platform::ui::Label> label;
+  std::string labelKey;           // without a spot
+  std::function<void()> tapped;   // without a spot; goes with this button
 
   void OnEnable() override;
   void OnDisable() override;

@@ -2,10 +2,14 @@
 
 #include "ActivityFixture.h"
 #include "platform/rooms/NetworkView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "tests/common/Finger.h"
 #include "platform/rooms/Room.h"
 #include "world/activities/DanceStageInteraction.h"
 #include "world/activities/DanceStageManager.h"
 #include "world/activities/Hifive.h"
+#include "world/activities/InteractButton.h"
 #include "world/character/Character.h"
 
 namespace brisora::test {
@@ -114,8 +118,18 @@ class HifiveTest : public ActivityWorld {};
 TEST_F(HifiveTest, TheTargetHighFivesOnceTheStarterComesCloseAndOnlyFromTheStarter) {
   Peer& a = Enter("uA", {-8, 0});
   Peer& b = Enter("uB", {0, 0});
+  platform::ui::EventSystem::Of(*a.app);
+  testkit::Finger finger(h, *a.app);
+  Settle(5);
+  auto shown = [&](const char* uid) {
+    platform::App::Scope s(*a.app);
+    const auto* btn = Avatar(a, uid)->gameObject()->GetComponentInChildren<InteractButton>(true);
+    return btn && btn->button && btn->button->gameObject()->activeInHierarchy() ? btn->button->gameObject() : nullptr;
+  };
+  EXPECT_EQ(shown("uA"), nullptr) << "no button over the own avatar";
+  ASSERT_NE(shown("uB"), nullptr);
+  ASSERT_TRUE(finger.Tap(shown("uB")));
   Peer& c = Enter("uC", {6, -6});
-  As(a, [&] { Avatar(a, "uB")->gameObject()->GetComponent<Hifive>()->OnClickedHifiveBtn(); });
   Settle(30);
   EXPECT_FALSE(a.app->trace().Has("anim uB Hifive")) << "still far from the target";
   Place(a, {0.2f, 0.1f});

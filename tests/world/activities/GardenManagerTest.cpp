@@ -4,6 +4,9 @@
 #include <string>
 
 #include "ActivityFixture.h"
+#include "avatar/items/AvatarPopupsBuilder.h"
+#include "avatar/items/GetItemUI.h"
+#include "avatar/items/ItemInventory.h"
 #include "online/player/TimeManager.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
@@ -57,6 +60,17 @@ class GardenTest : public ::testing::Test {
       flights.push_back((crystal ? "crystal " : "coin ") + std::to_string(icons) + "x" + std::to_string(each));
     });
   }
+  // Waters the bed through its three growths into a golden flower (g_f_rate 100); server time 62 s.
+  void GrowGolden() {
+    At(0);
+    Act(GardenInteraction::Water);
+    At(10);
+    Act(GardenInteraction::Water);
+    At(31);
+    Act(GardenInteraction::Water);
+    At(62);
+    ASSERT_EQ(Bed().gFData.step, GardenStep::g_f) << "g_f_rate 100";
+  }
   void Restart() {
     h.RemoveApp(*app);
     Start();
@@ -87,6 +101,8 @@ class GardenTest : public ::testing::Test {
   GardenFlowerInfoData info;
   DateTime now = kBase;
   std::vector<std::string> flights;
+  std::unique_ptr<ItemInventory> stores;
+  static constexpr int kSkirt = 240005;
 };
 
 TEST_F(GardenTest, AWateredSproutGrowsOnServerTimeAcrossARestart) {
@@ -141,14 +157,7 @@ TEST_F(GardenTest, WateringJustBeforeWiltTimeKeepsTheFlower) {
 }
 
 TEST_F(GardenTest, AGoldenFlowerPaysItsCoinGiftAndFliesOneIconPerTwenty) {
-  At(0);
-  Act(GardenInteraction::Water);
-  At(10);
-  Act(GardenInteraction::Water);
-  At(31);
-  Act(GardenInteraction::Water);
-  At(62);
-  ASSERT_EQ(Bed().gFData.step, GardenStep::g_f) << "g_f_rate 100";
+  GrowGolden();
   EXPECT_EQ(Bed().nextInteraction, GardenInteraction::Reward);
   Act(GardenInteraction::Reward);
   h.Step(2);
@@ -160,6 +169,25 @@ TEST_F(GardenTest, AGoldenFlowerPaysItsCoinGiftAndFliesOneIconPerTwenty) {
   EXPECT_EQ(flights, (std::vector<std::string>{"coin 2x20"}));
   At(62 + 11);
   EXPECT_EQ(Bed().gFData.step, GardenStep::sprout) << "the cleared bed regrows";
+}
+
+TEST_F(GardenTest, AnItemGiftIsOwnedAndOpensTheItemPopupOnIt) {
+  info.rewardInfos = {{1, "item", 0, 0, kSkirt}};
+  GetItemUI* popup = nullptr;
+  {
+    platform::App::Scope s(*app);
+    AvatarPopupsBuilder::BuildItemIconCache();
+    popup = AvatarPopupsBuilder::BuildGetItemUI(nullptr);
+    stores = std::make_unique<ItemInventory>();
+    User::Instance()->itemInventory = stores.get();
+  }
+  GrowGolden();
+  EXPECT_FALSE(popup->isOpen());
+  Act(GardenInteraction::Reward);
+  EXPECT_EQ(stores->GetItemCount(kSkirt), 1);
+  EXPECT_TRUE(popup->isOpen());
+  EXPECT_EQ(popup->itemIcon->sprite()->name(), "BOTTOM_SKIRT_5");
+  EXPECT_TRUE(flights.empty());
 }
 
 TEST(GardenRules, GoldenDrawsAndWeightedGiftRows) {
