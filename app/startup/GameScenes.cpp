@@ -138,7 +138,7 @@ void GameScenes::BuildTitle() {
   if (!DontDestroy::Instance()) BuildDontDestroy();
 
   GameObject* canvas = K::Canvas("TitleCanvas", nullptr, 0);
-  K::Panel("Background", canvas, P::kBackgroundTitle);
+  BuildBackdrop(canvas, "bg_title", P::kBackgroundTitle);
   auto* logo = K::Image("imglogo", canvas, {{640, 320}, {0, 560}}, Color::White());
   auto atlas = platform::render::AtlasLibrary::Current().Get("Title");
   K::Text("LogoText", canvas, {{1000, 200}, {0, 300}}, {.size = 120, .color = P::kBrand}, "Brisora");
@@ -208,6 +208,13 @@ void GameScenes::BuildCustom() {
   CustomManager* manager = CustomSceneBuilder::BuildCustomScene(&SceneMover::MoveScene_S);
   if (CustomTopUI* top = manager->customTopUI.get()) top->gameObject()->AddComponent<AdTopUI>();
   GameObject::Create("SceneMover")->AddComponent<SceneMover>();
+}
+
+// A full-screen "Background" panel showing the UI atlas picture, or its flat colour without one.
+void GameScenes::BuildBackdrop(GameObject* canvas, std::string_view sprite, Color flat) {
+  auto picture = platform::render::AtlasLibrary::Current().GetSprite("UI", sprite);
+  platform::ui::Image* panel = K::Panel("Background", canvas, picture ? Color::White() : flat);
+  if (picture) panel->set_sprite(std::move(picture));
 }
 
 void GameScenes::BuildPlaceholder(const char* sceneName) {

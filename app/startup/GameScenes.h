@@ -1,6 +1,8 @@
 #pragma once
 // Registers every scene of the game with its builder.
 
+#include <string_view>
+
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -29,6 +31,7 @@ class GameScenes {
 
  private:
   static void BuildAvatarCamera(platform::Color background);
+  static void BuildBackdrop(platform::GameObject* canvas, std::string_view sprite, platform::Color flat);
   static void BuildPlayerAvatar();
   static void BuildSwitchScene(platform::GameObject* canvas);
   static void BuildLobbyStandIn(platform::GameObject* canvas, SceneMover* mover);

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import accessories  # noqa: E402
 import body  # noqa: E402
 import clothes  # noqa: E402
+import emoticons  # noqa: E402
 import face  # noqa: E402
 import hair  # noqa: E402
 import icons  # noqa: E402
@@ -94,6 +95,8 @@ def draw_sprite(atlas, name, w, h, ctx_data):
         return draw_skin(part, view, w, h) if part else None
     if name.startswith('avatar_'):
         return draw_sample_avatar(name, w, h)
+    if name.startswith('thumbnail_'):
+        return emoticons.draw(name, w, h)
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
     ctx = cairo.Context(surface)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)

@@ -1,5 +1,5 @@
 # Runs PROGRAM headless with --trace along SCRIPT and fails on any "art missing" line, or when
-# the run does not reach SCENE.
+# the run does not reach every scene of SCENES (comma separated).
 file(REMOVE_RECURSE ${DATA_DIR})  # a first start: the title offers the guest button
 execute_process(COMMAND ${PROGRAM} --headless --trace --data-dir ${DATA_DIR} --script ${SCRIPT}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -10,6 +10,9 @@ string(REGEX MATCHALL "art missing [^\n]*" missing "${out}")
 if(missing)
   message(FATAL_ERROR "pictures missing:\n${missing}")
 endif()
-if(NOT out MATCHES "scene ${SCENE}")
-  message(FATAL_ERROR "the run never reached ${SCENE}:\n${out}")
-endif()
+string(REPLACE "," ";" scenes "${SCENES}")
+foreach(scene IN LISTS scenes)
+  if(NOT out MATCHES "scene ${scene}")
+    message(FATAL_ERROR "the run never reached ${scene}:\n${out}")
+  endif()
+endforeach()
