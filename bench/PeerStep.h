@@ -1,12 +1,39 @@
 #pragma once
-// One frame of a room of Apps in a benchmark: the peers step outside the measurement, the first App
-// (the one measured) steps timed, with the heap allocations of its step. Needs CountingNew.h.
+// Rooms of Apps in the world benchmarks: a bare walking player's world, and one frame of the room
+// where the peers step outside the measurement and the first App (the one measured) steps timed,
+// with the heap allocations of its step.
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "bench/CountingNew.h"
 #include "platform/core/App.h"
+#include "platform/core/GameObject.h"
+#include "platform/data/Json.h"
+#include "platform/nav/PathFinder.h"
+#include "platform/rooms/RoomClient.h"
+#include "records/online/WorldCharInfo.h"
+#include "world/character/CharacterManager.h"
+#include "world/character/CharacterPrefab.h"
+#include "world/character/YSortManager.h"
+
+// Inside `app`'s scope: the avatar prefab, the walk grid, the avatar registry and the depth bounds,
+// and the player's avatar record starting at `start`.
+inline void SetUpWalkingPlayer(platform::App& app, platform::rooms::RoomClient& client, const std::string& uid,
+                               const platform::nav::WalkGrid& grid, float yTop, float yBottom,
+                               platform::Vector2 start) {
+  client.settings().userId = uid;
+  brisora::CharacterPrefab::Register(client);
+  platform::nav::PathFinder::Of(app).SetGrid(grid);
+  platform::GameObject* root = platform::GameObject::Create("World");
+  root->AddComponent<brisora::CharacterManager>();
+  root->AddComponent<brisora::YSortManager>()->SetWorldBounds(yTop, yBottom);
+  brisora::WorldCharInfo info;
+  info.userId = uid;
+  client.LocalPlayer().SetCustomProperties(
+      {{"WorldCharInfo", platform::data::JsonWrite(info)}, {"CharPosX", start.x}, {"CharPosY", start.y}});
+}
 
 inline double StepMeasuringFirst(const std::vector<platform::App*>& apps, long& allocations) {
   for (size_t i = 1; i < apps.size(); ++i) apps[i]->Step(1.0 / 60.0);

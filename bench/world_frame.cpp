@@ -106,18 +106,9 @@ class WorldRoom {
     rooms::RoomClient& client = rooms::RoomClient::Attach(app, server_);
     client.settings().appVersion = "19";
     client.settings().fixedRegion = region_;
-    client.settings().userId = uid;
-    brisora::CharacterPrefab::Register(client);
     const brisora::WorldLayout* layout = brisora::WorldLayout::Current();
-    nav::PathFinder::Of(app).SetGrid(layout->grid);
-    GameObject* root = GameObject::Create("World");
-    root->AddComponent<CharacterManager>();
-    root->AddComponent<brisora::YSortManager>()->SetWorldBounds(layout->yTop, layout->yBottom);
-    brisora::WorldCharInfo info;
-    info.userId = uid;
-    client.LocalPlayer().SetCustomProperties({{"WorldCharInfo", data::JsonWrite(info)},
-                                              {"CharPosX", -10.0f + static_cast<float>(i % 5) * 4},
-                                              {"CharPosY", -6.0f + static_cast<float>(i / 5) * 4}});
+    SetUpWalkingPlayer(app, client, uid, layout->grid, layout->yTop, layout->yBottom,
+                       {-10.0f + static_cast<float>(i % 5) * 4, -6.0f + static_cast<float>(i / 5) * 4});
     client.ConnectUsingSettings();
   }
 

@@ -92,17 +92,8 @@ class WalkingRoom {
     const std::string uid = "walker" + std::to_string(i);
     rooms::RoomClient& client = rooms::RoomClient::Attach(app, server_);
     client.settings().appVersion = "19";
-    client.settings().userId = uid;
-    brisora::CharacterPrefab::Register(client);
-    nav::PathFinder::Of(app).SetGrid(Grid());
-    GameObject* root = GameObject::Create("World");
-    root->AddComponent<CharacterManager>();
-    root->AddComponent<brisora::YSortManager>()->SetWorldBounds(16, -16);
-    brisora::WorldCharInfo info;
-    info.userId = uid;
-    client.LocalPlayer().SetCustomProperties({{"WorldCharInfo", data::JsonWrite(info)},
-                                              {"CharPosX", -20.0f + static_cast<float>(i % 5) * 2},
-                                              {"CharPosY", -12.0f + static_cast<float>(i / 5) * 2}});
+    SetUpWalkingPlayer(app, client, uid, Grid(), 16, -16,
+                       {-20.0f + static_cast<float>(i % 5) * 2, -12.0f + static_cast<float>(i / 5) * 2});
     client.ConnectUsingSettings();
   }
   bool Ready() {

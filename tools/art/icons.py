@@ -66,9 +66,9 @@ def none_mark(ctx, size):
 
 def draw(surface_ctx, name, w, h, bases, names):
     kind, index = type_and_index(name)
-    spec = ICONS.get(kind)
+    layout = ICONS.get(kind)
     ctx = surface_ctx
-    if spec is None:
+    if layout is None:
         return False
     code = bases.get(kind, 0) + index
     it = Item(code, names.get(code, ''))
@@ -76,7 +76,7 @@ def draw(surface_ctx, name, w, h, bases, names):
     if code not in names:
         none_mark(ctx, w)
         return True
-    kinds, (cx, cy), half, skin = spec
+    kinds, (cx, cy), half, skin = layout
     scale = (w * 0.42) / half
     ctx.save()
     ctx.translate(w / 2, h / 2)
