@@ -34,27 +34,50 @@ void WorldFunctionManager::InitWorldFunctionMgr() {
   chairMgr = go.GetComponentInChildren<ChairManager>(true);
   goldenGooseMgr = go.GetComponentInChildren<GoldenGooseManager>(true);
   gardenMgr = go.GetComponentInChildren<GardenManager>(true);
+  FindRoomFunctionMgrs();
   if (auto* m = danceStageMgr.get()) m->InitDanceStageMgr();
   if (auto* m = chairMgr.get()) m->InitChairMgr();
+  if (auto* m = As(quizFunctionMgr)) m->InitFromHub(*this);
+  if (auto* m = As(OXinviteMgr)) m->InitFromHub(*this);
   if (auto* m = goldenGooseMgr.get()) m->InitGoldenGooseMgr();
   if (auto* m = gardenMgr.get()) m->InitGardon();
+  if (auto* m = As(findObjMgr)) m->InitFromHub(*this);
   isInit = true;
+}
+
+void WorldFunctionManager::FindRoomFunctionMgrs() {
+  for (platform::Component* c : gameObject()->GetComponentsInChildren<platform::Component>(true)) {
+    auto* m = dynamic_cast<RoomFunctionMgr*>(c);
+    if (!m) continue;
+    switch (m->roomFunctionSlot()) {
+      case RoomFunctionMgr::Slot::QUIZ: if (!quizFunctionMgr) quizFunctionMgr = c; break;
+      case RoomFunctionMgr::Slot::OX_INVITE: if (!OXinviteMgr) OXinviteMgr = c; break;
+      case RoomFunctionMgr::Slot::FIND_OBJECT: if (!findObjMgr) findObjMgr = c; break;
+    }
+  }
+}
+
+RoomFunctionMgr* WorldFunctionManager::As(const platform::Weak<platform::Component>& mgr) {
+  return dynamic_cast<RoomFunctionMgr*>(mgr.get());
 }
 
 void WorldFunctionManager::JoinPlayer(const std::string& _uId) {
   if (auto* m = danceStageMgr.get()) m->JoinPlayer(_uId);
   if (auto* m = chairMgr.get()) m->JoinPlayer(_uId);
+  if (auto* m = As(quizFunctionMgr)) m->JoinPlayer(_uId);
   if (auto* m = goldenGooseMgr.get()) m->JoinPlayer(_uId);
 }
 
 void WorldFunctionManager::LeavePlayer(const std::string& _uId) {
   if (auto* m = danceStageMgr.get()) m->LeavePlayer(_uId);
   if (auto* m = chairMgr.get()) m->LeavePlayer(_uId);
+  if (auto* m = As(quizFunctionMgr)) m->LeavePlayer(_uId);
 }
 
 void WorldFunctionManager::LeaveWorld(const std::string& _uId) {
   if (auto* m = danceStageMgr.get()) m->LeavePlayer(_uId);
   if (auto* m = chairMgr.get()) m->LeavePlayer(_uId);
+  if (auto* m = As(quizFunctionMgr)) m->LeavePlayer(_uId);
 }
 
 }  // namespace brisora

@@ -51,6 +51,7 @@
 #include "world/scene/ProfileInfoPanel.h"
 #include "world/scene/ProfileMenuPanel.h"
 #include "world/scene/WorldArt.h"
+#include "world/scene/WorldCharacterPrefab.h"
 #include "world/scene/WorldFriendManager.h"
 #include "world/scene/WorldInfoManager.h"
 #include "world/scene/WorldLayoutPainter.h"
@@ -86,7 +87,7 @@ WorldManager* WorldSceneBuilder::Build() {
   }
   platform::App& app = platform::App::Current();
   platform::nav::PathFinder::Of(app).SetGrid(layout->grid);
-  ActivityCharacterPrefab::Register(platform::rooms::RoomClient::Of(app));
+  WorldCharacterPrefab::Register(platform::rooms::RoomClient::Of(app));
   const Markers markers = BuildCamera(*layout);
   GameObject* world = GameObject::Create("World");
   WorldLayoutPainter::Paint(*layout, world);

@@ -1,0 +1,18 @@
+#include "world/scene/WorldCharacterPrefab.h"
+
+#include "platform/rooms/RoomClient.h"
+#include "world/activities/ActivityCharacterPrefab.h"
+#include "world/character/Character.h"
+
+namespace brisora {
+
+void WorldCharacterPrefab::Register(platform::rooms::RoomClient& client) {
+  client.RegisterPrefab(world::Character::kPrefab, &WorldCharacterPrefab::Build);
+}
+
+platform::GameObject* WorldCharacterPrefab::Build() {
+  platform::GameObject* root = ActivityCharacterPrefab::Build();
+  return root;
+}
+
+}  // namespace brisora
