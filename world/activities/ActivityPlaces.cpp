@@ -12,6 +12,7 @@
 #include "world/activities/Chair.h"
 #include "world/activities/ChairInteract.h"
 #include "world/activities/ChairManager.h"
+#include "world/activities/SingleChair.h"
 #include "world/activities/DanceStage.h"
 #include "world/activities/DanceStageInteraction.h"
 #include "world/activities/DanceStageManager.h"
@@ -101,7 +102,7 @@ void ActivityPlaces::BuildChairs(GameObject& hub, const std::vector<LayoutSeat>&
   for (size_t i = 0; i < seats.size(); ++i) {
     GameObject* seat = At("Chair", root, seats[i].position);
     seat->set_name("Chair" + std::to_string(i));
-    auto* chair = seat->AddComponent<Chair>();
+    auto* chair = seat->AddComponent<SingleChair>();
     chair->chairDirection = static_cast<ChairDirection>(seats[i].direction);
     Area(*seat, {kSeatArea, kSeatArea});
     auto* spot = seat->AddComponent<ChairInteract>();
