@@ -12,6 +12,8 @@
 #include "world/activities/Chair.h"
 #include "world/activities/ChairInteract.h"
 #include "world/activities/ChairManager.h"
+#include "world/chat/CharChatManager.h"
+#include "platform/anim/Animator.h"
 #include "world/activities/SingleChair.h"
 #include "world/activities/DanceStage.h"
 #include "world/activities/DanceStageInteraction.h"
@@ -59,6 +61,7 @@ void ActivityPlaces::GoosePicture(GameObject& animTr) {
   GameObject* pic = GameObject::Create("picture", &animTr);
   pic->transform().set_localScale({-1, 1, 1});
   Picture(*pic, "goose", true);
+  animTr.AddComponent<platform::anim::Animator>()->Load(kGooseAnimator);
 }
 
 void ActivityPlaces::StepPicture(GameObject& go, GardenStep step) {
@@ -205,7 +208,7 @@ void ActivityPlaces::BuildTutorial(GameObject& parent, Vector2 start, Vector2 la
   GameObject* eggPoint = GameObject::Create("eggSpawnTr", gooseObj);
   eggPoint->transform().set_localPosition({0.8f, -0.3f, 0});
   goose->eggSpawnTr = eggPoint;
-  goose->balloon = GameObject::Create("balloon", gooseObj);
+  goose->balloon = CharChatManager::On(*gooseObj, kGooseBalloonHeight).chatBallonPanel;
   GameObject* eggObj = At("EggForTutorial", root, layAt);
   auto* egg = eggObj->AddComponent<world::EggForTutorial>();
   Picture(*GameObject::Create("picture", eggObj), "egg_golden", true);

@@ -27,6 +27,8 @@ class ActivityPlaces {
   static constexpr float kStageSpotArea = 2.5f;
   static constexpr float kEggArea = 1.5f;
   static constexpr float kGooseRadius = 0.6f;
+  static constexpr const char* kGooseAnimator = "Json/GooseAnimator";  // both geese: Idle, Walk, Run, Yell, Spawn
+  static constexpr float kGooseBalloonHeight = 2.0f;
   static constexpr const char* kAtlas = "World";
   static constexpr float kPanelHeight = 5.8f;  // a spot's button, above the head of an avatar in it
 
