@@ -141,6 +141,63 @@ def egg(ctx, w, h, golden):
     filled(ctx, (255, 255, 255))
 
 
+def garden_button(ctx, w, h, kind):
+    """A round button with what a tap on a garden bed does next."""
+    ellipse(ctx, w / 2, h / 2, w * 0.46, h * 0.46)
+    filled(ctx, (255, 252, 240), INK, 2.5)
+    cx, cy = w / 2, h / 2
+    if kind == 'water':  # a watering can and its drops
+        rounded_rect(ctx, cx - w * 0.2, cy - h * 0.05, w * 0.3, h * 0.26, 4)
+        filled(ctx, (92, 158, 222), INK, 1.5)
+        polygon(ctx, [(cx + w * 0.08, cy + h * 0.02), (cx + w * 0.3, cy - h * 0.14), (cx + w * 0.32, cy - h * 0.1),
+                      (cx + w * 0.1, cy + h * 0.1)])
+        filled(ctx, (92, 158, 222), INK, 1.5)
+        for dx, dy in ((0.3, 0.0), (0.36, 0.1), (0.26, 0.12)):
+            ellipse(ctx, cx + w * dx - w * 0.06, cy + h * dy - h * 0.02, 2.2, 3)
+            filled(ctx, (120, 190, 245))
+    elif kind == 'removewilt':  # a wilted stalk and a cross
+        ctx.move_to(cx - w * 0.05, cy + h * 0.28)
+        ctx.curve_to(cx - w * 0.05, cy, cx + w * 0.05, cy - h * 0.12, cx + w * 0.2, cy - h * 0.02)
+        rgb(ctx, (140, 110, 70))
+        ctx.set_line_width(3)
+        ctx.stroke()
+        ellipse(ctx, cx + w * 0.2, cy + h * 0.02, w * 0.07, h * 0.05)
+        filled(ctx, (150, 115, 70), INK, 1)
+        for a, b in (((-0.22, -0.22), (0.0, 0.0)), ((0.0, -0.22), (-0.22, 0.0))):
+            ctx.move_to(cx + w * a[0], cy + h * a[1])
+            ctx.line_to(cx + w * b[0], cy + h * b[1])
+        rgb(ctx, (220, 70, 70))
+        ctx.set_line_width(3.5)
+        ctx.stroke()
+    elif kind == 'removeflower':  # a picked flower
+        ctx.move_to(cx, cy + h * 0.3)
+        ctx.line_to(cx, cy - h * 0.04)
+        rgb(ctx, LEAF)
+        ctx.set_line_width(3)
+        ctx.stroke()
+        for k in range(5):
+            a = k * 2 * math.pi / 5
+            ellipse(ctx, cx + w * 0.1 * math.cos(a), cy - h * 0.12 + h * 0.1 * math.sin(a), w * 0.07, h * 0.07)
+            filled(ctx, PETALS[0], INK, 1)
+        ellipse(ctx, cx, cy - h * 0.12, w * 0.05, h * 0.05)
+        filled(ctx, (255, 220, 90))
+    elif kind == 'reward':  # a gift box
+        rounded_rect(ctx, cx - w * 0.22, cy - h * 0.08, w * 0.44, h * 0.32, 3)
+        filled(ctx, (245, 140, 178), INK, 1.5)
+        rounded_rect(ctx, cx - w * 0.26, cy - h * 0.18, w * 0.52, h * 0.12, 3)
+        filled(ctx, (250, 170, 200), INK, 1.5)
+        ctx.rectangle(cx - w * 0.04, cy - h * 0.18, w * 0.08, h * 0.42)
+        filled(ctx, (255, 220, 90))
+
+
+def bar(ctx, w, h, fill):
+    rounded_rect(ctx, 1, 1, w - 2, h - 2, (h - 2) / 2)
+    if fill:
+        filled(ctx, (120, 200, 110))
+    else:
+        filled(ctx, (250, 248, 240), INK, 1.5)
+
+
 def draw(ctx, name, w, h):
     """Draws the named world picture; False when the name is not one of these."""
     if name == 'ground_grass':
@@ -217,6 +274,10 @@ def draw(ctx, name, w, h):
         goose(ctx, w, h, name.endswith('walk'))
     elif name.startswith('egg'):
         egg(ctx, w, h, name.endswith('golden'))
+    elif name.startswith('garden_'):
+        garden_button(ctx, w, h, name[7:])
+    elif name.startswith('bar_'):
+        bar(ctx, w, h, name == 'bar_fill')
     else:
         return False
     return True

@@ -1,5 +1,9 @@
 #include "world/activities/ActivityPlaces.h"
 
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
 #include <string>
 
 #include "online/rooms/WorldRoomPropertyManager.h"
@@ -160,12 +164,34 @@ void ActivityPlaces::BuildGarden(GameObject& hub, const std::vector<LayoutRect>&
     btn->SetActive(false);
     btn->AddComponent<InteractButton>()->spot = spot;
     spot->interactBtn = btn;
-    spot->glowUpProgressObj = GameObject::Create("glowUpProgressObj", panel);
+    BuildGardenPictures(*spot, *panel);
     spot->gardenFlower = flower;
     spot->HideAll();
     flower->gFinteract = spot;
     mgr->gardenFlowers.emplace_back(flower);
   }
+}
+
+// The bed button's pictures by interaction and the growth bar over the bed, below the button.
+void ActivityPlaces::BuildGardenPictures(GardenFlowerInteract& spot, GameObject& panel) {
+  auto& atlas = platform::render::AtlasLibrary::Of(panel.app());
+  for (const char* key : {"Water", "RemoveWilt", "RemoveFlower", "Reward"}) {
+    std::string name = "garden_" + std::string(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    spot.keyImageDatas.push_back({key, atlas.GetSprite(kAtlas, name)});
+  }
+  GameObject* bar = GameObject::Create("glowUpProgressObj", &panel);
+  bar->transform().set_localPosition({-1, kProgressBarDrop, 0});
+  GameObject* fill = GameObject::Create("glowUpProgressBar", bar);
+  int order = kOverlayOrder;
+  for (auto [go, sprite] : {std::pair{GameObject::Create("back", bar), "bar_back"}, std::pair{fill, "bar_fill"}}) {
+    auto* r = go->AddComponent<platform::render::SpriteRenderer>();
+    r->set_sprite(atlas.GetSprite(kAtlas, sprite));
+    r->set_sortingLayerName(kOverlayLayer);
+    r->set_sortingOrder(order++);
+  }
+  spot.glowUpProgressObj = bar;
+  spot.glowUpProgressBar = fill;
 }
 
 void ActivityPlaces::BuildGoose(GameObject& hub, const std::vector<Vector2>& anchors) {

@@ -16,6 +16,7 @@
 namespace brisora {
 
 class ApprochInteract;
+class GardenFlowerInteract;
 class WorldLayout;
 struct LayoutRect;
 struct LayoutSeat;
@@ -30,6 +31,10 @@ class ActivityPlaces {
   static constexpr const char* kGooseAnimator = "Json/GooseAnimator";  // both geese: Idle, Walk, Run, Yell, Spawn
   static constexpr float kGooseBalloonHeight = 2.0f;
   static constexpr const char* kAtlas = "World";
+  static constexpr float kProgressBarDrop = -4.4f;  // the growth bar, just above its bed
+  // Pictures over the avatars (the growth bar), below their speech balloons.
+  static constexpr const char* kOverlayLayer = "CHARACTER_ACCESORRY";
+  static constexpr int kOverlayOrder = 29000;
   static constexpr float kPanelHeight = 5.8f;  // a spot's button, above the head of an avatar in it
 
   static void Build(platform::GameObject& hub, const WorldLayout& layout);
@@ -53,6 +58,7 @@ class ActivityPlaces {
   static void Picture(platform::GameObject& go, const char* sprite, bool moving, platform::Color tint = {1, 1, 1, 1});
   static void StepPicture(platform::GameObject& go, GardenStep step);
   static void GoosePicture(platform::GameObject& animTr);
+  static void BuildGardenPictures(GardenFlowerInteract& spot, platform::GameObject& panel);
 };
 
 }  // namespace brisora
