@@ -84,7 +84,7 @@ FriendCanvas* FriendCanvasBuilder::BuildScreen(WorldFriendManager& manager) {
   K::Panel("friendDim", root, Color{0, 0, 0, 0.45f});
   GameObject* window = K::Image("bgTr", root, {kWindow, {0, 0}}, P::kWindow)->gameObject();
   canvas->bgTr = window;
-  auto* close = Action("btnCloseFriend", window, {{100, 100}, {400, 620}}, "X");
+  auto* close = Action("btnCloseFriend", window, {{100, 100}, {400, 620}}, "");
   close->onClick.Add(&manager, [&manager] { manager.CloseFriendPanel(); });
   BuildTabs(*canvas, window);
   canvas->listBgPanel = BuildFriendList(window);
@@ -145,11 +145,11 @@ void FriendCanvasBuilder::BuildFriendRow(FriendListBgPanel& list, GameObject* wi
   K::Picture("profileBg", go, {{120, 120}, {-365, 0}}, P::kBrand);
   row->imgProfile = K::Picture("imgProfile", go, {{120, 120}, {-365, 0}}, Color::White());
   row->imgLoginChecker = K::Picture("imgLoginChecker", go, {{32, 32}, {-315, 45}}, kOnline)->gameObject();
-  row->txtNick = K::Text("txtNick", go, {{330, 80}, {-115, 0}}, kRowText);
-  GameObject* heart = K::Picture("heartPanel", go, {{130, 70}, {130, 0}}, kHeart)->gameObject();
+  row->txtNick = K::Text("txtNick", go, {{320, 80}, {-125, 0}}, kRowText);
+  GameObject* heart = K::Picture("heartPanel", go, {{120, 70}, {105, 0}}, kHeart)->gameObject();
   row->txtHeart = K::Text("txtHeart", heart, K::Box::Fill(), {.size = 32, .color = P::kCaptionLight, .shrinkTo = 20});
-  row->joinBtn = Action("btnJoinFriend", go, {{130, 90}, {270, 0}}, Tr("word_join"));
-  row->removeBtn = Action("btnRemoveFriend", go, {{130, 90}, {400, 0}}, Tr("word_remove"), Color{0.85f, 0.3f, 0.35f});
+  row->joinBtn = Action("btnJoinFriend", go, {{120, 90}, {245, 0}}, Tr("word_join"));
+  row->removeBtn = Action("btnRemoveFriend", go, {{120, 90}, {372, 0}}, Tr("word_remove"), Color{0.85f, 0.3f, 0.35f});
   list.friendListPanel = row;
   go->SetActive(false);
 }
@@ -157,9 +157,9 @@ void FriendCanvasBuilder::BuildFriendRow(FriendListBgPanel& list, GameObject* wi
 void FriendCanvasBuilder::BuildRequestRow(FriendRequestListBgPanel& list, GameObject* window) {
   GameObject* go = K::Image("friendRequestPanel", window, {kRow}, P::kPanelMist)->gameObject();
   auto* row = go->AddComponent<FriendRequestPanel>();
-  row->txt_info = K::Text("txt_info", go, {{560, 130}, {-140, 0}}, kRowText);
-  row->agreeBtn = Action("btnAgree", go, {{130, 90}, {270, 0}}, Tr("word_accept"));
-  row->rejectBtn = Action("btnReject", go, {{130, 90}, {400, 0}}, Tr("word_reject"), Color{0.85f, 0.3f, 0.35f});
+  row->txt_info = K::Text("txt_info", go, {{560, 130}, {-130, 0}}, kRowText);
+  row->agreeBtn = Action("btnAgree", go, {{120, 90}, {245, 0}}, Tr("word_accept"));
+  row->rejectBtn = Action("btnReject", go, {{120, 90}, {372, 0}}, Tr("word_reject"), Color{0.85f, 0.3f, 0.35f});
   list.friendRequestPanel = row;
   go->SetActive(false);
 }

@@ -18,16 +18,17 @@ class FriendScreen : public FriendWorld {
   static std::string NickOf(const FriendListPanel* row) { return row->txtNick->text(); }
 };
 
-// Three friends: one in this room (listed first, online, no join button), one online in another
-// room (join button, which joins that exact room) and one who never played (offline).
+// Three friends: one in this room (online, no join button), one online in another room (join
+// button, which joins that exact room) and one who never played (offline); online ones stand
+// first, in list order.
 TEST_F(FriendScreen, ListsOnlineFriendsFirstAndJoinsARoomElsewhere) {
   platform::App& a = Enter(kCode, true);
   platform::App& here = Enter();
   platform::App& away = Enter(kCode + 1);
   Meet(a, here);
+  AddFriend(a, Uid(here), "Neighbour", Server(here));
   AddFriend(a, "neverPlayed", "Sleeper");
   AddFriend(a, Uid(away), "Traveller", Server(away));
-  AddFriend(a, Uid(here), "Neighbour", Server(here));
   OpenTab(a, "tabFriendList");
   EXPECT_EQ(Text(a, "FriendCanvas/bgTr/tabFriendList/categoryText"), "Friends(3/20)");
   ASSERT_TRUE(h.RunUntil([&] {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "records/online/FriendData.h"
+#include "tests/common/ScreenPicture.h"
+#include "tests/common/TempDir.h"
 #include "tests/world/friends/FriendWorld.h"
 #include "world/friends/RedDot.h"
 
@@ -21,7 +23,7 @@ bool DotShown(platform::App& app) {
 // and both are told. A repeat from A in the same run is refused before anything is sent.
 TEST_F(WorldFriends, RequestAndAcceptMakeOneFriendOnEachSide) {
   platform::App& a = Enter();
-  platform::App& b = Enter();
+  platform::App& b = Enter(kCode, true);
   Meet(a, b);
   EXPECT_FALSE(DotShown(b));
   Request(a, b);
@@ -35,6 +37,11 @@ TEST_F(WorldFriends, RequestAndAcceptMakeOneFriendOnEachSide) {
   EXPECT_FALSE(DotShown(b)) << "opening a tab hides the button's dot";
   ASSERT_EQ(RequestRows(b).size(), 1u);
   EXPECT_EQ(Text(b, "FriendCanvas/bgTr/friendRequestListBgPanel/contentsRectTr/friendRequestPanel0/txt_info"), Nick(a) + " sent you a friend request.");
+  const testkit::TempDir dir;
+  testkit::ScreenPicture shot;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(*platform::render::Renderer::Find(b),
+                                           dir.Picture("friend_requests.png", "BRISORA_FRIEND_PNG"), shot));
+  EXPECT_TRUE(shot.HasMarks({540, 1300}, {800, 120})) << "the request row under the tabs";
   TapFirstRequest(b, "btnAgree");
   ASSERT_TRUE(h.RunUntil([&] { return Store(a).friendList.size() == 1; }, 600));
   h.Step(10);
