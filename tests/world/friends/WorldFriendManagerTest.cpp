@@ -55,6 +55,13 @@ TEST_F(WorldFriends, RequestAndAcceptMakeOneFriendOnEachSide) {
   EXPECT_TRUE(RequestRows(b).empty()) << "the answered row is gone";
   EXPECT_TRUE(a.trace().Has("analytics request_friend"));
   EXPECT_TRUE(b.trace().Has("analytics accept_friend"));
+
+  Request(b, a);  // friends already: answered as usual, no second entry on either side
+  OpenTab(a, "tabFriendRequest");
+  TapFirstRequest(a, "btnAgree");
+  ASSERT_TRUE(h.RunUntil([&] { return Toasts(b, "You are now friends with " + Nick(a) + ".") == 2; }, 600));
+  EXPECT_EQ(Store(a).friendList.size(), 1u);
+  EXPECT_EQ(Store(b).friendList.size(), 1u);
 }
 
 // With 20 friends a player can neither ask nor accept; the request it could not accept stays.
@@ -113,8 +120,9 @@ TEST_F(WorldFriends, RejectingDropsTheRequestSilently) {
   EXPECT_TRUE(Store(b).friendList.empty());
 }
 
-// Calls that claim another sender than the room's stamp, or answer no request, change nothing; a
-// request naming a foreign database address keeps the request without the address.
+// Calls that claim another sender than the room's stamp, answer no request or are addressed to
+// another player change nothing; a request naming a foreign database address keeps the request
+// without the address.
 TEST_F(WorldFriends, ForgedRequestsAndAnswersChangeNothing) {
   platform::App& a = Enter();
   platform::App& b = Enter();
@@ -140,6 +148,16 @@ TEST_F(WorldFriends, ForgedRequestsAndAnswersChangeNothing) {
   SendRaw(a, b, WorldFriendManager::kRespondRpc, WorldFriendManager::ToRespondMessage(answer));
   EXPECT_TRUE(Store(b).friendList.empty());
   EXPECT_EQ(Toasts(b, "You are now friends with Impostor."), 0u);
+
+  Request(b, a);
+  answer.uid = Uid(a);
+  answer.nick = Nick(a);
+  answer.touid = Uid(c);  // a true answer from a, addressed to another player
+  SendRaw(a, b, WorldFriendManager::kRespondRpc, WorldFriendManager::ToRespondMessage(answer));
+  EXPECT_TRUE(Store(b).friendList.empty());
+  answer.touid = Uid(b);
+  SendRaw(a, b, WorldFriendManager::kRespondRpc, WorldFriendManager::ToRespondMessage(answer));
+  EXPECT_TRUE(Store(b).CheckFriendList(Uid(a))) << "the same answer addressed to b counts";
 
   FriendData own;
   own.userId = Uid(a);
