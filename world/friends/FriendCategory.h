@@ -1,5 +1,6 @@
 #pragma once
-// The tabs of the friend screen. INVITE has no tab: nothing opens it.
+// The categories of the friend screen, as its tab buttons name them (set in the scene).
+// INVITE has no tab: nothing opens it.
 
 namespace brisora {
 

@@ -1,9 +1,8 @@
 #pragma once
-// One row of the friend list: picture, nickname, hearts, online dot, and the join and remove
-// buttons. UpdateFriendList fills it from a friend entry (shared with FriendManager's list): a
-// friend whose avatar is in this room is online with the avatar's hearts and no join button; one
-// online elsewhere with a known room shows the join button. The row owns the join and remove
-// actions. A pooled row hides its picture until the new friend's picture arrives.
+// One row of the friend list: picture, nickname, hearts, online dot, join and remove buttons (the
+// row owns both actions). UpdateFriendList fills it from a friend entry shared with FriendManager:
+// a friend whose avatar is in this room is online with the avatar's hearts and no join button; one
+// online elsewhere with a known room gets the join button. The picture stays hidden until it loads.
 
 #include <memory>
 #include <string>

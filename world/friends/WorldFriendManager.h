@@ -1,9 +1,9 @@
 #pragma once
-// The world's friend controller, started by the world root in its order: sends and takes the
-// remote calls "RPCRequestFriend" and "RPCRespondFriend" (to one player, on the scene view `view`),
-// keeps the friend button's red dot and drives the friend screen. A request whose claimed user id
-// is not the room's sender stamp is dropped; an answer counts only from a player this client asked
-// in this run, stamped as that player. Friend data live in FriendManager. Main loop only.
+// The world's friend controller, started by the world root in its order: sends and takes
+// "RPCRequestFriend" and "RPCRespondFriend" (to one player, on the scene view `view`), keeps the
+// friend button's red dot and drives the friend screen. A request whose user id is not the room's
+// sender stamp is dropped; an answer counts only from a player asked in this run, stamped as that
+// player and addressed here. Friend data live in FriendManager. Main loop only.
 
 #include <array>
 #include <string>
