@@ -12,6 +12,7 @@
 #include "platform/rooms/Room.h"
 #include "tests/common/Finger.h"
 #include "tests/world/scene/WorldKit.h"
+#include "world/friends/FriendCanvas.h"
 #include "world/friends/FriendListBgPanel.h"
 #include "world/friends/FriendListPanel.h"
 #include "world/friends/FriendRequestListBgPanel.h"
@@ -78,10 +79,13 @@ class FriendWorld : public WorldKit {
     }
     h.Step(10);
   }
+  static bool ScreenOpen(platform::App& app) {
+    platform::App::Scope s(app);
+    return app.FindObjectOfType<FriendCanvas>(true)->IsOpen();
+  }
   void OpenTab(platform::App& app, const char* tab) {
     testkit::Finger finger(h, app);
-    platform::GameObject* screen = app.Find("FriendCanvas");
-    if (!screen || !screen->activeSelf()) {
+    if (!ScreenOpen(app)) {
       ASSERT_TRUE(finger.Tap("btnFriend"));
       h.StepSeconds(0.4);
     }
