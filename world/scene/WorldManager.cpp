@@ -39,7 +39,7 @@
 #include "world/scene/PlayerManager.h"
 #include "world/scene/PresetManager.h"
 #include "world/activities/TutorialManager.h"
-#include "world/scene/WorldFriendManager.h"
+#include "world/friends/WorldFriendManager.h"
 #include "world/activities/WorldFunctionManager.h"
 #include "world/scene/WorldInfoManager.h"
 

@@ -26,6 +26,8 @@
 #include "world/activities/DanceStageManager.h"
 #include "world/activities/TutorialManager.h"
 #include "world/activities/WorldFunctionManager.h"
+#include "world/friends/FriendCanvasBuilder.h"
+#include "world/friends/WorldFriendManager.h"
 #include "world/layout/WorldLayout.h"
 #include "world/npc/NPCManager.h"
 #include "world/rooms/HashtagRoomBuilder.h"
@@ -52,7 +54,6 @@
 #include "world/scene/ProfileMenuPanel.h"
 #include "world/scene/WorldArt.h"
 #include "world/scene/WorldCharacterPrefab.h"
-#include "world/scene/WorldFriendManager.h"
 #include "world/scene/WorldInfoManager.h"
 #include "world/scene/WorldLayoutPainter.h"
 #include "world/scene/WorldManager.h"
@@ -134,9 +135,10 @@ void WorldSceneBuilder::BuildColliders(const WorldLayout& layout, GameObject* pa
 // The root and its managers, each on a child named after its class, in the root's field order.
 WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Markers& markers) {
   GameObject* root = GameObject::Create("WorldManager");
-  root->AddComponent<platform::rooms::NetworkView>()->SetViewId(WorldManager::kRoomViewId);
+  auto* view = root->AddComponent<platform::rooms::NetworkView>();
+  view->SetViewId(WorldManager::kRoomViewId);
   Manager<WorldRoomPropertyManager>(root, "WorldRoomPropertyManager");
-  Manager<WorldFriendManager>(root, "WorldFriendManager");
+  Manager<WorldFriendManager>(root, "WorldFriendManager")->view = view;
   auto* chat = Manager<ChatManager>(root, "ChatManager");
   Manager<CharacterManager>(root, "CharacterManager");
   auto* camera = Manager<CameraManager>(root, "CameraManager");
@@ -213,6 +215,8 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
   leave->onClick.Add(leave, [] {
     if (WorldManager* w = WorldManager::Instance()) w->OnClickedLeaveWorld();
   });
+  if (auto* friends = platform::App::Current().FindObjectOfType<WorldFriendManager>())
+    FriendCanvasBuilder::Build(*friends, canvas, {540 - 130, kTopY - 450});
   BuildNameTags(charCanvas);
   if (auto* npcs = platform::App::Current().FindObjectOfType<NPCManager>())
     npcs->addNameTag = [charCanvas](GameObject* anchor, const std::string& name) { charCanvas->AddNPC(anchor, name); };

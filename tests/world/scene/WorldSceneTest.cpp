@@ -26,7 +26,7 @@
 #include "world/scene/InventoryManager.h"
 #include "world/scene/PresetManager.h"
 #include "world/activities/TutorialManager.h"
-#include "world/scene/WorldFriendManager.h"
+#include "world/friends/WorldFriendManager.h"
 #include "world/activities/WorldFunctionManager.h"
 
 namespace brisora {
