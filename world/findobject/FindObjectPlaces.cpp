@@ -81,11 +81,11 @@ FindObjectNPC* FindObjectPlaces::BuildHost(FindObjectManager& mgr, Vector2 at, s
   return host;
 }
 
-// The panel at the top of the screen: a title and the hint picture under a scaled holder, and the
+// The panel: a title and the hint picture under a scaled holder, and the
 // (unused) waiting screen's bar.
 void FindObjectPlaces::BuildPanel(FindObjectNPC& host) {
   GameObject* canvas = K::Canvas(kCanvasName, nullptr, kCanvasOrder);
-  GameObject* panelObj = K::Rect("findObjectPanel", canvas, {{330, 330}, {0, 560}});
+  GameObject* panelObj = K::Rect("findObjectPanel", canvas, {{330, 330}, kPanelAt});
   auto* panel = panelObj->AddComponent<FindObjectPanel>();
   GameObject* playObj = K::Picture("playPanel", panelObj, K::Box::Fill(), {1, 1, 1, 0.92f})->gameObject();
   auto* play = playObj->AddComponent<FindObjectPlayPanel>();

@@ -21,6 +21,8 @@ class FindObjectPlaces {
   static constexpr int kCanvasOrder = 9;
   static constexpr float kObjectArea = 2.0f;
   static constexpr float kHostArea = 4.0f;
+  // The panel's centre from the screen's: at the left, below the room information box.
+  static constexpr platform::Vector2 kPanelAt{-355, 430};
   static constexpr float kHintScale = 8.0f;  // the hint's rule of 20 units, shown 160 pixels wide
   // The pictures of the hideable objects, in list order.
   static constexpr const char* kObjectSprites[] = {"findobj_bear", "findobj_ball", "findobj_gift", "findobj_duck"};

@@ -70,7 +70,7 @@ TEST_F(FindObjectHost, TellsAnApproachingPlayerTheMinutesToTheGameOnceAMinute) {
   EXPECT_EQ(Count(a, "host "), before) << "no idle lines during a hunt";
 }
 
-// $BRISORA_FINDOBJECT_PNG keeps the picture of a hunt: the hint panel at the top, the host beside
+// $BRISORA_FINDOBJECT_PNG keeps the picture of a hunt: the hint panel at the top left, the host beside
 // the player.
 TEST_F(FindObjectHost, AHuntShowsTheHintAndTheHost) {
   App& a = Join(true);
@@ -91,8 +91,17 @@ TEST_F(FindObjectHost, AHuntShowsTheHintAndTheHost) {
   testkit::ScreenPicture shot;
   ASSERT_TRUE(testkit::ScreenPicture::Take(platform::render::Renderer::Of(a),
                                            dir.Picture("findobject.png", "BRISORA_FINDOBJECT_PNG"), shot));
-  EXPECT_TRUE(shot.HasMarks({540, 960 + 535}, {140, 140})) << "the hint picture";
+  EXPECT_TRUE(shot.HasMarks(Vector2{540, 960 - 25} + FindObjectPlaces::kPanelAt, {140, 140})) << "the hint picture";
   EXPECT_TRUE(shot.HasMarks(ScreenOf(a, Flat(*Host(a).gameObject()) + Vector2{0, 2}), {60, 120})) << "the host";
+
+  // Beside the object: it shows at its hiding place with the spot's button.
+  const Vector2 hidden = Flat(*Hidden(a)->gameObject());
+  Place(a, hidden + Vector2{-0.7f, 0});
+  h.StepSeconds(1);
+  ASSERT_TRUE(shot.Take(platform::render::Renderer::Of(a), dir.Picture("spot.png", "BRISORA_FINDOBJECT_SPOT_PNG"), shot));
+  EXPECT_TRUE(shot.HasMarks(ScreenOf(a, hidden + Vector2{0, 0.5f}), {40, 40})) << "the object";
+  platform::GameObject* button = a.Find("btn" + Hidden(a)->gameObject()->name());
+  EXPECT_TRUE(button && button->activeInHierarchy()) << "the spot's button";
 }
 
 }  // namespace
