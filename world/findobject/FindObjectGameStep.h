@@ -4,6 +4,15 @@
 
 namespace brisora {
 
-enum class FindObjectGameStep { NONE = 0, WAIT = 1, START = 2, PLAY = 3, RESULT = 4, REWARD = 5, INTERMISSION = 6, END = 7 };
+enum class FindObjectGameStep {
+  NONE = 0,
+  WAIT = 1,
+  START = 2,
+  PLAY = 3,
+  RESULT = 4,
+  REWARD = 5,
+  INTERMISSION = 6,
+  END = 7
+};
 
 }  // namespace brisora

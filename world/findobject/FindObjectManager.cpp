@@ -89,7 +89,8 @@ void FindObjectManager::InitFindObjectMgr() {
   BindCalls();
   if (IsMaster()) Props().SetRoomProperty(find_object_game_step, static_cast<int>(FindObjectGameStep::NONE));
   else if (const platform::rooms::Room* room = rooms().CurrentRoom()) OnRoomPropertiesUpdate(room->customProperties());
-  if (WorldGameDB* store = Store()) store->changeTheHiddenDataHandler.Add(this, [this] { ChangeTheHiddenDataHandler(); });
+  if (WorldGameDB* store = Store())
+    store->changeTheHiddenDataHandler.Add(this, [this] { ChangeTheHiddenDataHandler(); });
 }
 
 void FindObjectManager::ChangeTheHiddenDataHandler() {

@@ -92,7 +92,8 @@ void FindObjectPlaces::BuildPanel(FindObjectNPC& host) {
   K::Text("txtTitle", playObj, {{310, 60}, {0, 125}},
           {.size = 34, .style = platform::ui::FontStyle::Bold, .shrinkTo = 22},
           LanguageManager::TranslateLanguage(FindObjectNPC::kTitleKey));
-  GameObject* holder = K::Rect("imgHolder", playObj, {{FindObjectPlayPanel::kHintSide, FindObjectPlayPanel::kHintSide}, {0, -25}});
+  GameObject* holder =
+      K::Rect("imgHolder", playObj, {{FindObjectPlayPanel::kHintSide, FindObjectPlayPanel::kHintSide}, {0, -25}});
   holder->transform().set_localScale({kHintScale, kHintScale, 1});
   play->imgTargetFindObject = K::Picture("imgTargetFindObject", holder, {}, platform::Color::White());
   panel->playPanel = play;

@@ -61,10 +61,10 @@ class FourFinders : public FindObjectWorld {
 };
 
 // Four players claim one object within a second (D, D again, B, then C and the master A in one
-// frame): D, B and A win in
-// the order their claims reached the master, each paid once; C gets nothing and is not offered the
-// object again. A forged winner call from C changes nothing. Hunts without winners end by time
-// over 32.5 s after they began; after the third the game ends and the next one is scheduled.
+// frame): D, B and A win in the order their claims reached the master, each paid once; C gets
+// nothing and is not offered the object again. A forged winner call from C, or a claim of C's in
+// B's name, changes nothing. Hunts without winners end by time over 32.5 s after they began; after
+// the third the game ends and the next one is scheduled.
 TEST_F(FourFinders, ThreeWinInArrivalOrderAtTheMasterEachPaidOnce) {
   App& a = Join();
   App& b = Join();
@@ -77,8 +77,9 @@ TEST_F(FourFinders, ThreeWinInArrivalOrderAtTheMasterEachPaidOnce) {
   const std::vector<int> coins0 = {Coins(a), Coins(b), Coins(c), Coins(d)};
 
   Forge(c, "RPCFindObject", Uid(c));
+  Forge(c, "RPCCheckFindObject", Uid(b));
   h.Step(10);
-  for (App* p : apps) EXPECT_EQ(Count(*p, "found "), 0) << "a winner call from a non-master";
+  for (App* p : apps) EXPECT_EQ(Count(*p, "found "), 0) << "a winner call from a non-master, a claim in another's name";
 
   const int systemLines = Count(b, "chat - SYSTEM");
   const std::string button = "btn" + Hidden(a)->gameObject()->name();
@@ -108,7 +109,8 @@ TEST_F(FourFinders, ThreeWinInArrivalOrderAtTheMasterEachPaidOnce) {
   EXPECT_EQ(Count(b, "chat - SYSTEM") - systemLines, 3);
   for (const std::string& w : winners) {
     App::Scope s(b);
-    const std::string line = ChatTexts::Format("message_find_hidden_winner", AvatarOf(b, w)->worldCharInfo().charData.name);
+    const std::string line =
+        ChatTexts::Format("message_find_hidden_winner", AvatarOf(b, w)->worldCharInfo().charData.name);
     EXPECT_GE(Count(b, "chat - SYSTEM \"" + line + "\""), 1) << "a winner line names each finder's avatar";
   }
 

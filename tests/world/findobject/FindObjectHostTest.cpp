@@ -45,8 +45,8 @@ TEST_F(FindObjectHost, TellsAnApproachingPlayerTheMinutesToTheGameOnceAMinute) {
   ASSERT_TRUE(h.RunUntil([&] { return Game(a).step == FindObjectGameStep::WAIT; }, 30));
   {
     App::Scope s(a);
-    EXPECT_EQ(Host(a).npcName, "[" + ChatTexts::Text("popup_find_the_hidden_title") + "]\n" +
-                                   ChatTexts::Text("word_find_hidden_host"));
+    EXPECT_EQ(Host(a).npcName,
+              "[" + ChatTexts::Text("popup_find_the_hidden_title") + "]\n" + ChatTexts::Text("word_find_hidden_host"));
   }
   Approach(a);
   EXPECT_EQ(Said(a, "message_find_hidden_idle_1", 6), 1);
@@ -98,7 +98,8 @@ TEST_F(FindObjectHost, AHuntShowsTheHintAndTheHost) {
   const Vector2 hidden = Flat(*Hidden(a)->gameObject());
   Place(a, hidden + Vector2{-0.7f, 0});
   h.StepSeconds(1);
-  ASSERT_TRUE(shot.Take(platform::render::Renderer::Of(a), dir.Picture("spot.png", "BRISORA_FINDOBJECT_SPOT_PNG"), shot));
+  ASSERT_TRUE(
+      shot.Take(platform::render::Renderer::Of(a), dir.Picture("spot.png", "BRISORA_FINDOBJECT_SPOT_PNG"), shot));
   EXPECT_TRUE(shot.HasMarks(ScreenOf(a, hidden + Vector2{0, 0.5f}), {40, 40})) << "the object";
   platform::GameObject* button = a.Find("btn" + Hidden(a)->gameObject()->name());
   EXPECT_TRUE(button && button->activeInHierarchy()) << "the spot's button";

@@ -22,16 +22,13 @@ TEST(FindObjectRules, TheNextGameIsDueAtTheNextMarkOfTheHourOrAtOnce) {
     R due;
   };
   const Case cases[] = {
-      {10, 23, 15, {6, 45}},  // mark 30: 405 s later
-      {10, 59, 30, {0, 30}},  // mark 60
-      {10, 23, 0, {6, 60}},
-      {15, 0, 0, {14, 60}},   // marks 15, 30, 45, 60
-      {7, 55, 59, {0, 1}},    // mark 56
-      {7, 56, 0, {0, 0}},     // past the last mark 56: at once
-      {7, 57, 0, {0, 0}},
-      {61, 10, 0, {0, 0}},    // no mark at all
-      {0, 10, 0, {0, 0}},
-      {-5, 10, 0, {0, 0}},
+      {10, 23, 15, {6, 45}},                        // mark 30: 405 s later
+      {10, 59, 30, {0, 30}},                        // mark 60
+      {10, 23, 0, {6, 60}},  {15, 0, 0, {14, 60}},  // marks 15, 30, 45, 60
+      {7, 55, 59, {0, 1}},                          // mark 56
+      {7, 56, 0, {0, 0}},                           // past the last mark 56: at once
+      {7, 57, 0, {0, 0}},    {61, 10, 0, {0, 0}},   // no mark at all
+      {0, 10, 0, {0, 0}},    {-5, 10, 0, {0, 0}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FindObjectManager::CalculateNextTime(At(12, c.minute, c.second), c.interval), c.due)
@@ -47,8 +44,10 @@ TEST(FindObjectRules, AFailedStartIsRetriedAtTheNextMarkOrAtTheTopOfTheHour) {
 
 TEST(FindObjectRules, HintPicturesKeepTheirProportionsWithAShorterSideOf20) {
   using platform::Vector2;
-  for (auto [native, shown] : {std::pair{Vector2{40, 80}, Vector2{20, 40}}, {Vector2{90, 30}, Vector2{60, 20}},
-                               {Vector2{48, 48}, Vector2{20, 20}}, {Vector2{0, 10}, Vector2{20, 20}}})
+  for (auto [native, shown] : {std::pair{Vector2{40, 80}, Vector2{20, 40}},
+                               {Vector2{90, 30}, Vector2{60, 20}},
+                               {Vector2{48, 48}, Vector2{20, 20}},
+                               {Vector2{0, 10}, Vector2{20, 20}}})
     EXPECT_EQ(FindObjectPlayPanel::HintSize(native), shown) << native.x << " x " << native.y;
 }
 
@@ -64,9 +63,14 @@ TEST(FindObjectRules, OnlyAPositiveDecimalAmountOfCoinsIsPaid) {
     const char* value;
     std::optional<int> coins;
   };
-  const Case cases[] = {{"coin", "120", 120}, {"coin", "1000", 1000}, {"crystal", "120", std::nullopt},
-                        {"coin", "12x", std::nullopt}, {"coin", "", std::nullopt}, {"coin", "-50", std::nullopt},
-                        {"coin", "0", std::nullopt}, {"coin", "99999999999", std::nullopt}};
+  const Case cases[] = {{"coin", "120", 120},
+                        {"coin", "1000", 1000},
+                        {"crystal", "120", std::nullopt},
+                        {"coin", "12x", std::nullopt},
+                        {"coin", "", std::nullopt},
+                        {"coin", "-50", std::nullopt},
+                        {"coin", "0", std::nullopt},
+                        {"coin", "99999999999", std::nullopt}};
   for (const Case& c : cases)
     EXPECT_EQ(FindObjectReward::Coins({true, c.type, c.value, 10}), c.coins) << c.type << " " << c.value;
 }

@@ -34,7 +34,9 @@ class FindObjectWorld : public WorldKit {
     apps.push_back(&app);
     return app;
   }
-  static DateTime At(int hour, int minute, int second) { return DateTime::TryMake(2024, 5, 6, hour, minute, second).value(); }
+  static DateTime At(int hour, int minute, int second) {
+    return DateTime::TryMake(2024, 5, 6, hour, minute, second).value();
+  }
 
   // Every App's clock reads `at` now and runs on with the harness; the settings: `interval`
   // minutes, `rValue` coins.
@@ -43,7 +45,9 @@ class FindObjectWorld : public WorldKit {
     for (platform::App* app : apps) {
       platform::App::Scope s(*app);
       TimeManager* time = TimeManager::Instance();
-      time->deviceClock = [clock = clock_, &harness = h] { return clock->at.AddSeconds(harness.seconds() - clock->from); };
+      time->deviceClock = [clock = clock_, &harness = h] {
+        return clock->at.AddSeconds(harness.seconds() - clock->from);
+      };
       time->nowDateTime = at;
       time->timeGap = 0;
       time->initTime = true;
@@ -64,12 +68,13 @@ class FindObjectWorld : public WorldKit {
   }
   static int Prop(platform::App& app, const char* key) {
     platform::App::Scope s(app);
-    const platform::rooms::Value* v = Game(app).gameObject()->GetComponent<WorldRoomPropertyManager>()->GetRoomProperty(key);
+    const platform::rooms::Value* v =
+        Game(app).gameObject()->GetComponent<WorldRoomPropertyManager>()->GetRoomProperty(key);
     return v ? v->AsInt(-1) : -1;
   }
   bool Scheduled(platform::App& app, int min, int sec) {
-    return Prop(app, FindObjectManager::find_object_game_step) == 1 && Prop(app, FindObjectManager::remain_min_idx) == min &&
-           Prop(app, FindObjectManager::remain_sec_idx) == sec;
+    return Prop(app, FindObjectManager::find_object_game_step) == 1 &&
+           Prop(app, FindObjectManager::remain_min_idx) == min && Prop(app, FindObjectManager::remain_sec_idx) == sec;
   }
   // The game's lines of `key` in `app`'s chat log (as traced).
   static int Lines(platform::App& app, const char* key, const char* type = "ALLSYSTEM") {
