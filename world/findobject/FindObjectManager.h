@@ -1,12 +1,9 @@
 #pragma once
-// The room's find-the-hidden-object game, one per world scene under the activity hub. The master
-// schedules a game at the next mark of every `interval` minutes ("find_object_game_step" WAIT with
-// "remain_min_idx"/"remain_sec_idx"); when due with 3 or more players it runs three hunts of 30 s:
-// an object at a hiding place, the first three claims to reach the master win and each winner's
-// own client pays itself. Every client runs the same handlers; only the decisive steps act on the
-// current master, so a new master carries on. Master calls are obeyed only from the current
-// master, a claim only for its sender's own id and only once per finder and hunt; a start that
-// failed for want of players is scheduled again.
+// The room's find-the-hidden-object game under the activity hub. The master schedules a game at
+// the next `interval` mark and, due with 3 or more players, runs three hunts of 30 s whose first
+// three claims to reach it win (each winner's own client pays itself); every client runs the same
+// handlers and only the current master decides. Master calls count only from the current master,
+// a claim only for its sender and once a hunt; a start without enough players is scheduled again.
 
 #include <string>
 #include <vector>

@@ -1,10 +1,9 @@
 #pragma once
-// The host of the find-the-hidden-object game, an NPC run by each client on its own: it wanders on
-// the master (every kWanderSeconds, 4 chances in 10), tells a player who walks up during WAIT the
-// minutes to the next game (at most once in kIdleGapSeconds of the device clock), speaks the start,
-// intermission and end lines whose end actions drive the master's game, and owns the hunt screen.
-// A speech stops every routine of the host (the wander loop for good); a new speech replaces the
-// running one, whose end action then never runs.
+// The game's host, an NPC each client runs on its own: wanders on the master (every 10 s, 4 in 10),
+// tells a player who walks up during WAIT the minutes to the game (once a minute, device clock),
+// speaks the start, pause and end lines whose end actions drive the master's game, and owns the
+// hunt screen. A speech stops the host's routines (the wander loop for good) and replaces a running
+// one, whose end action then never runs.
 
 #include <functional>
 #include <string>
