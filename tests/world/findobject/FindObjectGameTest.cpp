@@ -56,7 +56,7 @@ class FourFinders : public FindObjectWorld {
             if (Game(*p).playCount != number || !Hidden(*p)) return false;
           return true;
         },
-        60 * 20);
+        60 * 45);  // a hunt timed out and the pause after it
   }
 };
 
@@ -129,6 +129,34 @@ TEST_F(FourFinders, ThreeWinInArrivalOrderAtTheMasterEachPaidOnce) {
     EXPECT_EQ(Hidden(*p), nullptr);
   }
   EXPECT_EQ(Coins(c), coins0[2]);
+}
+
+// D joins during hunt 1: it takes the step, the hunt number and the ids from the room but sees the
+// object only from the next hunt on. The master leaves during hunt 1; the next master times the
+// hunt out, runs hunts 2 and 3 and schedules the next game.
+TEST_F(FourFinders, ANewMasterCarriesOnAndALateJoinerTakesTheRunningGame) {
+  App& a = Join();
+  App& b = Join();
+  App& c = Join();
+  SetClock(At(12, 29, 58));
+  Reschedule(a);
+  ASSERT_TRUE(RunUntilHunt(1));
+  App& d = Join();
+  SetClock(Now());  // the newcomer's clock too
+  EXPECT_EQ(Game(d).step, Step::PLAY);
+  EXPECT_EQ(Game(d).playCount, 1);
+  EXPECT_EQ(Game(d).findObjIdx, Game(a).findObjIdx);
+  EXPECT_EQ(Hidden(d), nullptr);
+
+  platform::rooms::RoomClient::Of(a).LeaveRoom();
+  apps.erase(apps.begin());
+  h.Step(10);
+  ASSERT_TRUE(platform::rooms::RoomClient::Of(b).IsMasterClient());
+  ASSERT_TRUE(RunUntilHunt(2)) << "hunt 1 timed out by the new master";
+  EXPECT_EQ(Lines(c, "message_time_over_the_hidden"), 1);
+  ASSERT_TRUE(RunUntilHunt(3));
+  ASSERT_TRUE(h.RunUntil([&] { return Game(c).step == Step::WAIT && Game(d).step == Step::WAIT; }, 60 * 60));
+  for (App* p : apps) EXPECT_EQ(Lines(*p, "message_find_hidden_start_1"), p == &d ? 0 : 1) << "one game";
 }
 
 }  // namespace
