@@ -47,15 +47,17 @@ class ActivityPlaces {
   static void BuildTutorial(platform::GameObject& parent, platform::Vector2 start, platform::Vector2 layAt,
                             platform::Vector2 leaveTo);
 
- private:
-  // A trigger box of `size` on `go`.
+  // Shared with the places of the folders above. A trigger box of `size` on `go`.
   static void Area(platform::GameObject& go, platform::Vector2 size);
   // The spot's hidden panel, a child of its object, with its on-screen button unless told not.
   static platform::GameObject* Panel(ApprochInteract& spot, bool withButton = true);
-  static platform::GameObject* At(const char* name, platform::GameObject* parent, platform::Vector2 p);
   // A picture of the world atlas on `go`, depth-sorted by its height (re-sorted as it moves when
   // `moving`), tinted by `tint`.
   static void Picture(platform::GameObject& go, const char* sprite, bool moving, platform::Color tint = {1, 1, 1, 1});
+  // A new object named `name` under `parent` at world point `p`.
+  static platform::GameObject* At(const char* name, platform::GameObject* parent, platform::Vector2 p);
+
+ private:
   static void StepPicture(platform::GameObject& go, GardenStep step);
   static void GoosePicture(platform::GameObject& animTr);
   static void BuildGardenPictures(GardenFlowerInteract& spot, platform::GameObject& panel);

@@ -40,6 +40,7 @@
 #include "world/chat/ChatPanel.h"
 #include "world/chat/ChatPanelBuilder.h"
 #include "world/chat/EmoticonManager.h"
+#include "world/findobject/FindObjectPlaces.h"
 #include "world/scene/CharCanvasManager.h"
 #include "world/scene/CharacterInfoManager.h"
 #include "world/scene/DestinationPointerManager.h"
@@ -187,7 +188,9 @@ void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const WorldLayout& 
   Manager<NPCManager>(root, "NPCManager");
   Manager<ApprochInteractManager>(root, "ApprochInteractManager");
   Manager<InventoryManager>(root, "InventoryManager");
-  ActivityPlaces::Build(*Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject(), layout);
+  GameObject* hub = Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject();
+  ActivityPlaces::Build(*hub, layout);
+  FindObjectPlaces::Build(*hub, layout);
   Manager<HashtagRoomManager>(root, "HashtagRoomManager");
   Manager<HeartAdManager>(root, "HeartAdManager");
 }
