@@ -35,7 +35,7 @@ TEST_F(Hearts, HeartFromTheAvatarMenuPaysTheReceiverOnceAndFliesOnEveryClient) {
   platform::App& a = Enter();
   platform::App& b = Enter();
   ASSERT_TRUE(EachSees({&a, &b}, 2));
-  WalkTo(b, {860, 700});
+  WalkTo(b, {860, 700}, {&a});
   const int coins = Coins(b), hearts = DailyHearts(a);
   const int total = AvatarOf(b, Uid(b))->worldCharInfo().totalHeartCount;
   ASSERT_TRUE(OpenMenu(a, b));
@@ -73,7 +73,7 @@ TEST_F(Hearts, NoHeartLeftOffersTheAdvertisementWhoseRewardIsFiveHearts) {
     platform::App& b = Enter();
     players += 2;
     ASSERT_TRUE(EachSees({&a, &b}, players));
-    WalkTo(b, {860, 700});
+    WalkTo(b, {860, 700}, {&a});
     UserOf(a).userData.dailyHeart = 0;
     ASSERT_TRUE(OpenMenu(a, b));
     ASSERT_TRUE(Tap(a, "btnHeart"));

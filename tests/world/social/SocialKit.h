@@ -12,6 +12,7 @@
 #include "tests/world/scene/WorldKit.h"
 #include "world/chat/ChatLineNormal.h"
 #include "world/chat/ChatManager.h"
+#include "world/rooms/WorldInfoUserPanel.h"
 #include "world/scene/ProfileMenuPanel.h"
 
 namespace brisora {
@@ -54,11 +55,17 @@ class SocialKit : public WorldKit {
       return true;
     }, 600);
   }
-  // Walks `app`'s avatar to the world point under `screen` and waits until it stands there.
-  void WalkTo(platform::App& app, platform::Vector2 screen) {
+  // Walks `app`'s avatar to the world point under `screen` and waits until it stands there on
+  // every App given.
+  void WalkTo(platform::App& app, platform::Vector2 screen, std::initializer_list<platform::App*> seen) {
     const size_t before = app.trace().Matching("walk " + Uid(app)).size();
     testkit::Finger(h, app).Tap(screen);
     ASSERT_TRUE(h.RunUntil([&] { return app.trace().Matching("walk " + Uid(app)).size() > before; }, 900));
+    ASSERT_TRUE(h.RunUntil([&] {
+      for (platform::App* other : seen)
+        if (DistanceSq(At(AvatarOf(*other, Uid(app))), At(Own(app))) > 0.0025f) return false;
+      return true;
+    }, 600));
     h.StepSeconds(0.5);
   }
   // Opens the avatar menu on `target`'s avatar as `app` sees it.
@@ -69,13 +76,28 @@ class SocialKit : public WorldKit {
     h.StepSeconds(ProfileMenuPanel::kOpenSeconds + 0.05);  // popped in
     ProfileMenuPanel* menu = app.FindObjectOfType<ProfileMenuPanel>(true);
     if (!menu || !menu->gameObject()->activeInHierarchy() || menu->userId() != Uid(target))
-      return ::testing::AssertionFailure() << "the avatar menu did not open on the target";
+      return ::testing::AssertionFailure() << "the avatar menu did not open on the target: "
+                                           << (menu ? menu->userId() : "-") << " at " << ScreenOf(app, At(c)).x << ","
+                                           << ScreenOf(app, At(c)).y;
     return ::testing::AssertionSuccess();
   }
   // Opens `target`'s info card on `app` through the avatar menu.
   ::testing::AssertionResult OpenCard(platform::App& app, platform::App& target) {
     if (auto r = OpenMenu(app, target); !r) return r;
     if (auto r = Tap(app, "btnProfile"); !r) return r;
+    h.StepSeconds(0.4);
+    return Shown(app, "characterInfoPanel") ? ::testing::AssertionSuccess()
+                                            : ::testing::AssertionFailure() << "no info card";
+  }
+  // Opens `target`'s info card on `app` from the room's player list.
+  ::testing::AssertionResult OpenCardFromList(platform::App& app, platform::App& target) {
+    if (auto r = Tap(app, "worldInfoPanel"); !r) return r;
+    h.StepSeconds(0.4);
+    platform::GameObject* slot = nullptr;
+    for (WorldInfoUserPanel* p : app.FindObjectsOfType<WorldInfoUserPanel>())
+      if (p->character && p->character->userId() == Uid(target)) slot = p->gameObject();
+    if (!slot) return ::testing::AssertionFailure() << "no slot of the target";
+    if (auto r = testkit::Finger(h, app).Tap(slot); !r) return r;
     h.StepSeconds(0.4);
     return Shown(app, "characterInfoPanel") ? ::testing::AssertionSuccess()
                                             : ::testing::AssertionFailure() << "no info card";
