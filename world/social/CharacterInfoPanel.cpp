@@ -6,6 +6,7 @@
 #include "platform/anim/TransformTweens.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/PlaceholderArt.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RawImage.h"
@@ -67,7 +68,8 @@ bool CharacterInfoPanel::FillPortrait(Character& c) {
   SocialHooks& hooks = SocialHooks::Of(app());
   platform::ui::RawImage* body = imgCharacter.get();
   if (!hooks.portraitOf) {
-    if (body) body->set_texture(nullptr);
+    if (!placeholder_) placeholder_ = platform::render::PlaceholderArt::Generate("portrait", kPlaceholderWidth, kPlaceholderHeight);
+    if (body) body->set_texture(placeholder_);
     SetText(charNickText, c.worldCharInfo().charData.name);
     return true;
   }

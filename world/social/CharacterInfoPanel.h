@@ -64,6 +64,9 @@ class CharacterInfoPanel : public platform::Behaviour<CharacterInfoPanel> {
   void Refill();
   static void Show(const platform::Weak<platform::GameObject>& go, bool on);
   static void Click();
+
+  static constexpr int kPlaceholderWidth = 256, kPlaceholderHeight = 400;
+  std::shared_ptr<platform::render::Texture> placeholder_;  // the portrait while no renderer is installed
 };
 
 }  // namespace brisora

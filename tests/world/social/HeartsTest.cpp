@@ -59,6 +59,20 @@ TEST_F(Hearts, HeartFromTheAvatarMenuPaysTheReceiverOnceAndFliesOnEveryClient) {
   EXPECT_FALSE(Shown(a, "btnHeart"));
 }
 
+// A seated giver still turns to the receiver but plays no "S_Heart".
+TEST_F(Hearts, ASeatedGiverTurnsWithoutTheHeartAnimation) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  WalkTo(b, {860, 700}, {&a});
+  Own(a)->SetCharacterState(WorldCharState::SITDOWN);
+  ASSERT_TRUE(OpenMenu(a, b));
+  ASSERT_TRUE(Tap(a, "btnHeart"));
+  ASSERT_TRUE(h.RunUntil([&] { return b.trace().Has("heart " + Uid(a) + " " + Uid(b)); }, 120));
+  EXPECT_FALSE(a.trace().Has("anim " + Uid(a) + " S_Heart"));
+  EXPECT_EQ(Own(a)->GetWorldCharDirection(), WorldCharacterDirection::R_S);
+}
+
 // With no heart left the menu's heart offers the advertisement; a watched one adds five hearts to
 // give, logs "charge_heart_ad", flies five hearts and resumes the automatic advertisements; an
 // advertisement not watched adds nothing.
