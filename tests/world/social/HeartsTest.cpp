@@ -73,6 +73,26 @@ TEST_F(Hearts, ASeatedGiverTurnsWithoutTheHeartAnimation) {
   EXPECT_EQ(Own(a)->GetWorldCharDirection(), WorldCharacterDirection::R_S);
 }
 
+// A menu opened before a heart went to B by the chat popup: its heart, a second one to B the same
+// day, offers the advertisement and sends nothing.
+TEST_F(Hearts, ASecondHeartToOnePlayerTheSameDayOffersTheAdvertisement) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  WalkTo(b, {860, 700}, {&a});
+  Say(b, "hi");
+  ASSERT_TRUE(OpenMenu(a, b));
+  ASSERT_TRUE(testkit::Finger(h, a).Tap(NickOf(a, Uid(b))));
+  h.StepSeconds(0.25);
+  ASSERT_TRUE(Tap(a, "btnChatHeart"));
+  ASSERT_TRUE(Shown(a, "btnHeart")) << "the menu opened before the heart still shows its heart";
+  ASSERT_TRUE(Tap(a, "btnHeart"));
+  h.StepSeconds(2);
+  EXPECT_TRUE(Shown(a, "heartAdWindow"));
+  EXPECT_EQ(a.trace().Matching("heart " + Uid(a) + " " + Uid(b)).size(), 1u);
+  EXPECT_EQ(DailyHearts(a), User::kDailyHearts - 1);
+}
+
 // With no heart left the menu's heart offers the advertisement; a watched one adds five hearts to
 // give, logs "charge_heart_ad", flies five hearts and resumes the automatic advertisements; an
 // advertisement not watched adds nothing.
