@@ -1,5 +1,7 @@
 #include "world/social/ChatUserProfilePanel.h"
 
+#include <algorithm>
+
 #include "app/popup/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "online/player/User.h"
@@ -24,6 +26,12 @@ constexpr platform::Vector2 kHalfScreen{540, 960};
 
 void Show(const platform::Weak<platform::GameObject>& go, bool on) {
   if (platform::GameObject* g = go.get()) g->SetActive(on);
+}
+
+// The press point, moved as little as needed for the whole popup to show.
+platform::Vector2 OnScreen(platform::Vector2 at, const platform::ui::RectTransform& rect) {
+  const platform::Vector2 half = rect.sizeDelta() * 0.5f;
+  return {std::clamp(at.x, half.x, kHalfScreen.x * 2 - half.x), std::clamp(at.y, half.y, kHalfScreen.y * 2 - half.y)};
 }
 
 std::string OwnId() {
@@ -70,7 +78,7 @@ void ChatUserProfilePanel::Open(const ChatLinePanel& line, platform::Vector2 at)
   platform::GameObject* bg = chatUserProfilePanelBgTr.get();
   if (!bg) return;
   bg->SetActive(true);
-  if (auto* rect = bg->GetComponent<platform::ui::RectTransform>()) rect->set_anchoredPosition(at - kHalfScreen);
+  if (auto* rect = bg->GetComponent<platform::ui::RectTransform>()) rect->set_anchoredPosition(OnScreen(at, *rect) - kHalfScreen);
   bg->transform().set_localScale({0, 0, 1});
   platform::anim::TweenScale(bg->transform(), 1, kOpenSeconds).SetEase(platform::anim::Ease::InOutCubic);
   Invoke([this] { Close(); }, kAutoCloseSeconds);
