@@ -1,5 +1,6 @@
 #include "world/social/CharHeartManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/analytics/AnalyticsManager.h"
@@ -117,7 +118,7 @@ void CharHeartManager::RPCReceiveHeart(const RemoteCall& call, const std::string
   if (!giver || Registered(receiverId) != receiver) return;
   const User* user = User::Instance();
   const bool own = receiver->IsMine() && user && user->userData.userId == receiverId;
-  if (own && !SocialLedger::TakeHeart(senderId)) return;
+  if (!FirstToday(senderId) || (own && !SocialLedger::TakeHeart(senderId))) return;
   platform::Trace::Write("heart", senderId + " " + receiverId);
   StartFlight(*giver);
   chatData.Clear();
@@ -125,6 +126,17 @@ void CharHeartManager::RPCReceiveHeart(const RemoteCall& call, const std::string
   ++info.totalHeartCount;
   receiver->set_worldCharInfo(info);
   if (own) PayOwnHeart(senderId, senderNick, receiverId, receiverNick);
+}
+
+bool CharHeartManager::FirstToday(const std::string& giver) {
+  const std::string today = SocialLedger::Today();
+  if (today != shownDay_) {
+    shownDay_ = today;
+    shownGivers_.clear();
+  }
+  if (std::find(shownGivers_.begin(), shownGivers_.end(), giver) != shownGivers_.end()) return false;
+  shownGivers_.push_back(giver);
+  return true;
 }
 
 void CharHeartManager::PayOwnHeart(const std::string& senderId, const std::string& senderNick,

@@ -4,10 +4,12 @@
 // "RPCReceiveHeart" on the receiver's avatar to every client. The call is obeyed only when its
 // claimed giver is the room's stamp of its sender and its receiver is this avatar's player; every
 // client then flies a heart from the giver's startPosition after kFlightDelay s, and the receiver's
-// own client (once per giver and day) announces it, pays kHeartCoins and one heart, and publishes
-// "HeartCount". Traces "heart <giver uid> <receiver uid>" on every client that obeys.
+// own client (once per giver and day, kept on the device) announces it, pays kHeartCoins and one heart, and publishes
+// "HeartCount". Every client shows one heart per giver and day on this avatar. Traces
+// "heart <giver uid> <receiver uid>" on every client that obeys.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
@@ -53,6 +55,11 @@ class CharHeartManager : public platform::Behaviour<CharHeartManager>, public pl
                    const std::string& receiverNick);
   void FaceAndCelebrate(world::Character& giver, const world::Character& receiver);
   static void LogSpend();
+  // False for a giver already shown today on this avatar; else notes it.
+  bool FirstToday(const std::string& giver);
+
+  std::string shownDay_;
+  std::vector<std::string> shownGivers_;
 };
 
 }  // namespace brisora

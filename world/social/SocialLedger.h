@@ -30,11 +30,12 @@ class SocialLedger {
   static bool TakeBen(const std::string& sender);
   // True, and one counted block of `sender` forgotten, when `sender` has one.
   static bool TakeRelease(const std::string& sender);
+  // The game's current day ("MM/dd/yyyy").
+  static std::string Today();
 
  private:
   static SocialLedgerData Load();
   static void Save(const SocialLedgerData& d);
-  static std::string Today();
   static void Note(std::vector<std::string>& list, const std::string& id);
 };
 

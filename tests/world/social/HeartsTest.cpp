@@ -128,7 +128,7 @@ TEST_F(Hearts, NoHeartLeftOffersTheAdvertisementWhoseRewardIsFiveHearts) {
 }
 
 // Calls sent past the screens: a heart claiming another giver than the room's stamp, and a second
-// heart of one giver the same day, pay nothing.
+// heart of one giver the same day, pay nothing and show nothing.
 TEST_F(Hearts, ForgedAndRepeatedHeartCallsPayNothing) {
   platform::App& a = Enter();
   platform::App& b = Enter();
@@ -148,7 +148,8 @@ TEST_F(Hearts, ForgedAndRepeatedHeartCallsPayNothing) {
   send(Uid(b));
   h.StepSeconds(1.5);
   EXPECT_EQ(Coins(c), coins + 100) << "one heart per giver and day";
-  EXPECT_EQ(c.trace().Matching("heart " + Uid(b) + " " + Uid(c)).size(), 1u);
+  for (platform::App* app : {&a, &b, &c})
+    EXPECT_EQ(app->trace().Matching("heart " + Uid(b) + " " + Uid(c)).size(), 1u) << "shown once on every client";
 }
 
 }  // namespace
