@@ -4,11 +4,13 @@
 
 #include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
+#include "app/effects/EffectManager.h"
 #include "app/widgets/UiKit.h"
 #include "online/rooms/WorldRoomPropertyManager.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/nav/PathFinder.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -37,18 +39,19 @@
 #include "world/rooms/WorldUserInfoPanel.h"
 #include "world/scene/CameraManager.h"
 #include "world/chat/ChatManager.h"
+#include "world/chat/ChatLinePanel.h"
 #include "world/chat/ChatPanel.h"
 #include "world/chat/ChatPanelBuilder.h"
 #include "world/chat/EmoticonManager.h"
 #include "world/findobject/FindObjectPlaces.h"
 #include "world/scene/CharCanvasManager.h"
-#include "world/scene/CharacterInfoManager.h"
+#include "world/social/CharacterInfoManager.h"
 #include "world/scene/DestinationPointerManager.h"
 #include "world/scene/DisplayCharacterManager.h"
-#include "world/scene/HeartAdManager.h"
+#include "world/social/HeartAdManager.h"
 #include "world/scene/HoverManager.h"
 #include "world/scene/HoverUI.h"
-#include "world/scene/InventoryManager.h"
+#include "world/social/InventoryManager.h"
 #include "world/scene/PlayerManager.h"
 #include "world/scene/PresetManager.h"
 #include "world/scene/ProfileInfoPanel.h"
@@ -58,6 +61,11 @@
 #include "world/scene/WorldInfoManager.h"
 #include "world/scene/WorldLayoutPainter.h"
 #include "world/scene/WorldManager.h"
+#include "world/social/ChatUserProfileManager.h"
+#include "world/social/SocialActions.h"
+#include "world/social/SocialBuilder.h"
+#include "world/social/SocialCharacterPrefab.h"
+#include "world/social/SocialHooks.h"
 
 namespace brisora {
 
@@ -172,6 +180,7 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   player->charCanvasMgr = canvas;
   player->destinationPointerMgr = pointer;
   BuildInterface(info, canvas);
+  BuildSocial(root, chatPanel, info, player);
   return root->AddComponent<WorldManager>();
 }
 
@@ -272,6 +281,34 @@ void WorldSceneBuilder::BuildProfileMenu(CharCanvasManager* manager) {
   panel->heartObj = menu->transform().Find("btnHeart")->gameObject();
   panel->benBtnObj = menu->transform().Find("btnBen")->gameObject();
   manager->profileMenuPanel = panel;
+}
+
+}  // namespace brisora
+
+namespace brisora {
+
+void WorldSceneBuilder::BuildSocial(GameObject* root, ChatPanel* chatPanel, WorldInfoManager* info, PlayerManager* player) {
+  platform::App& app = platform::App::Current();
+  if (auto* m = app.FindObjectOfType<CharacterInfoManager>(true)) SocialBuilder::BuildCharacterInfo(*m);
+  if (auto* m = app.FindObjectOfType<HeartAdManager>(true)) SocialBuilder::BuildHeartAd(*m);
+  if (auto* m = app.FindObjectOfType<InventoryManager>(true)) SocialBuilder::BuildInventory(*m);
+  auto* chatUsers = Manager<ChatUserProfileManager>(root, "ChatUserProfileManager");
+  SocialBuilder::BuildChatUserProfile(*chatUsers);
+  chatPanel->onNickPressed = [users = platform::Weak<ChatUserProfileManager>(chatUsers)](const ChatLinePanel& line) {
+    if (users) users->ActiveChatUserProfilePanel(true, &line, platform::input::Input::Current().mousePosition());
+  };
+  info->openCharacterInfo = [](world::Character& c) { SocialActions::OpenProfile(c); };
+  if (EffectManager* pool = EffectManager::Instance()) SocialCharacterPrefab::AddHeartEffect(*pool);
+  SocialHooks& hooks = SocialHooks::Of(app);
+  hooks.addRoomHeart = [] {
+    if (WorldManager* w = WorldManager::Instance()) w->AddHeart();
+  };
+  hooks.walkTo = [walker = platform::Weak<PlayerManager>(player)](world::Character& c) {
+    if (walker) walker->MoveToCharacter(c);
+  };
+  hooks.closeRoomInfo = [rooms = platform::Weak<WorldInfoManager>(info)] {
+    if (rooms) rooms->OnClickedCloseWorldInfoPanel();
+  };
 }
 
 }  // namespace brisora

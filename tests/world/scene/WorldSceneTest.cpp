@@ -18,12 +18,14 @@
 #include "world/rooms/HashtagRoomManager.h"
 #include "world/scene/CharCanvasManager.h"
 #include "world/scene/ProfileInfoPanel.h"
-#include "world/scene/CharacterInfoManager.h"
+#include "world/social/CharacterInfoManager.h"
 #include "world/chat/ChatManager.h"
 #include "world/scene/DisplayCharacterManager.h"
 #include "world/chat/EmoticonManager.h"
-#include "world/scene/HeartAdManager.h"
-#include "world/scene/InventoryManager.h"
+#include "world/social/HeartAdManager.h"
+#include "world/social/InventoryManager.h"
+#include "world/social/ChatUserProfilePanel.h"
+#include "world/social/HeartAdPanel.h"
 #include "world/scene/PresetManager.h"
 #include "world/activities/TutorialManager.h"
 #include "world/friends/WorldFriendManager.h"
@@ -88,10 +90,14 @@ TEST_F(WorldScene, OpensWithTheRoomCodeAndEveryManagerStarted) {
   EXPECT_EQ(Text(app, "textWorldPlayerCount"), "1/15");
   EXPECT_TRUE(app.trace().Has("sound InGameBGM BGM"));
   EXPECT_EQ(app.trace().Matching("chat - SYSTEM").size(), 1u) << "the chat started with its welcome line";
-  EXPECT_TRUE((NotStarted<WorldFriendManager, CharacterInfoManager, DisplayCharacterManager, NPCManager, ApprochInteractManager, InventoryManager,
-                          WorldFunctionManager, HashtagRoomManager, HeartAdManager, world::TutorialManager,
-                          PresetManager>(app)
+  EXPECT_TRUE((NotStarted<WorldFriendManager, DisplayCharacterManager, NPCManager, ApprochInteractManager,
+                          WorldFunctionManager, HashtagRoomManager, world::TutorialManager, PresetManager>(app)
                    .empty()));
+  // The social windows start hidden.
+  EXPECT_FALSE(app.FindObjectOfType<CharacterInfoManager>(true)->characterInfoCanvas->activeSelf());
+  EXPECT_FALSE(app.FindObjectOfType<HeartAdPanel>(true)->shown());
+  EXPECT_FALSE(app.FindObjectOfType<InventoryManager>(true)->inventoryObj->activeSelf());
+  EXPECT_FALSE(app.FindObjectOfType<ChatUserProfilePanel>(true)->shown());
   CameraManager* cam = Camera(app);
   EXPECT_FLOAT_EQ(cam->size(), CameraManager::kStartSize);
   EXPECT_TRUE(cam->following());
