@@ -1,5 +1,6 @@
 #include "world/scene/WorldSceneBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/ads/AdTopUI.h"
@@ -7,6 +8,7 @@
 #include "app/effects/EffectManager.h"
 #include "app/widgets/UiKit.h"
 #include "online/rooms/WorldRoomPropertyManager.h"
+#include "online/stores/FriendManager.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -308,6 +310,22 @@ void WorldSceneBuilder::BuildSocial(GameObject* root, ChatPanel* chatPanel, Worl
   };
   hooks.closeRoomInfo = [rooms = platform::Weak<WorldInfoManager>(info)] {
     if (rooms) rooms->OnClickedCloseWorldInfoPanel();
+  };
+  InstallFriendHooks(hooks);
+}
+
+// The info card's friend state and its add-friend button, from the world's friend manager.
+void WorldSceneBuilder::InstallFriendHooks(SocialHooks& hooks) {
+  hooks.isFriend = [](const std::string& uid) {
+    const WorldFriendManager* friends = WorldFriendManager::Instance();
+    return friends && friends->IsFriend(uid);
+  };
+  hooks.isFriendPending = [](const std::string& uid) {
+    const FriendManager* friends = FriendManager::Instance();
+    return friends && std::ranges::find(friends->myFriendRequestList, uid) != friends->myFriendRequestList.end();
+  };
+  hooks.requestFriend = [](const std::string& uid) {
+    if (WorldFriendManager* friends = WorldFriendManager::Instance()) friends->RequestFriend(uid);
   };
 }
 

@@ -19,6 +19,7 @@ namespace brisora {
 class CharCanvasManager;
 class ChatPanel;
 class PlayerManager;
+class SocialHooks;
 class WorldInfoManager;
 class WorldLayout;
 class WorldManager;
@@ -47,6 +48,7 @@ class WorldSceneBuilder {
   // The social windows, the chat's name presses, the room list's profile taps and the hooks the
   // hearts and player menus need of this scene.
   static void BuildSocial(platform::GameObject* root, ChatPanel* chatPanel, WorldInfoManager* info, PlayerManager* player);
+  static void InstallFriendHooks(SocialHooks& hooks);
 };
 
 }  // namespace brisora

@@ -97,7 +97,7 @@ TEST_F(WorldFriends, AcceptingARequestFromAPlayerWhoLeftAddsNoFriend) {
   ASSERT_TRUE(h.RunUntil([&] { return !AvatarOf(b, gone); }, 1200));
   OpenTab(b, "tabFriendRequest");
   TapFirstRequest(b, "btnAgree");
-  EXPECT_EQ(Toasts(b, "That player has left the world."), 1u);
+  EXPECT_EQ(Toasts(b, "This player has left the world."), 1u);
   EXPECT_TRUE(Store(b).friendList.empty());
   EXPECT_TRUE(Store(b).friendRequestList.empty());
   EXPECT_TRUE(RequestRows(b).empty());
