@@ -24,7 +24,7 @@
 #include "world/chat/EmoticonManager.h"
 #include "world/scene/HeartAdManager.h"
 #include "world/scene/InventoryManager.h"
-#include "world/scene/PresetManager.h"
+#include "world/presets/PresetManager.h"
 #include "world/activities/TutorialManager.h"
 #include "world/scene/WorldFriendManager.h"
 #include "world/activities/WorldFunctionManager.h"
