@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "online/backend/BackendDatabaseManager.h"
@@ -29,15 +30,38 @@ class Presets : public WorldKit {
 
   static DateTime At(int h, int m, int s) { return DateTime(2024, 5, 1, h, m, s); }
 
-  platform::App& Player() {
-    platform::App& app = Enter();
+  platform::App& Player() { return OnTestClock(Enter()); }
+  // The same player again after a restart (its data folder kept), back in the room.
+  platform::App& Restart(platform::App& app) {
+    const std::filesystem::path dataDir = app.config().dataDir;
+    h.RemoveApp(app);
+    platform::App& again = Boot(h, dataDir);
+    platform::rooms::RoomClient::Attach(again, server);
+    EXPECT_TRUE(h.RunUntil([&] { return InScene(again, "Custom") || InScene(again, "Lobby"); }, 1200)) << Dump(again);
+    {
+      platform::App::Scope s(again);
+      WorldData world;
+      world.Hashtag = RoomNetworkManager::WORLD_IDX;
+      world.Country = "english";
+      RoomNetworkManager::Instance().JoinCodeHashtagRoom(world, std::to_string(kCode));
+    }
+    EXPECT_TRUE(h.RunUntil([&] { return InScene(again, "World") && Own(again); }, 1200)) << Dump(again);
+    h.Step(2);
+    return OnTestClock(again);
+  }
+  platform::App& OnTestClock(platform::App& app) {
     platform::App::Scope s(app);
     TimeManager* time = TimeManager::Instance();
     time->deviceClock = [this] { return now; };
     time->nowDateTime = now;
     time->timeGap = 0;
     time->initTime = true;
-    BackendManager::Instance()->databaseMgr->worldGameDB->TryToParsePreset(R"({"cTime": 3600, "rTime": 600})");
+    // The operators' setting, for this game and every later start.
+    const platform::data::OrderedJson timing = {{"cTime", 3600}, {"rTime", 600}};
+    BackendManager::Instance()->databaseMgr->worldGameDB->TryToParsePreset(timing.dump());
+    for (auto role : {platform::cloud::InstanceRole::Default, platform::cloud::InstanceRole::CommonTest})
+      for (const std::string& address : backend->instances().Addresses(role))
+        EXPECT_TRUE(backend->AdminSet(address, "worldGame/preset", timing).ok());
     return app;
   }
   static PresetManager& Manager(platform::App& app) { return *app.FindObjectOfType<PresetManager>(); }
@@ -126,6 +150,26 @@ TEST_F(Presets, AJoinerAtSevenPastSeesTheCostumeAndItsEnd) {
   Until(At(12, 10, 0));
   EXPECT_EQ(Worn(c, a), own);
   EXPECT_EQ(Worn(a, a), own);
+}
+
+// After a restart at 12:05:00 the costume goes on again for the others and comes off at 12:10:00.
+TEST_F(Presets, AfterARestartTheCostumeGoesOnAgainForTheTimeItHasLeft) {
+  platform::App& a = Player();
+  platform::App& b = Player();
+  const CharacterData own = Published(a, a);
+  const CharacterData costume = Spin(a);
+  const std::string uid = Uid(a);
+  now = At(12, 5, 0);
+  backend->clock().Set(now);  // what the restarted game asks the server
+  platform::App& again = Restart(a);
+  ASSERT_EQ(Uid(again), uid);
+  ASSERT_TRUE(h.RunUntil([&] { return Worn(b, again) == costume; }, 120));
+  EXPECT_EQ(Worn(again, again), costume);
+  Until(At(12, 9, 59));
+  EXPECT_EQ(Worn(b, again), costume);
+  Until(At(12, 10, 0));
+  EXPECT_EQ(Worn(b, again), own);
+  EXPECT_EQ(Worn(again, again), own);
 }
 
 // A costume call changes only the avatar of the player who sent it, whatever user id it names.
