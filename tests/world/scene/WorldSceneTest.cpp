@@ -107,6 +107,7 @@ TEST_F(WorldScene, NameTagsArePooledAndFollowTheirAnchors) {
   platform::App& app = Enter();
   platform::App::Scope s(app);
   CharCanvasManager* canvas = CharCanvasManager::Instance();
+  const size_t worldTags = canvas->profileInfoPanelList.size();  // the layout's NPCs
   platform::GameObject* first = platform::GameObject::Create("npcA");
   platform::GameObject* second = platform::GameObject::Create("npcB");
   ProfileInfoPanel* a = canvas->AddNPC(first, "Gardener");
@@ -118,7 +119,7 @@ TEST_F(WorldScene, NameTagsArePooledAndFollowTheirAnchors) {
   h.Step(2);
   EXPECT_FALSE(b->gameObject()->activeSelf()) << "a tag whose anchor is gone hides";
   EXPECT_EQ(canvas->AddNPC(platform::GameObject::Create("npcC"), "Guide"), b) << "and is used again";
-  EXPECT_EQ(canvas->profileInfoPanelList.size(), 2u);
+  EXPECT_EQ(canvas->profileInfoPanelList.size(), worldTags + 2);
   first->transform().set_position({3, 2, 0});
   h.Step();
   const Vector2 screen = ScreenOf(app, {3, 2});
