@@ -1,11 +1,9 @@
 #pragma once
-// Costume presets in the world: the player watches a rewarded advertisement, the roulette picks a
-// costume and the own avatar wears it for everybody in the room for rTime seconds ("RPCChangePreset"
-// to all, again to each player who arrives meanwhile, "RPCCRestorePreset" at the end); the next
-// roulette is offered cTime seconds after that. The last costume is kept in stored settings
-// ("CHAR_PRESET_INFO"), so a costume goes on in the next room for the time it has left; leaving the
-// world while it is worn ends it and drops the cooldown. Times are server times. A costume call
-// changes only the avatar of the player who sent it (the room's sender stamp).
+// Costume presets: after a rewarded advertisement the roulette's costume is worn by the own avatar
+// for everybody for rTime seconds ("RPCChangePreset" to all and to each arrival, "RPCCRestorePreset"
+// at the end, by the server clock), then the roulette waits cTime more. The costume is kept under
+// "CHAR_PRESET_INFO" (it goes on again in the next room; leaving while worn ends it and the cooldown).
+// A costume call changes only the avatar of its sender (the room's stamp).
 
 #include <functional>
 #include <optional>

@@ -1,5 +1,6 @@
 #pragma once
-// The answer of the costume check: a costume is worn now, and the seconds it has left (0 when none).
+// The answer of the costume check: whether the own costume is worn at the moment asked about, and
+// the seconds it has left then (0 when none).
 
 namespace brisora {
 
