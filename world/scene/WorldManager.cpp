@@ -37,7 +37,7 @@
 #include "world/social/HeartAdManager.h"
 #include "world/social/InventoryManager.h"
 #include "world/scene/PlayerManager.h"
-#include "world/scene/PresetManager.h"
+#include "world/presets/PresetManager.h"
 #include "world/activities/TutorialManager.h"
 #include "world/friends/WorldFriendManager.h"
 #include "world/activities/WorldFunctionManager.h"

@@ -33,7 +33,10 @@
 #include "world/friends/FriendCanvasBuilder.h"
 #include "world/friends/WorldFriendManager.h"
 #include "world/layout/WorldLayout.h"
+#include "world/npc/NPC.h"
+#include "world/npc/NPCBuilder.h"
 #include "world/npc/NPCManager.h"
+#include "world/npc/WorldNPCs.h"
 #include "world/rooms/HashtagRoomBuilder.h"
 #include "world/rooms/HashtagRoomManager.h"
 #include "world/rooms/RoomPanelsBuilder.h"
@@ -46,6 +49,7 @@
 #include "world/chat/ChatPanelBuilder.h"
 #include "world/chat/EmoticonManager.h"
 #include "world/findobject/FindObjectPlaces.h"
+#include "world/chat/NPCChatBalloon.h"
 #include "world/scene/CharCanvasManager.h"
 #include "world/social/CharacterInfoManager.h"
 #include "world/scene/DestinationPointerManager.h"
@@ -55,7 +59,10 @@
 #include "world/scene/HoverUI.h"
 #include "world/social/InventoryManager.h"
 #include "world/scene/PlayerManager.h"
-#include "world/scene/PresetManager.h"
+#include "world/presets/PresetBuilder.h"
+#include "world/presets/PresetMainPanel.h"
+#include "world/presets/PresetManager.h"
+#include "world/presets/PresetSetting.h"
 #include "world/scene/ProfileInfoPanel.h"
 #include "world/scene/ProfileMenuPanel.h"
 #include "world/scene/WorldArt.h"
@@ -81,6 +88,7 @@ namespace {
 
 constexpr int kCanvasOrder = 10, kNameTagOrder = 5, kMenuOrder = 20;
 constexpr float kTopY = 960 - 40;
+constexpr float kNPCBalloonLift = 0.6f;  // the NPC balloon's foot over its name tag
 
 template <class T>
 T* Manager(GameObject* root, const char* name) {
@@ -168,7 +176,7 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   const platform::Vector2 spawn = layout.spawn;
   ActivityPlaces::BuildTutorial(*root, spawn + platform::Vector2{-10, 6}, spawn + platform::Vector2{4, 4},
                                 spawn + platform::Vector2{14, 8});
-  Manager<PresetManager>(root, "PresetManager");
+  PresetBuilder::Build(root, PresetSetting::Current());
   Manager<HoverManager>(root, "HoverManager");
   Manager<YSortManager>(root, "YSortManager")->SetWorldBounds(layout.yTop, layout.yBottom);
   chat->setWorldHover = [](bool hover) { HoverManager::SetHover(hover); };
@@ -196,7 +204,7 @@ bool WorldSceneBuilder::MainDancerDance(const std::string& trigger) {
 
 void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const WorldLayout& layout) {
   Manager<DisplayCharacterManager>(root, "DisplayCharacterManager");
-  Manager<NPCManager>(root, "NPCManager");
+  WorldNPCs::Place(*Manager<NPCManager>(root, "NPCManager"), layout);
   Manager<ApprochInteractManager>(root, "ApprochInteractManager");
   Manager<InventoryManager>(root, "InventoryManager");
   GameObject* hub = Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject();
@@ -231,9 +239,19 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
   });
   if (auto* friends = platform::App::Current().FindObjectOfType<WorldFriendManager>())
     FriendCanvasBuilder::Build(*friends, canvas, {540 - 130, kTopY - 450});
+  if (auto* presets = platform::App::Current().FindObjectOfType<PresetManager>()) {
+    platform::GameObject* button = PresetBuilder::BuildButton(*presets, canvas, 540 - 130, kTopY - 570)->gameObject();
+    button->AddComponent<HoverUI>();
+    button->AddComponent<AdTopUI>();
+    if (PresetMainPanel* popup = presets->presetMainPanel.get()) popup->gameObject()->AddComponent<HoverUI>();
+  }
   BuildNameTags(charCanvas);
-  if (auto* npcs = platform::App::Current().FindObjectOfType<NPCManager>())
+  if (auto* npcs = platform::App::Current().FindObjectOfType<NPCManager>()) {
     npcs->addNameTag = [charCanvas](GameObject* anchor, const std::string& name) { charCanvas->AddNPC(anchor, name); };
+    npcs->balloonView = [](NPC& npc) -> platform::Component* {
+      return &NPCChatBalloon::On(*npc.gameObject(), NPCBuilder::kProfileInfoY + kNPCBalloonLift);
+    };
+  }
   BuildProfileMenu(charCanvas);
 }
 

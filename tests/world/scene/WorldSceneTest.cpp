@@ -26,7 +26,7 @@
 #include "world/social/InventoryManager.h"
 #include "world/social/ChatUserProfilePanel.h"
 #include "world/social/HeartAdPanel.h"
-#include "world/scene/PresetManager.h"
+#include "world/presets/PresetManager.h"
 #include "world/activities/TutorialManager.h"
 #include "world/friends/WorldFriendManager.h"
 #include "world/activities/WorldFunctionManager.h"
