@@ -41,14 +41,14 @@
 #include "world/scene/CharCanvasManager.h"
 #include "world/scene/CharacterInfoManager.h"
 #include "world/scene/DestinationPointerManager.h"
-#include "world/scene/DisplayCharacterManager.h"
+#include "world/portrait/DisplayCharacterManager.h"
 #include "world/scene/HeartAdManager.h"
 #include "world/scene/HoverManager.h"
 #include "world/scene/HoverUI.h"
 #include "world/scene/InventoryManager.h"
 #include "world/scene/PlayerManager.h"
 #include "world/scene/PresetManager.h"
-#include "world/scene/ProfileInfoPanel.h"
+#include "world/portrait/ProfileInfoPanel.h"
 #include "world/scene/ProfileMenuPanel.h"
 #include "world/scene/WorldArt.h"
 #include "world/scene/WorldCharacterPrefab.h"
@@ -169,6 +169,8 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   player->charCanvasMgr = canvas;
   player->destinationPointerMgr = pointer;
   BuildInterface(info, canvas);
+  if (auto* portraits = root->GetComponentInChildren<DisplayCharacterManager>())
+    portraits->OnRenderDone.Add(info, [info] { info->UpdateWorldInfo(); });
   return root->AddComponent<WorldManager>();
 }
 
@@ -232,11 +234,7 @@ void WorldSceneBuilder::BuildInfoBox(GameObject* canvas, WorldInfoManager* info)
 void WorldSceneBuilder::BuildNameTags(CharCanvasManager* manager) {
   GameObject* canvas = K::Canvas("profileInfoCanvas", nullptr, kNameTagOrder);
   manager->profileInfoCanvasTr = canvas;
-  GameObject* tag = K::Picture("profileInfoPanel", canvas, {{260, 56}}, Color{0, 0, 0, 0.45f})->gameObject();
-  auto* panel = tag->AddComponent<ProfileInfoPanel>();
-  panel->txtNick = K::Text("txtNick", tag, K::Box::Fill({8, 2}), {.size = 32, .color = P::kCaptionLight, .shrinkTo = 20});
-  tag->SetActive(false);
-  manager->profileInfoPanel = panel;
+  manager->profileInfoPanel = ProfileInfoPanel::Build(canvas);
 }
 
 void WorldSceneBuilder::BuildProfileMenu(CharCanvasManager* manager) {

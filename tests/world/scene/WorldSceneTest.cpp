@@ -17,10 +17,10 @@
 #include "world/npc/NPCManager.h"
 #include "world/rooms/HashtagRoomManager.h"
 #include "world/scene/CharCanvasManager.h"
-#include "world/scene/ProfileInfoPanel.h"
+#include "world/portrait/ProfileInfoPanel.h"
 #include "world/scene/CharacterInfoManager.h"
 #include "world/chat/ChatManager.h"
-#include "world/scene/DisplayCharacterManager.h"
+#include "world/portrait/DisplayCharacterManager.h"
 #include "world/chat/EmoticonManager.h"
 #include "world/scene/HeartAdManager.h"
 #include "world/scene/InventoryManager.h"
@@ -88,10 +88,13 @@ TEST_F(WorldScene, OpensWithTheRoomCodeAndEveryManagerStarted) {
   EXPECT_EQ(Text(app, "textWorldPlayerCount"), "1/15");
   EXPECT_TRUE(app.trace().Has("sound InGameBGM BGM"));
   EXPECT_EQ(app.trace().Matching("chat - SYSTEM").size(), 1u) << "the chat started with its welcome line";
-  EXPECT_TRUE((NotStarted<WorldFriendManager, CharacterInfoManager, DisplayCharacterManager, NPCManager, ApprochInteractManager, InventoryManager,
+  EXPECT_TRUE((NotStarted<WorldFriendManager, CharacterInfoManager, NPCManager, ApprochInteractManager, InventoryManager,
                           WorldFunctionManager, HashtagRoomManager, HeartAdManager, world::TutorialManager,
                           PresetManager>(app)
                    .empty()));
+  auto* portraits = app.FindObjectOfType<DisplayCharacterManager>();
+  ASSERT_NE(portraits, nullptr);
+  EXPECT_TRUE(portraits->displayCharacter) << "the portrait renderer was prepared";
   CameraManager* cam = Camera(app);
   EXPECT_FLOAT_EQ(cam->size(), CameraManager::kStartSize);
   EXPECT_TRUE(cam->following());
