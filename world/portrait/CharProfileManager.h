@@ -29,7 +29,7 @@ class CharProfileManager : public platform::Behaviour<CharProfileManager>,
   using TexturePtr = std::shared_ptr<platform::render::Texture>;
   using ProfileCallback = std::function<void(CallbackResult, TexturePtr)>;
 
-  static constexpr float kCanvasScale = 0.1f;
+  static constexpr float kCanvasScale = 0.02f;
   static constexpr const char* kSortingLayer = "CHARACTER_ACCESORRY";
   static constexpr int kSortingOrder = 29000;  // under the chat balloons
 
