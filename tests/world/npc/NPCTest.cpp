@@ -19,7 +19,7 @@
 #include "world/npc/NPCManager.h"
 #include "world/npc/NPCMoveManager.h"
 #include "world/scene/CharCanvasManager.h"
-#include "world/scene/ProfileInfoPanel.h"
+#include "world/portrait/ProfileInfoPanel.h"
 
 namespace brisora {
 namespace {
