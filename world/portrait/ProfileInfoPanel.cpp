@@ -27,7 +27,7 @@ ProfileInfoPanel* ProfileInfoPanel::Build(GameObject* parent) {
   panel->txtNick = K::Text("txtNick", tag, K::Box::Fill({8, 2}),
                            {.size = 32, .color = UiPalette::kCaptionLight, .shrinkTo = 20});
   const K::Box emblemBox = K::Box::Pinned({0, 0.5f}, kEmblem, {-kEmblem.x * 0.5f - kEmblemGap, 0});
-  panel->imgEmblem = K::Image("imgEmblem", tag, emblemBox, platform::Color{1, 1, 1});
+  panel->imgEmblem = K::Picture("imgEmblem", tag, emblemBox, platform::Color{1, 1, 1});
   panel->InitProfileInfo();
   tag->SetActive(false);
   return panel;
