@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "world/character/Character.h"
 #include "world/scene/CharCanvasManager.h"
-#include "world/scene/ScreenAnchor.h"
+#include "world/portrait/ScreenAnchor.h"
 #include "world/social/SocialActions.h"
 
 namespace brisora {

@@ -32,7 +32,7 @@
 #include "world/social/CharacterInfoManager.h"
 #include "world/chat/ChatManager.h"
 #include "world/scene/DestinationPointerManager.h"
-#include "world/scene/DisplayCharacterManager.h"
+#include "world/portrait/DisplayCharacterManager.h"
 #include "world/chat/EmoticonManager.h"
 #include "world/social/HeartAdManager.h"
 #include "world/social/InventoryManager.h"

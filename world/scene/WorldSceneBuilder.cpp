@@ -53,7 +53,7 @@
 #include "world/scene/CharCanvasManager.h"
 #include "world/social/CharacterInfoManager.h"
 #include "world/scene/DestinationPointerManager.h"
-#include "world/scene/DisplayCharacterManager.h"
+#include "world/portrait/DisplayCharacterManager.h"
 #include "world/social/HeartAdManager.h"
 #include "world/scene/HoverManager.h"
 #include "world/scene/HoverUI.h"
@@ -63,7 +63,7 @@
 #include "world/presets/PresetMainPanel.h"
 #include "world/presets/PresetManager.h"
 #include "world/presets/PresetSetting.h"
-#include "world/scene/ProfileInfoPanel.h"
+#include "world/portrait/ProfileInfoPanel.h"
 #include "world/scene/ProfileMenuPanel.h"
 #include "world/scene/WorldArt.h"
 #include "world/scene/WorldCharacterPrefab.h"
@@ -191,6 +191,8 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   player->destinationPointerMgr = pointer;
   BuildInterface(info, canvas);
   BuildSocial(root, chatPanel, info, player);
+  if (auto* portraits = root->GetComponentInChildren<DisplayCharacterManager>())
+    portraits->OnRenderDone.Add(info, [info] { info->UpdateWorldInfo(); });
   return root->AddComponent<WorldManager>();
 }
 
@@ -268,11 +270,7 @@ void WorldSceneBuilder::BuildInfoBox(GameObject* canvas, WorldInfoManager* info)
 void WorldSceneBuilder::BuildNameTags(CharCanvasManager* manager) {
   GameObject* canvas = K::Canvas("profileInfoCanvas", nullptr, kNameTagOrder);
   manager->profileInfoCanvasTr = canvas;
-  GameObject* tag = K::Picture("profileInfoPanel", canvas, {{260, 56}}, Color{0, 0, 0, 0.45f})->gameObject();
-  auto* panel = tag->AddComponent<ProfileInfoPanel>();
-  panel->txtNick = K::Text("txtNick", tag, K::Box::Fill({8, 2}), {.size = 32, .color = P::kCaptionLight, .shrinkTo = 20});
-  tag->SetActive(false);
-  manager->profileInfoPanel = panel;
+  manager->profileInfoPanel = ProfileInfoPanel::Build(canvas);
 }
 
 void WorldSceneBuilder::BuildProfileMenu(CharCanvasManager* manager) {

@@ -22,7 +22,7 @@
 #include "world/npc/NPCMoveManager.h"
 #include "world/npc/NPCPathWalker.h"
 #include "world/scene/CharCanvasManager.h"
-#include "world/scene/ProfileInfoPanel.h"
+#include "world/portrait/ProfileInfoPanel.h"
 
 namespace brisora {
 namespace {

@@ -17,10 +17,10 @@
 #include "world/npc/NPCManager.h"
 #include "world/rooms/HashtagRoomManager.h"
 #include "world/scene/CharCanvasManager.h"
-#include "world/scene/ProfileInfoPanel.h"
+#include "world/portrait/ProfileInfoPanel.h"
 #include "world/social/CharacterInfoManager.h"
 #include "world/chat/ChatManager.h"
-#include "world/scene/DisplayCharacterManager.h"
+#include "world/portrait/DisplayCharacterManager.h"
 #include "world/chat/EmoticonManager.h"
 #include "world/social/HeartAdManager.h"
 #include "world/social/InventoryManager.h"
@@ -90,7 +90,7 @@ TEST_F(WorldScene, OpensWithTheRoomCodeAndEveryManagerStarted) {
   EXPECT_EQ(Text(app, "textWorldPlayerCount"), "1/15");
   EXPECT_TRUE(app.trace().Has("sound InGameBGM BGM"));
   EXPECT_EQ(app.trace().Matching("chat - SYSTEM").size(), 1u) << "the chat started with its welcome line";
-  EXPECT_TRUE((NotStarted<WorldFriendManager, DisplayCharacterManager, NPCManager, ApprochInteractManager,
+  EXPECT_TRUE((NotStarted<WorldFriendManager, NPCManager, ApprochInteractManager,
                           WorldFunctionManager, HashtagRoomManager, world::TutorialManager, PresetManager>(app)
                    .empty()));
   // The social windows start hidden.
@@ -98,6 +98,9 @@ TEST_F(WorldScene, OpensWithTheRoomCodeAndEveryManagerStarted) {
   EXPECT_FALSE(app.FindObjectOfType<HeartAdPanel>(true)->shown());
   EXPECT_FALSE(app.FindObjectOfType<InventoryManager>(true)->inventoryObj->activeSelf());
   EXPECT_FALSE(app.FindObjectOfType<ChatUserProfilePanel>(true)->shown());
+  auto* portraits = app.FindObjectOfType<DisplayCharacterManager>();
+  ASSERT_NE(portraits, nullptr);
+  EXPECT_TRUE(portraits->displayCharacter) << "the portrait renderer was prepared";
   CameraManager* cam = Camera(app);
   EXPECT_FLOAT_EQ(cam->size(), CameraManager::kStartSize);
   EXPECT_TRUE(cam->following());

@@ -1,4 +1,4 @@
-#include "world/scene/ScreenAnchor.h"
+#include "world/portrait/ScreenAnchor.h"
 
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
