@@ -18,6 +18,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/rooms/NetworkView.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/ui/Button.h"
@@ -53,6 +54,7 @@
 #include "world/scene/CharCanvasManager.h"
 #include "world/social/CharacterInfoManager.h"
 #include "world/scene/DestinationPointerManager.h"
+#include "world/portrait/CharProfileManager.h"
 #include "world/portrait/DisplayCharacterManager.h"
 #include "world/social/HeartAdManager.h"
 #include "world/scene/HoverManager.h"
@@ -328,6 +330,38 @@ void WorldSceneBuilder::BuildSocial(GameObject* root, ChatPanel* chatPanel, Worl
     if (rooms) rooms->OnClickedCloseWorldInfoPanel();
   };
   InstallFriendHooks(hooks);
+  InstallPortraitHooks(hooks);
+}
+
+// The info card's portrait and photo, from the portrait renderer and the avatar's photo loader.
+void WorldSceneBuilder::InstallPortraitHooks(SocialHooks& hooks) {
+  hooks.portraitOf = [](const std::string& uid, SocialPortrait& out) {
+    DisplayCharacterManager* portraits = DisplayCharacterManager::Instance();
+    const UserDisplayProfile* entry = portraits ? portraits->GetUserDisplayProfile(uid) : nullptr;
+    if (!entry || !entry->IsRendered()) return false;
+    out.body = std::dynamic_pointer_cast<platform::render::Texture>(entry->wholeBodySprite->texture());
+    out.charNick = entry->name;
+    return out.body != nullptr;
+  };
+  hooks.queuePortraits = [] {
+    if (DisplayCharacterManager* portraits = DisplayCharacterManager::Instance()) portraits->CheckDisplayCharacter();
+  };
+  hooks.heldPhoto = [](const std::string& uid) -> std::shared_ptr<platform::render::Texture> {
+    const world::Character* c = CharacterManager::Instance() ? CharacterManager::Instance()->GetCharacter(uid) : nullptr;
+    const CharProfileManager* photos = c ? CharProfileManager::Of(*c) : nullptr;
+    return photos ? photos->curProfileTexture256 : nullptr;
+  };
+  hooks.loadPhoto = [](const std::string& uid, SocialHooks::PhotoAnswer answer) {
+    const world::Character* c = CharacterManager::Instance() ? CharacterManager::Instance()->GetCharacter(uid) : nullptr;
+    CharProfileManager* photos = c ? CharProfileManager::Of(*c) : nullptr;
+    if (!photos) {
+      answer(nullptr);
+      return;
+    }
+    photos->TryToLoadProfile([answer = std::move(answer)](CallbackResult result, CharProfileManager::TexturePtr t) {
+      answer(result == CallbackResult::SUCCESS ? std::move(t) : nullptr);
+    });
+  };
 }
 
 // The info card's friend state and its add-friend button, from the world's friend manager.

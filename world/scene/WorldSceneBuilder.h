@@ -49,6 +49,7 @@ class WorldSceneBuilder {
   // hearts and player menus need of this scene.
   static void BuildSocial(platform::GameObject* root, ChatPanel* chatPanel, WorldInfoManager* info, PlayerManager* player);
   static void InstallFriendHooks(SocialHooks& hooks);
+  static void InstallPortraitHooks(SocialHooks& hooks);
 };
 
 }  // namespace brisora

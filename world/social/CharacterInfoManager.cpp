@@ -35,6 +35,12 @@ void CharacterInfoManager::OpenCharacterInfo(world::Character* _c) {
   }
 }
 
+void CharacterInfoManager::Update() {
+  CharacterInfoPanel* panel = characterInfoPanel.get();
+  const platform::GameObject* canvas = characterInfoCanvas.get();
+  if (panel && canvas && canvas->activeSelf() && panel->waitsForPortrait()) panel->RetryPortrait();
+}
+
 void CharacterInfoManager::CloseCharacterInfo() {
   if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::WorldPopUp, SoundType::EFFECT);
   curUserId.clear();

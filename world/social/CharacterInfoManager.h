@@ -31,6 +31,8 @@ class CharacterInfoManager : public platform::Behaviour<CharacterInfoManager> {
   bool isOpen() const { return !curUserId.empty(); }
 
   void Awake() override;
+  // An open card still waiting for its portrait fills once the render is done.
+  void Update() override;
   void OnDestroy() override;
 };
 

@@ -51,6 +51,19 @@ void CharacterInfoPanel::ActivePanel(bool _b) {
   platform::anim::TweenScale(panel->transform(), 1, kOpenSeconds).SetEase(Ease::InOutCubic);
 }
 
+void CharacterInfoPanel::RetryPortrait() {
+  Character* c = curCharacter.get();
+  SocialPortrait portrait;
+  SocialHooks& hooks = SocialHooks::Of(app());
+  if (!c) {
+    waitsForPortrait_ = false;
+    return;
+  }
+  if (!hooks.portraitOf || !hooks.portraitOf(c->userId(), portrait)) return;
+  ActivePanel(true);
+  UpdateCharacterInfo(c);
+}
+
 void CharacterInfoPanel::UpdateCharacterInfo(Character* c) {
   if (!c) return;
   curCharacter = c;
@@ -74,7 +87,8 @@ bool CharacterInfoPanel::FillPortrait(Character& c) {
     return true;
   }
   SocialPortrait portrait;
-  if (!hooks.portraitOf(c.userId(), portrait)) {
+  waitsForPortrait_ = !hooks.portraitOf(c.userId(), portrait);
+  if (waitsForPortrait_) {
     if (hooks.queuePortraits) hooks.queuePortraits();
     ActivePanel(false);
     return false;

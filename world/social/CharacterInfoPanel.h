@@ -47,6 +47,9 @@ class CharacterInfoPanel : public platform::Behaviour<CharacterInfoPanel> {
 
   void InitCharacterInfoPanel(CharacterInfoManager* m) { characterInfoMgr = m; }
   void ActivePanel(bool _b);
+  // While the card waits for its player's portrait (its panel hidden), shows it once the render is done.
+  bool waitsForPortrait() const { return waitsForPortrait_; }
+  void RetryPortrait();
   void UpdateCharacterInfo(world::Character* c);
   void SetProfilePhoto(const std::shared_ptr<platform::render::Texture>& t);
 
@@ -66,6 +69,7 @@ class CharacterInfoPanel : public platform::Behaviour<CharacterInfoPanel> {
   static void Click();
 
   static constexpr int kPlaceholderWidth = 256, kPlaceholderHeight = 400;
+  bool waitsForPortrait_ = false;
   std::shared_ptr<platform::render::Texture> placeholder_;  // the portrait while no renderer is installed
 };
 
