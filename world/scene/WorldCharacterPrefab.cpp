@@ -3,6 +3,7 @@
 #include "platform/rooms/RoomClient.h"
 #include "world/activities/ActivityCharacterPrefab.h"
 #include "world/character/Character.h"
+#include "world/quiz/QuizCharacterParts.h"
 
 namespace brisora {
 
@@ -12,6 +13,7 @@ void WorldCharacterPrefab::Register(platform::rooms::RoomClient& client) {
 
 platform::GameObject* WorldCharacterPrefab::Build() {
   platform::GameObject* root = ActivityCharacterPrefab::Build();
+  QuizCharacterParts::AddTo(*root);
   return root;
 }
 

@@ -28,6 +28,8 @@
 #include "world/activities/WorldFunctionManager.h"
 #include "world/layout/WorldLayout.h"
 #include "world/npc/NPCManager.h"
+#include "world/quiz/QuizFunctionManager.h"
+#include "world/quiz/QuizWindowBuilder.h"
 #include "world/rooms/HashtagRoomBuilder.h"
 #include "world/rooms/HashtagRoomManager.h"
 #include "world/rooms/RoomPanelsBuilder.h"
@@ -185,7 +187,9 @@ void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const WorldLayout& 
   Manager<NPCManager>(root, "NPCManager");
   Manager<ApprochInteractManager>(root, "ApprochInteractManager");
   Manager<InventoryManager>(root, "InventoryManager");
-  ActivityPlaces::Build(*Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject(), layout);
+  GameObject* hub = Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject();
+  ActivityPlaces::Build(*hub, layout);
+  QuizWindowBuilder::Build(hub);
   Manager<HashtagRoomManager>(root, "HashtagRoomManager");
   Manager<HeartAdManager>(root, "HeartAdManager");
 }
@@ -213,6 +217,8 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
   leave->onClick.Add(leave, [] {
     if (WorldManager* w = WorldManager::Instance()) w->OnClickedLeaveWorld();
   });
+  if (auto* quiz = platform::App::Current().FindObjectOfType<QuizFunctionManager>())
+    QuizWindowBuilder::AddQuizButton(*quiz, canvas, {540 - 130, kTopY - 55 - 130});
   BuildNameTags(charCanvas);
   if (auto* npcs = platform::App::Current().FindObjectOfType<NPCManager>())
     npcs->addNameTag = [charCanvas](GameObject* anchor, const std::string& name) { charCanvas->AddNPC(anchor, name); };

@@ -1,0 +1,16 @@
+#pragma once
+// The quiz parts of every world avatar copy: the multiple-choice and short-answer activities, each
+// with its board over the head. The world's avatar prefab calls AddTo after the activities' parts.
+
+#include "platform/core/GameObject.h"
+
+namespace brisora {
+
+class QuizCharacterParts {
+ public:
+  static constexpr float kBoardHeight = 7.1f;  // world units over the feet, above the high-five button
+
+  static void AddTo(platform::GameObject& root);
+};
+
+}  // namespace brisora

@@ -1,0 +1,51 @@
+#include "world/quiz/QuizUi.h"
+
+#include "platform/core/GameObject.h"
+#include "world/quiz/QuizTexts.h"
+
+namespace brisora {
+
+using K = UiKit;
+using P = UiPalette;
+
+QuizUi::GameObject* QuizUi::Screen(const std::string& name, GameObject* parent, const std::string& titleKey,
+                                   std::function<void()> close) {
+  GameObject* screen = K::Image(name, parent, Box::Fill(), P::kWindow)->gameObject();
+  K::Text("txtTitle", screen, Box::Pinned({0.5f, 1}, {760, 110}, {0, -70}),
+          {.size = 52, .color = P::kInkTitle, .style = platform::ui::FontStyle::Bold, .shrinkTo = 30},
+          QuizTexts::Text(titleKey));
+  Action("btnClose" + name, screen, Box::Pinned({1, 1}, {100, 100}, {-70, -70}), "X", std::move(close),
+         platform::Color{0.85f, 0.3f, 0.35f});
+  return screen;
+}
+
+platform::ui::InputField* QuizUi::Field(const std::string& name, GameObject* parent, const Box& box) {
+  platform::ui::InputField* field =
+      K::Input(name, parent, box, {.size = 40, .color = P::kInk, .align = platform::ui::TextAnchor::MiddleLeft}, {24, 6});
+  K::Paint(field->gameObject(), P::kInputField);
+  return field;
+}
+
+platform::ui::Button* QuizUi::Action(const std::string& name, GameObject* parent, const Box& box,
+                                     const std::string& text, std::function<void()> click, platform::Color color) {
+  K::Caption caption{.text = text, .look = {.size = 40, .color = P::kCaptionLight, .shrinkTo = 24}};
+  platform::ui::Button* button = K::Button(name, parent, box, color, caption);
+  button->onClick.Add(button, std::move(click));
+  return button;
+}
+
+platform::ui::Label* QuizUi::Label(const std::string& name, GameObject* parent, const Box& box, float size) {
+  return K::Text(name, parent, box, {.size = size, .color = P::kInk, .shrinkTo = 24});
+}
+
+platform::ui::Image* QuizUi::Bar(const std::string& name, GameObject* parent, const Box& box) {
+  K::Picture(name + "Bg", parent, box, P::kInputField);
+  platform::ui::Image* bar = K::Picture(name, parent, box, kBar);
+  bar->set_type(platform::ui::ImageType::Filled);
+  bar->set_fillMethod(platform::ui::FillMethod::Horizontal);
+  bar->set_fillOrigin(platform::ui::Image::kLeft);
+  bar->set_fillAmount(0);
+  return bar;
+}
+
+}  // namespace brisora
