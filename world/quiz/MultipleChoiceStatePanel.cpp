@@ -4,6 +4,7 @@
 #include "world/quiz/MultipleChoiceFunction.h"
 #include "world/quiz/MultipleChoiceManager.h"
 #include "world/quiz/MultipleChoiceStateOptionPanel.h"
+#include "world/quiz/QuizUi.h"
 
 namespace brisora {
 
@@ -34,7 +35,7 @@ void MultipleChoiceStatePanel::ShowRows() {
     if (platform::ui::Label* a = row->txtAnswer.get()) a->set_text(s.answer);
     if (platform::ui::Label* c = row->txtState.get()) c->set_text(std::to_string(s.count));
     if (platform::ui::Image* bar = row->imgStateBar.get())
-      bar->set_fillAmount(s.totalCount > 0 ? static_cast<float>(s.count) / static_cast<float>(s.totalCount) : 0.f);
+      QuizUi::SetFill(*bar, s.totalCount > 0 ? static_cast<float>(s.count) / static_cast<float>(s.totalCount) : 0.f);
   }
 }
 

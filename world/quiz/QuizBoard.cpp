@@ -7,6 +7,7 @@
 #include "platform/anim/TweenManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "world/quiz/QuizUi.h"
 
 namespace brisora {
 
@@ -15,7 +16,7 @@ using platform::GameObject;
 using platform::anim::Ease;
 
 namespace {
-constexpr float kCanvasScale = 0.01f;  // board units to world units
+constexpr float kCanvasScale = 0.013f;  // board units to world units
 constexpr float kWidth = 620, kHeight = 330;
 constexpr const char* kSortingLayer = "CHARACTER_ACCESORRY";
 constexpr int kSortingOrder = 29000;
@@ -45,14 +46,9 @@ QuizBoard* QuizBoard::Build(GameObject& root, const std::string& name, float hei
   UiKit::Image("bg", go, UiKit::Box::Fill(), kGround);
   board->txtQuestion = UiKit::Text("txtQuestion", go, UiKit::Box::Pinned({0.5f, 1}, {kWidth - 40, 110}, {0, -20}),
                                    {.size = 40, .color = Color::White(), .shrinkTo = 24});
-  UiKit::Picture("timerBack", go, UiKit::Box::Pinned({0.5f, 1}, {kWidth - 60, 16}, {0, -140}), kBarBack);
-  auto* bar = UiKit::Picture("timerBar", go, UiKit::Box::Pinned({0.5f, 1}, {kWidth - 60, 16}, {0, -140}), kBar);
-  bar->set_type(platform::ui::ImageType::Filled);
-  bar->set_fillMethod(platform::ui::FillMethod::Horizontal);
-  bar->set_fillOrigin(platform::ui::Image::kLeft);
-  board->timerBar = bar;
+  board->timerBar = QuizUi::Bar("timerBar", go, UiKit::Box::Pinned({0.5f, 1}, {kWidth - 60, 16}, {0, -140}), kBar, kBarBack);
   board->txtResult = UiKit::Text("txtResult", go, UiKit::Box::Pinned({0.5f, 0}, {kWidth - 180, 110}, {-50, 30}),
-                                 {.size = 36, .color = Color{1, 0.92f, 0.6f}, .shrinkTo = 22});
+                                 {.size = 44, .color = Color{1, 0.92f, 0.6f}, .shrinkTo = 24});
   UiKit::Caption caption{.look = {.size = 36, .color = Color::White(), .shrinkTo = 22}};
   auto* btn = UiKit::Button(name + "Btn", go, UiKit::Box::Pinned({0.5f, 0}, {300, 90}, {0, 30}), kButton, caption);
   btn->onClick.Add(board, [board] {
@@ -89,7 +85,7 @@ void QuizBoard::Close() {
 }
 
 void QuizBoard::SetTimer(float fill) {
-  if (platform::ui::Image* bar = timerBar.get()) bar->set_fillAmount(fill);
+  if (platform::ui::Image* bar = timerBar.get()) QuizUi::SetFill(*bar, fill);
 }
 
 void QuizBoard::ShowFace(Face face) {

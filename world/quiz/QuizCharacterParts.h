@@ -8,7 +8,7 @@ namespace brisora {
 
 class QuizCharacterParts {
  public:
-  static constexpr float kBoardHeight = 7.1f;  // world units over the feet, above the high-five button
+  static constexpr float kBoardHeight = 6.9f;  // world units over the feet, above the high-five button
 
   static void AddTo(platform::GameObject& root);
 };

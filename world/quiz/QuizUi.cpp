@@ -1,5 +1,7 @@
 #include "world/quiz/QuizUi.h"
 
+#include <cctype>
+
 #include "platform/core/GameObject.h"
 #include "world/quiz/QuizTexts.h"
 
@@ -14,7 +16,9 @@ QuizUi::GameObject* QuizUi::Screen(const std::string& name, GameObject* parent, 
   K::Text("txtTitle", screen, Box::Pinned({0.5f, 1}, {760, 110}, {0, -70}),
           {.size = 52, .color = P::kInkTitle, .style = platform::ui::FontStyle::Bold, .shrinkTo = 30},
           QuizTexts::Text(titleKey));
-  Action("btnClose" + name, screen, Box::Pinned({1, 1}, {100, 100}, {-70, -70}), "X", std::move(close),
+  std::string closeName = "btnClose" + name;
+  closeName[8] = static_cast<char>(std::toupper(static_cast<unsigned char>(closeName[8])));
+  Action(closeName, screen, Box::Pinned({1, 1}, {100, 100}, {-30, -30}), "", std::move(close),
          platform::Color{0.85f, 0.3f, 0.35f});
   return screen;
 }
@@ -38,14 +42,22 @@ platform::ui::Label* QuizUi::Label(const std::string& name, GameObject* parent, 
   return K::Text(name, parent, box, {.size = size, .color = P::kInk, .shrinkTo = 24});
 }
 
-platform::ui::Image* QuizUi::Bar(const std::string& name, GameObject* parent, const Box& box) {
-  K::Picture(name + "Bg", parent, box, P::kInputField);
-  platform::ui::Image* bar = K::Picture(name, parent, box, kBar);
-  bar->set_type(platform::ui::ImageType::Filled);
-  bar->set_fillMethod(platform::ui::FillMethod::Horizontal);
-  bar->set_fillOrigin(platform::ui::Image::kLeft);
-  bar->set_fillAmount(0);
+platform::ui::Image* QuizUi::Bar(const std::string& name, GameObject* parent, const Box& box, platform::Color fill,
+                                 platform::Color ground) {
+  K::Picture(name + "Bg", parent, box, ground);
+  Box left = box;
+  left.pos.x -= left.pivot.x * left.size.x;
+  left.pivot.x = 0;
+  platform::ui::Image* bar = K::Picture(name, parent, left, fill);
+  SetFill(*bar, 0);
   return bar;
+}
+
+void QuizUi::SetFill(platform::ui::Image& bar, float amount) {
+  bar.set_fillAmount(amount);
+  platform::Transform& t = bar.transform();
+  const platform::Vector3 s = t.localScale();
+  t.set_localScale({bar.fillAmount(), s.y, s.z});
 }
 
 }  // namespace brisora

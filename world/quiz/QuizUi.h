@@ -26,8 +26,11 @@ class QuizUi {
                                       const std::string& text, std::function<void()> click,
                                       platform::Color color = kAction);
   static platform::ui::Label* Label(const std::string& name, GameObject* parent, const Box& box, float size = 40);
-  // A horizontal fill bar (its ground and the filled image, returned).
-  static platform::ui::Image* Bar(const std::string& name, GameObject* parent, const Box& box);
+  // A horizontal fill bar growing from its left edge: its ground and the fill (returned), empty.
+  static platform::ui::Image* Bar(const std::string& name, GameObject* parent, const Box& box,
+                                  platform::Color fill = kBar, platform::Color ground = UiPalette::kInputField);
+  // Fills the bar to `amount` (0 to 1); a flat picture shows it by its width.
+  static void SetFill(platform::ui::Image& bar, float amount);
 };
 
 }  // namespace brisora

@@ -51,13 +51,14 @@ void QuizWindowBuilder::BuildChooser(QuizFunctionManager& mgr, QuizFunctionPanel
   }
 }
 
-void QuizWindowBuilder::AddQuizButton(QuizFunctionManager& mgr, GameObject* controls, platform::Vector2 pos) {
+platform::ui::Button* QuizWindowBuilder::AddQuizButton(QuizFunctionManager& mgr, GameObject* controls, platform::Vector2 pos) {
   platform::ui::Button* b = QuizUi::Action("btnQuiz", controls, {{200, 110}, pos}, QuizTexts::Text("word_quiz"),
                                            [m = platform::Weak<QuizFunctionManager>(&mgr)] {
                                              if (QuizFunctionManager* q = m.get()) q->OnClickedSelectQuizBtn();
                                            },
                                            platform::Color{0.55f, 0.4f, 0.9f});
   mgr.btnQuiz = b->gameObject();
+  return b;
 }
 
 }  // namespace brisora

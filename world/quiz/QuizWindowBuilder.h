@@ -4,6 +4,7 @@
 // quiz button on the world's control canvas. The world scene builder calls both.
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 
 namespace brisora {
 
@@ -16,7 +17,7 @@ class QuizWindowBuilder {
   // The manager on a new object named after it under `parent` (the activity hub's object).
   static QuizFunctionManager* Build(platform::GameObject* parent);
   // The quiz button "btnQuiz" on `controls` at `pos` (reference units from the canvas centre).
-  static void AddQuizButton(QuizFunctionManager& mgr, platform::GameObject* controls, platform::Vector2 pos);
+  static platform::ui::Button* AddQuizButton(QuizFunctionManager& mgr, platform::GameObject* controls, platform::Vector2 pos);
 
  private:
   static void BuildChooser(QuizFunctionManager& mgr, class QuizFunctionPanel& panel, platform::GameObject* window);

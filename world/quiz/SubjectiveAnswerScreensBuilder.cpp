@@ -27,12 +27,12 @@ void SubjectiveAnswerScreensBuilder::BuildSetting(SubjectiveAnswerManager& mgr, 
   auto* panel = screen->AddComponent<SubjectiveAnswerSettingPanel>();
   panel->subjectiveAnswerMgr = &mgr;
   mgr.settingPanel = panel;
-  QuizUi::Label("txtQuestionCaption", screen, Box::Pinned({0.5f, 1}, {880, 80}, {0, -200}))
+  QuizUi::Label("txtQuestionCaption", screen, Box::Pinned({0.5f, 1}, {880, 80}, {0, -180}))
       ->set_text(QuizTexts::Text("word_question"));
-  panel->txtSubjectQuestion = QuizUi::Field("inputSubjectiveQuestion", screen, Box::Pinned({0.5f, 1}, {880, 220}, {0, -370}));
-  QuizUi::Label("txtAnswerCaption", screen, Box::Pinned({0.5f, 1}, {880, 80}, {0, -560}))
+  panel->txtSubjectQuestion = QuizUi::Field("inputSubjectiveQuestion", screen, Box::Pinned({0.5f, 1}, {880, 200}, {0, -270}));
+  QuizUi::Label("txtAnswerCaption", screen, Box::Pinned({0.5f, 1}, {880, 80}, {0, -500}))
       ->set_text(QuizTexts::Text("word_answer"));
-  panel->txtSubjectAnswer = QuizUi::Field("inputSubjectiveAnswer", screen, Box::Pinned({0.5f, 1}, {880, 140}, {0, -690}));
+  panel->txtSubjectAnswer = QuizUi::Field("inputSubjectiveAnswer", screen, Box::Pinned({0.5f, 1}, {880, 140}, {0, -590}));
   QuizUi::Action("btnCompleteSubjectiveAnswer", screen, Box::Pinned({0.5f, 0}, {420, 120}, {0, 100}),
                  QuizTexts::Text("word_done"), [panel] { panel->OnClickedComplete(); });
 }

@@ -217,8 +217,11 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
   leave->onClick.Add(leave, [] {
     if (WorldManager* w = WorldManager::Instance()) w->OnClickedLeaveWorld();
   });
-  if (auto* quiz = platform::App::Current().FindObjectOfType<QuizFunctionManager>())
-    QuizWindowBuilder::AddQuizButton(*quiz, canvas, {540 - 130, kTopY - 55 - 130});
+  if (auto* quiz = platform::App::Current().FindObjectOfType<QuizFunctionManager>()) {
+    GameObject* btn = QuizWindowBuilder::AddQuizButton(*quiz, canvas, {540 - 365, kTopY - 55})->gameObject();
+    btn->AddComponent<HoverUI>();
+    btn->AddComponent<AdTopUI>();
+  }
   BuildNameTags(charCanvas);
   if (auto* npcs = platform::App::Current().FindObjectOfType<NPCManager>())
     npcs->addNameTag = [charCanvas](GameObject* anchor, const std::string& name) { charCanvas->AddNPC(anchor, name); };
