@@ -1,6 +1,6 @@
 #pragma once
-// The quiz parts of every world avatar copy: the multiple-choice and short-answer activities, each
-// with its board over the head. The world's avatar prefab calls AddTo after the activities' parts.
+// The quiz parts of every world avatar copy: the multiple-choice, short-answer and popular-vote
+// activities, each with its board over the head. The world's avatar prefab calls AddTo after the activities' parts.
 
 #include "platform/core/GameObject.h"
 

@@ -12,6 +12,8 @@
 #include "world/chat/ChatBan.h"
 #include "world/chat/ChatManager.h"
 #include "world/chat/ChatPanel.h"
+#include "world/quiz/CharVoteMgr.h"
+#include "world/quiz/CharacterVoteFunction.h"
 #include "world/quiz/MultipleChoiceFunction.h"
 #include "world/quiz/MultipleChoiceManager.h"
 #include "world/activities/WorldFunctionManager.h"
@@ -51,6 +53,7 @@ void QuizFunctionManager::InitQuizFunctionManager(WorldFunctionManager& hub) {
     worldFunctionUIMgrs.emplace_back(m);
   multipleChoiceMgr = gameObject()->GetComponentInChildren<MultipleChoiceManager>(true);
   subjectiveAnswerMgr = gameObject()->GetComponentInChildren<SubjectiveAnswerManager>(true);
+  charVoteMgr = gameObject()->GetComponentInChildren<CharVoteMgr>(true);
   for (auto& m : worldFunctionUIMgrs)
     if (WorldFunctionUIManager* ui = m.get()) ui->InitWorldFunctionUIMgr();
   if (platform::GameObject* window = quizFunctionObj.get()) window->SetActive(false);
@@ -161,7 +164,14 @@ bool QuizFunctionManager::JoinQuiz(WorldQuizType _type, const std::string& asker
       quiz->JoinSubjectiveAnswer();
       return true;
     }
-    default: return false;
+    case WorldQuizType::CharacterVote: {
+      auto* vote = static_cast<CharacterVoteFunction*>(functions->GetCharFunction(CharFunctionType::CharacterVote));
+      if (!vote || !vote->isProcessingCharVote || !vote->hasData) return false;
+      if (vote->CheckAlreadyJoined(platform::rooms::RoomClient::Instance().UserId())) vote->ShowVoteResult();
+      else vote->JoinCharacterVote();
+      return true;
+    }
+    case WorldQuizType::NONE: return false;
   }
 }
 

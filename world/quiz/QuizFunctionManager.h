@@ -17,6 +17,7 @@
 
 namespace brisora {
 
+class CharVoteMgr;
 class MultipleChoiceManager;
 class QuizFunctionPanel;
 class SubjectiveAnswerManager;
@@ -33,6 +34,7 @@ class QuizFunctionManager : public platform::Behaviour<QuizFunctionManager>, pub
   std::vector<platform::Weak<WorldFunctionUIManager>> worldFunctionUIMgrs;
   platform::Weak<MultipleChoiceManager> multipleChoiceMgr;
   platform::Weak<SubjectiveAnswerManager> subjectiveAnswerMgr;
+  platform::Weak<CharVoteMgr> charVoteMgr;
   // The device clock the chat ban is measured on (tests set it).
   std::function<platform::data::DateTime()> deviceClock = [] { return platform::data::DateTime::Now(); };
 

@@ -34,7 +34,7 @@ platform::ui::Button* QuizUi::Action(const std::string& name, GameObject* parent
                                      const std::string& text, std::function<void()> click, platform::Color color) {
   K::Caption caption{.text = text, .look = {.size = 40, .color = P::kCaptionLight, .shrinkTo = 24}};
   platform::ui::Button* button = K::Button(name, parent, box, color, caption);
-  button->onClick.Add(button, std::move(click));
+  if (click) button->onClick.Add(button, std::move(click));
   return button;
 }
 

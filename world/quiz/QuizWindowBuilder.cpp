@@ -3,6 +3,7 @@
 #include "app/widgets/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "world/chat/WorldQuizType.h"
+#include "world/quiz/CharVoteScreensBuilder.h"
 #include "world/quiz/MultipleChoiceScreensBuilder.h"
 #include "world/quiz/QuizFunctionManager.h"
 #include "world/quiz/QuizFunctionPanel.h"
@@ -28,13 +29,14 @@ QuizFunctionManager* QuizWindowBuilder::Build(GameObject* parent) {
   panel->quizContentsPanel = contents;
   MultipleChoiceScreensBuilder::Build(contents);
   SubjectiveAnswerScreensBuilder::Build(contents);
+  CharVoteScreensBuilder::Build(contents);
   window->SetActive(false);
   return mgr;
 }
 
 void QuizWindowBuilder::BuildChooser(QuizFunctionManager& mgr, QuizFunctionPanel& panel, GameObject* window) {
   GameObject* chooser = QuizUi::Screen("selectQuizPanel", window, "word_quiz", [m = &mgr] { m->CloseQuizPanel(); });
-  UiKit::Place(chooser, {{820, 640}, {0, 60}});
+  UiKit::Place(chooser, {{820, 760}, {0, 60}});
   panel.selectQuizPanel = chooser;
   struct Kind {
     const char* name;
@@ -42,12 +44,13 @@ void QuizWindowBuilder::BuildChooser(QuizFunctionManager& mgr, QuizFunctionPanel
     WorldQuizType type;
   };
   const Kind kinds[] = {{"btnQuizMultipleChoice", "word_multiple_choice", WorldQuizType::MultipleChoice},
-                        {"btnQuizSubjectiveAnswer", "word_short_answer", WorldQuizType::SubjectiveAnswer}};
-  float y = 70;
+                        {"btnQuizSubjectiveAnswer", "word_short_answer", WorldQuizType::SubjectiveAnswer},
+                        {"btnQuizCharacterVote", "word_popular_vote", WorldQuizType::CharacterVote}};
+  float y = 100;
   for (const Kind& k : kinds) {
     QuizUi::Action(k.name, chooser, {{620, 140}, {0, y}}, QuizTexts::Text(k.key),
                    [m = &mgr, t = static_cast<int>(k.type)] { m->OnClickedQuizBtn(t); });
-    y -= 180;
+    y -= 160;
   }
 }
 

@@ -66,6 +66,7 @@ TEST_F(QuizMenuTest, AnOwnRunningQuizRefusesTheMenuAndForgedAskerCallsChangeNoth
     EXPECT_TRUE(multiple->isDoingMultipleChoicing);
     EXPECT_TRUE(multiple->resultList.empty());
     EXPECT_TRUE(BoardOpen(*viewer->app, c.uid(), "multipleChoicePanel"));
+    EXPECT_EQ(BoardResult(*viewer->app, c.uid(), "multipleChoicePanel"), "") << "no forged time-up";
     EXPECT_TRUE(shortAnswer->isQuizing);
     EXPECT_FALSE(shortAnswer->isTimerOver);
     EXPECT_FALSE(Congratulated(*viewer->app, b.uid()));
