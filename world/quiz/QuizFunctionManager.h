@@ -2,8 +2,8 @@
 // The world's quiz menu, one per world scene (Instance()), under the activity hub: the quiz button
 // checks the gates (world-action ban, an own quiz running, the 30 s chat ban) and opens the
 // chooser; a kind button opens that kind's setting screen unless a kind is being run. It relays
-// room joins to every avatar's quiz activities (late join), answers the chat's quiz-line join
-// button, and closes the window. Main loop only.
+// room joins to the quiz activities of every avatar (their late join) and leaves to the kinds'
+// screens, answers the chat's quiz-line join button, and closes the window. Main loop only.
 
 #include <functional>
 #include <string>
@@ -42,7 +42,6 @@ class QuizFunctionManager : public platform::Behaviour<QuizFunctionManager>, pub
   void InitFromHub(WorldFunctionManager& hub) override { InitQuizFunctionManager(hub); }
   void JoinPlayer(const std::string& _uId) override;
   void LeavePlayer(const std::string& _uId) override;
-  void LeaveWorld(const std::string& _uId) {}
 
   void InitQuizFunctionManager(WorldFunctionManager& hub);
   void OnClickedSelectQuizBtn();
