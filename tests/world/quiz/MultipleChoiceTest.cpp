@@ -1,3 +1,4 @@
+#include "online/player/User.h"
 #include "tests/world/quiz/QuizWorld.h"
 
 namespace brisora {
@@ -71,6 +72,8 @@ TEST_F(MultipleChoiceTest, TheRoomAnswersAndTheRightPlayersAreCongratulatedAtThi
   EXPECT_TRUE(BoardOpen(*d.app, a.uid(), kBoard));
   EXPECT_GT(start + 30 - Now(), 0);
   EXPECT_LT(start + 30 - Now(), 12.5);
+  h.StepSeconds(1);
+  EXPECT_NEAR(BoardTimer(*d.app, a.uid(), kBoard), (start + 30 - Now()) / 30, 1.0 / 30) << "the bar follows the shared clock";
   TapBoard(d, a.uid(), kBoard);
   Answer(d, 2);
   EXPECT_EQ(Quiz(a, a)->resultList.size(), 3u);
@@ -95,6 +98,23 @@ TEST_F(MultipleChoiceTest, TheRoomAnswersAndTheRightPlayersAreCongratulatedAtThi
     EXPECT_FALSE(Quiz(*viewer, a)->isDoingMultipleChoicing);
     EXPECT_FALSE(BoardOpen(*viewer->app, a.uid(), kBoard));
   }
+}
+
+TEST_F(MultipleChoiceTest, APlayerWhoBlockedTheAskerTakesNoPart) {
+  Client a = Join(), b = Join();
+  {
+    platform::App::Scope s(*b.app);
+    User::Instance()->AddBlackList(a.uid());
+  }
+  AskWithGap(a);
+  const double start = Quiz(a, a)->multipleChoiceFunctionData.startTime;
+  EXPECT_FALSE(Quiz(b, a)->isDoingMultipleChoicing);
+  EXPECT_FALSE(BoardOpen(*b.app, a.uid(), kBoard));
+  StepUntil(start + 31);
+  EXPECT_EQ(BoardResult(*b.app, a.uid(), kBoard), "") << "its time-up finds nothing running";
+  StepUntil(start + 36);
+  EXPECT_FALSE(Quiz(a, a)->isDoingMultipleChoicing);
+  EXPECT_FALSE(BoardOpen(*b.app, a.uid(), kBoard));
 }
 
 TEST_F(MultipleChoiceTest, TheSettingScreenRefusesAnIncompleteQuiz) {

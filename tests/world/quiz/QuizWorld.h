@@ -134,6 +134,12 @@ class QuizWorld : public WorldKit {
     ASSERT_TRUE(viewer.finger->Tap(BoardButton(*viewer.app, askerId, board)));
     h.Step(20);  // the window's open animation
   }
+  static float BoardTimer(platform::App& viewer, const std::string& askerId, const char* board) {
+    world::Character* c = AvatarOf(viewer, askerId);
+    platform::Transform* t = c ? c->transform().Find(std::string(board) + "Canvas") : nullptr;
+    QuizBoard* b = t ? t->gameObject()->GetComponentInChildren<QuizBoard>(true) : nullptr;
+    return b && b->timerBar ? b->timerBar->fillAmount() : -1;
+  }
   static std::string BoardResult(platform::App& viewer, const std::string& askerId, const char* board) {
     world::Character* c = AvatarOf(viewer, askerId);
     platform::Transform* t = c ? c->transform().Find(std::string(board) + "Canvas") : nullptr;
