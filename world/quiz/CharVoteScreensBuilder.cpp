@@ -32,15 +32,16 @@ CandidatePanel* CharVoteScreensBuilder::CandidateCell(GameObject* parent, const 
                                                       std::function<void(CandidatePanel&)> tapped) {
   const float x = (static_cast<float>(i % kColumns) - 1) * (kCellWidth + kCellGap);
   const float y = kGridTop - static_cast<float>(i / kColumns) * (kCellHeight + kCellGap);
-  auto* button = QuizUi::Action(name + std::to_string(i), parent, Box::Pinned({0.5f, 1}, {kCellWidth, kCellHeight}, {x, y}),
-                                "", {}, platform::Color{1, 1, 1, 0});
+  auto* button =
+      QuizUi::Action(name + std::to_string(i), parent, Box::Pinned({0.5f, 1}, {kCellWidth, kCellHeight}, {x, y}), "",
+                     {}, platform::Color{1, 1, 1, 0});
   GameObject* go = button->gameObject();
   auto* row = go->AddComponent<CandidatePanel>();
   row->mark.imgOptionAnswerBg = UiKit::Picture("markBg", go, Box::Fill(), row->mark.inactiveColor);
   row->txtName = QuizUi::Label("txtName", go, Box::Fill({14, 6}), 34);
-  row->mark.imgOptionAnswerCheckIcon =
-      UiKit::Text("checkIcon", go, Box::Pinned({1, 1}, {50, 50}, {-4, -4}), {.size = 40, .color = platform::Color{0.2f, 0.6f, 0.3f}}, "O")
-          ->gameObject();
+  row->mark.imgOptionAnswerCheckIcon = UiKit::Text("checkIcon", go, Box::Pinned({1, 1}, {50, 50}, {-4, -4}),
+                                                   {.size = 40, .color = platform::Color{0.2f, 0.6f, 0.3f}}, "O")
+                                           ->gameObject();
   row->tapped = std::move(tapped);
   button->onClick.Add(row, [row] {
     if (row->tapped) row->tapped(*row);
@@ -54,13 +55,15 @@ void CharVoteScreensBuilder::BuildSetting(CharVoteMgr& mgr, GameObject* root) {
   auto* panel = screen->AddComponent<CharVoteSettingMgr>();
   panel->charVoteMgr = &mgr;
   mgr.settingMgr = panel;
-  screen->FindChild("btnCloseCharVoteSetting")->GetComponent<platform::ui::Button>()->onClick.Add(
-      panel, [panel] { panel->OnClickedCloseBtn(); });
+  screen->FindChild("btnCloseCharVoteSetting")->GetComponent<platform::ui::Button>()->onClick.Add(panel, [panel] {
+    panel->OnClickedCloseBtn();
+  });
   panel->iuputTopic = QuizUi::Field("inputVoteTopic", screen, Box::Pinned({0.5f, 1}, {880, 140}, {0, -190}));
   QuizUi::Action("btnAllCandidates", screen, Box::Pinned({0.5f, 1}, {300, 90}, {290, -350}),
                  QuizTexts::Text("word_all_candidates"), [panel] { panel->OnClickedAllCandidatesBtn(); });
   panel->candidateRows.makeRow = [screen, panel](int i) {
-    return CandidateCell(screen, "candidateSetting", i, [panel](CandidatePanel& row) { panel->OnClickedCandidatePanel(row); });
+    return CandidateCell(screen, "candidateSetting", i,
+                         [panel](CandidatePanel& row) { panel->OnClickedCandidatePanel(row); });
   };
   QuizUi::Action("btnCompleteCharVote", screen, Box::Pinned({0.5f, 0}, {420, 120}, {0, 100}),
                  QuizTexts::Text("word_done"), [panel] { panel->OnClickdCompleteSettingBtn(); });
@@ -71,11 +74,13 @@ void CharVoteScreensBuilder::BuildJoin(CharVoteMgr& mgr, GameObject* root) {
   auto* panel = screen->AddComponent<CharVoteJoinMgr>();
   panel->charVoteMgr = &mgr;
   mgr.joinMgr = panel;
-  screen->FindChild("btnCloseCharVoteJoin")->GetComponent<platform::ui::Button>()->onClick.Add(
-      panel, [panel] { panel->OnClickedCloseBtn(); });
+  screen->FindChild("btnCloseCharVoteJoin")->GetComponent<platform::ui::Button>()->onClick.Add(panel, [panel] {
+    panel->OnClickedCloseBtn();
+  });
   panel->txtTopic = QuizUi::Label("txtVoteJoinTopic", screen, Box::Pinned({0.5f, 1}, {880, 200}, {0, -200}), 48);
   panel->candidateRows.makeRow = [screen, panel](int i) {
-    return CandidateCell(screen, "candidateVote", i, [panel](CandidatePanel& row) { panel->OnClickedCandidateBtn(row); });
+    return CandidateCell(screen, "candidateVote", i,
+                         [panel](CandidatePanel& row) { panel->OnClickedCandidateBtn(row); });
   };
   QuizUi::Action("btnDoneCharVote", screen, Box::Pinned({0.5f, 0}, {420, 120}, {0, 100}), QuizTexts::Text("word_vote"),
                  [panel] { panel->OnClickedDoneVoteBtn(); });
@@ -86,12 +91,14 @@ void CharVoteScreensBuilder::BuildProgress(CharVoteMgr& mgr, GameObject* root) {
   auto* panel = screen->AddComponent<CharVoteShowProgressMgr>();
   panel->charVoteMgr = &mgr;
   mgr.showProgressMgr = panel;
-  screen->FindChild("btnCloseCharVoteProgress")->GetComponent<platform::ui::Button>()->onClick.Add(
-      panel, [panel] { panel->OnClickedCloseBtn(); });
+  screen->FindChild("btnCloseCharVoteProgress")->GetComponent<platform::ui::Button>()->onClick.Add(panel, [panel] {
+    panel->OnClickedCloseBtn();
+  });
   panel->txtTopic = QuizUi::Label("txtVoteProgressTopic", screen, Box::Pinned({0.5f, 1}, {880, 160}, {0, -190}), 48);
   panel->candidateRows.makeRow = [screen](int i) {
     const float y = kListTop - static_cast<float>(i) * (kRowHeight + kRowGap);
-    GameObject* go = UiKit::Rect("candidateResult" + std::to_string(i), screen, Box::Pinned({0.5f, 1}, {880, kRowHeight}, {0, y}));
+    GameObject* go =
+        UiKit::Rect("candidateResult" + std::to_string(i), screen, Box::Pinned({0.5f, 1}, {880, kRowHeight}, {0, y}));
     auto* row = go->AddComponent<CandidateResultPanel>();
     row->txtRank = QuizUi::Label("txtRank", go, Box::Pinned({0, 0.5f}, {60, kRowHeight}, {0, 0}), 40);
     row->txtCharNick = QuizUi::Label("txtCharNick", go, Box::Pinned({0, 1}, {560, 44}, {80, 0}), 34);

@@ -28,10 +28,11 @@ void CharacterVoteFunction::InitCharFunction(CharFunctionManager& mgr) {
   QuizCharFunction::InitCharFunction(mgr);
   charFunctionType = CharFunctionType::CharacterVote;
   isProcessingCharVote = false;
-  if (QuizBoard* b = board.get()) b->onButton = [this] {
-    if (CheckAlreadyJoined(LocalUserId())) ShowVoteResult();
-    else JoinCharacterVote();
-  };
+  if (QuizBoard* b = board.get())
+    b->onButton = [this] {
+      if (CheckAlreadyJoined(LocalUserId())) ShowVoteResult();
+      else JoinCharacterVote();
+    };
   Listen();
 }
 
@@ -41,10 +42,11 @@ void CharacterVoteFunction::Listen() {
   v->On<std::string>(this, kComponent, "RPCStartDoFunction", [this](const RemoteCall& call, const std::string& j) {
     if (FromAsker(call)) RPCStartDoFunction(j);
   });
-  v->On<std::string>(this, kComponent, "RPCUpdateCandicateResult", [this](const RemoteCall& call, const std::string& j) {
-    auto ballot = platform::data::JsonRead<CandidateVoteData>(j);
-    if (ballot.ok() && FromUser(call, ballot->userId)) RPCUpdateCandicateResult(*ballot);
-  });
+  v->On<std::string>(this, kComponent, "RPCUpdateCandicateResult",
+                     [this](const RemoteCall& call, const std::string& j) {
+                       auto ballot = platform::data::JsonRead<CandidateVoteData>(j);
+                       if (ballot.ok() && FromUser(call, ballot->userId)) RPCUpdateCandicateResult(*ballot);
+                     });
   v->On<>(this, kComponent, "RPCShowResult", [this](const RemoteCall& call) {
     if (FromAsker(call)) RPCShowResult();
   });
@@ -144,9 +146,8 @@ void CharacterVoteFunction::RPCShowResult() {
   if (CharVoteMgr* m = Screens()) m->DoneVote(AskerId());
   topCandidateVoteResultList.clear();
   std::vector<VoteResultData> sorted = resultList;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const VoteResultData& a, const VoteResultData& b) {
-    return a.count > b.count;
-  });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const VoteResultData& a, const VoteResultData& b) { return a.count > b.count; });
   for (const VoteResultData& r : sorted)
     if (topCandidateVoteResultList.empty() || r.count >= topCandidateVoteResultList.back().count)
       topCandidateVoteResultList.push_back(r);
@@ -168,7 +169,8 @@ void CharacterVoteFunction::ShowResultView() {
     DoneFunction();
     return;
   }
-  if (QuizBoard* b = board.get(); b && hasData) b->ShowResult(curCharVoteFunctionData.topic, rows, QuizBoard::Face::CORRECT);
+  if (QuizBoard* b = board.get(); b && hasData)
+    b->ShowResult(curCharVoteFunctionData.topic, rows, QuizBoard::Face::CORRECT);
 }
 
 platform::Routine CharacterVoteFunction::EndWait(double startTime) {

@@ -30,10 +30,11 @@ MultipleChoiceManager* Screens() {
 void MultipleChoiceFunction::InitCharFunction(CharFunctionManager& mgr) {
   QuizCharFunction::InitCharFunction(mgr);
   charFunctionType = CharFunctionType::MultipleChoice;
-  if (QuizBoard* b = board.get()) b->onButton = [this] {
-    if (IsAsker() || CheckAlreadyJoined(LocalUserId())) ShowState();
-    else JoinMultipleChoice();
-  };
+  if (QuizBoard* b = board.get())
+    b->onButton = [this] {
+      if (IsAsker() || CheckAlreadyJoined(LocalUserId())) ShowState();
+      else JoinMultipleChoice();
+    };
   Listen();
 }
 

@@ -41,13 +41,13 @@ MultipleChoiceManager* MultipleChoiceScreensBuilder::Build(GameObject* contents)
 }
 
 void MultipleChoiceScreensBuilder::BuildSetting(MultipleChoiceManager& mgr, GameObject* root) {
-  GameObject* screen = QuizUi::Screen("MultipleChoiceSetting", root, "word_multiple_choice", [m = &mgr] {
-    m->OnClickedClose();
-  });
+  GameObject* screen =
+      QuizUi::Screen("MultipleChoiceSetting", root, "word_multiple_choice", [m = &mgr] { m->OnClickedClose(); });
   auto* panel = screen->AddComponent<MultipleChoiceSettingPanel>();
   panel->multipleChoiceMgr = &mgr;
   mgr.settingPanel = panel;
-  panel->inputQuestionText = QuizUi::Field("inputMultipleChoiceQuestion", screen, Box::Pinned({0.5f, 1}, {880, 160}, {0, -240}));
+  panel->inputQuestionText =
+      QuizUi::Field("inputMultipleChoiceQuestion", screen, Box::Pinned({0.5f, 1}, {880, 160}, {0, -240}));
   for (int i = 0; i < kSlots; ++i) BuildSlot(*panel, screen, i);
   QuizUi::Action("btnCompleteMultipleChoice", screen, Box::Pinned({0.5f, 0}, {420, 120}, {0, 100}),
                  QuizTexts::Text("word_done"), [panel] { panel->OnClickedCompleteBtn(); });
@@ -63,31 +63,33 @@ void MultipleChoiceScreensBuilder::BuildSlot(MultipleChoiceSettingPanel& panel, 
   GameObject* on = K::Rect("activeOption", row, Box::Fill());
   slot->activeMultipleChoiceOptionSettingObj = on;
   slot->txtNumberIdx = QuizUi::Label("txtNumberIdx", on, Box::Pinned({0, 0.5f}, {80, 120}, {40, 0}), 48);
-  slot->inputQuestionOptionText = QuizUi::Field("inputMultipleChoiceOption" + n, on, Box::Pinned({0, 0.5f}, {560, 130}, {140, 0}));
+  slot->inputQuestionOptionText =
+      QuizUi::Field("inputMultipleChoiceOption" + n, on, Box::Pinned({0, 0.5f}, {560, 130}, {140, 0}));
   const Box right = Box::Pinned({1, 0.5f}, {130, 130}, {-20, 0});
   slot->mark = Mark(on, right, right);
-  QuizUi::Action("btnMultipleChoiceRight" + n, on, right, "",
-                 [slot] { slot->OnClickedSetCorrectAnswer(); }, platform::Color{1, 1, 1, 0});
-  GameObject* wait = QuizUi::Action("btnMultipleChoiceWait" + n, row, Box::Fill(), "+",
-                                    [slot] { slot->OnClickedActiveMultipleChoiceOption(); },
-                                    platform::Color{0.8f, 0.82f, 0.88f})
+  QuizUi::Action(
+      "btnMultipleChoiceRight" + n, on, right, "", [slot] { slot->OnClickedSetCorrectAnswer(); },
+      platform::Color{1, 1, 1, 0});
+  GameObject* wait = QuizUi::Action(
+                         "btnMultipleChoiceWait" + n, row, Box::Fill(), "+",
+                         [slot] { slot->OnClickedActiveMultipleChoiceOption(); }, platform::Color{0.8f, 0.82f, 0.88f})
                          ->gameObject();
   slot->waitMultipleChoiceOptionSettingObj = wait;
 }
 
 void MultipleChoiceScreensBuilder::BuildJoin(MultipleChoiceManager& mgr, GameObject* root) {
-  GameObject* screen = QuizUi::Screen("MultipleChoiceJoin", root, "word_multiple_choice", [m = &mgr] {
-    m->OnClickedClose();
-  });
+  GameObject* screen =
+      QuizUi::Screen("MultipleChoiceJoin", root, "word_multiple_choice", [m = &mgr] { m->OnClickedClose(); });
   auto* panel = screen->AddComponent<MultipleChoiceJoinPanel>();
   panel->multipleChoiceMgr = &mgr;
   mgr.joinPanel = panel;
-  panel->txtQuestion = QuizUi::Label("txtMultipleChoiceJoinQuestion", screen, Box::Pinned({0.5f, 1}, {880, 200}, {0, -250}), 48);
+  panel->txtQuestion =
+      QuizUi::Label("txtMultipleChoiceJoinQuestion", screen, Box::Pinned({0.5f, 1}, {880, 200}, {0, -250}), 48);
   for (int i = 0; i < kSlots; ++i) {
     const std::string n = std::to_string(i);
-    platform::ui::Button* b = QuizUi::Action("btnMultipleChoiceOption" + n, screen,
-                                             Box::Pinned({0.5f, 1}, {880, kRowHeight}, {0, RowY(i)}), "",
-                                             [panel, i] { panel->OnClickedOption(i); }, platform::Color{1, 1, 1, 0});
+    platform::ui::Button* b = QuizUi::Action(
+        "btnMultipleChoiceOption" + n, screen, Box::Pinned({0.5f, 1}, {880, kRowHeight}, {0, RowY(i)}), "",
+        [panel, i] { panel->OnClickedOption(i); }, platform::Color{1, 1, 1, 0});
     GameObject* row = b->gameObject();
     auto* option = row->AddComponent<MultipleChoiceOptionPanel>();
     option->idx = i;
@@ -101,13 +103,13 @@ void MultipleChoiceScreensBuilder::BuildJoin(MultipleChoiceManager& mgr, GameObj
 }
 
 void MultipleChoiceScreensBuilder::BuildState(MultipleChoiceManager& mgr, GameObject* root) {
-  GameObject* screen = QuizUi::Screen("MultipleChoiceState", root, "word_quiz_state", [m = &mgr] {
-    m->OnClickedClose();
-  });
+  GameObject* screen =
+      QuizUi::Screen("MultipleChoiceState", root, "word_quiz_state", [m = &mgr] { m->OnClickedClose(); });
   auto* panel = screen->AddComponent<MultipleChoiceStatePanel>();
   panel->multipleChoiceMgr = &mgr;
   mgr.statePanel = panel;
-  panel->txtQuestion = QuizUi::Label("txtMultipleChoiceStateQuestion", screen, Box::Pinned({0.5f, 1}, {880, 200}, {0, -250}), 48);
+  panel->txtQuestion =
+      QuizUi::Label("txtMultipleChoiceStateQuestion", screen, Box::Pinned({0.5f, 1}, {880, 200}, {0, -250}), 48);
   for (int i = 0; i < kSlots; ++i) {
     GameObject* row = K::Rect("multipleChoiceState" + std::to_string(i), screen,
                               Box::Pinned({0.5f, 1}, {880, kRowHeight}, {0, RowY(i)}));

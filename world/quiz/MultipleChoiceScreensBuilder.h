@@ -7,6 +7,7 @@
 namespace brisora {
 
 class MultipleChoiceManager;
+class MultipleChoiceSettingPanel;
 
 class MultipleChoiceScreensBuilder {
  public:
@@ -16,7 +17,7 @@ class MultipleChoiceScreensBuilder {
 
  private:
   static void BuildSetting(MultipleChoiceManager& mgr, platform::GameObject* root);
-  static void BuildSlot(class MultipleChoiceSettingPanel& panel, platform::GameObject* parent, int i);
+  static void BuildSlot(MultipleChoiceSettingPanel& panel, platform::GameObject* parent, int i);
   static void BuildJoin(MultipleChoiceManager& mgr, platform::GameObject* root);
   static void BuildState(MultipleChoiceManager& mgr, platform::GameObject* root);
 };

@@ -76,7 +76,8 @@ void MultipleChoiceSettingPanel::OnClickedCompleteBtn() {
   record.question = text;
   record.cAIdx = correctAnswerIdx;
   if (correctAnswerIdx < static_cast<int>(settingOptionPanels.size()))
-    if (MultipleChoiceSettingOptionPanel* right = settingOptionPanels[correctAnswerIdx].get()) record.cA = right->text();
+    if (MultipleChoiceSettingOptionPanel* right = settingOptionPanels[correctAnswerIdx].get())
+      record.cA = right->text();
   record.oDataJson = platform::data::JsonArrayData<MultipleChoiceOptionData>::Write(optionDataList);
   if (MultipleChoiceManager* m = multipleChoiceMgr.get()) m->CompleteSetting(record);
 }

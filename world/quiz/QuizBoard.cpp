@@ -46,7 +46,8 @@ QuizBoard* QuizBoard::Build(GameObject& root, const std::string& name, float hei
   UiKit::Image("bg", go, UiKit::Box::Fill(), kGround);
   board->txtQuestion = UiKit::Text("txtQuestion", go, UiKit::Box::Pinned({0.5f, 1}, {kWidth - 40, 110}, {0, -20}),
                                    {.size = 40, .color = Color::White(), .shrinkTo = 24});
-  board->timerBar = QuizUi::Bar("timerBar", go, UiKit::Box::Pinned({0.5f, 1}, {kWidth - 60, 16}, {0, -140}), kBar, kBarBack);
+  board->timerBar =
+      QuizUi::Bar("timerBar", go, UiKit::Box::Pinned({0.5f, 1}, {kWidth - 60, 16}, {0, -140}), kBar, kBarBack);
   board->txtResult = UiKit::Text("txtResult", go, UiKit::Box::Pinned({0.5f, 0}, {kWidth - 180, 110}, {-50, 30}),
                                  {.size = 44, .color = Color{1, 0.92f, 0.6f}, .shrinkTo = 24});
   UiKit::Caption caption{.look = {.size = 36, .color = Color::White(), .shrinkTo = 22}};

@@ -22,9 +22,9 @@ std::string QuizTexts::Format(std::string_view key, std::initializer_list<std::s
 void QuizTexts::Warn(PopUpType type, std::string_view titleKey, std::string_view contentKey,
                      std::function<void()> then) {
   PopUpManager::ShowPopUp(type, Text(titleKey), Text(contentKey), PopUpManager::Action{[type, then = std::move(then)] {
-    PopUpManager::ClosePopUp(type);
-    if (then) then();
-  }});
+                            PopUpManager::ClosePopUp(type);
+                            if (then) then();
+                          }});
 }
 
 void QuizTexts::Toast(std::string_view key) { PopUpManager::ShowPopUp(PopUpType::TOAST, Text(key)); }

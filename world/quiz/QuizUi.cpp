@@ -24,8 +24,8 @@ QuizUi::GameObject* QuizUi::Screen(const std::string& name, GameObject* parent, 
 }
 
 platform::ui::InputField* QuizUi::Field(const std::string& name, GameObject* parent, const Box& box) {
-  platform::ui::InputField* field =
-      K::Input(name, parent, box, {.size = 40, .color = P::kInk, .align = platform::ui::TextAnchor::MiddleLeft}, {24, 6});
+  platform::ui::InputField* field = K::Input(
+      name, parent, box, {.size = 40, .color = P::kInk, .align = platform::ui::TextAnchor::MiddleLeft}, {24, 6});
   K::Paint(field->gameObject(), P::kInputField);
   return field;
 }

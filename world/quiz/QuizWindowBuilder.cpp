@@ -25,7 +25,8 @@ QuizFunctionManager* QuizWindowBuilder::Build(GameObject* parent) {
   auto* panel = window->AddComponent<QuizFunctionPanel>();
   mgr->quizFunctionPanel = panel;
   BuildChooser(*mgr, *panel, window);
-  GameObject* contents = UiKit::Rect("quizContentsPanel", window, {{QuizUi::kScreenWidth, QuizUi::kScreenHeight}, {0, 60}});
+  GameObject* contents =
+      UiKit::Rect("quizContentsPanel", window, {{QuizUi::kScreenWidth, QuizUi::kScreenHeight}, {0, 60}});
   panel->quizContentsPanel = contents;
   MultipleChoiceScreensBuilder::Build(contents);
   SubjectiveAnswerScreensBuilder::Build(contents);
@@ -54,12 +55,14 @@ void QuizWindowBuilder::BuildChooser(QuizFunctionManager& mgr, QuizFunctionPanel
   }
 }
 
-platform::ui::Button* QuizWindowBuilder::AddQuizButton(QuizFunctionManager& mgr, GameObject* controls, platform::Vector2 pos) {
-  platform::ui::Button* b = QuizUi::Action("btnQuiz", controls, {{200, 110}, pos}, QuizTexts::Text("word_quiz"),
-                                           [m = platform::Weak<QuizFunctionManager>(&mgr)] {
-                                             if (QuizFunctionManager* q = m.get()) q->OnClickedSelectQuizBtn();
-                                           },
-                                           platform::Color{0.55f, 0.4f, 0.9f});
+platform::ui::Button* QuizWindowBuilder::AddQuizButton(QuizFunctionManager& mgr, GameObject* controls,
+                                                       platform::Vector2 pos) {
+  platform::ui::Button* b = QuizUi::Action(
+      "btnQuiz", controls, {{200, 110}, pos}, QuizTexts::Text("word_quiz"),
+      [m = platform::Weak<QuizFunctionManager>(&mgr)] {
+        if (QuizFunctionManager* q = m.get()) q->OnClickedSelectQuizBtn();
+      },
+      platform::Color{0.55f, 0.4f, 0.9f});
   mgr.btnQuiz = b->gameObject();
   return b;
 }

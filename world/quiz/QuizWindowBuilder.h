@@ -9,6 +9,7 @@
 namespace brisora {
 
 class QuizFunctionManager;
+class QuizFunctionPanel;
 
 class QuizWindowBuilder {
  public:
@@ -17,10 +18,11 @@ class QuizWindowBuilder {
   // The manager on a new object named after it under `parent` (the activity hub's object).
   static QuizFunctionManager* Build(platform::GameObject* parent);
   // The quiz button "btnQuiz" on `controls` at `pos` (reference units from the canvas centre).
-  static platform::ui::Button* AddQuizButton(QuizFunctionManager& mgr, platform::GameObject* controls, platform::Vector2 pos);
+  static platform::ui::Button* AddQuizButton(QuizFunctionManager& mgr, platform::GameObject* controls,
+                                             platform::Vector2 pos);
 
  private:
-  static void BuildChooser(QuizFunctionManager& mgr, class QuizFunctionPanel& panel, platform::GameObject* window);
+  static void BuildChooser(QuizFunctionManager& mgr, QuizFunctionPanel& panel, platform::GameObject* window);
 };
 
 }  // namespace brisora

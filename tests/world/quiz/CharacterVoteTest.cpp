@@ -54,7 +54,8 @@ TEST_F(CharacterVoteTest, EveryCandidateTiedForTheMostVotesWins) {
   ASSERT_TRUE(a.finger->Tap(Cell(a, "candidateSetting", b.uid())));
   Type(a, "inputVoteTopic", "Best dancer");
   ASSERT_TRUE(a.finger->Tap("btnCompleteCharVote"));
-  EXPECT_TRUE(Popup(a, "WORLD_WORNING", "popup_prevent_spam_title", Text("popup_missing_nominee_popular_vote_contents")));
+  EXPECT_TRUE(
+      Popup(a, "WORLD_WORNING", "popup_prevent_spam_title", Text("popup_missing_nominee_popular_vote_contents")));
   Confirm(a);
   ASSERT_TRUE(a.finger->Tap("btnAllCandidates"));
   ASSERT_TRUE(a.finger->Tap("btnCompleteCharVote"));

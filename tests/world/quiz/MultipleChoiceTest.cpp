@@ -73,7 +73,8 @@ TEST_F(MultipleChoiceTest, TheRoomAnswersAndTheRightPlayersAreCongratulatedAtThi
   EXPECT_GT(start + 30 - Now(), 0);
   EXPECT_LT(start + 30 - Now(), 12.5);
   h.StepSeconds(1);
-  EXPECT_NEAR(BoardTimer(*d.app, a.uid(), kBoard), (start + 30 - Now()) / 30, 1.0 / 30) << "the bar follows the shared clock";
+  EXPECT_NEAR(BoardTimer(*d.app, a.uid(), kBoard), (start + 30 - Now()) / 30, 1.0 / 30)
+      << "the bar follows the shared clock";
   TapBoard(d, a.uid(), kBoard);
   Answer(d, 2);
   EXPECT_EQ(Quiz(a, a)->resultList.size(), 3u);
@@ -161,7 +162,9 @@ TEST_F(MultipleChoiceTest, AnAnswerScreenWithoutAPickSendsNothingAndTheTallyCoun
   Answer(c, 2);
   // The asker's board opens the tally: Blue 2 of 2, the others 0.
   TapBoard(a, a.uid(), kBoard);
-  auto row = [&](int i, const char* part) { return a.app->Find("multipleChoiceState" + std::to_string(i))->FindChild(part); };
+  auto row = [&](int i, const char* part) {
+    return a.app->Find("multipleChoiceState" + std::to_string(i))->FindChild(part);
+  };
   EXPECT_EQ(row(2, "txtState")->GetComponent<platform::ui::Label>()->text(), "2");
   EXPECT_EQ(row(0, "txtState")->GetComponent<platform::ui::Label>()->text(), "0");
   EXPECT_FLOAT_EQ(row(2, "imgStateBar")->GetComponent<platform::ui::Image>()->fillAmount(), 1.0f);

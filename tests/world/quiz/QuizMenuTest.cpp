@@ -56,7 +56,8 @@ TEST_F(QuizMenuTest, AnOwnRunningQuizRefusesTheMenuAndForgedAskerCallsChangeNoth
   const std::string mc = MultipleChoiceFunction::kComponent, sa = SubjectiveAnswerFunction::kComponent;
   SendAs(b, c.uid(), mc.c_str(), "RPCTimeUpMultipleChoice");
   SendAs(b, c.uid(), mc.c_str(), "RPCEndMultipleChoiceFunction");
-  SendAs(b, c.uid(), mc.c_str(), "RPCSelectMultipleChoice", std::string("{\"answerIdx\":0,\"userId\":\"" + c.uid() + "\"}"));
+  SendAs(b, c.uid(), mc.c_str(), "RPCSelectMultipleChoice",
+         std::string("{\"answerIdx\":0,\"userId\":\"" + c.uid() + "\"}"));
   SendAs(b, a.uid(), sa.c_str(), "RPCDoneSubjectiveAnswer", b.uid());
   SendAs(b, a.uid(), sa.c_str(), "RPCEndSubjectiveAnswer");
   h.Step(30);

@@ -48,8 +48,8 @@ TEST_F(SubjectiveAnswerTest, OnlyTheFirstExactAnswerWins) {
   h.Step(10);
 
   const std::string winnerLine =
-      "chat " + a.uid() + " ALLSYSTEM \"" + Format("message_subjective_correct_answer",
-                                                              {AvatarOf(*b.app, c.uid())->worldCharInfo().charData.name, "Paris"});
+      "chat " + a.uid() + " ALLSYSTEM \"" +
+      Format("message_subjective_correct_answer", {AvatarOf(*b.app, c.uid())->worldCharInfo().charData.name, "Paris"});
   for (Client* viewer : {&a, &b, &c}) {
     EXPECT_FALSE(Quiz(*viewer, a)->isQuizing);
     EXPECT_TRUE(Congratulated(*viewer->app, c.uid()));
