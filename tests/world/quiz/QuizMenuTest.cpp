@@ -1,5 +1,7 @@
+#include "online/player/User.h"
 #include "platform/data/Settings.h"
 #include "tests/world/quiz/QuizWorld.h"
+#include "util/GachaFunction.h"
 #include "world/chat/ChatBan.h"
 #include "world/quiz/QuizFunctionManager.h"
 
@@ -19,6 +21,26 @@ class QuizMenuTest : public QuizWorld {
     return chooser && chooser->activeInHierarchy();
   }
 };
+
+TEST_F(QuizMenuTest, APlayerBlockedFromWorldActionsGetsTheBlockPopupAtBothButtons) {
+  Client a = Join();
+  ASSERT_TRUE(a.finger->Tap("btnQuiz"));
+  h.Step(20);
+  {
+    platform::App::Scope s(*a.app);
+    User::Instance()->benData = {30, GachaFunction::DateTimeToString(platform::data::DateTime::Now())};
+  }
+  const std::string block = "popup WORNING \"" + Text("word_") + "\" \"" + Text("popup_world_function_block") + "\"";
+  ASSERT_TRUE(a.finger->Tap("btnQuizMultipleChoice"));
+  EXPECT_TRUE(a.app->trace().Has(block));
+  EXPECT_FALSE(a.app->Find("MultipleChoiceSetting")) << "no setting screen";
+  Confirm(a);
+  ASSERT_TRUE(a.finger->Tap("btnCloseSelectQuizPanel"));
+  a.app->trace().Clear();
+  ASSERT_TRUE(a.finger->Tap("btnQuiz"));
+  EXPECT_TRUE(a.app->trace().Has(block));
+  EXPECT_FALSE(ChooserOpen(a));
+}
 
 TEST_F(QuizMenuTest, TheChatBanHoldsTheMenuForThirtySeconds) {
   Client a = Join();
