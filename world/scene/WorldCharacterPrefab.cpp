@@ -5,6 +5,7 @@
 #include "world/character/Character.h"
 #include "world/portrait/CharProfileManager.h"
 #include "world/social/SocialCharacterPrefab.h"
+#include "world/quiz/QuizCharacterParts.h"
 
 namespace brisora {
 
@@ -16,6 +17,7 @@ platform::GameObject* WorldCharacterPrefab::Build() {
   platform::GameObject* root = ActivityCharacterPrefab::Build();
   CharProfileManager::AddTo(*root);
   SocialCharacterPrefab::AddTo(*root);
+  QuizCharacterParts::AddTo(*root);
   return root;
 }
 

@@ -38,6 +38,8 @@
 #include "world/npc/NPCBuilder.h"
 #include "world/npc/NPCManager.h"
 #include "world/npc/WorldNPCs.h"
+#include "world/quiz/QuizFunctionManager.h"
+#include "world/quiz/QuizWindowBuilder.h"
 #include "world/rooms/HashtagRoomBuilder.h"
 #include "world/rooms/HashtagRoomManager.h"
 #include "world/rooms/RoomPanelsBuilder.h"
@@ -214,6 +216,7 @@ void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const WorldLayout& 
   GameObject* hub = Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject();
   ActivityPlaces::Build(*hub, layout);
   FindObjectPlaces::Build(*hub, layout);
+  QuizWindowBuilder::Build(hub);
   Manager<HashtagRoomManager>(root, "HashtagRoomManager");
   Manager<HeartAdManager>(root, "HeartAdManager");
 }
@@ -248,6 +251,11 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
     button->AddComponent<HoverUI>();
     button->AddComponent<AdTopUI>();
     if (PresetMainPanel* popup = presets->presetMainPanel.get()) popup->gameObject()->AddComponent<HoverUI>();
+  }
+  if (auto* quiz = platform::App::Current().FindObjectOfType<QuizFunctionManager>()) {
+    GameObject* btn = QuizWindowBuilder::AddQuizButton(*quiz, canvas, {540 - 365, kTopY - 55})->gameObject();
+    btn->AddComponent<HoverUI>();
+    btn->AddComponent<AdTopUI>();
   }
   BuildNameTags(charCanvas);
   if (auto* npcs = platform::App::Current().FindObjectOfType<NPCManager>()) {
