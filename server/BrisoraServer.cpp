@@ -21,7 +21,7 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
     HttpOptions http{.host = options.host, .port = options.port, .certFile = options.certFile, .keyFile = options.keyFile};
     if (started = s->http_->Start(http); !started.ok()) return platform::data::Error{started.error()};
     s->roomHost_ = std::make_unique<RoomHost>(s->rooms_, &s->rest_->gateway());
-    if (started = s->roomHost_->Start(options.host, s->http_->port()); started.ok()) break;
+    if (started = s->roomHost_->Start(options.host, s->http_->port(), 1024, options.roomThreads); started.ok()) break;
     s->http_->Stop();
   }
   if (!started.ok()) return platform::data::Error{started.error()};

@@ -157,6 +157,9 @@ void RemoteRoomLink::Advance() {
     auto* c = event.peer ? static_cast<Connection*>(event.peer->data) : nullptr;
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT:
+        // The handshake's ack leaves alone: a server that reads datagrams in batches takes data
+        // only after the datagram that completed the connection.
+        enet_host_flush(host_);
         if (c) OnConnect(*c);
         break;
       case ENET_EVENT_TYPE_RECEIVE:

@@ -49,6 +49,9 @@ TEST(ServerAddress, TheGameTakesItsServerFromTheFlagElseTheEnvironment) {
   EXPECT_EQ(o->host, "0.0.0.0");
   EXPECT_EQ(o->port, 0);
   EXPECT_FALSE(platform::server::ServerOptions::Parse({"--listen", "127.0.0.1:1"}, error));  // no data folder
+  EXPECT_EQ(platform::server::ServerOptions::Parse({"--data-dir", "d", "--room-threads", "3"}, error)->roomThreads, 3);
+  for (const char* bad : {"0", "17", "2x", ""})
+    EXPECT_FALSE(platform::server::ServerOptions::Parse({"--data-dir", "d", "--room-threads", bad}, error)) << bad;
 }
 
 }  // namespace
