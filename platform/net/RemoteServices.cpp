@@ -11,7 +11,8 @@ namespace platform::net {
 platform::data::Result<RemoteServices::Links> RemoteServices::Attach(App& app, std::string_view address) {
   auto parsed = ServerAddress::Parse(address);
   if (!parsed.ok()) return platform::data::Error{"--server: " + parsed.error()};
-  RemoteOptions options{.address = *parsed, .timeoutSeconds = 5};
+  RemoteOptions options{.address = *parsed, .tls = parsed->tls, .timeoutSeconds = 5};
+  if (const char* ca = std::getenv("BRISORA_SERVER_CA"); ca && parsed->tls) options.caFile = ca;
   if (const char* key = std::getenv("BRISORA_GAMES_KEY")) options.gamesServiceKey = key;
   // The game's own copy of the instance list, should the server be down at start.
   const auto& resources = app.config().resourceDir;

@@ -1,0 +1,67 @@
+// A game reaching its server over TLS: https:// addresses verify the server's certificate (a
+// self-signed one made for the test), and an untrusted certificate gets no sign-in through.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ServerTestKit.h"
+#include "platform/cloud/Auth.h"
+#include "platform/net/RemoteServices.h"
+
+namespace servertest {
+namespace {
+
+using namespace platform::cloud;
+
+class RemoteServicesTls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
+                             " -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout " + key +
+                             " -out " + cert + " >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a test certificate";
+    platform::server::ServerOptions o;
+    o.dataDir = dir / "server";
+    o.port = 0;
+    o.resourceDir = BRISORA_RESOURCE_DIR;
+    o.certFile = cert;
+    o.keyFile = key;
+    auto started = platform::server::BrisoraServer::Start(o);
+    ASSERT_TRUE(started.ok()) << started.error();
+    server = std::move(*started);
+    certFile = cert;
+  }
+  void TearDown() override { unsetenv("BRISORA_SERVER_CA"); }
+
+  // Signs a guest in through `address`; the user id, empty when refused.
+  std::string SignInThrough(const std::string& address) {
+    platform::Harness h;
+    platform::App& app = h.AddApp();
+    auto links = platform::net::RemoteServices::Attach(app, address);
+    if (!links.ok()) return {};
+    platform::App::Scope s(app);
+    auto t = Auth::GetInstance().SignInAnonymouslyAsync();
+    RunUntilReal(h, [&] { return t.IsCompleted(); });
+    return t.IsCompletedSuccessfully() ? t.Result().userId : std::string();
+  }
+  std::string Https(const char* host) { return std::string("https://") + host + ":" + std::to_string(server->port()); }
+
+  testkit::TempDir dir;
+  std::unique_ptr<platform::server::BrisoraServer> server;
+  std::string certFile;
+};
+
+TEST_F(RemoteServicesTls, AGuestSignsInOnlyWhenTheCertificateIsTrusted) {
+  setenv("BRISORA_SERVER_CA", certFile.c_str(), 1);
+  EXPECT_FALSE(SignInThrough(Https("127.0.0.1")).empty());
+  EXPECT_FALSE(SignInThrough(Https("localhost")).empty());
+  // Plain HTTP to the TLS port gets nowhere either.
+  EXPECT_TRUE(SignInThrough("127.0.0.1:" + std::to_string(server->port())).empty());
+  unsetenv("BRISORA_SERVER_CA");  // the system's authorities do not know it
+  EXPECT_TRUE(SignInThrough(Https("127.0.0.1")).empty());
+}
+
+}  // namespace
+}  // namespace servertest
