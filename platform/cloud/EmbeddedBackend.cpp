@@ -408,6 +408,9 @@ void EmbeddedBackend::Execute(Operation& op, Done& done) {
     case OpKind::SignInGames:
     case OpKind::SignOut:
     case OpKind::BindSession: ExecuteAuth(op, done); return;
+    case OpKind::CheckSession:
+      if (!ValidateSession(op.text, op.secret)) done.outcome = Outcome::Failure(ErrorCode::PermissionDenied, "unknown session");
+      return;
     case OpKind::PutObject:
     case OpKind::ObjectUrl: ExecuteStorage(op, done); return;
     case OpKind::RemoveListener: engine_->RemoveListener(op.listener->id); return;
