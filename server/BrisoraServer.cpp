@@ -13,6 +13,7 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
   s->backend_ = std::move(*backend);
   s->rooms_ = platform::rooms::RoomServer::Create();
   s->rest_ = std::make_unique<RestService>(s->backend_);
+  s->rest_->gateway().roomTickets().set_required(!options.certFile.empty());
   // Any free port: one whose number is free for both TCP and UDP.
   const int attempts = options.port == 0 ? 20 : 1;
   platform::data::Status started;

@@ -168,6 +168,12 @@ void RoomShard::Refuse(Peer& p, const char* why) {
 void RoomShard::OnHello(Peer& p, const uint8_t* data, size_t size) {
   std::string token;
   if (!RoomPacket::ReadHello({data, size}, token)) return Refuse(p, "malformed hello");
+  if (!token.empty() && !RoomTickets::IsTicket(token) && gateway_ && gateway_->roomTickets().required())
+    return Refuse(p, "a session token in the clear where a room ticket is needed");
+  if (RoomTickets::IsTicket(token)) {
+    token = gateway_ ? gateway_->roomTickets().Redeem(token) : std::string();
+    if (token.empty()) return Refuse(p, "unknown or used room ticket");
+  }
   std::shared_ptr<const platform::cloud::SessionLink> account;
   std::string who = "a guest of the room service";
   if (!token.empty() && gateway_) {

@@ -146,6 +146,7 @@ void RemoteBackend::Execute(Operation& op, Outcome& out) {
     case OpKind::SignOut:
     case OpKind::BindSession: ExecuteAuth(op, out); return;
     case OpKind::CheckSession: CheckSession(op, out); return;
+    case OpKind::RoomTicket: IssueRoomTicket(op, out); return;
     case OpKind::PutObject:
     case OpKind::ObjectUrl: ExecuteStorage(op, out); return;
     case OpKind::AddListener: AddListener(op); return;
@@ -231,6 +232,22 @@ void RemoteBackend::CheckSession(Operation& op, Outcome& out) {
   }
   out.text = op.text;
   out.anonymous = doc.value("anonymous", true);
+}
+
+void RemoteBackend::RequestRoomTicket(std::string token, std::function<void(std::string)> done) {
+  Operation op;
+  op.kind = OpKind::RoomTicket;
+  op.text = std::move(token);
+  op.answer = [done = std::move(done)](Outcome o) { done(o.ok() ? o.text : std::string()); };
+  Submit(std::move(op));
+}
+
+void RemoteBackend::IssueRoomTicket(Operation& op, Outcome& out) {
+  const HttpReply r = endpoint_.Send(*client_, "POST", "/.auth/room-ticket", "{}", op.text);
+  out = FailureOf(r);
+  if (!out.ok()) return;
+  auto doc = OrderedJson::parse(r.body, nullptr, false);
+  out.text = doc.is_object() ? doc.value("ticket", std::string()) : std::string();
 }
 
 void RemoteBackend::ExecuteStorage(Operation& op, Outcome& out) {

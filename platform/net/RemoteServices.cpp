@@ -24,6 +24,12 @@ platform::data::Result<RemoteServices::Links> RemoteServices::Attach(App& app, s
   if (!backend.ok()) return platform::data::Error{backend.error()};
   auto rooms = RemoteRoomLink::Create(*parsed);
   if (!rooms.ok()) return platform::data::Error{rooms.error()};
+  if (parsed->tls) {  // the session token stays on the TLS side
+    (*rooms)->SetTicketSource([weak = std::weak_ptr<RemoteBackend>(*backend)](std::string token, auto done) {
+      if (auto b = weak.lock()) b->RequestRoomTicket(std::move(token), std::move(done));
+      else done({});
+    });
+  }
   Links links{std::move(*backend), std::move(*rooms)};
   Attach(app, links);
   return links;

@@ -1,5 +1,6 @@
 // A game reaching its server over TLS: https:// addresses verify the server's certificate (a
-// self-signed one made for the test), and an untrusted certificate gets no sign-in through.
+// self-signed one made for the test), an untrusted certificate gets no sign-in through, and the
+// room transport signs in with a single-use ticket (the server refuses a token in the clear).
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@
 
 #include "ServerTestKit.h"
 #include "platform/cloud/Auth.h"
+#include "platform/cloud/ClientContext.h"
+#include "platform/cloud/Cloud.h"
+#include "platform/rooms/MessageQueue.h"
 #include "platform/net/RemoteServices.h"
 
 namespace servertest {
@@ -61,6 +65,45 @@ TEST_F(RemoteServicesTls, AGuestSignsInOnlyWhenTheCertificateIsTrusted) {
   EXPECT_TRUE(SignInThrough("127.0.0.1:" + std::to_string(server->port())).empty());
   unsetenv("BRISORA_SERVER_CA");  // the system's authorities do not know it
   EXPECT_TRUE(SignInThrough(Https("127.0.0.1")).empty());
+}
+
+TEST_F(RemoteServicesTls, TheRoomServiceKnowsThePlayerThroughATicket) {
+  setenv("BRISORA_SERVER_CA", certFile.c_str(), 1);
+  platform::Harness h;
+  platform::App& app = h.AddApp();
+  auto links = platform::net::RemoteServices::Attach(app, Https("127.0.0.1"));
+  ASSERT_TRUE(links.ok()) << links.error();
+  platform::App::Scope s(app);
+  auto t = Auth::GetInstance().SignInAnonymouslyAsync();
+  ASSERT_TRUE(RunUntilReal(h, [&] { return t.IsCompleted(); }));
+  ASSERT_TRUE(t.IsCompletedSuccessfully());
+  // Over the room link by hand: the user id the server stamps is the signed-in one.
+  auto session = platform::cloud::Cloud::Of(app)->context()->session();
+  platform::rooms::MessageQueue out, in;
+  auto connectedAs = [&](std::shared_ptr<platform::rooms::RoomLink> link, std::string& user) {
+    const uint32_t conn = link->Open(session);
+    out.Push(0, 0).kind = platform::rooms::MessageKind::Connect;
+    link->Send(conn, out);
+    return RunUntilReal(h, [&] {
+      link->Advance();
+      link->Receive(conn, in);
+      for (; !in.empty(); in.PopFront()) {
+        const auto& m = in.front().msg;
+        if (m.kind == platform::rooms::MessageKind::ConnectedToMaster) user = m.text;
+        if (m.kind == platform::rooms::MessageKind::Disconnected) user = "disconnected";
+      }
+      return !user.empty();
+    }, 5);
+  };
+  std::string user;
+  ASSERT_TRUE(connectedAs(links->rooms, user));
+  EXPECT_EQ(user, t.Result().userId);
+  // A client that puts the token itself in its Hello is turned away.
+  user.clear();
+  auto plain = platform::net::RemoteRoomLink::Create({"127.0.0.1", server->port()});
+  ASSERT_TRUE(plain.ok());
+  ASSERT_TRUE(connectedAs(*plain, user));
+  EXPECT_EQ(user, "disconnected");
 }
 
 }  // namespace
