@@ -1,10 +1,8 @@
 #pragma once
-// One ENet host of the room service and the thread that serves it, in passes of one send interval:
-// it reads every datagram that came, hands the messages to the RoomServer and sends what is due in
-// one reliable packet per peer (a datagram per peer and pass, not per message). The RoomHost binds
-// several shards to one UDP port; the system keeps each client on one of them.
-// Data in the datagram that acks the handshake is dropped by ENet (it resends it): clients send
-// that ack alone.
+// One ENet host of the room service and its thread, in passes of one send interval: read every
+// datagram that came, hand the messages to the RoomServer, send what is due in one reliable packet
+// per peer (a datagram per peer and pass, not per message). Shards of one RoomHost share its port.
+// ENet drops data in the datagram that acks the handshake (and resends it): clients ack alone.
 
 #include <atomic>
 #include <cstdint>
