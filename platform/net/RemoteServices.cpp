@@ -4,6 +4,7 @@
 
 #include "platform/cloud/Cloud.h"
 #include "platform/core/App.h"
+#include "platform/http/Fetcher.h"
 #include "platform/rooms/RoomClient.h"
 
 namespace platform::net {
@@ -20,6 +21,9 @@ platform::data::Result<RemoteServices::Links> RemoteServices::Attach(App& app, s
                                                                           : resources);
       local.ok())
     options.fallbackInstances = std::move(*local);
+  // The game's own fetches (web time, downloads) go to the same server.
+  if (options.tls && !options.caFile.empty())
+    platform::http::Fetcher::TrustAuthority("https://" + parsed->text(), options.caFile);
   auto backend = RemoteBackend::Connect(std::move(options));
   if (!backend.ok()) return platform::data::Error{backend.error()};
   auto rooms = RemoteRoomLink::Create(*parsed);

@@ -11,6 +11,7 @@
 #include "platform/cloud/ClientContext.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/rooms/MessageQueue.h"
+#include "platform/http/Fetcher.h"
 #include "platform/net/RemoteServices.h"
 
 namespace servertest {
@@ -63,6 +64,9 @@ TEST_F(RemoteServicesTls, AGuestSignsInOnlyWhenTheCertificateIsTrusted) {
   EXPECT_FALSE(SignInThrough(Https("localhost")).empty());
   // Plain HTTP to the TLS port gets nowhere either.
   EXPECT_TRUE(SignInThrough("127.0.0.1:" + std::to_string(server->port())).empty());
+  // The game's own fetches from the server (web time, downloads) trust the same certificate.
+  const auto time = platform::http::Fetcher::Fetch({Https("127.0.0.1") + "/.time", {}}, [](httplib::Client*) {});
+  EXPECT_TRUE(time.ok()) << time.error;
   unsetenv("BRISORA_SERVER_CA");  // the system's authorities do not know it
   EXPECT_TRUE(SignInThrough(Https("127.0.0.1")).empty());
 }
