@@ -1,15 +1,25 @@
 // The room service of brisora-server over real loopback sockets: rooms of 15 clients, each room
 // sending 500 remote calls a second to the others. Reports the server thread's CPU per message
 // (in and out), its share of one core, and the delivery delay (send to receipt) at p50 and p99.
-// Clients pump their link continuously (the transport's own delay) or at 60 frames a second as
-// the game does (the delay then includes the wait for the receiver's next frame, and acks and
-// sends ride on fewer datagrams). An iteration is one second of wall time under load.
+// Each client has its own link (socket), as each player's game has. Clients pump their link
+// continuously (the transport's own delay) or at 60 frames a second as the game does (the delay
+// then includes the wait for the receiver's next frame). The clients' own CPU and the datagrams
+// the machine dropped for full socket buffers are reported beside (a drop costs a resend and
+// delays its whole channel: the figures are then the machine's, not the server's). An iteration is
+// one second of wall time under load. BM_ServerIdle: the server's CPU with silent clients.
 
 #include <benchmark/benchmark.h>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -31,15 +41,39 @@ constexpr int kThreads = 8;
 
 double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// UDP datagrams the machine dropped so far for full receive buffers (every process's).
+uint64_t UdpReceiveBufferErrors() {
+  std::ifstream snmp("/proc/net/snmp");
+  std::string line, header;
+  while (std::getline(snmp, line)) {
+    if (line.rfind("Udp:", 0) != 0) continue;
+    if (header.empty()) {
+      header = line;
+      continue;
+    }
+    std::istringstream names(header), values(line);
+    std::string name, value;
+    while (names >> name && values >> value)
+      if (name == "RcvbufErrors") return std::stoull(value);
+  }
+  return 0;
+}
+
 struct Client {
+  std::shared_ptr<platform::net::RemoteRoomLink> link;
   uint32_t conn = 0;
   bool joined = false;
   double nextSend = 0;
 };
 
-// One room's clients on one link (one ENet host), driven by one thread.
+// One room's clients, driven by one thread.
 struct RoomClients {
-  std::shared_ptr<platform::net::RemoteRoomLink> link;
   std::vector<Client> clients;
   std::vector<double> delays;
   uint64_t sent = 0;
@@ -49,14 +83,18 @@ struct RoomClients {
 
 class Load {
  public:
-  Load(int rooms, int pumpHz) : server_(RoomServer::Create()), frame_(pumpHz > 0 ? 1.0 / pumpHz : 0) {
+  Load(int rooms, int pumpHz, int shards) : server_(RoomServer::Create()), frame_(pumpHz > 0 ? 1.0 / pumpHz : 0) {
     platform::Log::SetLevel(platform::LogLevel::Warning);
     host_ = std::make_unique<platform::server::RoomHost>(server_, nullptr);
-    ok_ = host_->Start("127.0.0.1", 0).ok();
-    for (int r = 0; ok_ && r < rooms; ++r) {
-      auto link = platform::net::RemoteRoomLink::Create({"127.0.0.1", host_->port()});
-      if (!link.ok()) ok_ = false;
-      else rooms_.push_back({*link, std::vector<Client>(kPerRoom), {}, 0, {}, {}});
+    ok_ = host_->Start("127.0.0.1", 0, 1024, shards).ok();
+    rooms_.resize(rooms);
+    for (auto& room : rooms_) {
+      room.clients.resize(kPerRoom);
+      for (Client& c : room.clients) {
+        auto link = platform::net::RemoteRoomLink::Create({"127.0.0.1", host_->port()});
+        if (!link.ok()) ok_ = false;
+        else c.link = *link;
+      }
     }
     if (ok_) ok_ = JoinAll();
   }
@@ -64,11 +102,14 @@ class Load {
   platform::server::RoomHost& host() { return *host_; }
 
   // One second of load; the delays of what arrived go to `delays`.
-  void RunSecond(std::vector<double>& delays, uint64_t& sent) {
+  // `send` false: the clients only pump their links. Adds the client threads' CPU to `clientCpu`.
+  void RunSecond(std::vector<double>& delays, uint64_t& sent, double& clientCpu, bool send = true) {
     const double end = Now() + 1.0;
     std::vector<std::thread> threads;
+    std::atomic<double> cpu{0};
     for (int t = 0; t < kThreads; ++t)
-      threads.emplace_back([this, t, end] {
+      threads.emplace_back([this, t, end, send, &cpu] {
+        const double cpuStart = ThreadCpuSeconds();
         while (Now() < end) {
           for (size_t r = t; r < rooms_.size(); r += kThreads) {
             RoomClients& room = rooms_[r];
@@ -76,12 +117,14 @@ class Load {
             if (now < room.nextFrame) continue;
             room.nextFrame = room.nextFrame == 0 ? now + frame_ * r / rooms_.size() : room.nextFrame + frame_;
             if (room.nextFrame < now - 0.1) room.nextFrame = now;
-            Drive(room, true);
+            Drive(room, send);
           }
           std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+        cpu.fetch_add(ThreadCpuSeconds() - cpuStart);
       });
     for (auto& th : threads) th.join();
+    clientCpu += cpu.load();
     for (auto& room : rooms_) {
       delays.insert(delays.end(), room.delays.begin(), room.delays.end());
       room.delays.clear();
@@ -94,14 +137,14 @@ class Load {
   bool JoinAll() {
     for (size_t r = 0; r < rooms_.size(); ++r)
       for (Client& c : rooms_[r].clients) {
-        c.conn = rooms_[r].link->Open(nullptr);
+        c.conn = c.link->Open(nullptr);
         rooms_[r].out.Push(0, 0).kind = MessageKind::Connect;
         Message& join = rooms_[r].out.Push(0, 0);
         join.kind = MessageKind::JoinRoom;
         join.name = "room-" + std::to_string(r);
         join.code = static_cast<int32_t>(JoinMode::JoinOrCreate);
         join.flags = kFlagOpen | kFlagVisible;
-        rooms_[r].link->Send(c.conn, rooms_[r].out);
+        c.link->Send(c.conn, rooms_[r].out);
       }
     const double deadline = Now() + 30;
     while (Now() < deadline) {
@@ -117,10 +160,10 @@ class Load {
   }
 
   void Drive(RoomClients& room, bool send) {
-    room.link->Advance();
+    for (Client& c : room.clients) c.link->Advance();
     const double now = Now();
     for (Client& c : room.clients) {
-      room.link->Receive(c.conn, room.in);
+      c.link->Receive(c.conn, room.in);
       for (; !room.in.empty(); room.in.PopFront()) {
         const Message& m = room.in.front().msg;
         if (m.kind == MessageKind::JoinedRoom) c.joined = true;
@@ -134,7 +177,7 @@ class Load {
       call.name = "Bench";
       call.text = "Ping";
       call.args.emplace_back(now);
-      room.link->Send(c.conn, room.out);
+      c.link->Send(c.conn, room.out);
       ++room.sent;
     }
   }
@@ -146,38 +189,76 @@ class Load {
   bool ok_ = false;
 };
 
+// What the server did over the iterations, beside the clients' cost and the machine's drops.
+struct Measure {
+  explicit Measure(Load& load)
+      : load_(load), stats_(load.host().stats(true)), cpu_(load.host().cpuSeconds()), drops_(UdpReceiveBufferErrors()) {}
+  void Report(benchmark::State& state, double clientCpu) const {
+    const double seconds = static_cast<double>(state.iterations());
+    const double cpu = load_.host().cpuSeconds() - cpu_;
+    const auto after = load_.host().stats(true);
+    const double in = static_cast<double>(after.messagesIn - stats_.messagesIn);
+    const double out = static_cast<double>(after.messagesOut - stats_.messagesOut);
+    state.counters["server_cores"] = cpu / seconds;
+    state.counters["server_us_per_msg_in"] = in > 0 ? cpu / in * 1e6 : 0;
+    state.counters["server_us_per_delivery"] = out > 0 ? cpu / out * 1e6 : 0;
+    state.counters["client_cores"] = clientCpu / seconds;
+    state.counters["udp_drops_per_s"] = static_cast<double>(UdpReceiveBufferErrors() - drops_) / seconds;
+    state.counters["server_drops_per_s"] = static_cast<double>(after.socketDrops - stats_.socketDrops) / seconds;
+    state.counters["longest_pass_ms"] = after.longestPassSeconds * 1e3;
+  }
+
+ private:
+  Load& load_;
+  platform::server::RoomHost::Stats stats_;
+  double cpu_;
+  uint64_t drops_;
+};
+
 void BM_ServerRooms(benchmark::State& state) {
-  Load load(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  Load load(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
   if (!load.ok()) {
     state.SkipWithError("the clients did not all join");
     return;
   }
   std::vector<double> delays;
   uint64_t sent = 0;
-  const auto before = load.host().stats();
-  const double cpuBefore = load.host().cpuSeconds();
-  for (auto _ : state) load.RunSecond(delays, sent);
-  const double cpu = load.host().cpuSeconds() - cpuBefore;
-  const auto after = load.host().stats();
+  double clientCpu = 0;
+  const Measure measure(load);
+  for (auto _ : state) load.RunSecond(delays, sent, clientCpu);
+  measure.Report(state, clientCpu);
   const double seconds = static_cast<double>(state.iterations());
-  const double in = static_cast<double>(after.messagesIn - before.messagesIn);
-  const double out = static_cast<double>(after.messagesOut - before.messagesOut);
   std::sort(delays.begin(), delays.end());
   auto pct = [&](double p) { return delays.empty() ? 0.0 : delays[static_cast<size_t>(p * (delays.size() - 1))]; };
   state.counters["sent_per_s"] = static_cast<double>(sent) / seconds;
   state.counters["delivered_per_s"] = static_cast<double>(delays.size()) / seconds;
-  state.counters["server_cores"] = cpu / seconds;
-  state.counters["server_us_per_msg_in"] = in > 0 ? cpu / in * 1e6 : 0;
-  state.counters["server_us_per_delivery"] = out > 0 ? cpu / out * 1e6 : 0;
   state.counters["p50_ms"] = pct(0.50) * 1e3;
   state.counters["p99_ms"] = pct(0.99) * 1e3;
 }
-// {rooms, client pumps a second (0: continuously)}
+
+void BM_ServerIdle(benchmark::State& state) {
+  Load load(static_cast<int>(state.range(0)), 0, 1);
+  if (!load.ok()) {
+    state.SkipWithError("the clients did not all join");
+    return;
+  }
+  std::vector<double> delays;
+  uint64_t sent = 0;
+  double clientCpu = 0;
+  const Measure measure(load);
+  for (auto _ : state) load.RunSecond(delays, sent, clientCpu, false);
+  measure.Report(state, clientCpu);
+}
+BENCHMARK(BM_ServerIdle)->ArgNames({"rooms"})->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// {rooms, client pumps a second (0: continuously), server threads}
 BENCHMARK(BM_ServerRooms)
-    ->ArgNames({"rooms", "pump_hz"})
-    ->Args({5, 0})
-    ->Args({50, 0})
-    ->Args({50, 60})
+    ->ArgNames({"rooms", "pump_hz", "threads"})
+    ->Args({5, 0, 1})
+    ->Args({50, 0, 1})
+    ->Args({50, 60, 1})
+    ->Args({50, 0, 2})
+    ->Args({50, 60, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/cloud/EmbeddedBackend.h"
+#include "server/RoomTickets.h"
 
 namespace platform::server {
 
@@ -28,10 +29,12 @@ class BackendGateway {
   platform::cloud::Outcome Run(platform::cloud::Operation op) const;
   // The account a token names.
   std::optional<platform::cloud::Account> AccountOf(std::string_view token) const;
+  RoomTickets& roomTickets() const { return tickets_; }
 
  private:
   std::shared_ptr<platform::cloud::EmbeddedBackend> backend_;
   mutable std::atomic<uint64_t> nextSession_{uint64_t(1) << 40};  // apart from the backend's own
+  mutable RoomTickets tickets_;
 };
 
 }  // namespace platform::server

@@ -13,6 +13,7 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
   s->backend_ = std::move(*backend);
   s->rooms_ = platform::rooms::RoomServer::Create();
   s->rest_ = std::make_unique<RestService>(s->backend_);
+  s->rest_->gateway().roomTickets().set_required(!options.certFile.empty());
   // Any free port: one whose number is free for both TCP and UDP.
   const int attempts = options.port == 0 ? 20 : 1;
   platform::data::Status started;
@@ -21,7 +22,7 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
     HttpOptions http{.host = options.host, .port = options.port, .certFile = options.certFile, .keyFile = options.keyFile};
     if (started = s->http_->Start(http); !started.ok()) return platform::data::Error{started.error()};
     s->roomHost_ = std::make_unique<RoomHost>(s->rooms_, &s->rest_->gateway());
-    if (started = s->roomHost_->Start(options.host, s->http_->port()); started.ok()) break;
+    if (started = s->roomHost_->Start(options.host, s->http_->port(), 1024, options.roomThreads); started.ok()) break;
     s->http_->Stop();
   }
   if (!started.ok()) return platform::data::Error{started.error()};

@@ -174,6 +174,11 @@ RestAnswer RestService::Auth(const RestRequest& request) {
     return RestAnswer{200, Dump(OrderedJson{{"uid", account->uid}, {"anonymous", account->anonymous}}),
                       "application/json", {}};
   }
+  if (p == "/.auth/room-ticket" && post) {
+    if (!gateway_.AccountOf(request.token)) return Unauthorised();
+    return RestAnswer{200, Dump(OrderedJson{{"ticket", gateway_.roomTickets().Issue(request.token)}}),
+                      "application/json", {}};
+  }
   Operation op;
   if (post && p == "/.auth/anonymous") {
     op.kind = OpKind::SignInAnonymous;
@@ -185,7 +190,7 @@ RestAnswer RestService::Auth(const RestRequest& request) {
   } else if (post && p == "/.auth/signout") {
     op.kind = OpKind::SignOut;
   } else {
-    return Error(404, "sign-in: /.auth/anonymous, /.auth/games, /.auth/signout, /.auth/session");
+    return Error(404, "sign-in: /.auth/anonymous, /.auth/games, /.auth/signout, /.auth/session, /.auth/room-ticket");
   }
   // A stale token signs in afresh rather than failing.
   if (!session) session = gateway_.SessionFor("");

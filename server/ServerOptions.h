@@ -1,7 +1,8 @@
 #pragma once
 // brisora-server's command line: --data-dir DIR (required), --listen HOST:PORT (loopback by
 // default; TCP for HTTP and UDP for rooms on the same port, 0 = any free port), --tls-cert FILE
-// --tls-key FILE, --resources DIR, --port-file FILE (the bound port is written there).
+// --tls-key FILE, --resources DIR, --port-file FILE (the bound port is written there),
+// --room-threads N (threads serving the room port, 1 to 16).
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,7 @@ struct ServerOptions {
   std::string certFile, keyFile;
   std::filesystem::path resourceDir;
   std::filesystem::path portFile;
+  int roomThreads = 2;
 
   static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();

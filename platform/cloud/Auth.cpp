@@ -47,6 +47,7 @@ std::string IdField(std::string_view text, std::string_view name) {
 // What a session file holds; `damaged` when it is not the JSON we write.
 struct KeptSession {
   std::string uid, secret;
+  bool anonymous = true;
   bool damaged = false;
 };
 
@@ -56,6 +57,7 @@ KeptSession ReadKeptSession(std::string_view text) {
   if (doc.ok() && doc->is_object()) {
     k.uid = Member(*doc, "uid");
     k.secret = Member(*doc, "secret");
+    if (auto it = doc->find("anonymous"); it != doc->end() && it->is_boolean()) k.anonymous = it->get<bool>();
   }
   k.damaged = k.uid.empty() || k.secret.empty();
   if (k.uid.empty()) k.uid = IdField(text, "uid");
@@ -82,20 +84,59 @@ void Auth::Restore() {
     return;
   }
   const KeptSession kept = ReadKeptSession(*text);
+  if (cloud->backend().checksSessionsRemotely()) return RestoreThenCheck(kept.uid, kept.secret, kept.anonymous, kept.damaged);
   auto account = cloud->backend().ValidateSession(kept.uid, kept.secret);
-  if (!account) {
-    const std::string why = kept.damaged ? "is damaged" : "is not valid any more";
-    Log::Warning("sign-in: the stored session " + why + "; signed out" +
-                 (kept.uid.empty() ? std::string() : " (user " + kept.uid + ")") + SetAside(kept.damaged));
-    return;
-  }
-  if (kept.damaged) {
-    Log::Warning("sign-in: the stored session was damaged; user " + kept.uid + " recovered" + SetAside(true));
-    Remember(kept.uid, kept.secret, account->anonymous);
-  }
+  if (!account) return Refuse(kept.uid, kept.damaged);
+  if (kept.damaged) Recover(kept.uid, kept.secret, account->anonymous);
   user_ = UserInfo{account->uid, account->anonymous};
   secret_ = kept.secret;
   Bind(kept.uid, kept.secret);
+}
+
+void Auth::Refuse(const std::string& uid, bool damaged) {
+  const std::string why = damaged ? "is damaged" : "is not valid any more";
+  Log::Warning("sign-in: the stored session " + why + "; signed out" +
+               (uid.empty() ? std::string() : " (user " + uid + ")") + SetAside(damaged));
+}
+
+void Auth::Recover(const std::string& uid, const std::string& secret, bool anonymous) {
+  Log::Warning("sign-in: the stored session was damaged; user " + uid + " recovered" + SetAside(true));
+  Remember(uid, secret, anonymous);
+}
+
+// A server's answer takes a round trip: the kept user is current at once and the check follows.
+void Auth::RestoreThenCheck(const std::string& uid, const std::string& secret, bool anonymous, bool damaged) {
+  if (uid.empty() || secret.empty()) return Refuse(uid, damaged);
+  user_ = UserInfo{uid, anonymous};
+  secret_ = secret;
+  Bind(uid, secret);
+  Operation op;
+  op.kind = OpKind::CheckSession;
+  op.text = uid;
+  op.secret = secret;
+  op.session = Cloud::Of(app_)->context()->session();
+  op.answer = [self = std::weak_ptr<Auth*>(self_), generation = generation_, uid, damaged](Outcome o) {
+    auto alive = self.lock();
+    if (Auth* auth = alive ? *alive : nullptr; auth && generation == auth->generation_)
+      auth->OnSessionChecked(uid, damaged, o);
+  };
+  Cloud::Of(app_)->backend().Submit(std::move(op));
+}
+
+void Auth::OnSessionChecked(const std::string& uid, bool damaged, const Outcome& o) {
+  if (o.ok()) {
+    user_->isAnonymous = o.anonymous;
+    if (damaged) Recover(uid, secret_, o.anonymous);
+    return;
+  }
+  if (o.error.code != ErrorCode::PermissionDenied && o.error.code != ErrorCode::NotFound) {
+    // Unreachable or failing: no answer about the session, which stays for the next start.
+    Log::Warning("sign-in: the stored session could not be checked (" + o.error.message + "); user " + uid +
+                 " stays signed in");
+    return;
+  }
+  Refuse(uid, damaged);
+  SignOut();
 }
 
 void Auth::Bind(const std::string& uid, const std::string& secret) {

@@ -2,9 +2,10 @@
 // Sign-in of one App (a per-App service), like the engine's auth client: anonymous (guest) sign-in,
 // sign-in with a games-service id token ("gs:<games account id>:<signed nonce>", refused unless
 // the games service signed it; one games account is always the same user, never the guest's),
-// sign-out. The signed-in user is kept in
-// <dataDir>/cloud/session.json and restored when the App next creates its Auth (CurrentUser() is
-// set at once). A damaged file still restores the user when its id and secret read; a file that
+// sign-out. The signed-in user is kept in <dataDir>/cloud/session.json and restored when the App
+// next creates its Auth (CurrentUser() is set at once; a remote backend checks it afterwards, off
+// the App's loop: an answer that the session is unknown signs out, no answer keeps it). A damaged
+// file still restores the user when its id and secret read; a file that
 // cannot restore one is never deleted but kept aside (session.json.corrupt-<time>, or .invalid-
 // when the backend no longer knows the session), and the log names its user id. Completions arrive
 // on the App's loop. Tokens and session secrets are never logged.
@@ -67,6 +68,10 @@ class Auth : public platform::Service {
   void Adopt(const Session& s);
   void Bind(const std::string& uid, const std::string& secret);
   void Restore();
+  void RestoreThenCheck(const std::string& uid, const std::string& secret, bool anonymous, bool damaged);
+  void OnSessionChecked(const std::string& uid, bool damaged, const Outcome& o);
+  void Refuse(const std::string& uid, bool damaged);
+  void Recover(const std::string& uid, const std::string& secret, bool anonymous);
   void Remember(const std::string& uid, const std::string& secret, bool anonymous);
   void Forget();
   // Moves the session file aside; the text to append to the log line.

@@ -28,6 +28,9 @@ class Backend {
   virtual void Submit(Operation op) = 0;
   // Whether a kept sign-in (uid and session secret) still names an account.
   virtual std::optional<Account> ValidateSession(std::string_view uid, std::string_view secret) const = 0;
+  // True when ValidateSession is a round trip to elsewhere: a kept sign-in is then checked by a
+  // CheckSession operation (text uid, secret) instead, which never holds the App's loop.
+  virtual bool checksSessionsRemotely() const { return false; }
   // The time endpoint (GET answers "MM/dd/yyyy HH:mm:ss"), or "".
   virtual std::string timeUrl() const = 0;
   // What the simulated games service signs its tokens with; "" when unknown here.

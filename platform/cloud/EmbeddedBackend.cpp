@@ -408,6 +408,12 @@ void EmbeddedBackend::Execute(Operation& op, Done& done) {
     case OpKind::SignInGames:
     case OpKind::SignOut:
     case OpKind::BindSession: ExecuteAuth(op, done); return;
+    case OpKind::CheckSession:
+      if (!ValidateSession(op.text, op.secret)) done.outcome = Outcome::Failure(ErrorCode::PermissionDenied, "unknown session");
+      return;
+    case OpKind::RoomTicket:
+      done.outcome = Outcome::Failure(ErrorCode::InvalidArgument, "room tickets are brisora-server's");
+      return;
     case OpKind::PutObject:
     case OpKind::ObjectUrl: ExecuteStorage(op, done); return;
     case OpKind::RemoveListener: engine_->RemoveListener(op.listener->id); return;

@@ -24,7 +24,8 @@ struct ValueChangedEvent;
 enum class OpKind {
   Read, Set, SetRaw, Update, CompareAndSet, Increment,           // database
   AddListener, RemoveListener, ListenerError, CloseSession,      // listeners and sessions
-  SignInAnonymous, SignInGames, SignOut, BindSession,             // sign-in
+  SignInAnonymous, SignInGames, SignOut, BindSession, CheckSession,  // sign-in
+  RoomTicket,                                                     // brisora-server: text token
   PutObject, ObjectUrl,                                           // file storage
   Seed,                                                           // operator data
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <mutex>
 
 #include "platform/http/Url.h"
 
@@ -22,7 +24,23 @@ Response Failure(ResultKind kind, std::string error, int status = 0) {
   return r;
 }
 
+std::mutex authoritiesMutex;
+std::map<std::string, std::string> authorities;  // origin -> CA file
+
+std::string AuthorityFor(const std::string& origin) {
+  std::lock_guard lock(authoritiesMutex);
+  auto it = authorities.find(origin);
+  return it == authorities.end() ? std::string() : it->second;
+}
+
 }  // namespace
+
+void Fetcher::TrustAuthority(const std::string& url, const std::string& caFile) {
+  const std::optional<Url> parsed = Url::Parse(url);
+  if (!parsed) return;
+  std::lock_guard lock(authoritiesMutex);
+  authorities[parsed->Origin()] = caFile;
+}
 
 Response Fetcher::Fetch(const FetchJob& job, const ClientWatch& watch) {
   const std::optional<Url> url = Url::Parse(job.url);
@@ -41,6 +59,10 @@ Response Fetcher::FetchHttp(const FetchJob& job, const Url& url, const ClientWat
   client.set_read_timeout(timeout);
   client.set_write_timeout(timeout);
   client.set_follow_location(true);
+  if (url.scheme == "https") {
+    client.enable_server_certificate_verification(true);
+    if (const std::string ca = AuthorityFor(url.Origin()); !ca.empty()) client.set_ca_cert_path(ca);
+  }
   httplib::Headers headers;
   for (const auto& [name, value] : job.options.headers) headers.emplace(name, value);
 

@@ -1,6 +1,7 @@
 #pragma once
 // One blocking GET, run on a worker thread: http(s) through cpp-httplib, file:// from the disk.
-// The time-out bounds the connection, each wait for data and the whole body.
+// The time-out bounds the connection, each wait for data and the whole body. HTTPS verifies the
+// server's certificate.
 
 #include <functional>
 #include <string>
@@ -25,6 +26,9 @@ class Fetcher {
   using ClientWatch = std::function<void(httplib::Client*)>;
 
   static Response Fetch(const FetchJob& job, const ClientWatch& watch);
+  // HTTPS to the origin of `url` trusts the certificate authorities in `caFile` instead of the
+  // system's (a brisora-server with its own certificate). Any thread.
+  static void TrustAuthority(const std::string& url, const std::string& caFile);
 
  private:
   static Response FetchHttp(const FetchJob& job, const struct Url& url, const ClientWatch& watch);

@@ -17,7 +17,10 @@ std::unique_ptr<httplib::Client> HttpEndpoint::NewClient(int readTimeoutSeconds)
   client->set_connection_timeout(timeout_, 0);
   client->set_read_timeout(readTimeoutSeconds, 0);
   client->set_write_timeout(timeout_, 0);
-  if (tls_ && !caFile_.empty()) client->set_ca_cert_path(caFile_);
+  if (tls_) {
+    client->enable_server_certificate_verification(true);
+    if (!caFile_.empty()) client->set_ca_cert_path(caFile_);
+  }
   return client;
 }
 

@@ -145,6 +145,8 @@ void RemoteBackend::Execute(Operation& op, Outcome& out) {
     case OpKind::SignInGames:
     case OpKind::SignOut:
     case OpKind::BindSession: ExecuteAuth(op, out); return;
+    case OpKind::CheckSession: CheckSession(op, out); return;
+    case OpKind::RoomTicket: IssueRoomTicket(op, out); return;
     case OpKind::PutObject:
     case OpKind::ObjectUrl: ExecuteStorage(op, out); return;
     case OpKind::AddListener: AddListener(op); return;
@@ -216,6 +218,36 @@ void RemoteBackend::ExecuteAuth(Operation& op, Outcome& out) {
   out.text = uid;
   out.anonymous = doc.value("anonymous", anonymous);
   out.secret = token.substr(dot + 1);
+}
+
+void RemoteBackend::CheckSession(Operation& op, Outcome& out) {
+  const std::string token = op.text + "." + op.secret;
+  const HttpReply r = endpoint_.Send(*client_, "GET", "/.auth/session", {}, token);
+  out = FailureOf(r);
+  if (!out.ok()) return;
+  auto doc = OrderedJson::parse(r.body, nullptr, false);
+  if (!doc.is_object() || doc.value("uid", std::string()) != op.text) {
+    out = Outcome::Failure(ErrorCode::Failed, "the server's session answer is malformed");
+    return;
+  }
+  out.text = op.text;
+  out.anonymous = doc.value("anonymous", true);
+}
+
+void RemoteBackend::RequestRoomTicket(std::string token, std::function<void(std::string)> done) {
+  Operation op;
+  op.kind = OpKind::RoomTicket;
+  op.text = std::move(token);
+  op.answer = [done = std::move(done)](Outcome o) { done(o.ok() ? o.text : std::string()); };
+  Submit(std::move(op));
+}
+
+void RemoteBackend::IssueRoomTicket(Operation& op, Outcome& out) {
+  const HttpReply r = endpoint_.Send(*client_, "POST", "/.auth/room-ticket", "{}", op.text);
+  out = FailureOf(r);
+  if (!out.ok()) return;
+  auto doc = OrderedJson::parse(r.body, nullptr, false);
+  out.text = doc.is_object() ? doc.value("ticket", std::string()) : std::string();
 }
 
 void RemoteBackend::ExecuteStorage(Operation& op, Outcome& out) {

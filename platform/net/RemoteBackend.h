@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,9 +47,12 @@ class RemoteBackend : public platform::cloud::Backend {
   void Submit(platform::cloud::Operation op) override;
   std::optional<platform::cloud::Account> ValidateSession(std::string_view uid,
                                                           std::string_view secret) const override;
+  bool checksSessionsRemotely() const override { return true; }
   std::string timeUrl() const override { return endpoint_.baseUrl() + "/.time"; }
   const std::string& gamesServiceKey() const override { return options_.gamesServiceKey; }
   const HttpEndpoint& endpoint() const { return endpoint_; }
+  // A single-use room ticket for `token`, asked on the worker; `done` runs there ("" on failure).
+  void RequestRoomTicket(std::string token, std::function<void(std::string)> done);
 
  private:
   using Outcome = platform::cloud::Outcome;
@@ -58,6 +62,8 @@ class RemoteBackend : public platform::cloud::Backend {
   void Execute(Operation& op, Outcome& out);
   void ExecuteDatabase(Operation& op, Outcome& out);
   void ExecuteAuth(Operation& op, Outcome& out);
+  void CheckSession(Operation& op, Outcome& out);
+  void IssueRoomTicket(Operation& op, Outcome& out);
   void ExecuteStorage(Operation& op, Outcome& out);
   void AddListener(Operation& op);
   void RemoveListeners(uint64_t listenerId, uint64_t session);

@@ -65,6 +65,7 @@ uint32_t RemoteRoomLink::Open(std::shared_ptr<const platform::cloud::SessionLink
     c->peer->data = c.get();
     enet_peer_timeout(c->peer, 0, kTimeoutMinMs, kTimeoutMaxMs);
     enet_host_flush(host_);
+    AskTicket(*c);
   } else {
     Log::Warning("rooms: cannot reach " + address_.text());
     Break(*c, DisconnectCause::ExceptionOnConnect);
@@ -97,10 +98,10 @@ bool RemoteRoomLink::Send(uint32_t id, platform::rooms::MessageQueue& out) {
     return false;
   }
   if (out.empty()) return true;
-  std::vector<uint8_t>& packet = c->connected ? scratch_ : c->pending;
-  if (c->connected || packet.empty()) RoomPacket::BeginMessages(packet);
+  std::vector<uint8_t>& packet = c->helloSent ? scratch_ : c->pending;
+  if (c->helloSent || packet.empty()) RoomPacket::BeginMessages(packet);
   for (; !out.empty(); out.PopFront()) RoomPacket::AppendMessage(out.front().msg, packet);
-  if (c->connected) {
+  if (c->helloSent) {
     SendPacket(*c, packet);
     enet_host_flush(host_);
   }
@@ -109,12 +110,53 @@ bool RemoteRoomLink::Send(uint32_t id, platform::rooms::MessageQueue& out) {
 
 void RemoteRoomLink::OnConnect(Connection& c) {
   c.connected = true;
-  RoomPacket::Hello(c.account ? c.account->token() : std::string(), scratch_);
+  MaybeHello(c);
+}
+
+void RemoteRoomLink::AskTicket(Connection& c) {
+  if (!ticketSource_ || !c.account || c.account->token().empty()) return;
+  c.awaitingTicket = true;
+  ticketSource_(c.account->token(), [tickets = tickets_, id = c.id](std::string ticket) {
+    std::lock_guard lock(tickets->mutex);
+    tickets->ready[id] = std::move(ticket);
+    tickets->any = true;
+  });
+}
+
+void RemoteRoomLink::TakeTickets() {
+  if (!tickets_->any.load()) return;
+  std::unordered_map<uint32_t, std::string> ready;
+  {
+    std::lock_guard lock(tickets_->mutex);
+    ready.swap(tickets_->ready);
+    tickets_->any = false;
+  }
+  for (auto& [id, ticket] : ready) {
+    Connection* c = Find(id);
+    if (!c || !c->awaitingTicket) continue;
+    c->awaitingTicket = false;
+    if (ticket.empty()) {
+      Log::Warning("rooms: the server gave no room ticket");
+      Break(*c, DisconnectCause::ExceptionOnConnect);
+      continue;
+    }
+    c->ticket = std::move(ticket);
+    MaybeHello(*c);
+  }
+}
+
+// The Hello goes once the handshake is done and, with a ticket source, the ticket is here.
+void RemoteRoomLink::MaybeHello(Connection& c) {
+  if (!c.connected || c.helloSent || c.awaitingTicket || c.gone) return;
+  c.helloSent = true;
+  const std::string token = c.account ? c.account->token() : std::string();
+  RoomPacket::Hello(ticketSource_ && !c.ticket.empty() ? c.ticket : token, scratch_);
   SendPacket(c, scratch_);
   if (!c.pending.empty()) {
     SendPacket(c, c.pending);
     c.pending.clear();
   }
+  enet_host_flush(host_);
 }
 
 void RemoteRoomLink::OnPacket(Connection& c, const uint8_t* data, size_t size) {
@@ -152,11 +194,15 @@ void RemoteRoomLink::Break(Connection& c, DisconnectCause cause) {
 }
 
 void RemoteRoomLink::Advance() {
+  TakeTickets();
   ENetEvent event;
   while (enet_host_service(host_, &event, 0) > 0) {
     auto* c = event.peer ? static_cast<Connection*>(event.peer->data) : nullptr;
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT:
+        // The handshake's ack leaves alone: a server that reads datagrams in batches takes data
+        // only after the datagram that completed the connection.
+        enet_host_flush(host_);
         if (c) OnConnect(*c);
         break;
       case ENET_EVENT_TYPE_RECEIVE:

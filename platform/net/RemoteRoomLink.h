@@ -4,11 +4,17 @@
 // session token, from which the server takes the connection's user. Everything runs on the
 // client App's loop and never blocks: Send queues and flushes, Advance services the host.
 // A peer that cannot connect or times out reads as Disconnected (ExceptionOnConnect before the
-// handshake, ClientTimeout after); the game's own reconnect paths take it from there.
+// handshake, ClientTimeout after); the game's own reconnect paths take it from there. With a
+// ticket source (the HTTP side is TLS) the Hello carries a single-use room ticket asked for over
+// HTTP instead of the token, which then never crosses the plain UDP; no ticket: ExceptionOnConnect.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -38,18 +44,34 @@ class RemoteRoomLink : public platform::rooms::RoomLink {
   double Now() const override;
   void Drop(uint32_t id, platform::rooms::DisconnectCause cause) override;
 
+  // Asks for a room ticket for a token; `done` may run on any thread, with "" on failure.
+  using TicketSource = std::function<void(std::string token, std::function<void(std::string)> done)>;
+  void SetTicketSource(TicketSource source) { ticketSource_ = std::move(source); }
+
  private:
   struct Connection {
     uint32_t id = 0;
     ENetPeer* peer = nullptr;
     std::shared_ptr<const platform::cloud::SessionLink> account;
-    bool connected = false, gone = false;
-    std::vector<uint8_t> pending;  // a Messages packet waiting for the handshake
+    bool connected = false, gone = false, helloSent = false;
+    bool awaitingTicket = false;
+    std::string ticket;
+    std::vector<uint8_t> pending;  // a Messages packet waiting for the Hello
     platform::rooms::MessageQueue in;
   };
 
   Connection* Find(uint32_t id);
+  // Answers that came from the ticket source, by connection id; owned with the link.
+  struct Tickets {
+    std::mutex mutex;
+    std::unordered_map<uint32_t, std::string> ready;
+    std::atomic<bool> any{false};
+  };
+
   void OnConnect(Connection& c);
+  void AskTicket(Connection& c);
+  void TakeTickets();
+  void MaybeHello(Connection& c);
   void OnPacket(Connection& c, const uint8_t* data, size_t size);
   void Break(Connection& c, platform::rooms::DisconnectCause cause);
   void SendPacket(Connection& c, const std::vector<uint8_t>& bytes);
@@ -61,6 +83,8 @@ class RemoteRoomLink : public platform::rooms::RoomLink {
   std::vector<uint8_t> scratch_;
   platform::rooms::Message message_;
   platform::rooms::MessageLimits limits_;
+  TicketSource ticketSource_;
+  std::shared_ptr<Tickets> tickets_ = std::make_shared<Tickets>();
   // Server clock: the last reading and when it came.
   double clockAt_ = 0;
   std::chrono::steady_clock::time_point clockRead_ = std::chrono::steady_clock::now();

@@ -5,6 +5,14 @@
 namespace platform::net {
 
 platform::data::Result<ServerAddress> ServerAddress::Parse(std::string_view text, bool anyPort) {
+  bool tls = false;
+  for (const std::string_view scheme : {"https://", "http://"}) {
+    if (text.substr(0, scheme.size()) != scheme) continue;
+    if (anyPort) return platform::data::Error{"a listen address is HOST:PORT, without a scheme"};
+    tls = scheme == "https://";
+    text.remove_prefix(scheme.size());
+    if (!text.empty() && text.back() == '/') text.remove_suffix(1);
+  }
   const size_t colon = text.rfind(':');
   if (colon == std::string_view::npos || colon == 0)
     return platform::data::Error{"a server address is HOST:PORT, not \"" + std::string(text) + "\""};
@@ -15,7 +23,7 @@ platform::data::Result<ServerAddress> ServerAddress::Parse(std::string_view text
   const auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
   if (ec != std::errc() || end != portText.data() + portText.size() || port < (anyPort ? 0 : 1) || port > 65535)
     return platform::data::Error{"bad port in server address \"" + std::string(text) + "\""};
-  return ServerAddress{std::string(host), port};
+  return ServerAddress{std::string(host), port, tls};
 }
 
 std::string ServerAddress::text() const {

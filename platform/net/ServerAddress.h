@@ -1,6 +1,7 @@
 #pragma once
 // "HOST:PORT" of a brisora-server: its HTTP endpoint (TCP) and its room service (UDP) share the
-// port number. A host may be a name, an IPv4 address or a bracketed IPv6 address.
+// port number. A host may be a name, an IPv4 address or a bracketed IPv6 address. A game's address
+// may start with https:// (the HTTP side speaks TLS) or http://; a listen address has no scheme.
 
 #include <string>
 #include <string_view>
@@ -12,8 +13,9 @@ namespace platform::net {
 struct ServerAddress {
   std::string host = "127.0.0.1";
   int port = 0;
+  bool tls = false;
 
-  // `anyPort`: port 0 (any free one) is allowed, for a server's own address.
+  // `anyPort`: port 0 (any free one) is allowed and a scheme is not, for a server's own address.
   static platform::data::Result<ServerAddress> Parse(std::string_view text, bool anyPort = false);
   std::string text() const;
 };

@@ -6,6 +6,7 @@
 #include "ServerTestKit.h"
 #include "platform/cloud/Auth.h"
 #include "platform/cloud/Database.h"
+#include "platform/data/AtomicFile.h"
 #include "platform/net/RemoteServices.h"
 
 namespace servertest {
@@ -134,6 +135,56 @@ TEST(RemoteBackendStart, AGameStartedBeforeItsServerSignsInOnceTheServerIsUp) {
   auto online = Auth::GetInstance().SignInAnonymouslyAsync();
   ASSERT_TRUE(RunUntilReal(h, [&] { return online.IsCompleted(); }));
   EXPECT_TRUE(online.IsCompletedSuccessfully()) << online.Error().message;
+}
+
+// A game that starts with a kept sign-in does not wait for the server: the user is current at
+// once, and the server's answer decides afterwards. No answer (server down) keeps the session.
+TEST(RemoteBackendRestore, AKeptSessionIsCurrentAtOnceAndOnlyARefusalSignsItOut) {
+  testkit::TempDir dir;
+  auto server = StartServer(dir);
+  ASSERT_TRUE(server);
+  std::string address = "127.0.0.1:" + std::to_string(server->port());
+  const auto session = dir / "game" / "cloud" / "session.json";
+  // Starts the game on the kept session; whether it is signed in after `seconds`.
+  auto start = [&](double seconds, const std::string& uid, bool expectSignedOut) {
+    platform::Harness h;
+    platform::App& app = h.AddApp({.dataDir = dir / "game"});
+    if (!platform::net::RemoteServices::Attach(app, address).ok()) return false;
+    platform::App::Scope s(app);
+    Auth& auth = Auth::GetInstance();
+    EXPECT_TRUE(auth.CurrentUser() && auth.CurrentUser()->userId == uid);
+    RunUntilReal(h, [&] { return expectSignedOut && !auth.IsSignedIn(); }, seconds);
+    return auth.IsSignedIn();
+  };
+  std::string uid;
+  {
+    platform::Harness h;
+    platform::App& app = h.AddApp({.dataDir = dir / "game"});
+    ASSERT_TRUE(platform::net::RemoteServices::Attach(app, address).ok());
+    platform::App::Scope s(app);
+    auto t = Auth::GetInstance().SignInAnonymouslyAsync();
+    ASSERT_TRUE(RunUntilReal(h, [&] { return t.IsCompleted(); }));
+    ASSERT_TRUE(t.IsCompletedSuccessfully());
+    uid = t.Result().userId;
+  }
+  const auto kept = platform::data::AtomicFile::Read(session);
+  ASSERT_TRUE(kept.ok());
+
+  EXPECT_TRUE(start(1, uid, false));
+  server.reset();  // no answer: still signed in, the file stays
+  EXPECT_TRUE(start(1, uid, false));
+  EXPECT_TRUE(std::filesystem::exists(session));
+
+  server = StartServer(dir);
+  ASSERT_TRUE(server);
+  address = "127.0.0.1:" + std::to_string(server->port());
+  ASSERT_TRUE(platform::data::AtomicFile::Write(session, R"({"uid": ")" + uid + R"(", "secret": "forged"})").ok());
+  EXPECT_FALSE(start(5, uid, true));
+  EXPECT_FALSE(std::filesystem::exists(session));  // kept aside, not deleted
+  bool aside = false;
+  for (const auto& e : std::filesystem::directory_iterator(session.parent_path()))
+    aside = aside || e.path().filename().string().rfind("session.json.invalid-", 0) == 0;
+  EXPECT_TRUE(aside);
 }
 
 }  // namespace

@@ -81,6 +81,29 @@ TEST_F(RoomHostTest, ARemoteCallClaimingAnotherSenderCarriesItsOwn) {
   EXPECT_EQ(got.text, "Method");
 }
 
+TEST_F(RoomHostTest, ARemoteCallReachesPlayersOnEveryThreadOfTheServer) {
+  // Each link is a socket of its own; the system spreads sockets over the server's threads.
+  std::vector<std::shared_ptr<platform::net::RemoteRoomLink>> links{link};
+  std::vector<uint32_t> conns(8);
+  for (size_t i = 0; i < conns.size(); ++i) {
+    if (i > 0) links.push_back(*platform::net::RemoteRoomLink::Create({"127.0.0.1", server->port()}));
+    link = links[i];
+    ASSERT_GT(Join(conns[i]), 0) << i;
+  }
+  link = links[0];
+  MessageQueue out;
+  Message& call = out.Push(0, 0);
+  call.kind = MessageKind::Rpc;
+  call.code = static_cast<int32_t>(RpcTarget::Others);
+  call.text = "Method";
+  link->Send(conns[0], out);
+  for (size_t i = 1; i < conns.size(); ++i) {
+    link = links[i];
+    Message got;
+    EXPECT_TRUE(Await(conns[i], MessageKind::Rpc, got)) << i;
+  }
+}
+
 TEST_F(RoomHostTest, MalformedPacketsCloseOnlyTheirConnection) {
   uint32_t good = 0;
   ASSERT_GT(Join(good), 0);
@@ -112,6 +135,7 @@ TEST_F(RoomHostTest, MalformedPacketsCloseOnlyTheirConnection) {
     ENetPeer* peer = enet_host_connect(host, &addr, 2, 0);
     ENetEvent e;
     if (enet_host_service(host, &e, 1000) <= 0 || e.type != ENET_EVENT_TYPE_CONNECT) continue;
+    enet_host_flush(host);  // the handshake's ack first, as RemoteRoomLink does
     enet_peer_send(peer, 0, enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
     enet_peer_send(peer, 0, enet_packet_create(p.data(), p.size(), ENET_PACKET_FLAG_RELIABLE));
     enet_host_flush(host);

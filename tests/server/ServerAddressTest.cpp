@@ -17,6 +17,7 @@ TEST(ServerAddress, ReadsHostAndPortAndRefusesTheRest) {
     bool anyPort;
     const char* host;  // null: refused
     int port;
+    bool tls = false;
   };
   const Case cases[] = {
       {"127.0.0.1:7350", false, "127.0.0.1", 7350}, {"[::1]:80", false, "::1", 80},
@@ -24,6 +25,9 @@ TEST(ServerAddress, ReadsHostAndPortAndRefusesTheRest) {
       {"127.0.0.1:0", false, nullptr, 0},           {"127.0.0.1", false, nullptr, 0},
       {":80", false, nullptr, 0},                   {"h:65536", false, nullptr, 0},
       {"h:80x", false, nullptr, 0},                 {"h:-1", false, nullptr, 0},
+      {"https://game.local:443/", false, "game.local", 443, true},
+      {"http://127.0.0.1:7350", false, "127.0.0.1", 7350},
+      {"https://127.0.0.1:0", true, nullptr, 0},     {"https://:80", false, nullptr, 0},
   };
   for (const Case& c : cases) {
     auto a = platform::net::ServerAddress::Parse(c.text, c.anyPort);
@@ -31,6 +35,7 @@ TEST(ServerAddress, ReadsHostAndPortAndRefusesTheRest) {
     if (!c.host) continue;
     EXPECT_EQ(a->host, c.host) << c.text;
     EXPECT_EQ(a->port, c.port) << c.text;
+    EXPECT_EQ(a->tls, c.tls) << c.text;
   }
 }
 
@@ -49,6 +54,9 @@ TEST(ServerAddress, TheGameTakesItsServerFromTheFlagElseTheEnvironment) {
   EXPECT_EQ(o->host, "0.0.0.0");
   EXPECT_EQ(o->port, 0);
   EXPECT_FALSE(platform::server::ServerOptions::Parse({"--listen", "127.0.0.1:1"}, error));  // no data folder
+  EXPECT_EQ(platform::server::ServerOptions::Parse({"--data-dir", "d", "--room-threads", "3"}, error)->roomThreads, 3);
+  for (const char* bad : {"0", "17", "2x", ""})
+    EXPECT_FALSE(platform::server::ServerOptions::Parse({"--data-dir", "d", "--room-threads", bad}, error)) << bad;
 }
 
 }  // namespace

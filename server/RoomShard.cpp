@@ -1,0 +1,243 @@
+#include "server/RoomShard.h"
+
+#include <enet/enet.h>
+
+#include <linux/sock_diag.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/cloud/SessionLink.h"
+#include "platform/core/Log.h"
+#include "platform/net/RoomPacket.h"
+
+namespace platform::server {
+
+using platform::net::RoomPacket;
+using platform::rooms::Message;
+
+namespace {
+
+constexpr double kClockEverySeconds = 1.0;
+constexpr int kIdleWaitMs = 100;  // no peers: a connection attempt wakes the loop
+constexpr int kMaxServiceCalls = 64;  // a flood still leaves the pass to send
+constexpr enet_uint32 kDatagramsPerServiceCall = 256;
+
+thread_local RoomShard* servicing = nullptr;  // the shard whose service call is running
+
+std::string AddressOf(const ENetAddress& a) {
+  char ip[64] = "?";
+  enet_address_get_host_ip(&a, ip, sizeof ip);
+  return std::string(ip) + ":" + std::to_string(a.port);
+}
+
+}  // namespace
+
+RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms,
+                     const BackendGateway* gateway)
+    : host_(host), rooms_(std::move(rooms)), gateway_(gateway) {
+  host_->intercept = &RoomShard::Intercept;
+  thread_ = std::thread([this] {
+    pthread_setname_np(pthread_self(), "room-host");
+    Loop();
+  });
+}
+
+RoomShard::~RoomShard() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+  for (auto& [peer, p] : peers_) enet_peer_disconnect_now(peer, 0);
+  enet_host_flush(host_);
+  enet_host_destroy(host_);
+  for (auto& [peer, p] : peers_)
+    if (p->conn) rooms_->Close(p->conn);
+}
+
+void RoomShard::AddTo(Stats& total, bool restartLongestPass) const {
+  total.packetsIn += packetsIn_;
+  total.messagesIn += messagesIn_;
+  total.packetsOut += packetsOut_;
+  total.messagesOut += messagesOut_;
+  total.malformed += malformed_;
+  uint32_t meminfo[SK_MEMINFO_VARS] = {};
+  socklen_t size = sizeof meminfo;
+  if (getsockopt(host_->socket, SOL_SOCKET, SO_MEMINFO, meminfo, &size) == 0 && size > SK_MEMINFO_DROPS * 4)
+    total.socketDrops += meminfo[SK_MEMINFO_DROPS];
+  const double longest = restartLongestPass ? longestPass_.exchange(0) : longestPass_.load();
+  total.longestPassSeconds = std::max(total.longestPassSeconds, longest);
+}
+
+double RoomShard::cpuSeconds() const {
+  clockid_t id;
+  timespec ts{};
+  if (pthread_getcpuclockid(const_cast<std::thread&>(thread_).native_handle(), &id) != 0 ||
+      clock_gettime(id, &ts) != 0)
+    return 0;
+  return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+void RoomShard::Loop() {
+  const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(kSendIntervalSeconds));
+  auto next = std::chrono::steady_clock::now();
+  while (!stop_) {
+    const auto start = std::chrono::steady_clock::now();
+    Pass();
+    const auto now = std::chrono::steady_clock::now();
+    longestPass_ = std::max(longestPass_.load(), std::chrono::duration<double>(now - start).count());
+    next = std::max(next + interval, now);  // a late pass does not bunch the next ones
+    if (peers_.empty()) WaitForPacket(kIdleWaitMs);
+    else std::this_thread::sleep_until(next);
+  }
+}
+
+void RoomShard::Pass() {
+  ReceiveAll();
+  rooms_->Advance();
+  SendDue();
+  SendClock();
+  enet_host_flush(host_);
+}
+
+void RoomShard::WaitForPacket(int ms) {
+  enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+  enet_socket_wait(host_->socket, &condition, static_cast<enet_uint32>(ms));
+}
+
+void RoomShard::ReceiveAll() {
+  // Each service call reads up to 256 datagrams and walks every peer slot twice. Without an event
+  // to fill, ENet queues what they bring; a peer whose handshake just ended only takes data once
+  // its connection is dispatched, so the queue is drained before each datagram (Intercept).
+  servicing = this;
+  for (int call = 0; call < kMaxServiceCalls; ++call) {
+    const enet_uint32 before = host_->totalReceivedPackets;
+    const int result = enet_host_service(host_, nullptr, 0);
+    if (host_->totalReceivedPackets - before < kDatagramsPerServiceCall && result >= 0) break;
+    if (host_->totalReceivedPackets == before) break;
+  }
+  servicing = nullptr;
+  DispatchQueued();
+}
+
+int RoomShard::Intercept(ENetHost*, ENetEvent*) {
+  if (servicing) servicing->DispatchQueued();
+  return 0;  // ENet handles the datagram
+}
+
+void RoomShard::DispatchQueued() {
+  ENetEvent event;
+  while (enet_host_check_events(host_, &event) > 0) Dispatch(event);
+}
+
+void RoomShard::Dispatch(ENetEvent& event) {
+  switch (event.type) {
+    case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
+    case ENET_EVENT_TYPE_RECEIVE: {
+      auto it = peers_.find(event.peer);
+      if (it != peers_.end()) OnReceive(*it->second, event.packet->data, event.packet->dataLength);
+      enet_packet_destroy(event.packet);
+      break;
+    }
+    case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(event.peer); break;
+    default: break;
+  }
+}
+
+void RoomShard::OnConnect(ENetPeer* peer) {
+  auto p = std::make_unique<Peer>();
+  p->peer = peer;
+  p->address = AddressOf(peer->address);
+  enet_peer_timeout(peer, 0, 5000, 15000);
+  // A steady full window: ENet's throttle shrinks it when round trips vary, which under load
+  // holds reliable messages back far longer than the variation itself.
+  enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
+  peers_[peer] = std::move(p);
+}
+
+void RoomShard::Refuse(Peer& p, const char* why) {
+  ++malformed_;
+  p.refused = true;
+  Log::Warning("rooms: " + p.address + ": " + why + "; connection closed");
+  enet_peer_disconnect(p.peer, 0);
+}
+
+void RoomShard::OnHello(Peer& p, const uint8_t* data, size_t size) {
+  std::string token;
+  if (!RoomPacket::ReadHello({data, size}, token)) return Refuse(p, "malformed hello");
+  if (!token.empty() && !RoomTickets::IsTicket(token) && gateway_ && gateway_->roomTickets().required())
+    return Refuse(p, "a session token in the clear where a room ticket is needed");
+  if (RoomTickets::IsTicket(token)) {
+    token = gateway_ ? gateway_->roomTickets().Redeem(token) : std::string();
+    if (token.empty()) return Refuse(p, "unknown or used room ticket");
+  }
+  std::shared_ptr<const platform::cloud::SessionLink> account;
+  std::string who = "a guest of the room service";
+  if (!token.empty() && gateway_) {
+    if (auto session = gateway_->SessionFor(token)) {
+      who = "user " + session->uid();
+      account = std::move(session);
+    }
+  }
+  p.conn = rooms_->Open(std::move(account));
+  Log::Info("room connection " + std::to_string(p.conn) + " from " + p.address + " (" + who + ")");
+  lastClock_ = -kClockEverySeconds;  // a clock reading goes out at once
+}
+
+void RoomShard::OnReceive(Peer& p, const uint8_t* data, size_t size) {
+  ++packetsIn_;
+  if (p.refused) return;
+  const uint8_t type = RoomPacket::TypeOf({data, size});
+  if (p.conn == 0) {
+    if (type != RoomPacket::kHello) return Refuse(p, "the first packet is not a hello");
+    return OnHello(p, data, size);
+  }
+  if (type != RoomPacket::kMessages) return Refuse(p, "unexpected packet");
+  in_.Clear();
+  // Each decoded message trades storage with a queue slot: nothing is copied.
+  const bool ok = RoomPacket::ReadMessages({data, size}, scratch_, rooms_->settings().limits,
+                                           [this](Message& m) { std::swap(in_.Push(0, 0), m); });
+  messagesIn_ += in_.size();
+  rooms_->Send(p.conn, in_);  // what came before a malformed message still counts
+  if (!ok) Refuse(p, "malformed room message");
+}
+
+void RoomShard::OnDisconnect(ENetPeer* peer) {
+  auto it = peers_.find(peer);
+  if (it == peers_.end()) return;
+  Log::Info("room connection " + std::to_string(it->second->conn) + " from " + it->second->address + " closed");
+  if (it->second->conn) rooms_->Close(it->second->conn);
+  peers_.erase(it);
+}
+
+void RoomShard::SendDue() {
+  for (auto& [peer, p] : peers_) {
+    if (!p->conn) continue;
+    rooms_->Receive(p->conn, p->out);
+    if (p->out.empty()) continue;
+    RoomPacket::BeginMessages(packet_);
+    size_t count = 0;
+    for (; !p->out.empty(); p->out.PopFront(), ++count) RoomPacket::AppendMessage(p->out.front().msg, packet_);
+    ENetPacket* packet = enet_packet_create(packet_.data(), packet_.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
+    ++packetsOut_;
+    messagesOut_ += count;
+  }
+}
+
+void RoomShard::SendClock() {
+  const double now = rooms_->Now();
+  if (now - lastClock_ < kClockEverySeconds) return;
+  lastClock_ = now;
+  RoomPacket::Clock(now, packet_);
+  for (auto& [peer, p] : peers_) {
+    if (!p->conn) continue;
+    ENetPacket* packet = enet_packet_create(packet_.data(), packet_.size(), 0);
+    if (enet_peer_send(peer, 1, packet) != 0) enet_packet_destroy(packet);
+  }
+}
+
+}  // namespace platform::server

@@ -1,0 +1,84 @@
+#pragma once
+// One ENet host of the room service and its thread, in passes of one send interval: read every
+// datagram that came, hand the messages to the RoomServer, send what is due in one reliable packet
+// per peer (a datagram per peer and pass, not per message). Shards of one RoomHost share its port.
+// ENet drops data in the datagram that acks the handshake (and resends it): clients ack alone.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/rooms/Message.h"
+#include "platform/rooms/MessageQueue.h"
+#include "platform/rooms/RoomServer.h"
+#include "server/BackendGateway.h"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+typedef struct _ENetEvent ENetEvent;
+
+namespace platform::server {
+
+class RoomShard {
+ public:
+  struct Stats {
+    uint64_t packetsIn = 0, messagesIn = 0, packetsOut = 0, messagesOut = 0, malformed = 0;
+    uint64_t socketDrops = 0;  // datagrams the system dropped for a full receive buffer
+    double longestPassSeconds = 0;  // since the last reading that asked to restart it
+  };
+
+  static constexpr double kSendIntervalSeconds = 0.008;
+
+  // Takes `host` (bound already) and starts serving it.
+  RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms, const BackendGateway* gateway);
+  RoomShard(const RoomShard&) = delete;
+  RoomShard& operator=(const RoomShard&) = delete;
+  // Stops the thread, drops every peer and closes their connections.
+  ~RoomShard();
+
+  void AddTo(Stats& total, bool restartLongestPass) const;
+  double cpuSeconds() const;
+
+ private:
+  struct Peer {
+    ENetPeer* peer = nullptr;
+    std::string address;
+    uint32_t conn = 0;  // 0 until the Hello came
+    bool refused = false;  // closing: what else it sends is ignored
+    platform::rooms::MessageQueue out;
+  };
+
+  void Loop();
+  void Pass();
+  void ReceiveAll();
+  static int Intercept(ENetHost* host, ENetEvent* event);
+  void DispatchQueued();
+  void WaitForPacket(int ms);
+  void Dispatch(ENetEvent& event);
+  void OnConnect(ENetPeer* peer);
+  void OnReceive(Peer& p, const uint8_t* data, size_t size);
+  void OnHello(Peer& p, const uint8_t* data, size_t size);
+  void OnDisconnect(ENetPeer* peer);
+  void Refuse(Peer& p, const char* why);
+  void SendDue();
+  void SendClock();
+
+  ENetHost* host_;
+  std::shared_ptr<platform::rooms::RoomServer> rooms_;
+  const BackendGateway* gateway_;
+  std::atomic<bool> stop_{false};
+  std::unordered_map<ENetPeer*, std::unique_ptr<Peer>> peers_;
+  platform::rooms::MessageQueue in_;
+  platform::rooms::Message scratch_;
+  std::vector<uint8_t> packet_;
+  double lastClock_ = 0;
+  std::atomic<uint64_t> packetsIn_{0}, messagesIn_{0}, packetsOut_{0}, messagesOut_{0}, malformed_{0};
+  mutable std::atomic<double> longestPass_{0};
+  std::thread thread_;  // last: starts once the rest is built
+};
+
+}  // namespace platform::server
