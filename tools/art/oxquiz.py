@@ -1,11 +1,11 @@
-"""The OX quiz place's pictures: the floor tile of the quiz hall, the O and X answer floors seen
-from above (a tinted pad with its big letter), the host's podium, and the O and X marks of the
-answer panel. Sprite pixels, y down; the podium's foot sits on the bottom edge."""
+"""The OX quiz hall's pictures: the host's stage, the O and X answer floors seen
+from above (a tinted pad with its big letter), the host's podium, the timer bar, and the O and X marks
+of the answer panel. Sprite pixels, y down; the podium's foot sits on the bottom edge."""
 import math
 
 from paint import ellipse, polygon, rgb, rounded_rect, shade
 
-HALL, HALL_LINE = (236, 226, 208), (214, 200, 178)
+STAGE, BAR = (196, 150, 104), (255, 204, 76)
 O_PAD, X_PAD = (96, 150, 235), (236, 104, 110)
 WHITE, INK = (255, 255, 255), (60, 50, 45)
 PODIUM, PODIUM_TOP = (128, 92, 170), (176, 140, 214)
@@ -66,13 +66,18 @@ def podium(ctx, w, h):
 
 def draw(ctx, name, w, h):
     """Draws the named OX quiz picture; False when the name is not one of these."""
-    if name == 'ox_hall':
-        ctx.rectangle(0, 0, w, h)
-        filled(ctx, HALL)
-        ctx.rectangle(1, 1, w - 2, h - 2)
-        rgb(ctx, HALL_LINE)
+    if name == 'ox_stage':
+        rounded_rect(ctx, 3, 3, w - 6, h - 6, 18)
+        filled(ctx, STAGE, shade(STAGE, 0.6), 5)
+        for i in range(1, 6):  # boards
+            ctx.move_to(w * i / 6, 10)
+            ctx.line_to(w * i / 6, h - 10)
+        rgb(ctx, shade(STAGE, 0.8))
         ctx.set_line_width(2)
         ctx.stroke()
+    elif name == 'ox_bar':
+        rounded_rect(ctx, 1, 1, w - 2, h - 2, h / 2 - 1)
+        filled(ctx, BAR, shade(BAR, 0.75), 2)
     elif name == 'ox_floor_o':
         pad(ctx, w, h, O_PAD, 'o')
     elif name == 'ox_floor_x':

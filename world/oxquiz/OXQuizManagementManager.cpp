@@ -46,7 +46,8 @@ void OXQuizManagementManager::InitManagementMgr() {
   LoadQuestions();
   InitPhases();
   if (auto* p = oxMainPanel.get()) p->SetActive(true);
-  if (!IsMaster()) return;
+  isInit = true;
+  if (!IsMaster()) return JoinPlayer(OwnUserId());
   const double now = NetworkTime();
   SyncOXQuizRoomData([now](OXQuizRoomData& data, Users& users) {
     data = OXQuizRoomData{};
@@ -93,8 +94,10 @@ void OXQuizManagementManager::JoinPlayer(const std::string& userId) {
     OnRoomData(v->AsText());
 }
 
+// Before the controller starts, a change only reaches the writer; the start reads the room's value.
 void OXQuizManagementManager::OnRoomData(const std::string& json) {
   writer_.OnRoomValue(rooms(), json);
+  if (!isInit) return;
   oXQuizRoomData = OXQuizRoomWriter::Read(json);
   joinUserList = OXQuizRoomWriter::Users(oXQuizRoomData);
   const OXQuizState state = oXQuizRoomData.oxQuizState;

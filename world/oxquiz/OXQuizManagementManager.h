@@ -51,6 +51,7 @@ class OXQuizManagementManager : public platform::rooms::RoomBehaviour<OXQuizMana
   std::vector<OXQuizData> preOXQuizList;
   int localQuizCount = 0;
   bool wrongPlayer = false;
+  bool isInit = false;
   // The scene root's leave operation.
   std::function<void()> leaveWorld;
 

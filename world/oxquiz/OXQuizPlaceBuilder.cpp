@@ -31,7 +31,7 @@ using P = UiPalette;
 namespace {
 
 constexpr int kFloorOrder = -370;  // above the ground's paths, below every standing thing
-constexpr float kPanelTop = 960 - 190;
+constexpr float kPanelY = -520;  // over the chat log, below the floor: the host stays in sight
 constexpr Color kPanelColor{0.12f, 0.1f, 0.2f, 0.78f};
 constexpr Color kBarBack{0, 0, 0, 0.35f}, kBarFill{1.0f, 0.8f, 0.3f};
 
@@ -65,7 +65,8 @@ OXQuizArea* Area(GameObject* parent, const char* name, const char* sprite, Vecto
 // A bar filled from the left, on a dark ground.
 platform::ui::Image* Bar(const char* name, GameObject* parent, float y) {
   GameObject* back = K::Picture(std::string(name) + "Back", parent, {{860, 34}, {0, y}}, kBarBack)->gameObject();
-  platform::ui::Image* bar = K::Picture(name, back, K::Box::Fill({4, 4}), kBarFill);
+  platform::ui::Image* bar = K::Picture(name, back, K::Box::Fill({4, 4}), Color::White());
+  bar->set_sprite(Art("ox_bar"));
   bar->set_type(platform::ui::ImageType::Filled);
   bar->set_fillMethod(platform::ui::FillMethod::Horizontal);
   bar->set_fillAmount(0);
@@ -107,6 +108,9 @@ void OXQuizPlaceBuilder::BuildFloor(OXQuizManagementManager& m, GameObject* worl
 // The host stands behind the podium (a lower foot sorts in front).
 void OXQuizPlaceBuilder::BuildHosts(OXQuizManagementManager& m, GameObject* world, const Place& place,
                                     std::vector<platform::Weak<NPC>>& npcs) {
+  GameObject* stage = GameObject::Create("ox_stage", world);
+  stage->transform().set_position({place.host.x, place.host.y + 0.4f, 0});
+  Draw(stage, "ox_stage", kFloorOrder);
   GameObject* podium = GameObject::Create("ox_podium", world);
   podium->transform().set_position({place.host.x, place.host.y - 0.6f, 0});
   Draw(podium, "ox_podium", 0);
@@ -120,7 +124,7 @@ void OXQuizPlaceBuilder::BuildHosts(OXQuizManagementManager& m, GameObject* worl
 
 void OXQuizPlaceBuilder::BuildPanels(OXQuizManagementManager& m) {
   GameObject* canvas = K::Canvas("OXQuizCanvas", nullptr, kCanvasOrder);
-  GameObject* main = K::Rect("oxMainPanel", canvas, {{960, 360}, {0, kPanelTop}});
+  GameObject* main = K::Rect("oxMainPanel", canvas, {{960, 360}, {0, kPanelY}});
   main->SetActive(false);
   m.oxMainPanel = main;
   BuildWaitPanel(m, main);

@@ -26,7 +26,7 @@ class OXQuizPlaceBuilder {
     platform::Vector2 areaSize{10, 8};
     platform::Vector2 host{0, 6}, guide{-9, 6};
   };
-  static constexpr int kCanvasOrder = 12;
+  static constexpr int kCanvasOrder = 16;  // above the chat
 
   static OXQuizManagementManager* Build(platform::GameObject* root, platform::GameObject* world, const Place& place,
                                         std::vector<platform::Weak<NPC>>& npcs);

@@ -24,6 +24,10 @@ WorldVoteManager* WorldVoteManager::Build(platform::GameObject* parent, platform
   return m;
 }
 
+void WorldVoteManager::Start() {
+  if (startSchedule) StartWorldVote();
+}
+
 void WorldVoteManager::StartWorldVote() {
   if (!schedule_.running()) schedule_ = StartCoroutine(ProcessFindObject());
 }

@@ -33,6 +33,7 @@ class WorldVoteManager : public platform::rooms::RoomBehaviour<WorldVoteManager>
 
   WorldVoteData worldVoteData;
   platform::Weak<WorldVoteNPC> npc;
+  bool startSchedule = false;  // the schedule starts when the manager starts
 
   void InitWorldVoteMgr() {}
   void StartWorldVote();
@@ -44,6 +45,7 @@ class WorldVoteManager : public platform::rooms::RoomBehaviour<WorldVoteManager>
   void LeaveWorld(const std::string&) {}
   void LeavePlayer(const std::string&) {}
 
+  void Start() override;
   void OnRoomPropertiesUpdate(const platform::rooms::PropertyTable& changed) override;
   void OnJoinedRoom() override;
 

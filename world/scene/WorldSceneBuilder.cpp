@@ -28,6 +28,7 @@
 #include "world/activities/WorldFunctionManager.h"
 #include "world/layout/WorldLayout.h"
 #include "world/npc/NPCManager.h"
+#include "world/oxquiz/OXQuizInviteBuilder.h"
 #include "world/rooms/HashtagRoomBuilder.h"
 #include "world/rooms/HashtagRoomManager.h"
 #include "world/rooms/RoomPanelsBuilder.h"
@@ -79,8 +80,10 @@ std::string Tr(const char* key) { return LanguageManager::TranslateLanguage(key)
 
 }  // namespace
 
-WorldManager* WorldSceneBuilder::Build() {
-  const WorldLayout* layout = WorldLayout::Current();
+WorldManager* WorldSceneBuilder::Build() { return Build(Variant{.layout = WorldLayout::Current()}); }
+
+WorldManager* WorldSceneBuilder::Build(const Variant& variant) {
+  const WorldLayout* layout = variant.layout;
   if (!layout) {
     platform::Log::Error("the world cannot be built without its layout");
     return nullptr;
@@ -92,7 +95,7 @@ WorldManager* WorldSceneBuilder::Build() {
   GameObject* world = GameObject::Create("World");
   WorldLayoutPainter::Paint(*layout, world);
   BuildColliders(*layout, world);
-  return BuildRoot(*layout, markers);
+  return BuildRoot(variant, markers, world);
 }
 
 WorldSceneBuilder::Markers WorldSceneBuilder::BuildCamera(const WorldLayout& layout) {
@@ -132,7 +135,8 @@ void WorldSceneBuilder::BuildColliders(const WorldLayout& layout, GameObject* pa
 }
 
 // The root and its managers, each on a child named after its class, in the root's field order.
-WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Markers& markers) {
+WorldManager* WorldSceneBuilder::BuildRoot(const Variant& variant, const Markers& markers, GameObject* world) {
+  const WorldLayout& layout = *variant.layout;
   GameObject* root = GameObject::Create("WorldManager");
   root->AddComponent<platform::rooms::NetworkView>()->SetViewId(WorldManager::kRoomViewId);
   Manager<WorldRoomPropertyManager>(root, "WorldRoomPropertyManager");
@@ -150,11 +154,12 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   ChatPanel* chatPanel = ChatPanelBuilder::BuildWorldChat(*chat, emoticons);
   emoticons->mainDancerDance = [](const std::string& trigger) { return MainDancerDance(trigger); };
   auto* info = Manager<WorldInfoManager>(root, "WorldInfoManager");
-  BuildLaterManagers(root, layout);
+  BuildLaterManagers(root, variant);
   auto* canvas = Manager<CharCanvasManager>(root, "CharCanvasManager");
   const platform::Vector2 spawn = layout.spawn;
-  ActivityPlaces::BuildTutorial(*root, spawn + platform::Vector2{-10, 6}, spawn + platform::Vector2{4, 4},
-                                spawn + platform::Vector2{14, 8});
+  if (variant.worldActivities)
+    ActivityPlaces::BuildTutorial(*root, spawn + platform::Vector2{-10, 6}, spawn + platform::Vector2{4, 4},
+                                  spawn + platform::Vector2{14, 8});
   Manager<PresetManager>(root, "PresetManager");
   Manager<HoverManager>(root, "HoverManager");
   Manager<YSortManager>(root, "YSortManager")->SetWorldBounds(layout.yTop, layout.yBottom);
@@ -169,7 +174,8 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   player->charCanvasMgr = canvas;
   player->destinationPointerMgr = pointer;
   BuildInterface(info, canvas);
-  return root->AddComponent<WorldManager>();
+  if (variant.extra) variant.extra(root, world);
+  return variant.addRoot ? variant.addRoot(root) : root->AddComponent<WorldManager>();
 }
 
 // The stage takes an emoticon of the local main dancer as its dance.
@@ -180,13 +186,17 @@ bool WorldSceneBuilder::MainDancerDance(const std::string& trigger) {
   return true;
 }
 
-void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const WorldLayout& layout) {
+void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const Variant& variant) {
   Manager<DisplayCharacterManager>(root, "DisplayCharacterManager");
   Manager<NPCManager>(root, "NPCManager");
   Manager<ApprochInteractManager>(root, "ApprochInteractManager");
   Manager<InventoryManager>(root, "InventoryManager");
-  ActivityPlaces::Build(*Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject(), layout);
-  Manager<HashtagRoomManager>(root, "HashtagRoomManager");
+  if (variant.worldActivities) {
+    GameObject* hub = Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject();
+    ActivityPlaces::Build(*hub, *variant.layout);
+    OXQuizInviteBuilder::Build(*hub);
+    Manager<HashtagRoomManager>(root, "HashtagRoomManager");
+  }
   Manager<HeartAdManager>(root, "HeartAdManager");
 }
 
