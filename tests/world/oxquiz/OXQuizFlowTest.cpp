@@ -34,7 +34,8 @@ TEST_F(OXQuizFlow, TheMasterStepsTheQuizAndEveryClientMirrorsItUntilTheLastRight
   EXPECT_EQ(Text(b, "txtQustion"), "Q. " + quiz.question);
   const OXQuizPlaceBuilder::Place place;
   StandAt(a, quiz.answer ? place.oArea : place.xArea);  // right
-  StandAt(b, quiz.answer ? place.xArea : place.oArea);  // wrong
+  StandAt(b, quiz.answer ? place.oArea : place.xArea);  // right, then off the floor: wrong
+  StandAt(b, {0, -9});
 
   ASSERT_TRUE(RunUntilState({&a, &b}, S::RESULT, 60 * 23)) << Dump(a);
   EXPECT_TRUE(Shown(b, "OXQuizRountResultPanel"));
