@@ -1,6 +1,5 @@
 #include "online/stores/OXQuizDB.h"
 
-#include <memory>
 #include <utility>
 
 #include "online/backend/DbInstances.h"
@@ -44,19 +43,17 @@ void OXQuizDB::SaveQuizStartData(const OXQuizStartData& record) {
   dbReference.Child(OX_QUIZ_INFO).SetRawJsonValueAsync(platform::data::JsonWrite(record));
 }
 
-void OXQuizDB::LoadOXQuizStartData(LoadCallback _callback) { StartCoroutine(LoadRoutine(std::move(_callback))); }
-
-platform::Routine OXQuizDB::LoadRoutine(LoadCallback callback) {
-  auto task = std::make_shared<platform::cloud::Task<platform::cloud::DataSnapshot>>(
-      dbReference.Child(OX_QUIZ_INFO).GetValueAsync());
-  co_await platform::WaitUntil([task] { return task->IsCompleted(); });
-  if (task->IsCompletedSuccessfully()) {
-    result = CallbackResult::SUCCESS;
-    oXQuizStartData = Parse(task->Result().GetRawJsonValue());
-  } else {
-    result = CallbackResult::NON_EXIST;
-  }
-  if (callback) callback(result, oXQuizStartData);
+void OXQuizDB::LoadOXQuizStartData(LoadCallback _callback) {
+  dbReference.Child(OX_QUIZ_INFO).GetValueAsync().ContinueWith(
+      this, [this, callback = std::move(_callback)](const platform::cloud::Task<platform::cloud::DataSnapshot>& t) {
+        if (t.IsCompletedSuccessfully()) {
+          result = CallbackResult::SUCCESS;
+          oXQuizStartData = Parse(t.Result().GetRawJsonValue());
+        } else {
+          result = CallbackResult::NON_EXIST;
+        }
+        if (callback) callback(result, oXQuizStartData);
+      });
 }
 
 }  // namespace brisora

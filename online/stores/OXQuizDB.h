@@ -1,6 +1,7 @@
 #pragma once
 // The store of the OX quiz's start information (node "oxQuizInfo" under the default instance's
-// root): a one-shot load that reports its result with the record, a raw write of a record, and a
+// root): a one-shot load that reports its result with the record (to a callback that dies with
+// the store), a raw write of a record, and a
 // watch that raises oXQuizStartChangeCallbacks with each new record (the loaded one is kept).
 // Its owner calls InitBackendDB first; SignOut or destruction stops the watch.
 
@@ -10,7 +11,6 @@
 #include "platform/cloud/ValueListener.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
-#include "platform/core/Routine.h"
 #include "records/online/CallbackResult.h"
 #include "records/online/OXQuizStartData.h"
 
@@ -33,7 +33,6 @@ class OXQuizDB : public platform::Behaviour<OXQuizDB, BackendDB> {
   void LoadOXQuizStartData(LoadCallback _callback);
 
  private:
-  platform::Routine LoadRoutine(LoadCallback callback);
   platform::cloud::ValueListener listener_;
 };
 

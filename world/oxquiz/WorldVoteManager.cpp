@@ -24,7 +24,10 @@ WorldVoteManager* WorldVoteManager::Build(platform::GameObject* parent, platform
   return m;
 }
 
+// The manager comes with a scene built after the room was joined: it reads the room's record.
 void WorldVoteManager::Start() {
+  const platform::rooms::Room* room = rooms().CurrentRoom();
+  if (const platform::rooms::Value* v = room ? room->customProperties().Find(WorldVoteData::kProperty) : nullptr) Take(*v);
   if (startSchedule) StartWorldVote();
 }
 
@@ -71,11 +74,6 @@ void WorldVoteManager::SyncWorldVoteData() {
 
 void WorldVoteManager::OnRoomPropertiesUpdate(const platform::rooms::PropertyTable& changed) {
   if (const platform::rooms::Value* v = changed.Find(WorldVoteData::kProperty)) Take(*v);
-}
-
-void WorldVoteManager::OnJoinedRoom() {
-  const platform::rooms::Room* room = rooms().CurrentRoom();
-  if (const platform::rooms::Value* v = room ? room->customProperties().Find(WorldVoteData::kProperty) : nullptr) Take(*v);
 }
 
 void WorldVoteManager::Take(const platform::rooms::Value& value) {

@@ -47,7 +47,6 @@ class WorldVoteManager : public platform::rooms::RoomBehaviour<WorldVoteManager>
 
   void Start() override;
   void OnRoomPropertiesUpdate(const platform::rooms::PropertyTable& changed) override;
-  void OnJoinedRoom() override;
 
  private:
   platform::Routine ProcessFindObject();
