@@ -46,13 +46,13 @@ void DevEntries::AddToLobby(platform::GameObject* canvas, std::function<void()> 
 }
 
 void DevEntries::AddToWorld() {
+  auto& asked = platform::App::Current().services().GetOrCreate<WorldVoteAsked>();
   WorldManager* root = platform::App::Current().FindObjectOfType<WorldManager>();
-  if (!root) return;
+  if (!std::exchange(asked.asked, false) || !root) return;
   NPCManager* npcs = root->gameObject()->GetComponentInChildren<NPCManager>(true);
   std::vector<platform::Weak<NPC>> none;
   WorldVoteManager* vote = WorldVoteManager::Build(root->gameObject(), kVoteHost, npcs ? npcs->npcs : none);
-  auto& asked = platform::App::Current().services().GetOrCreate<WorldVoteAsked>();
-  vote->startSchedule = std::exchange(asked.asked, false);
+  vote->startSchedule = true;
 }
 
 }  // namespace brisora

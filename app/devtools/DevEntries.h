@@ -1,8 +1,8 @@
 #pragma once
 // Developer-build ways into the room games no screen opens: in the lobby, "btnDevOXQuiz" joins
 // the developers' OX quiz room (its scene opens on joining) and "btnDevWorldVote" goes to the
-// world with the world vote's schedule started there. In a developer build every world carries
-// the world vote (dormant until a schedule starts or a started vote arrives from the room).
+// world with the world vote in it, its schedule started. Players who come in this way share the
+// vote of their room; a world entered otherwise has none.
 
 #ifdef BRISORA_DEVELOPER
 
@@ -20,7 +20,7 @@ class DevEntries {
 
   // The two buttons on `canvas`; `toWorld` takes the player to the world.
   static void AddToLobby(platform::GameObject* canvas, std::function<void()> toWorld);
-  // The world vote in the world scene just built.
+  // The world vote in the world scene just built, when the lobby's button asked for it.
   static void AddToWorld();
 };
 

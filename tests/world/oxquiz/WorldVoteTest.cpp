@@ -27,9 +27,15 @@ class WorldVote : public OXQuizKit {
   }
 };
 
+TEST_F(WorldVote, AWorldEnteredOtherwiseHasNoVote) {
+  platform::App& app = World("worldButton");
+  platform::App::Scope s(app);
+  EXPECT_EQ(app.FindObjectOfType<WorldVoteManager>(true), nullptr);
+}
+
 TEST_F(WorldVote, TheMasterOpensTheWaitAndPlaysTenSecondsLaterEveryClientFollowing) {
   platform::App& a = World("btnDevWorldVote");
-  platform::App& b = World("worldButton");
+  platform::App& b = World("btnDevWorldVote");
   ASSERT_TRUE(IsMaster(a));
   ASSERT_EQ(platform::rooms::RoomClient::Of(b).CurrentRoom()->name(), platform::rooms::RoomClient::Of(a).CurrentRoom()->name());
   ASSERT_TRUE(RunUntilStep(a, Step::WAIT, 25));
@@ -45,11 +51,10 @@ TEST_F(WorldVote, TheMasterOpensTheWaitAndPlaysTenSecondsLaterEveryClientFollowi
   EXPECT_EQ(Vote(a).worldVoteStep, Step::PLAY);
 }
 
-// B never started a schedule of its own: the started record it received starts it, and as the
-// new master it plays from the record's time.
+// B's schedule ran idle while A was the master; as the new master it plays from the record's time.
 TEST_F(WorldVote, ANewMasterTakesTheWaitOverFromTheRecord) {
   platform::App& a = World("btnDevWorldVote");
-  platform::App& b = World("worldButton");
+  platform::App& b = World("btnDevWorldVote");
   ASSERT_TRUE(RunUntilStep(b, Step::WAIT, 25));
   const double opened = Vote(b).startWaitTime;
   ASSERT_TRUE(Tap(a, "btnLeaveWorld"));
