@@ -428,6 +428,7 @@ platform::Routine RoomNetworkManager::DisconnectRoutine() {
   else inRoom = inLobby = false;
   co_await platform::WaitUntil([this] { return !inRoom; });
   User* user = User::Instance();
+  if (roomType == RoomType::OX_QUIZ) SetWorldServerIdx("");  // a quiz is not rejoined
   if (!user || user->worldServerIdx.empty()) {
     if (InWorldOrLoading()) Load("Lobby");
   } else {

@@ -24,7 +24,7 @@ class OXQuizPlaceBuilder {
   struct Place {
     platform::Vector2 oArea{-6, -3}, xArea{6, -3};
     platform::Vector2 areaSize{10, 8};
-    platform::Vector2 host{0, 6}, guide{-9, 6};
+    platform::Vector2 host{0, 3}, guide{-9, 3};
   };
   static constexpr int kCanvasOrder = 16;  // above the chat
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "OXQuizKit.h"
+#include "tests/common/ScreenPicture.h"
+#include "tests/common/TempDir.h"
 #include "world/oxquiz/OXQuizArea.h"
 #include "world/oxquiz/OXQuizPlaceBuilder.h"
 
@@ -49,6 +51,25 @@ TEST_F(OXQuizFlow, TheMasterStepsTheQuizAndEveryClientMirrorsItUntilTheLastRight
   EXPECT_EQ(Text(a, "txtNic"), Own(a)->worldCharInfo().userNick);
   // Three seconds later the winner finishes the quiz and leaves too.
   ASSERT_TRUE(h.RunUntil([&] { return InScene(a, "Lobby"); }, 60 * 6)) << Dump(a);
+}
+
+// The hall as a player sees it while a question runs: the blue O floor and the red X floor on
+// either side, the question panel over the chat (a picture kept with BRISORA_OXQUIZ_PNG set).
+TEST_F(OXQuizFlow, TheHallShowsBothFloorsAndTheQuestion) {
+  platform::App& app = Enter(true);
+  ASSERT_TRUE(RunUntilState({&app}, S::QUIZ, 60 * 45)) << Dump(app);
+  h.StepSeconds(2);
+  const testkit::TempDir dir;
+  testkit::ScreenPicture shot;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(*platform::render::Renderer::Find(app),
+                                           dir.Picture("oxquiz.png", "BRISORA_OXQUIZ_PNG"), shot));
+  const OXQuizPlaceBuilder::Place place;
+  const platform::Vector2 o = ScreenOf(app, place.oArea + platform::Vector2{-3, -2});
+  const platform::Vector2 x = ScreenOf(app, place.xArea + platform::Vector2{3, -2});
+  const platform::render::Color32 blue = shot.At(o), red = shot.At(x);
+  EXPECT_GT(blue.b, blue.r + 60) << "the O floor";
+  EXPECT_GT(red.r, red.b + 60) << "the X floor";
+  EXPECT_TRUE(shot.HasMarks({540, 960 - 520 + 40}, {800, 120})) << "the question";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include "app/devtools/DevEntries.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/RoomServer.h"
 #include "platform/ui/Label.h"
@@ -27,10 +29,14 @@ class OXQuizKit : public StartupKit {
   std::shared_ptr<platform::rooms::RoomServer> server =
       platform::rooms::RoomServer::Create({.clock = [this] { return h.seconds(); }});
 
-  // A new guest in the lobby.
-  platform::App& ToLobby() {
+  // A new guest in the lobby; `drawn` gives it a 540 x 960 renderer for screenshots.
+  platform::App& ToLobby(bool drawn = false) {
     platform::App& app = Boot(h);
     platform::rooms::RoomClient::Attach(app, server);
+    if (drawn) {
+      platform::App::Scope s(app);
+      EXPECT_TRUE(platform::render::Renderer::Create(app, {.width = 540, .height = 960}).ok());
+    }
     EXPECT_TRUE(Tap(app, "btnAnony", 200)) << Dump(app);
     EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200)) << Dump(app);
     h.Step(2);  // the scene has started
@@ -42,8 +48,8 @@ class OXQuizKit : public StartupKit {
   }
 
   // A new guest in the quiz hall with its own avatar.
-  platform::App& Enter() {
-    platform::App& app = ToLobby();
+  platform::App& Enter(bool drawn = false) {
+    platform::App& app = ToLobby(drawn);
     EXPECT_TRUE(Tap(app, "btnDevOXQuiz", 200)) << Dump(app);
     EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "OXQuiz") && Own(app); }, 1200)) << Dump(app);
     h.Step(2);
@@ -85,6 +91,12 @@ class OXQuizKit : public StartupKit {
   void StandAt(platform::App& app, platform::Vector2 at) {
     Own(app)->transform().set_position({at.x, at.y, 0});
     h.Step(3);
+  }
+  // The screen point (reference pixels) of a world point on `app`'s main camera.
+  static platform::Vector2 ScreenOf(platform::App& app, platform::Vector2 world) {
+    platform::App::Scope s(app);
+    const platform::Vector3 p = platform::render::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    return {p.x, p.y};
   }
   bool RunUntilState(const std::vector<platform::App*>& apps, OXQuizState state, int maxFrames) {
     return h.RunUntil([&] {
