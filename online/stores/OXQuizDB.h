@@ -1,9 +1,9 @@
 #pragma once
 // The store of the OX quiz's start information (node "oxQuizInfo" under the default instance's
-// root): a one-shot load that reports its result with the record (to a callback that dies with
-// the store), a raw write of a record, and a
-// watch that raises oXQuizStartChangeCallbacks with each new record (the loaded one is kept).
-// Its owner calls InitBackendDB first; SignOut or destruction stops the watch.
+// root): a one-shot load that reports its result with the record (its callback dies with the
+// store), a raw write of a record, and a watch that raises oXQuizStartChangeCallbacks with each
+// new record (the loaded one is kept). Its owner calls InitBackendDB first; SignOut or
+// destruction stops the watch.
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/base/BrisoraSystemInfo.h"
 #include "app/effects/EffectManager.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +27,14 @@ namespace brisora {
 using Users = std::vector<OXQuizRoomUser>;
 
 namespace {
+
+// A step from one state to the next; on a record already past `from` it changes nothing, so a step
+// asked twice, or applied again after another client's write, is taken once.
+OXQuizRoomWriter::Edit Step(OXQuizState from, OXQuizState to) {
+  return [from, to](OXQuizRoomData& data, Users&) {
+    if (data.oxQuizState == from) data.oxQuizState = to;
+  };
+}
 
 bool Has(const Users& users, const std::string& userId) {
   return std::any_of(users.begin(), users.end(), [&](const OXQuizRoomUser& u) { return u.userId == userId; });
@@ -171,6 +180,7 @@ void OXQuizManagementManager::StartOXQuiz() {
     room->SetIsVisible(false);
   }
   SyncOXQuizRoomData([now](OXQuizRoomData& data, Users&) {
+    if (data.oxQuizState != OXQuizState::WAIT) return;
     data.startQuizTime = now;
     data.oxQuizState = OXQuizState::START;
   });
@@ -189,6 +199,7 @@ void OXQuizManagementManager::PlayQuiz() {
   const std::string quiz = platform::data::JsonWrite(table[static_cast<size_t>(drawn)]);
   const double now = NetworkTime();
   SyncOXQuizRoomData([quiz, now](OXQuizRoomData& data, Users&) {
+    if (data.oxQuizState != OXQuizState::START && data.oxQuizState != OXQuizState::CHECK_RESULT) return;
     data.oxQuizState = OXQuizState::QUIZ;
     data.playQuizTime = now;
     data.curQuizDataJson = quiz;
@@ -203,7 +214,7 @@ void OXQuizManagementManager::TimeUpQuiz() {
   if (auto* m = playMgr.get()) m->Show(false);
   Judge();
   if (IsMaster())
-    SyncOXQuizRoomData([](OXQuizRoomData& data, Users&) { data.oxQuizState = OXQuizState::RESULT; });
+    SyncOXQuizRoomData(Step(OXQuizState::QUIZ, OXQuizState::RESULT));
 }
 
 // Standing on neither area is wrong for either answer.
@@ -231,11 +242,11 @@ void OXQuizManagementManager::CheckedAnswer() {
 platform::Routine OXQuizManagementManager::CorrectWait() {
   co_await platform::WaitForSecondsRealtime(kCorrectWait);
   if (IsMaster())
-    SyncOXQuizRoomData([](OXQuizRoomData& data, Users&) { data.oxQuizState = OXQuizState::CHECK_RESULT; });
+    SyncOXQuizRoomData(Step(OXQuizState::RESULT, OXQuizState::CHECK_RESULT));
 }
 
 void OXQuizManagementManager::FinishOXQuiz() {
-  SyncOXQuizRoomData([](OXQuizRoomData& data, Users&) { data.oxQuizState = OXQuizState::FINISH; });
+  SyncOXQuizRoomData(Step(OXQuizState::CHECK_RESULT, OXQuizState::FINISH));
 }
 
 void OXQuizManagementManager::Leave() {
@@ -253,7 +264,32 @@ void OXQuizManagementManager::LeavePlayer(const std::string& userId) {
 }
 
 void OXQuizManagementManager::OnMasterClientSwitched(const platform::rooms::Player& newMaster) {
-  if (newMaster.IsLocal()) DropDeparted();
+  if (!newMaster.IsLocal() || !isInit) return;
+  DropDeparted();
+  ResumeAsMaster();
+}
+
+// A master that left at a step's moment may have taken the step with it: the new master takes
+// every step whose time has passed (each is taken once, see Step).
+void OXQuizManagementManager::ResumeAsMaster() {
+  const OXQuizRoomData& d = oXQuizRoomData;
+  const double now = NetworkTime();
+  switch (d.oxQuizState) {
+    case OXQuizState::WAIT:
+      if (now - d.createRoomTime >= BrisoraSystemInfo::OX_QUIZ_WAIT_TIMER) StartOXQuiz();
+      return;
+    case OXQuizState::START:
+      if (const OXQuizStartManager* m = startMgr.get(); m && !m->Opening(now - d.startQuizTime)) PlayQuiz();
+      return;
+    case OXQuizState::QUIZ:
+      if (now - d.playQuizTime >= OXQuizPlayManager::kQuestionDelay + BrisoraSystemInfo::OX_QUIZ_QUIZ_TIMER)
+        SyncOXQuizRoomData(Step(OXQuizState::QUIZ, OXQuizState::RESULT));
+      return;
+    case OXQuizState::CHECK_RESULT:
+      if (joinUserList.size() > 1) PlayQuiz();
+      return;
+    default: return;
+  }
 }
 
 // A new master may have heard of a departure before it held the role: it drops every entry

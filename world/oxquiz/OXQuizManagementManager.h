@@ -2,8 +2,9 @@
 // The OX quiz's controller, one per quiz scene. Every client follows room property
 // "OXQuizRoomData" (OXQuizRoomData) and runs each state's handling once per entry into it; the
 // master client writes the steps (WAIT -> START -> QUIZ -> RESULT -> CHECK_RESULT -> QUIZ ... ;
-// FINISH by whoever shows the winner), so a new master carries on. Writes go through
-// OXQuizRoomWriter: a change by one client never drops another's. A participant leaves the list
+// FINISH by whoever shows the winner), so a new master carries on, and takes at once a step whose
+// time passed while the old master was leaving. Writes go through OXQuizRoomWriter, each step only
+// from its own state: a change by one client never drops another's, and no step is taken twice. A participant leaves the list
 // when the master hears the room lost that player (or, on becoming master, for every entry no
 // longer in the room); the leave operation (leaveWorld, set by the scene root) takes a wrong or
 // late player, and everyone at FINISH, out of the quiz room.
@@ -88,6 +89,7 @@ class OXQuizManagementManager : public platform::rooms::RoomBehaviour<OXQuizMana
   void Judge();
   void DropDeparted();
   void HandOverMaster();
+  void ResumeAsMaster();
   platform::Routine CorrectWait();
   bool IsMaster() const;
 

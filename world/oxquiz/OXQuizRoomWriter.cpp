@@ -58,6 +58,11 @@ bool OXQuizRoomWriter::Send(platform::rooms::RoomClient& rooms) {
   for (OXQuizRoomUser& u : users) u.isMaster = master && u.roomNetworkUserId == master->userId();
   data.joinUserList = platform::data::JsonArrayData<OXQuizRoomUser>::Write(users);
   sent_ = platform::data::JsonWrite(data);
+  if (sent_ == held) {  // the edits change nothing
+    pending_.clear();
+    sent_.clear();
+    return true;
+  }
   inFlight_ = pending_.size();
   platform::rooms::PropertyTable changes, expected;
   changes.Set(OXQuizRoomData::kProperty, Value(sent_));

@@ -19,7 +19,7 @@ void OXQuizStartManager::Show(bool show) {
 void OXQuizStartManager::StartOpening() {
   opening_.Stop();
   if (auto* t = txtComment.get()) t->set_text("");
-  opening_ = StartCoroutine(Opening());
+  opening_ = StartCoroutine(RunOpening());
 }
 
 const OXQuizComment* OXQuizStartManager::DueComment(double elapsed) const {
@@ -29,7 +29,12 @@ const OXQuizComment* OXQuizStartManager::DueComment(double elapsed) const {
   return due;
 }
 
-platform::Routine OXQuizStartManager::Opening() {
+bool OXQuizStartManager::Opening(double elapsed) const {
+  const OXQuizComment* due = DueComment(elapsed);
+  return !due || !due->isEnd;
+}
+
+platform::Routine OXQuizStartManager::RunOpening() {
   const platform::WaitForSecondsRealtime half(0.5f);
   while (owner_ && owner_->RoomData().oxQuizState == OXQuizState::START) {
     const OXQuizComment* due = DueComment(owner_->NetworkTime() - owner_->RoomData().startQuizTime);

@@ -25,9 +25,11 @@ class OXQuizStartManager : public platform::Behaviour<OXQuizStartManager> {
   void StartOpening();
   // The comment due `elapsed` seconds into the opening, or null.
   const OXQuizComment* DueComment(double elapsed) const;
+  // Whether the opening still runs `elapsed` seconds in (no end comment due yet).
+  bool Opening(double elapsed) const;
 
  private:
-  platform::Routine Opening();
+  platform::Routine RunOpening();
   OXQuizPhase* owner_ = nullptr;
   platform::RoutineHandle opening_;
 };

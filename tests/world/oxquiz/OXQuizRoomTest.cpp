@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "OXQuizKit.h"
+#include "world/oxquiz/OXQuizPlaceBuilder.h"
+#include "world/oxquiz/OXQuizPlayManager.h"
 #include "platform/rooms/Player.h"
 #include "platform/rooms/Room.h"
 
@@ -76,6 +78,28 @@ TEST_F(OXQuizRoom, AMasterLeavingHandsTheFlowToTheNewMaster) {
   ASSERT_TRUE(RunUntilState({&b, &c}, S::QUIZ, 60 * 12));
   EXPECT_EQ(Quiz(c)->oXQuizRoomData.QuizCount, 1);
   EXPECT_FALSE(Quiz(c)->curQuizData.question.empty());
+}
+
+// A leaves as the answer time runs out and B, on a slow line, hears of it late: B's time is up
+// while A still holds the role for B, so the step to RESULT is B's to take once it becomes the
+// master. B, right, then wins alone.
+TEST_F(OXQuizRoom, ANewMasterTakesTheStepTheOldOneLeftWith) {
+  auto apps = Waiting(2);
+  platform::App &a = *apps[0], &b = *apps[1];
+  ASSERT_TRUE(RunUntilState({&a, &b}, S::QUIZ, 60 * 45));
+  const OXQuizData quiz = Quiz(b)->curQuizData;
+  StandAt(b, quiz.answer ? OXQuizPlaceBuilder::Place{}.oArea : OXQuizPlaceBuilder::Place{}.xArea);
+  OXQuizManagementManager* q = Quiz(b);
+  const double timeUp = q->oXQuizRoomData.playQuizTime + OXQuizPlayManager::kQuestionDelay + 20;
+  ASSERT_TRUE(h.RunUntil([&] { return q->NetworkTime() >= timeUp - 2.0 / 60; }, 60 * 25));
+  platform::rooms::RoomClient::Of(b).SetNetworkConditions({.latency = 0.3});
+  ASSERT_TRUE(Tap(a, "btnLeaveWorld"));
+  ASSERT_TRUE(h.RunUntil([&] { return IsMaster(b); }, 300));
+  EXPECT_EQ(State(b), S::QUIZ) << "B's time was up before it held the role";
+  ASSERT_TRUE(RunUntilState({&b}, S::RESULT, 120));
+  ASSERT_TRUE(RunUntilState({&b}, S::CHECK_RESULT, 60 * 6));
+  EXPECT_EQ(Participants(b), Ids{Uid(b)});
+  EXPECT_TRUE(Shown(b, "OXQuizFinalResultPanel"));
 }
 
 // Before A, B lost focus, so the first focused participant after A would be C: the role still
