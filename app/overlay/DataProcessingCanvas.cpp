@@ -111,7 +111,7 @@ GameObject* BuildDataProcessingCanvas(GameObject* parent) {
 
 GameObject* BuildLoadingText(GameObject* parent) {
   GameObject* go = K::Rect("LoadingText", parent, {{600, 100}, {0, -800}});
-  K::Text("txtLoading", go, {{600, 100}}, {.size = 56, .color = P::kCaptionLight});
+  K::Text("txtLoading", go, {{600, 100}}, {.size = 56, .color = P::kInkLoading});
   go->AddComponent<SwitchScene::LoadingText>();
   return go;
 }

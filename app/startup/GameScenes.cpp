@@ -1,5 +1,6 @@
 #include "app/startup/GameScenes.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,7 @@
 #include "platform/render/Camera.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 
 namespace brisora {
@@ -259,7 +261,7 @@ void GameScenes::BuildOXQuiz() {
 
 // The loading screen between the scenes: the loading avatar and the counting "Loading" label.
 void GameScenes::BuildSwitchScene(GameObject* canvas) {
-  BuildAvatarCamera(P::kBackgroundSwitch);
+  BuildAvatarCamera(P::kBackgroundSwitch, "bg_loading");
   GameObject::Create("SwitchSceneManager")->AddComponent<SwitchSceneManager>();
   GameObject* holder = GameObject::Create("SwitchSceneCharacter");
   holder->AddComponent<SwitchSceneCharacter>()->charDirection = CharacterDirection::Build(holder);
@@ -291,11 +293,23 @@ void GameScenes::BuildWorldExit(GameObject* canvas) {
 }
 
 // The camera of an avatar standing at the world's origin, in the middle of the screen.
-void GameScenes::BuildAvatarCamera(Color background) {
+void GameScenes::BuildAvatarCamera(Color background, std::string_view backdrop) {
+  constexpr float kHalfHeight = 4.0f;
   auto* cam = GameObject::Create("Main Camera")->AddComponent<platform::render::Camera>();
-  cam->set_orthographicSize(4.0f);
+  cam->set_orthographicSize(kHalfHeight);
   cam->transform().set_localPosition({0, 1.8f, -10});
   cam->set_backgroundColor(background);
+  auto picture = backdrop.empty() ? nullptr : platform::render::AtlasLibrary::Current().GetSprite("UI", backdrop);
+  if (!picture) return;
+  // Behind everything the camera draws, scaled to cover the view's height.
+  GameObject* go = GameObject::Create("Backdrop", cam->gameObject());
+  go->transform().set_localPosition({0, 0, 10});
+  const float height = picture->rect().height / picture->pixelsPerUnit();
+  const float scale = 2 * kHalfHeight / height;
+  go->transform().set_localScale({scale, scale, 1});
+  auto* r = go->AddComponent<platform::render::SpriteRenderer>();
+  r->set_sprite(std::move(picture));
+  r->set_sortingOrder(std::numeric_limits<short>::min());
 }
 
 // The selected slot's avatar in front of a plain background.

@@ -31,7 +31,8 @@ class GameScenes {
   static void BuildPlaceholder(const char* sceneName);
 
  private:
-  static void BuildAvatarCamera(platform::Color background);
+  // `backdrop` (a UI atlas picture, may be empty) fills the view behind the avatar.
+  static void BuildAvatarCamera(platform::Color background, std::string_view backdrop = {});
   static void BuildBackdrop(platform::GameObject* canvas, std::string_view sprite, platform::Color flat);
   static void BuildPlayerAvatar();
   static void BuildSwitchScene(platform::GameObject* canvas);

@@ -56,16 +56,18 @@ void CharacterCaptureCamera::Pose(const CharacterPoseData& pose) {
 }
 
 void CharacterCaptureCamera::RenderOnce(int width, int height) {
-  platform::render::Camera* cam = renderCamera.get();
-  if (!cam) return;
-  const auto& target = cam->targetTexture();
+  if (platform::render::Camera* cam = renderCamera.get()) Shoot(*cam, character.get(), width, height);
+}
+
+void CharacterCaptureCamera::Shoot(platform::render::Camera& cam, CharacterDirection* avatar, int width, int height) {
+  const auto& target = cam.targetTexture();
   if (!target || target->width() != width || target->height() != height)
-    cam->set_targetTexture(RenderTexture::Create(width, height));
+    cam.set_targetTexture(RenderTexture::Create(width, height));
   // The bent hair shows its resting sway, whatever ran before this shot.
-  if (CharacterDirection* avatar = character.get())
+  if (avatar)
     for (CharacterHairMovement* hair : avatar->gameObject()->GetComponentsInChildren<CharacterHairMovement>())
       hair->Settle();
-  cam->Render();
+  cam.Render();
 }
 
 CharacterCaptureCamera::TexturePtr CharacterCaptureCamera::ReadTarget(int width, int height) {
@@ -76,8 +78,13 @@ CharacterCaptureCamera::TexturePtr CharacterCaptureCamera::ReadTarget(int width,
 
 CharacterCaptureCamera::TexturePtr CharacterCaptureCamera::LoadTexture(RenderTexture& target, int textureSizeX,
                                                                        int textureSizeY) {
+  return CopyTarget(app(), target, textureSizeX, textureSizeY);
+}
+
+CharacterCaptureCamera::TexturePtr CharacterCaptureCamera::CopyTarget(platform::App& app, RenderTexture& target,
+                                                                      int textureSizeX, int textureSizeY) {
   if (textureSizeX <= 0 || textureSizeY <= 0) return nullptr;
-  platform::render::Renderer& renderer = platform::render::Renderer::Of(app());
+  platform::render::Renderer& renderer = platform::render::Renderer::Of(app);
   std::shared_ptr<RenderTexture> scaled = renderer.GetTemporary(textureSizeX, textureSizeY);
   renderer.Blit(target, *scaled);
   RenderTexture* previous = RenderTexture::active();

@@ -65,6 +65,11 @@ class CharacterCaptureCamera : public platform::Behaviour<CharacterCaptureCamera
                                 int textureSizeY);
   // A new picture of the size with `target`'s content scaled into it; null when nothing can be read.
   TexturePtr LoadTexture(platform::render::RenderTexture& target, int textureSizeX, int textureSizeY);
+  // The same for any App's target (other off-screen renderers of avatars share it).
+  static TexturePtr CopyTarget(platform::App& app, platform::render::RenderTexture& target, int textureSizeX,
+                               int textureSizeY);
+  // Renders `cam` into a target of the size (made when it has another), the avatar's hair at rest.
+  static void Shoot(platform::render::Camera& cam, CharacterDirection* avatar, int width, int height);
 
   // The capture set under `parent`, placed far from every scene's view: a stage holding the
   // capture object (with its camera) and the hidden avatar with its pose driver, all inactive.

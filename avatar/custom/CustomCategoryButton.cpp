@@ -1,6 +1,7 @@
 #include "avatar/custom/CustomCategoryButton.h"
 
 #include "app/sound/SoundManager.h"
+#include "app/widgets/UiSkin.h"
 #include "avatar/custom/CharacterPartButtonContainer.h"
 #include "avatar/catalog/CharacterSpriteContainer.h"
 #include "avatar/custom/CustomManager.h"
@@ -8,6 +9,7 @@
 #include "avatar/catalog/ItemPartDataLoader.h"
 #include "records/avatar/NewItemData.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace brisora {
 
@@ -37,7 +39,9 @@ void CustomCategoryButton::ChangeCategory() {
 }
 
 void CustomCategoryButton::ChangedScoll(CharacterPartType type) {
-  if (selectImage) selectImage->SetActive(type == characterPartType);
+  const bool selected = type == characterPartType;
+  if (selectImage) selectImage->SetActive(selected);
+  if (auto* picture = GetComponent<platform::ui::Image>()) UiSkin::DressTab(picture, selected);
 }
 
 void CustomCategoryButton::InitNewItem() {

@@ -46,8 +46,8 @@ namespace ui = platform::ui;
 
 constexpr float kCell = 190;
 constexpr Vector2 kCellSize{kCell, kCell};
-constexpr Vector2 kGridSize{1000, 860};
-constexpr Vector2 kGridPos{0, -60};
+constexpr Vector2 kGridSize{1000, 840};
+constexpr Vector2 kGridPos{0, -72};
 constexpr int kTabTypes = 15;  // SKIN, the part types 1..13 and one accessory tab
 // The tabs' captions, by tab.
 constexpr const char* kTabKeys[kTabTypes] = {
@@ -123,22 +123,29 @@ CharacterSkinButton* SkinButton(GameObject* parent, size_t index) {
   return skin;
 }
 
+// Two rows of tabs over the grid: the skin and the head's parts, then the clothes.
 void BuildTabs(GameObject* parent) {
-  GameObject* row = K::Rect("CustomCategoryButtonContiner", parent, {{1060, 90}, {0, 440}});
+  constexpr int kPerRow = 8;
+  constexpr float kWidth = 1060.0f / kPerRow, kHeight = 66, kRowStep = 72;
+  GameObject* row = K::Rect("CustomCategoryButtonContiner", parent, {{1060, 2 * kRowStep}, {0, 434}});
   auto* continer = row->AddComponent<CustomCategoryButtonContiner>();
-  const float width = 1060.0f / kTabTypes;
+  const K::TextLook look{.size = 26, .color = P::kInkSoft, .wrap = false, .shrinkTo = 16};
   for (int t = 0; t < kTabTypes; ++t) {
     const auto type = static_cast<CharacterPartType>(t);
     const std::string typeName(CharacterSpriteContainer::GetPartTypeName(type));
-    const K::Box box{{width - 4, 86}, {(t + 0.5f) * width - 530, 0}};
-    GameObject* go = K::Button("categoryButton" + typeName, row, box, P::kTab)->gameObject();
+    const int column = t % kPerRow, line = t / kPerRow;
+    const K::Box box{{kWidth - 6, kHeight}, {(column + 0.5f) * kWidth - 530, kRowStep / 2 - line * kRowStep}};
+    GameObject* go =
+        K::Tab("categoryButton" + typeName, row, box, t == 0, {.text = Tr(kTabKeys[t]), .look = look, .inset = {6, 4}})
+            ->gameObject();
     auto* tab = go->AddComponent<CustomCategoryButton>();
     tab->characterPartType = type;
-    tab->selectImage = K::Picture("selectImage", go, {{width - 4, 10}, {0, -38}}, P::kSelectMark)->gameObject();
-    const K::TextLook look{.size = 14, .color = P::kInkSoft, .wrap = false, .shrinkTo = 8};
-    K::Text("Text", go, {{width - 4, 80}}, look, Tr(kTabKeys[t]));
-    if (t > 0)
-      tab->newItemIcon = K::Picture("newItemIcon", go, {{18, 18}, {width / 2 - 12, 32}}, P::kWarning)->gameObject();
+    tab->selectImage = K::Picture("selectImage", go, {{kWidth - 30, 6}, {0, -kHeight / 2 + 6}}, P::kSelectMark)->gameObject();
+    if (t > 0) {
+      ui::Image* badge = K::Badge(go);
+      if (!badge) badge = K::Picture("newItemIcon", go, {{18, 18}, {kWidth / 2 - 12, 24}}, P::kWarning);
+      tab->newItemIcon = badge->gameObject();
+    }
     continer->customCategoryButtons.emplace_back(tab);
   }
 }
@@ -197,7 +204,7 @@ CustomManager* CustomSceneBuilder::BuildCustomScene(CustomManager::MoveScene mov
   platform::App& app = platform::App::Current();
   app.BeginBuild();
   auto* cam = GameObject::Create("Main Camera")->AddComponent<platform::render::Camera>();
-  cam->set_orthographicSize(6.0f);
+  cam->set_orthographicSize(6.5f);
   cam->transform().set_localPosition({0, 0, -10});
   cam->set_backgroundColor(P::kBackgroundCustom);
   BuildBackground();
@@ -211,7 +218,7 @@ CustomManager* CustomSceneBuilder::BuildCustomScene(CustomManager::MoveScene mov
   manager->customCharacter = character;
 
   GameObject* canvas = K::Canvas("CustomCanvas", nullptr, 0);
-  GameObject* spot = K::Rect("characterPositionUI", canvas, {{10, 10}, {0, 40}});
+  GameObject* spot = K::Rect("characterPositionUI", canvas, {{10, 10}, {0, 84}});
   character->characterPositionUI = spot->GetComponent<ui::RectTransform>();
   manager->customTopUI = BuildTopUI(canvas, manager);
   BuildDirectionButton(canvas, avatar);

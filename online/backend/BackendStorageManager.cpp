@@ -76,7 +76,7 @@ platform::Routine BackendStorageManager::ProcessLoadProfileImage(std::string uId
 }
 
 platform::Routine BackendStorageManager::HandleRequest(std::string url, int64_t deadlineUs, TexturePtr& out) {
-  platform::http::Options options;
+  platform::http::Options options = DataCacheManager::PictureLimits();
   const int64_t leftUs = std::max<int64_t>(deadlineUs - app().clock().unscaledTimeUs(), 1000);
   options.timeout = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::microseconds(leftUs));
   platform::http::RequestHandle request = platform::http::Http::Of(app()).GetPicture(url, {}, options);

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "records/online/LocalDataLoader.h"
-#include "platform/cloud/KeyPath.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
@@ -31,13 +30,27 @@ void DataCacheManager::OnDestroy() {
   if (isInstance_) app().services().ReleaseSingleton(this);
 }
 
-bool DataCacheManager::IsSafeUserId(std::string_view uid) { return platform::cloud::KeyPath::IsValidKey(uid); }
+bool DataCacheManager::IsSafeUserId(std::string_view uid) {
+  if (uid.empty() || uid.size() > kMaxUserIdLength) return false;
+  return std::all_of(uid.begin(), uid.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  });
+}
+
+platform::http::Options DataCacheManager::PictureLimits() {
+  platform::http::Options options;
+  options.maxBytes = kMaxPictureBytes;
+  options.maxPixels = kMaxPicturePixels;
+  return options;
+}
 
 DataCacheManager::TexturePtr DataCacheManager::TextureOf(const platform::http::Response& response) {
   if (!response.ok() || !response.picture) return nullptr;
   const platform::http::Picture& p = *response.picture;
   static_assert(sizeof(platform::render::Color32) == 4);
-  if (p.width <= 0 || p.height <= 0 || p.rgba.size() != static_cast<size_t>(p.width) * p.height * 4) return nullptr;
+  const int64_t pixels = static_cast<int64_t>(p.width) * p.height;
+  if (p.width <= 0 || p.height <= 0 || pixels > kMaxPicturePixels || p.rgba.size() != static_cast<size_t>(pixels) * 4)
+    return nullptr;
   auto texture = platform::render::Texture::Create(p.width, p.height);
   std::memcpy(texture->mutableTopDownData(), p.rgba.data(), p.rgba.size());
   return texture;
@@ -92,7 +105,7 @@ platform::Routine DataCacheManager::LoadCachedPictures() {
 
 platform::Routine DataCacheManager::LoadTexture(std::string url, bool init, TexturePtr& out) {
   if (!init) co_await platform::WaitUntil([this] { return initCachedData; });
-  platform::http::RequestHandle request = platform::http::Http::Of(app()).GetPicture(url);
+  platform::http::RequestHandle request = platform::http::Http::Of(app()).GetPicture(url, {}, PictureLimits());
   co_await platform::WaitUntil([&request] { return request->done(); });
   out = TextureOf(request->response());
   request.reset();

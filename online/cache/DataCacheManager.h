@@ -2,7 +2,7 @@
 // The device copy of profile pictures: user id to texture in memory, one "<user id>.png" per
 // picture in the cache folder of the data folder, and the list of cached ids in stored settings.
 // The first live instance loads the listed pictures at start; saves and folder loads wait for that,
-// answers from memory do not. User ids name files here, so only single database keys are taken.
+// answers from memory do not. User ids name files here, so only safe ids are taken (IsSafeUserId).
 
 #include <functional>
 #include <memory>
@@ -26,6 +26,10 @@ class DataCacheManager : public platform::Behaviour<DataCacheManager> {
 
   static constexpr const char* DataCacheLocalKey = "DataCacheLocalKey";
   static constexpr const char* kFolderName = "velmo_cache_data";
+  // Profile pictures are 256 px squares: anything far larger is refused before or after decoding.
+  static constexpr size_t kMaxPictureBytes = 1u << 20;
+  static constexpr int64_t kMaxPicturePixels = 1024 * 1024;
+  static constexpr size_t kMaxUserIdLength = 128;
 
   static DataCacheManager* Instance();
 
@@ -46,9 +50,11 @@ class DataCacheManager : public platform::Behaviour<DataCacheManager> {
   std::string FolderPath() const;
   std::string PathForDocumentsFile(const std::string& fileName) const;
 
-  // A user id that may become a file or storage name: one database key (no '.', '/', ...).
+  // A user id that may become a file or storage name: 1 to 128 letters, digits, '-' or '_'.
   static bool IsSafeUserId(std::string_view uid);
-  // The texture of a picture answer; null when the request failed.
+  // Request options of a picture: the byte cap (before decoding) and the pixel cap.
+  static platform::http::Options PictureLimits();
+  // The texture of a picture answer; null when the request failed or the picture is too large.
   static TexturePtr TextureOf(const platform::http::Response& response);
 
  private:

@@ -216,13 +216,14 @@ void User::SaveBlackList() {
   if (UserDB* db = Db()) db->SaveChildrenDataSetJson("blackList", TextListJson(blackList));
 }
 
-void User::GetBened() {
+void User::GetBened(std::function<void()> done) {
   TimeManager* time = TimeManager::Instance();
   if (!time) return;
-  time->GetNetTime(this, [this](DateTime now) {
+  time->GetNetTime(this, [this, done = std::move(done)](DateTime now) {
     benData.benCount = platform::data::JsonField::ClampToInt(int64_t{benData.benCount} + 1);
     benData.lastBenTime = GachaFunction::DateTimeToString(now);
     SaveBenData();
+    if (done) done();
   });
 }
 

@@ -5,6 +5,7 @@
 // owns the currency and heart operations, each written to the record at once.
 // The first User of the run is the instance; a later copy destroys its own object.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,7 +84,8 @@ class User : public platform::Behaviour<User>, public PlayerRecord {
   bool CheckBlackList(const std::string& uid) const;
   void SaveBlackList();
 
-  void GetBened();
+  // Counts one ban at the network time; `done` runs once it is counted and saved.
+  void GetBened(std::function<void()> done = {});
   void ReleaseBen();
   void SaveBenData();
   void InitBenData();

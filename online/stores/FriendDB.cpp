@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "online/backend/BackendDatabaseManager.h"
+#include "online/backend/BackendManager.h"
 #include "online/backend/DbInstances.h"
 #include "online/stores/FriendManager.h"
 #include "online/player/TimeManager.h"
@@ -29,12 +31,17 @@ int IntOf(std::string_view text) {
   return ec == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-bool IsUserServer(const std::string& address) {
+}  // namespace
+
+FriendDB* FriendDB::Current() {
+  BackendManager* mgr = BackendManager::Instance();
+  return mgr && mgr->databaseMgr ? mgr->databaseMgr->friendDB.get() : nullptr;
+}
+
+bool FriendDB::IsUserServer(const std::string& address) {
   const UserDB* db = UserDB::Current();
   return db && !address.empty() && std::ranges::find(db->userServerList, address) != db->userServerList.end();
 }
-
-}  // namespace
 
 void FriendDB::InitBackendDB() { dbType = BackendDBType::FRIEND; }
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "online/backend/BackendDB.h"
@@ -25,6 +26,11 @@ class FriendDB : public platform::Behaviour<FriendDB, BackendDB> {
 
   // A stamp at most this old is online.
   static constexpr double kOnlineSeconds = 120;
+
+  // The backend's store; null when none is attached.
+  static FriendDB* Current();
+  // One of the configured user instances (friend entries and requests name one).
+  static bool IsUserServer(const std::string& address);
 
   std::deque<FriendLoadInfo> friendLoadInfoList;  // head first
   platform::RoutineHandle loadFriendCor;

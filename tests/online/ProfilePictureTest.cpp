@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,36 @@ TEST_F(Pictures, UploadThenDownloadGivesTheSamePictureAndAFailedUploadStillCache
   EXPECT_TRUE(SamePicture(FileTexture(CacheFile(app, uid)), newer));
 }
 
+// Another player's picture is refused cleanly when it is too many bytes (before decoding), too many
+// pixels (from its header) or no picture at all.
+TEST_F(Pictures, OversizedOrUndecodablePicturesAreRefused) {
+  platform::App& app = BootGuest();
+  const std::string uid = Player(app).userData.userId;
+  ASSERT_EQ(Upload(app, uid, Pattern(3)), CallbackResult::SUCCESS);
+  auto noise = platform::render::Texture::Create(600, 600);
+  uint32_t seed = 1;
+  for (auto& px : std::span(noise->mutableTopDownData(), 600 * 600)) {
+    seed = seed * 1664525u + 1013904223u;
+    px = Color32(static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed >> 8), 255);
+  }
+  struct Case {
+    const char* what;
+    platform::data::Bytes bytes;
+  } cases[] = {
+      {"more bytes than the cap", noise->EncodeToPNG()},
+      {"more pixels than the cap", platform::render::Texture::Create(2048, 2048)->EncodeToPNG()},
+      {"not a picture", platform::data::Bytes(5000, 0x5A)},
+  };
+  ASSERT_GT(cases[0].bytes.size(), DataCacheManager::kMaxPictureBytes);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(platform::data::AtomicFile::Write(ObjectFile(uid), platform::data::ByteSpan(c.bytes)).ok());
+    const Answer a = Download(app, uid, false);
+    EXPECT_EQ(a.result, CallbackResult::FAIL);
+    EXPECT_FALSE(a.texture);
+  }
+}
+
 TEST_F(Pictures, OwnPictureAtStartComesFromTheCacheAndWithoutAnyCopyTheCountBecomesZero) {
   platform::App& first = BootGuest();
   const std::string uid = Player(first).userData.userId;
@@ -172,7 +203,9 @@ TEST_F(Pictures, UserIdsThatAreNoSingleKeyAreRefusedBeforeAnyPathIsMade) {
   platform::App& app = CacheOnly();
   const fs::path bait = app.config().dataDir / "x.png";  // what "../x" would reach from the cache folder
   ASSERT_TRUE(Pattern(1)->SavePNG(bait).ok());
-  for (const std::string bad : {"../x", "..", "a/b", "", "x.png", "a#b", "a\nb"}) {
+  const std::vector<std::string> unsafe{"../x", "..", "a/b", "", "x.png", "a#b", "a\nb",
+                                       "a b", "a\\b", "~x", "\xc3\xa9", std::string(129, 'a')};
+  for (const std::string& bad : unsafe) {
     SCOPED_TRACE(bad);
     platform::App::Scope s(app);
     Answer cached, loaded;

@@ -9,8 +9,8 @@ import rig
 
 BONES = {  # world position of each bone in the front view
     'hip': (0, 1.7), 'torso': (0, 1.85), 'head': (0, 2.81),
-    'l_upperarm': (0.62, 2.73), 'l_forearm': (0.62, 2.11), 'l_hand': (0.62, 1.49),
-    'r_upperarm': (-0.62, 2.73), 'r_forearm': (-0.62, 2.11), 'r_hand': (-0.62, 1.49),
+    'l_upperarm': (0.56, 2.73), 'l_forearm': (0.56, 2.11), 'l_hand': (0.56, 1.49),
+    'r_upperarm': (-0.56, 2.73), 'r_forearm': (-0.56, 2.11), 'r_hand': (-0.56, 1.49),
     'l_thigh': (0.22, 1.6), 'l_shin': (0.22, 0.8), 'r_thigh': (-0.22, 1.6), 'r_shin': (-0.22, 0.8),
 }
 

@@ -1,6 +1,6 @@
 """The world's pictures, a top-down three-quarter view: ground tiles, paths, the fence, the pond,
 trees, rocks, flowers, lamps, seats, the stage, garden beds and their growth stages, the goose and
-its eggs. Standing things have their pivot at the foot (see World.json) so depth sorting by the
+its eggs, the hideable objects of the find-the-hidden-object game. Standing things have their pivot at the foot (see World.json) so depth sorting by the
 foot's y works. Sprite pixels, y down; the foot sits on the bottom edge."""
 import math
 
@@ -141,6 +141,111 @@ def egg(ctx, w, h, golden):
     filled(ctx, (255, 255, 255))
 
 
+def garden_button(ctx, w, h, kind):
+    """A round button with what a tap on a garden bed does next."""
+    ellipse(ctx, w / 2, h / 2, w * 0.46, h * 0.46)
+    filled(ctx, (255, 252, 240), INK, 2.5)
+    cx, cy = w / 2, h / 2
+    if kind == 'water':  # a watering can and its drops
+        rounded_rect(ctx, cx - w * 0.2, cy - h * 0.05, w * 0.3, h * 0.26, 4)
+        filled(ctx, (92, 158, 222), INK, 1.5)
+        polygon(ctx, [(cx + w * 0.08, cy + h * 0.02), (cx + w * 0.3, cy - h * 0.14), (cx + w * 0.32, cy - h * 0.1),
+                      (cx + w * 0.1, cy + h * 0.1)])
+        filled(ctx, (92, 158, 222), INK, 1.5)
+        for dx, dy in ((0.3, 0.0), (0.36, 0.1), (0.26, 0.12)):
+            ellipse(ctx, cx + w * dx - w * 0.06, cy + h * dy - h * 0.02, 2.2, 3)
+            filled(ctx, (120, 190, 245))
+    elif kind == 'removewilt':  # a wilted stalk and a cross
+        ctx.move_to(cx - w * 0.05, cy + h * 0.28)
+        ctx.curve_to(cx - w * 0.05, cy, cx + w * 0.05, cy - h * 0.12, cx + w * 0.2, cy - h * 0.02)
+        rgb(ctx, (140, 110, 70))
+        ctx.set_line_width(3)
+        ctx.stroke()
+        ellipse(ctx, cx + w * 0.2, cy + h * 0.02, w * 0.07, h * 0.05)
+        filled(ctx, (150, 115, 70), INK, 1)
+        for a, b in (((-0.22, -0.22), (0.0, 0.0)), ((0.0, -0.22), (-0.22, 0.0))):
+            ctx.move_to(cx + w * a[0], cy + h * a[1])
+            ctx.line_to(cx + w * b[0], cy + h * b[1])
+        rgb(ctx, (220, 70, 70))
+        ctx.set_line_width(3.5)
+        ctx.stroke()
+    elif kind == 'removeflower':  # a picked flower
+        ctx.move_to(cx, cy + h * 0.3)
+        ctx.line_to(cx, cy - h * 0.04)
+        rgb(ctx, LEAF)
+        ctx.set_line_width(3)
+        ctx.stroke()
+        for k in range(5):
+            a = k * 2 * math.pi / 5
+            ellipse(ctx, cx + w * 0.1 * math.cos(a), cy - h * 0.12 + h * 0.1 * math.sin(a), w * 0.07, h * 0.07)
+            filled(ctx, PETALS[0], INK, 1)
+        ellipse(ctx, cx, cy - h * 0.12, w * 0.05, h * 0.05)
+        filled(ctx, (255, 220, 90))
+    elif kind == 'reward':  # a gift box
+        rounded_rect(ctx, cx - w * 0.22, cy - h * 0.08, w * 0.44, h * 0.32, 3)
+        filled(ctx, (245, 140, 178), INK, 1.5)
+        rounded_rect(ctx, cx - w * 0.26, cy - h * 0.18, w * 0.52, h * 0.12, 3)
+        filled(ctx, (250, 170, 200), INK, 1.5)
+        ctx.rectangle(cx - w * 0.04, cy - h * 0.18, w * 0.08, h * 0.42)
+        filled(ctx, (255, 220, 90))
+
+
+def bar(ctx, w, h, fill):
+    rounded_rect(ctx, 1, 1, w - 2, h - 2, (h - 2) / 2)
+    if fill:
+        filled(ctx, (120, 200, 110))
+    else:
+        filled(ctx, (250, 248, 240), INK, 1.5)
+
+
+def findobj(ctx, w, h, kind):
+    foot = h * 0.94
+    shadow(ctx, w / 2, foot, w * 0.34, h * 0.06)
+    if kind == 'bear':
+        for dx in (-0.22, 0.22):  # ears
+            ellipse(ctx, w * (0.5 + dx), h * 0.22, w * 0.1, w * 0.1)
+            filled(ctx, (176, 120, 72), (110, 70, 40), 1.5)
+        ellipse(ctx, w / 2, h * 0.68, w * 0.3, h * 0.26)  # body
+        filled(ctx, (176, 120, 72), (110, 70, 40), 1.5)
+        ellipse(ctx, w / 2, h * 0.36, w * 0.24, h * 0.2)  # head
+        filled(ctx, (190, 132, 82), (110, 70, 40), 1.5)
+        ellipse(ctx, w / 2, h * 0.42, w * 0.1, h * 0.07)
+        filled(ctx, (236, 206, 160))
+        for dx in (-0.09, 0.09):
+            ellipse(ctx, w * (0.5 + dx), h * 0.32, 1.8, 1.8)
+            filled(ctx, INK)
+    elif kind == 'ball':
+        colours = [(235, 70, 70), (255, 255, 255), (70, 130, 230), (255, 210, 60)]
+        for i, c in enumerate(colours):
+            ctx.move_to(w / 2, h * 0.52)
+            ctx.arc(w / 2, h * 0.52, w * 0.38, i * math.pi / 2, (i + 1) * math.pi / 2)
+            ctx.close_path()
+            filled(ctx, c)
+        ellipse(ctx, w / 2, h * 0.52, w * 0.38, w * 0.38)
+        rgb(ctx, (90, 90, 110))
+        ctx.set_line_width(1.5)
+        ctx.stroke()
+    elif kind == 'gift':
+        ctx.rectangle(w * 0.16, h * 0.4, w * 0.68, h * 0.52)
+        filled(ctx, (150, 110, 220), (90, 60, 150), 1.5)
+        ctx.rectangle(w * 0.1, h * 0.3, w * 0.8, h * 0.14)  # lid
+        filled(ctx, (170, 130, 235), (90, 60, 150), 1.5)
+        ctx.rectangle(w * 0.45, h * 0.3, w * 0.1, h * 0.62)  # ribbon
+        filled(ctx, (255, 210, 70))
+        for dx in (-0.14, 0.14):
+            ellipse(ctx, w * (0.5 + dx), h * 0.23, w * 0.12, h * 0.07)
+            filled(ctx, (255, 210, 70), (200, 150, 40), 1.2)
+    elif kind == 'duck':
+        ellipse(ctx, w * 0.46, h * 0.68, w * 0.34, h * 0.2)  # body
+        filled(ctx, (255, 214, 60), (200, 150, 30), 1.5)
+        ellipse(ctx, w * 0.62, h * 0.36, w * 0.17, w * 0.17)  # head
+        filled(ctx, (255, 214, 60), (200, 150, 30), 1.5)
+        polygon(ctx, [(w * 0.76, h * 0.36), (w * 0.94, h * 0.4), (w * 0.76, h * 0.45)])
+        filled(ctx, (240, 130, 40))
+        ellipse(ctx, w * 0.66, h * 0.32, 1.8, 1.8)
+        filled(ctx, INK)
+
+
 def draw(ctx, name, w, h):
     """Draws the named world picture; False when the name is not one of these."""
     if name == 'ground_grass':
@@ -217,6 +322,12 @@ def draw(ctx, name, w, h):
         goose(ctx, w, h, name.endswith('walk'))
     elif name.startswith('egg'):
         egg(ctx, w, h, name.endswith('golden'))
+    elif name.startswith('garden_'):
+        garden_button(ctx, w, h, name[7:])
+    elif name.startswith('bar_'):
+        bar(ctx, w, h, name == 'bar_fill')
+    elif name.startswith('findobj_'):
+        findobj(ctx, w, h, name[8:])
     else:
         return False
     return True

@@ -1,5 +1,9 @@
 #include "world/activities/ActivityPlaces.h"
 
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
 #include <string>
 
 #include "online/rooms/WorldRoomPropertyManager.h"
@@ -12,6 +16,9 @@
 #include "world/activities/Chair.h"
 #include "world/activities/ChairInteract.h"
 #include "world/activities/ChairManager.h"
+#include "world/chat/CharChatManager.h"
+#include "platform/anim/Animator.h"
+#include "world/activities/SingleChair.h"
 #include "world/activities/DanceStage.h"
 #include "world/activities/DanceStageInteraction.h"
 #include "world/activities/DanceStageManager.h"
@@ -58,6 +65,7 @@ void ActivityPlaces::GoosePicture(GameObject& animTr) {
   GameObject* pic = GameObject::Create("picture", &animTr);
   pic->transform().set_localScale({-1, 1, 1});
   Picture(*pic, "goose", true);
+  animTr.AddComponent<platform::anim::Animator>()->Load(kGooseAnimator);
 }
 
 void ActivityPlaces::StepPicture(GameObject& go, GardenStep step) {
@@ -101,7 +109,7 @@ void ActivityPlaces::BuildChairs(GameObject& hub, const std::vector<LayoutSeat>&
   for (size_t i = 0; i < seats.size(); ++i) {
     GameObject* seat = At("Chair", root, seats[i].position);
     seat->set_name("Chair" + std::to_string(i));
-    auto* chair = seat->AddComponent<Chair>();
+    auto* chair = seat->AddComponent<SingleChair>();
     chair->chairDirection = static_cast<ChairDirection>(seats[i].direction);
     Area(*seat, {kSeatArea, kSeatArea});
     auto* spot = seat->AddComponent<ChairInteract>();
@@ -156,12 +164,34 @@ void ActivityPlaces::BuildGarden(GameObject& hub, const std::vector<LayoutRect>&
     btn->SetActive(false);
     btn->AddComponent<InteractButton>()->spot = spot;
     spot->interactBtn = btn;
-    spot->glowUpProgressObj = GameObject::Create("glowUpProgressObj", panel);
+    BuildGardenPictures(*spot, *panel);
     spot->gardenFlower = flower;
     spot->HideAll();
     flower->gFinteract = spot;
     mgr->gardenFlowers.emplace_back(flower);
   }
+}
+
+// The bed button's pictures by interaction and the growth bar over the bed, below the button.
+void ActivityPlaces::BuildGardenPictures(GardenFlowerInteract& spot, GameObject& panel) {
+  auto& atlas = platform::render::AtlasLibrary::Of(panel.app());
+  for (const char* key : {"Water", "RemoveWilt", "RemoveFlower", "Reward"}) {
+    std::string name = "garden_" + std::string(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    spot.keyImageDatas.push_back({key, atlas.GetSprite(kAtlas, name)});
+  }
+  GameObject* bar = GameObject::Create("glowUpProgressObj", &panel);
+  bar->transform().set_localPosition({-1, kProgressBarDrop, 0});
+  GameObject* fill = GameObject::Create("glowUpProgressBar", bar);
+  int order = kOverlayOrder;
+  for (auto [go, sprite] : {std::pair{GameObject::Create("back", bar), "bar_back"}, std::pair{fill, "bar_fill"}}) {
+    auto* r = go->AddComponent<platform::render::SpriteRenderer>();
+    r->set_sprite(atlas.GetSprite(kAtlas, sprite));
+    r->set_sortingLayerName(kOverlayLayer);
+    r->set_sortingOrder(order++);
+  }
+  spot.glowUpProgressObj = bar;
+  spot.glowUpProgressBar = fill;
 }
 
 void ActivityPlaces::BuildGoose(GameObject& hub, const std::vector<Vector2>& anchors) {
@@ -204,7 +234,7 @@ void ActivityPlaces::BuildTutorial(GameObject& parent, Vector2 start, Vector2 la
   GameObject* eggPoint = GameObject::Create("eggSpawnTr", gooseObj);
   eggPoint->transform().set_localPosition({0.8f, -0.3f, 0});
   goose->eggSpawnTr = eggPoint;
-  goose->balloon = GameObject::Create("balloon", gooseObj);
+  goose->balloon = CharChatManager::On(*gooseObj, kGooseBalloonHeight).chatBallonPanel;
   GameObject* eggObj = At("EggForTutorial", root, layAt);
   auto* egg = eggObj->AddComponent<world::EggForTutorial>();
   Picture(*GameObject::Create("picture", eggObj), "egg_golden", true);

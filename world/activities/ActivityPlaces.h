@@ -16,6 +16,7 @@
 namespace brisora {
 
 class ApprochInteract;
+class GardenFlowerInteract;
 class WorldLayout;
 struct LayoutRect;
 struct LayoutSeat;
@@ -27,7 +28,13 @@ class ActivityPlaces {
   static constexpr float kStageSpotArea = 2.5f;
   static constexpr float kEggArea = 1.5f;
   static constexpr float kGooseRadius = 0.6f;
+  static constexpr const char* kGooseAnimator = "Json/GooseAnimator";  // both geese: Idle, Walk, Run, Yell, Spawn
+  static constexpr float kGooseBalloonHeight = 2.0f;
   static constexpr const char* kAtlas = "World";
+  static constexpr float kProgressBarDrop = -4.4f;  // the growth bar, just above its bed
+  // Pictures over the avatars (the growth bar), below their speech balloons.
+  static constexpr const char* kOverlayLayer = "CHARACTER_ACCESORRY";
+  static constexpr int kOverlayOrder = 29000;
   static constexpr float kPanelHeight = 5.8f;  // a spot's button, above the head of an avatar in it
 
   static void Build(platform::GameObject& hub, const WorldLayout& layout);
@@ -40,17 +47,20 @@ class ActivityPlaces {
   static void BuildTutorial(platform::GameObject& parent, platform::Vector2 start, platform::Vector2 layAt,
                             platform::Vector2 leaveTo);
 
- private:
-  // A trigger box of `size` on `go`.
+  // Shared with the places of the folders above. A trigger box of `size` on `go`.
   static void Area(platform::GameObject& go, platform::Vector2 size);
   // The spot's hidden panel, a child of its object, with its on-screen button unless told not.
   static platform::GameObject* Panel(ApprochInteract& spot, bool withButton = true);
-  static platform::GameObject* At(const char* name, platform::GameObject* parent, platform::Vector2 p);
   // A picture of the world atlas on `go`, depth-sorted by its height (re-sorted as it moves when
   // `moving`), tinted by `tint`.
   static void Picture(platform::GameObject& go, const char* sprite, bool moving, platform::Color tint = {1, 1, 1, 1});
+  // A new object named `name` under `parent` at world point `p`.
+  static platform::GameObject* At(const char* name, platform::GameObject* parent, platform::Vector2 p);
+
+ private:
   static void StepPicture(platform::GameObject& go, GardenStep step);
   static void GoosePicture(platform::GameObject& animTr);
+  static void BuildGardenPictures(GardenFlowerInteract& spot, platform::GameObject& panel);
 };
 
 }  // namespace brisora

@@ -4,12 +4,14 @@
 // most kinds refuse a banned player. ShowPanel (the auto-hide kinds) hides the panel again after
 // 3 s. Subclasses override the virtual operations; the panel's button calls OnClickedInteraction.
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Weak.h"
 #include "platform/physics/TriggerReceiver2D.h"
+#include "platform/render/Sprite.h"
 #include "world/activities/ApprochInteractType.h"
 
 namespace brisora {
@@ -25,6 +27,7 @@ class ApprochInteract : public platform::Component, public platform::physics::Tr
   platform::Weak<platform::GameObject> interactionUIPanel;
   ApprochInteractType approchInteractType = ApprochInteractType::CHAIR;
   std::string labelKey;  // the text key the button shows
+  std::shared_ptr<platform::render::Sprite> buttonSprite;  // shown by the button in place of its text
 
   // Creation contract: InitApprochInteract, ActiveInteract(false), then the type.
   void Create(ApprochInteractType type);

@@ -1,6 +1,7 @@
 #pragma once
 // A seat of the world scene: its facing and its room-property key ("Chair" + its index in the
-// chair manager's list). An avatar sits on the seat object's own position.
+// chair manager's list). An avatar sits on the seat object's own position. SingleChair and
+// DoubleChair are the scene's two kinds of seat.
 
 #include <string>
 
@@ -16,9 +17,9 @@ class Chair : public platform::Behaviour<Chair> {
   platform::Transform* tr = nullptr;
   std::string sitDownChairIdx;
 
-  void InitChair();
-  void SetSitDownChairIdx(std::string key) { sitDownChairIdx = std::move(key); }
-  platform::Vector2 GetChairPos() const;
+  virtual void InitChair();
+  virtual void SetSitDownChairIdx(std::string key) { sitDownChairIdx = std::move(key); }
+  virtual platform::Vector2 GetChairPos() const;
 };
 
 }  // namespace brisora

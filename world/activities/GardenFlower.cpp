@@ -112,8 +112,8 @@ void GardenFlower::CheckGroupUp(DateTime _now) {
     default:
       if (spot) {
         spot->ActiveProgressBar(true);
-        spot->progressFill =
-            gFData.nextTimeGap > 0 ? static_cast<float>((gFData.nextTimeGap + elapsed) / gFData.nextTimeGap) : 0.0f;
+        spot->UpdateProgressBar(
+            gFData.nextTimeGap > 0 ? static_cast<float>((gFData.nextTimeGap + elapsed) / gFData.nextTimeGap) : 0.0f);
       }
       SetEffect(true);
       nextInteraction = GardenInteraction::None;

@@ -1,5 +1,7 @@
 #include "world/activities/GardenFlowerInteract.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "world/activities/ActivityFx.h"
 #include "world/activities/CharFunctionManager.h"
@@ -32,7 +34,20 @@ bool GardenFlowerInteract::progressShown() const { return Shown(glowUpProgressOb
 
 bool GardenFlowerInteract::CheckAbleToInteraction() { return Next() != GardenInteraction::None; }
 
-void GardenFlowerInteract::UpdateInteractState() { buttonPicture = std::string(GardenInteractionName(Next())); }
+void GardenFlowerInteract::UpdateInteractState() {
+  buttonPicture = std::string(GardenInteractionName(Next()));
+  for (const KeyImageData& d : keyImageDatas)
+    if (d.key == buttonPicture) {
+      buttonSprite = d.sprite;
+      return;
+    }
+}
+
+void GardenFlowerInteract::UpdateProgressBar(float fill) {
+  progressFill = fill;
+  if (platform::GameObject* bar = glowUpProgressBar.get())
+    bar->transform().set_localScale({std::clamp(fill, 0.0f, 1.0f), 1, 1});
+}
 
 void GardenFlowerInteract::ActiveButton(bool active) {
   if (active && buttonShown()) return;

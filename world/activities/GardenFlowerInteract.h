@@ -5,12 +5,14 @@
 // button, except for watering, auto-hides after 3 s. A click hands the own avatar the request.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
 #include "world/activities/ApprochInteract.h"
 #include "world/activities/CharStartFunction.h"
 #include "world/activities/GardenFlowerFunctionData.h"
+#include "world/activities/KeyImageData.h"
 
 namespace brisora {
 
@@ -21,7 +23,9 @@ class GardenFlowerInteract : public platform::Behaviour<GardenFlowerInteract, Ap
   platform::Weak<platform::GameObject> interactBtn;
   platform::Weak<GardenFlower> gardenFlower;
   std::string buttonPicture;  // the picture key the button shows
+  std::vector<KeyImageData> keyImageDatas;
   platform::Weak<platform::GameObject> glowUpProgressObj;
+  platform::Weak<platform::GameObject> glowUpProgressBar;  // the fill, scaled along x
   float progressFill = 0;
   CharStartFunction charStartFunc;
   GardenFlowerFunctionData gFlowerFuncData;
@@ -32,6 +36,7 @@ class GardenFlowerInteract : public platform::Behaviour<GardenFlowerInteract, Ap
   void ActiveInteract(bool active) override { SetPanel(active); }
   void ActiveButton(bool active);
   void ActiveProgressBar(bool active);
+  void UpdateProgressBar(float fill);
   void OnClickedInteraction() override;
 
   bool buttonShown() const;

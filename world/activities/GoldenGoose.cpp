@@ -1,5 +1,6 @@
 #include "world/activities/GoldenGoose.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -47,7 +48,11 @@ void GoldenGoose::InitGoldenGoose() {
   }
 }
 
-void GoldenGoose::PlayGooseAnim(GooseAnimState state) { curState = state; }
+void GoldenGoose::PlayGooseAnim(GooseAnimState state) {
+  curState = state;
+  const platform::GameObject* body = animTr.get();
+  if (auto* a = body ? body->GetComponent<platform::anim::Animator>() : nullptr) a->SetTrigger(GooseAnimName(state));
+}
 
 void GoldenGoose::Update() {
   MasterLoop();
@@ -140,7 +145,9 @@ void GoldenGoose::SpawnGoldenEgg() {
 platform::Routine GoldenGoose::Lay() {
   PlayGooseAnim(GooseAnimState::Spawn);
   co_await platform::NextFrame{};
-  co_await platform::WaitForSeconds(spawnClipSeconds);
+  const platform::GameObject* body = animTr.get();
+  const auto* a = body ? body->GetComponent<platform::anim::Animator>() : nullptr;
+  co_await platform::WaitForSeconds(a && a->currentClipLength() > 0 ? a->currentClipLength() : spawnClipSeconds);
   PlayGooseAnim(GooseAnimState::Idle);
 }
 

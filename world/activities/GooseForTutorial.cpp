@@ -1,5 +1,8 @@
 #include "world/activities/GooseForTutorial.h"
 
+#include "platform/anim/Animator.h"
+#include "world/chat/ChatBalloonPanel.h"
+
 #include "app/base/LanguageManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -21,7 +24,21 @@ const Character* Mine() {
 
 void GooseForTutorial::InitGoose() {
   gameObject()->SetActive(false);
-  if (platform::GameObject* b = balloon.get()) b->SetActive(false);
+  HideBalloon();
+}
+
+void GooseForTutorial::HideBalloon() {
+  if (ChatBalloonPanel* b = balloon.get()) b->gameObject()->SetActive(false);
+}
+
+void GooseForTutorial::Trigger(const char* name) {
+  lastTrigger = name;
+  if (auto* a = Animator()) a->SetTrigger(name);
+}
+
+platform::anim::Animator* GooseForTutorial::Animator() const {
+  const platform::GameObject* body = animTr.get();
+  return body ? body->GetComponent<platform::anim::Animator>() : nullptr;
 }
 
 Vector2 GooseForTutorial::EggPoint() const {
@@ -63,7 +80,7 @@ platform::Routine GooseForTutorial::ComeToAvatar() {
     co_await platform::NextFrame{};
   }
   balloonText = LanguageManager::TranslateLanguage("word_honk");
-  if (platform::GameObject* b = balloon.get()) b->SetActive(true);
+  if (ChatBalloonPanel* b = balloon.get()) b->ShowChat(balloonText);
   platform::Trace::Write("balloon", "goose \"" + balloonText + "\"");
   Trigger("Yell");
   co_await platform::WaitForSeconds(1.0f);
@@ -72,7 +89,7 @@ platform::Routine GooseForTutorial::ComeToAvatar() {
 
 void GooseForTutorial::PlaySecAction(Vector2 destination, std::function<void()> callback) {
   endCallback = std::move(callback);
-  if (platform::GameObject* b = balloon.get()) b->SetActive(false);
+  HideBalloon();
   Face(destination.x);
   Trigger("Run");
   StartCoroutine(RunAndLay(destination));
@@ -82,7 +99,8 @@ platform::Routine GooseForTutorial::RunAndLay(Vector2 destination) {
   while (StepToward(destination) >= kArrive) co_await platform::NextFrame{};
   Trigger("Spawn");
   co_await platform::NextFrame{};
-  co_await platform::WaitForSeconds(spawnClipSeconds);
+  const platform::anim::Animator* a = Animator();
+  co_await platform::WaitForSeconds(a && a->currentClipLength() > 0 ? a->currentClipLength() : spawnClipSeconds);
   End();
 }
 

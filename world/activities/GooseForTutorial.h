@@ -11,6 +11,13 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Weak.h"
 
+namespace platform::anim {
+class Animator;
+}
+namespace brisora {
+class ChatBalloonPanel;
+}
+
 namespace brisora::world {
 
 class GooseForTutorial : public platform::Behaviour<GooseForTutorial> {
@@ -24,7 +31,7 @@ class GooseForTutorial : public platform::Behaviour<GooseForTutorial> {
 
   platform::Weak<platform::GameObject> animTr;
   platform::Weak<platform::GameObject> eggSpawnTr;
-  platform::Weak<platform::GameObject> balloon;
+  platform::Weak<ChatBalloonPanel> balloon;
   std::string balloonText;
   std::string lastTrigger;
   float spawnClipSeconds = 1.0f;
@@ -38,7 +45,9 @@ class GooseForTutorial : public platform::Behaviour<GooseForTutorial> {
   platform::Vector2 EggPoint() const;
 
  private:
-  void Trigger(const char* name) { lastTrigger = name; }
+  void Trigger(const char* name);
+  void HideBalloon();
+  platform::anim::Animator* Animator() const;
   void Face(float targetX);
   // One frame's step toward `to`; the distance left.
   float StepToward(platform::Vector2 to);

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "world/activities/ApprochInteract.h"
@@ -14,6 +15,8 @@ namespace brisora {
 
 namespace {
 constexpr platform::Vector2 kSize{260, 110};
+constexpr float kPictureSide = 140;
+constexpr platform::Color kColor{0.98f, 0.86f, 0.35f};
 }  // namespace
 
 void InteractButton::Build() {
@@ -23,7 +26,7 @@ void InteractButton::Build() {
   const std::string name = "btn" + (owner ? owner->gameObject()->name() : gameObject()->name());
   UiKit::Caption caption{.look = UiKit::TextLook{.size = 40, .shrinkTo = 24}};
   platform::ui::Button* b =
-      UiKit::Button(name, canvas, UiKit::Box{kSize, {0, 0}}, platform::Color{0.98f, 0.86f, 0.35f}, caption);
+      UiKit::Button(name, canvas, UiKit::Box{kSize, {0, 0}}, kColor, caption);
   b->onClick.Add(this, [this] {
     if (ApprochInteract* s = spot.get()) s->OnClickedInteraction();
     else if (tapped) tapped();
@@ -36,6 +39,7 @@ void InteractButton::OnEnable() {
   if (!button) Build();
   if (platform::ui::Button* b = button.get()) b->gameObject()->SetActive(true);
   Caption();
+  Dress();
   Place();
 }
 
@@ -49,7 +53,26 @@ void InteractButton::OnDestroy() {
 
 void InteractButton::LateUpdate() {
   Caption();
+  Dress();
   Place();
+}
+
+// A spot's picture stands in for the button (its own ground turns clear but still takes the
+// taps); without one the button is the captioned yellow one again.
+void InteractButton::Dress() {
+  const ApprochInteract* s = spot.get();
+  platform::ui::Button* b = button.get();
+  if (!s || !b || s->buttonSprite == shownSprite_) return;
+  shownSprite_ = s->buttonSprite;
+  if (!picture) {
+    picture = UiKit::Picture("picture", b->gameObject(), {{kPictureSide, kPictureSide}}, platform::Color::White());
+    picture->set_preserveAspect(true);
+  }
+  picture->set_sprite(shownSprite_);
+  picture->gameObject()->SetActive(shownSprite_ != nullptr);
+  if (auto* ground = b->gameObject()->GetComponent<platform::ui::Image>())
+    ground->set_color(shownSprite_ ? platform::Color{1, 1, 1, 0} : kColor);
+  if (platform::ui::Label* l = label.get()) l->gameObject()->SetActive(!shownSprite_);
 }
 
 void InteractButton::Caption() {

@@ -6,13 +6,18 @@
 // frame allocates nothing.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
 
+namespace platform::render {
+class Sprite;
+}
 namespace platform::ui {
 class Button;
+class Image;
 class Label;
 }  // namespace platform::ui
 
@@ -28,6 +33,7 @@ class InteractButton : public platform::Behaviour<InteractButton> {
   platform::Weak<ApprochInteract> spot;
   platform::Weak<platform::ui::Button> button;
   platform::Weak<platform::ui::Label> label;
+  platform::Weak<platform::ui::Image> picture;  // the spot's picture, made when one is first shown
   std::string labelKey;           // without a spot
   std::function<void()> tapped;   // without a spot; goes with this button
 
@@ -40,7 +46,9 @@ class InteractButton : public platform::Behaviour<InteractButton> {
   void Build();
   void Place();
   void Caption();
+  void Dress();
   std::string shownKey_;
+  std::shared_ptr<platform::render::Sprite> shownSprite_;
 };
 
 }  // namespace brisora

@@ -25,7 +25,7 @@ namespace {
 // Anchor heights above the feet, in world units (the rig with its hair stands about 4.7 units tall).
 constexpr float kCenterY = 2.4f;
 constexpr float kAboveY = 5.3f;
-constexpr float kProfileInfoY = 5.7f;
+constexpr float kProfileInfoY = -0.7f;  // the name tag sits under the feet, clear of balloons and buttons
 constexpr float kProfileMenuY = 6.5f;
 constexpr float kPointerSize = 0.8f;
 // Icons over the avatar draw above every part of its rig.

@@ -53,6 +53,15 @@ struct LayoutPath {
   std::vector<platform::Vector2> points;
 };
 
+// A character of the world that walks one of the paths: the name of its avatar record in the common
+// node's list, the name it shows, the path it walks and the text keys of the lines it says.
+struct LayoutNPC {
+  std::string npcIdx;
+  std::string npcName;
+  std::string path;
+  std::vector<std::string> lines;
+};
+
 // The limits of the camera's centre while the player pans.
 struct CameraBounds {
   float top = 0, bottom = 0, left = 0, right = 0;

@@ -152,6 +152,13 @@ void ReadPlaces(Reader& r, const Json& doc, WorldLayout& out) {
   out.npcPaths = r.List<LayoutPath>(doc, "npcPaths", [&](const Json& e) {
     return LayoutPath{r.Text(e, "name"), r.List<Vector2>(e, "points", point)};
   });
+  out.npcs = r.List<LayoutNPC>(doc, "npcs", [&](const Json& e) {
+    LayoutNPC n{r.Text(e, "npcIdx"), r.Text(e, "npcName"), r.Text(e, "path"), {}};
+    n.lines = r.List<std::string>(e, "lines", [&](const Json& l) { return l.is_string() ? l.get<std::string>() : ""; });
+    return n;
+  });
+  for (const LayoutNPC& n : out.npcs)
+    if (!out.FindPath(n.path)) r.Fail("npc " + n.npcName + " walks the unknown path \"" + n.path + "\"");
 }
 
 struct LayoutCache : platform::Service {
@@ -195,6 +202,12 @@ const WorldLayout* WorldLayout::Current() {
   }
   cache.layout = std::make_unique<WorldLayout>(std::move(parsed.value()));
   return cache.layout.get();
+}
+
+const LayoutPath* WorldLayout::FindPath(const std::string& name) const {
+  for (const LayoutPath& p : npcPaths)
+    if (p.name == name) return &p;
+  return nullptr;
 }
 
 bool WorldLayout::Walkable(Vector2 p) const {

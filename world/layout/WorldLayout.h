@@ -38,6 +38,10 @@ class WorldLayout {
   std::vector<platform::Vector2> hideSpots;
   std::vector<platform::Vector2> gooseAnchors;
   std::vector<LayoutPath> npcPaths;
+  std::vector<LayoutNPC> npcs;
+
+  // The path of that name, else null.
+  const LayoutPath* FindPath(const std::string& name) const;
 
   // True when `p` is on a walkable cell.
   bool Walkable(platform::Vector2 p) const;

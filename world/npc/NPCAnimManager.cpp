@@ -1,5 +1,6 @@
 #include "world/npc/NPCAnimManager.h"
 
+#include "avatar/pose/WorldAnimContainer.h"
 #include "avatar/rig/CharacterDirection.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -31,9 +32,28 @@ void NPCAnimManager::MoveDirection(WorldCharacterDirection d) {
   }
 }
 
+// The avatar controller names its triggers by animation-table index: a trigger it lacks plays the
+// table row of that name.
 void NPCAnimManager::PlayAnim(const std::string& trigger) {
   lastTrigger_ = trigger;
-  if (platform::anim::Animator* a = anim.get(); a && a->HasParameter(trigger)) a->SetTrigger(trigger);
+  platform::anim::Animator* a = anim.get();
+  if (!a) return;
+  if (a->HasParameter(trigger)) {
+    a->SetTrigger(trigger);
+    return;
+  }
+  if (const WorldAnimData* row = WorldAnimContainer::GetWorldAnimData(trigger)) {
+    const std::string& index = IndexTrigger(row->idx);
+    if (a->HasParameter(index)) a->SetTrigger(index);
+  }
+}
+
+const std::string& NPCAnimManager::IndexTrigger(int idx) {
+  if (idx != indexTriggerOf_) {
+    indexTriggerOf_ = idx;
+    indexTrigger_ = std::to_string(idx);
+  }
+  return indexTrigger_;
 }
 
 }  // namespace brisora

@@ -1,7 +1,9 @@
 #pragma once
 // An NPC's look: dresses both rigs (front and side) with its record, faces front, side-left or
 // side-right (the side view is drawn facing left and mirrored for right) and sets triggers of the
-// body's animation state machine ("S_Walk", "F_Idle"; one the machine lacks is only remembered).
+// body's animation state machine ("S_Walk", "F_Idle"). A name the machine has no trigger for plays
+// the animation-table row of that name through the row's index trigger (the avatar controller's
+// form); a name neither knows is only remembered.
 
 #include <string>
 
@@ -36,7 +38,12 @@ class NPCAnimManager : public platform::Behaviour<NPCAnimManager> {
   const std::string& LastTrigger() const { return lastTrigger_; }
 
  private:
+  // The text of a row index, kept for the last index so that walking allocates nothing.
+  const std::string& IndexTrigger(int idx);
+
   std::string lastTrigger_;
+  int indexTriggerOf_ = -1;
+  std::string indexTrigger_;
 };
 
 }  // namespace brisora

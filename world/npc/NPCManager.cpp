@@ -1,6 +1,7 @@
 #include "world/npc/NPCManager.h"
 
 #include "world/npc/NPC.h"
+#include "world/npc/NPCChatManager.h"
 
 namespace brisora {
 
@@ -9,6 +10,7 @@ void NPCManager::InitNPCMgr() {
     NPC* npc = n.get();
     if (!npc) continue;
     npc->InitNPC();
+    if (NPCChatManager* chat = npc->chatMgr.get(); chat && balloonView) chat->SetBalloonView(balloonView(*npc));
     if (NPCProfileManager* profile = npc->profileMgr.get(); profile && addNameTag && !profile->addNameTag) {
       profile->addNameTag = addNameTag;
       profile->SetNPCProfilePanel();

@@ -1,8 +1,9 @@
 #pragma once
 // The world's NPCs: started once, in array order, when the world starts; each gets the name-tag
-// action the scene installed. Finds an NPC by its shown name. Arrivals and departures of players
-// are not relayed to NPCs here.
+// action and the balloon view the scene installed. Finds an NPC by its shown name. Arrivals and
+// departures of players are not relayed to NPCs here.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class NPCManager : public platform::Behaviour<NPCManager> {
  public:
   std::vector<platform::Weak<NPC>> npcs;
   NPCProfileManager::AddNameTag addNameTag;  // set by the scene; handed to every NPC
+  // Set by the scene: the component (an NPCBalloonView on the NPC's object) its lines show in.
+  std::function<platform::Component*(NPC&)> balloonView;
   bool isInit = false;
 
   void InitNPCMgr();

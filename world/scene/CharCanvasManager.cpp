@@ -2,7 +2,8 @@
 
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
-#include "world/scene/ProfileInfoPanel.h"
+#include "world/npc/NPC.h"
+#include "world/portrait/ProfileInfoPanel.h"
 #include "world/scene/ProfileMenuPanel.h"
 
 namespace brisora {
@@ -29,6 +30,7 @@ ProfileInfoPanel* CharCanvasManager::GetProfileInfoPanel() {
   if (!templ) return nullptr;
   platform::GameObject* copy = platform::Instantiate(*templ->gameObject(), profileInfoCanvasTr.get());
   auto* panel = copy->GetComponent<ProfileInfoPanel>();
+  panel->InitProfileInfo();
   copy->SetActive(false);
   profileInfoPanelList.emplace_back(panel);
   return panel;
@@ -36,7 +38,9 @@ ProfileInfoPanel* CharCanvasManager::GetProfileInfoPanel() {
 
 ProfileInfoPanel* CharCanvasManager::AddNPC(platform::GameObject* anchor, const std::string& nick) {
   ProfileInfoPanel* panel = GetProfileInfoPanel();
-  if (panel) panel->Follow(anchor, nick);
+  if (!panel) return nullptr;
+  if (NPC* npc = anchor ? anchor->GetComponentInParent<NPC>() : nullptr) panel->SetNPC(*npc);
+  else panel->Follow(anchor, nick);
   return panel;
 }
 
@@ -66,7 +70,7 @@ void CharCanvasManager::LeavePlayer(const std::string& uId) {
 void CharCanvasManager::LateUpdate() {
   if (!started_) return;
   for (const auto& panel : profileInfoPanelList)
-    if (panel && panel->gameObject()->activeSelf()) panel->UpdatePosition();
+    if (panel && panel->gameObject()->activeSelf()) panel->UpdateProfileInfoPosition();
   if (isOpenProfileMenu)
     if (ProfileMenuPanel* menu = profileMenuPanel.get()) menu->UpdateProfileMenu();
 }

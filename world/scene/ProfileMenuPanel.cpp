@@ -1,5 +1,6 @@
 #include "world/scene/ProfileMenuPanel.h"
 
+#include "app/sound/SoundManager.h"
 #include "platform/anim/Ease.h"
 #include "platform/anim/TransformTweens.h"
 #include "platform/anim/Tween.h"
@@ -8,11 +9,16 @@
 #include "platform/ui/RectTransform.h"
 #include "world/character/Character.h"
 #include "world/scene/CharCanvasManager.h"
-#include "world/scene/ScreenAnchor.h"
+#include "world/portrait/ScreenAnchor.h"
+#include "world/social/SocialActions.h"
 
 namespace brisora {
 
 namespace {
+
+void Click() {
+  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::Click, SoundType::EFFECT);
+}
 
 void CloseThroughCanvas() {
   if (CharCanvasManager* canvas = CharCanvasManager::Instance()) canvas->ActiveProfileMenu(false, nullptr);
@@ -40,8 +46,11 @@ void ProfileMenuPanel::ActiveProfileMenu(bool show, world::Character* c) {
   targetChar = c;
   userId_ = c->userId();
   if (platform::ui::Label* nick = txt_nick.get()) nick->set_text(c->worldCharInfo().charData.name);
+  if (platform::GameObject* heart = heartObj.get()) heart->SetActive(!SocialActions::GivenToday(userId_));
+  if (platform::GameObject* ben = benBtnObj.get())
+    ben->SetActive(SocialActions::BlockOffered(*c, SocialActions::kMenuBenThreshold));
   UpdateProfileMenu();
-  Invoke(CloseThroughCanvas, kAutoCloseSeconds);
+  Invoke([this] { CloseFromButton(); }, kAutoCloseSeconds);
 }
 
 void ProfileMenuPanel::UpdateProfileMenu() {
@@ -59,6 +68,37 @@ void ProfileMenuPanel::LeavePlayer(const std::string& uId) {
   if (!userId_.empty() && userId_ == uId) CloseThroughCanvas();
 }
 
-void ProfileMenuPanel::CloseFromButton() { CloseThroughCanvas(); }
+world::Character* ProfileMenuPanel::CloseFromButton() {
+  world::Character* c = targetChar.get();
+  CloseThroughCanvas();
+  targetChar = nullptr;
+  userId_.clear();
+  return c;
+}
+
+void ProfileMenuPanel::OnClickedProfileCheckerBtn() {
+  Click();
+  if (world::Character* c = CloseFromButton()) SocialActions::OpenProfile(*c);
+}
+
+void ProfileMenuPanel::OnClickedWishperBtn() {
+  Click();
+  if (world::Character* c = CloseFromButton()) SocialActions::Whisper(*c);
+}
+
+void ProfileMenuPanel::OnClickedHeartBtn() {
+  world::Character* c = CloseFromButton();
+  if (!c) return;
+  if (!SocialActions::MayGiveHeart(c->userId())) {
+    SocialActions::OfferHeartAd();
+    return;
+  }
+  Click();
+  SocialActions::GiveHeart(*c);
+}
+
+void ProfileMenuPanel::OnClickedBenBtn() {
+  if (world::Character* c = CloseFromButton(); c && !SocialActions::IsBlocked(c->userId())) SocialActions::Block(*c);
+}
 
 }  // namespace brisora

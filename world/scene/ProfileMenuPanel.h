@@ -1,8 +1,9 @@
 #pragma once
 // The menu over a tapped avatar (profile, whisper, heart, block). It opens by scaling up over the
 // avatar's menu anchor, follows the anchor while open, and closes after kAutoCloseSeconds, when a
-// button is pressed, or when its player leaves. Until those actions come, each button only closes
-// the menu.
+// button is pressed, or when its player leaves. Heart shows only while none was given to the player
+// today, block from the player's "BenCount" of SocialActions::kMenuBenThreshold; the heart has no
+// distance rule and offers the heart advertisement when no heart may be given.
 
 #include <string>
 
@@ -33,16 +34,17 @@ class ProfileMenuPanel : public platform::Behaviour<ProfileMenuPanel> {
   void ActiveProfileMenu(bool show, world::Character* c);
   // Keeps the menu on its avatar's menu anchor; closes it when the avatar is gone.
   void UpdateProfileMenu();
-  void OnClickedProfileCheckerBtn() { CloseFromButton(); }
-  void OnClickedWishperBtn() { CloseFromButton(); }
-  void OnClickedHeartBtn() { CloseFromButton(); }
-  void OnClickedBenBtn() { CloseFromButton(); }
+  void OnClickedProfileCheckerBtn();
+  void OnClickedWishperBtn();
+  void OnClickedHeartBtn();
+  void OnClickedBenBtn();
   void LeavePlayer(const std::string& uId);
   // The user id the open menu is for ("" when closed).
   const std::string& userId() const { return userId_; }
 
  private:
-  void CloseFromButton();
+  // Closes the menu and hands its target (null when gone) to the button's action.
+  world::Character* CloseFromButton();
   std::string userId_;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/rooms/RoomClient.h"
 #include "world/activities/ActivityCharacterPrefab.h"
 #include "world/character/Character.h"
+#include "world/portrait/CharProfileManager.h"
+#include "world/social/SocialCharacterPrefab.h"
 
 namespace brisora {
 
@@ -12,6 +14,8 @@ void WorldCharacterPrefab::Register(platform::rooms::RoomClient& client) {
 
 platform::GameObject* WorldCharacterPrefab::Build() {
   platform::GameObject* root = ActivityCharacterPrefab::Build();
+  CharProfileManager::AddTo(*root);
+  SocialCharacterPrefab::AddTo(*root);
   return root;
 }
 

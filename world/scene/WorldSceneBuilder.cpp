@@ -1,14 +1,18 @@
 #include "world/scene/WorldSceneBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
+#include "app/effects/EffectManager.h"
 #include "app/widgets/UiKit.h"
 #include "online/rooms/WorldRoomPropertyManager.h"
+#include "online/stores/FriendManager.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/nav/PathFinder.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -26,8 +30,13 @@
 #include "world/activities/DanceStageManager.h"
 #include "world/activities/TutorialManager.h"
 #include "world/activities/WorldFunctionManager.h"
+#include "world/friends/FriendCanvasBuilder.h"
+#include "world/friends/WorldFriendManager.h"
 #include "world/layout/WorldLayout.h"
+#include "world/npc/NPC.h"
+#include "world/npc/NPCBuilder.h"
 #include "world/npc/NPCManager.h"
+#include "world/npc/WorldNPCs.h"
 #include "world/oxquiz/OXQuizInviteBuilder.h"
 #include "world/rooms/HashtagRoomBuilder.h"
 #include "world/rooms/HashtagRoomManager.h"
@@ -36,27 +45,37 @@
 #include "world/rooms/WorldUserInfoPanel.h"
 #include "world/scene/CameraManager.h"
 #include "world/chat/ChatManager.h"
+#include "world/chat/ChatLinePanel.h"
 #include "world/chat/ChatPanel.h"
 #include "world/chat/ChatPanelBuilder.h"
 #include "world/chat/EmoticonManager.h"
+#include "world/findobject/FindObjectPlaces.h"
+#include "world/chat/NPCChatBalloon.h"
 #include "world/scene/CharCanvasManager.h"
-#include "world/scene/CharacterInfoManager.h"
+#include "world/social/CharacterInfoManager.h"
 #include "world/scene/DestinationPointerManager.h"
-#include "world/scene/DisplayCharacterManager.h"
-#include "world/scene/HeartAdManager.h"
+#include "world/portrait/DisplayCharacterManager.h"
+#include "world/social/HeartAdManager.h"
 #include "world/scene/HoverManager.h"
 #include "world/scene/HoverUI.h"
-#include "world/scene/InventoryManager.h"
+#include "world/social/InventoryManager.h"
 #include "world/scene/PlayerManager.h"
-#include "world/scene/PresetManager.h"
-#include "world/scene/ProfileInfoPanel.h"
+#include "world/presets/PresetBuilder.h"
+#include "world/presets/PresetMainPanel.h"
+#include "world/presets/PresetManager.h"
+#include "world/presets/PresetSetting.h"
+#include "world/portrait/ProfileInfoPanel.h"
 #include "world/scene/ProfileMenuPanel.h"
 #include "world/scene/WorldArt.h"
 #include "world/scene/WorldCharacterPrefab.h"
-#include "world/scene/WorldFriendManager.h"
 #include "world/scene/WorldInfoManager.h"
 #include "world/scene/WorldLayoutPainter.h"
 #include "world/scene/WorldManager.h"
+#include "world/social/ChatUserProfileManager.h"
+#include "world/social/SocialActions.h"
+#include "world/social/SocialBuilder.h"
+#include "world/social/SocialCharacterPrefab.h"
+#include "world/social/SocialHooks.h"
 
 namespace brisora {
 
@@ -70,6 +89,7 @@ namespace {
 
 constexpr int kCanvasOrder = 10, kNameTagOrder = 5, kMenuOrder = 20;
 constexpr float kTopY = 960 - 40;
+constexpr float kNPCBalloonLift = 0.6f;  // the NPC balloon's foot over its name tag
 
 template <class T>
 T* Manager(GameObject* root, const char* name) {
@@ -138,9 +158,10 @@ void WorldSceneBuilder::BuildColliders(const WorldLayout& layout, GameObject* pa
 WorldManager* WorldSceneBuilder::BuildRoot(const Variant& variant, const Markers& markers, GameObject* world) {
   const WorldLayout& layout = *variant.layout;
   GameObject* root = GameObject::Create("WorldManager");
-  root->AddComponent<platform::rooms::NetworkView>()->SetViewId(WorldManager::kRoomViewId);
+  auto* view = root->AddComponent<platform::rooms::NetworkView>();
+  view->SetViewId(WorldManager::kRoomViewId);
   Manager<WorldRoomPropertyManager>(root, "WorldRoomPropertyManager");
-  Manager<WorldFriendManager>(root, "WorldFriendManager");
+  Manager<WorldFriendManager>(root, "WorldFriendManager")->view = view;
   auto* chat = Manager<ChatManager>(root, "ChatManager");
   Manager<CharacterManager>(root, "CharacterManager");
   auto* camera = Manager<CameraManager>(root, "CameraManager");
@@ -160,7 +181,7 @@ WorldManager* WorldSceneBuilder::BuildRoot(const Variant& variant, const Markers
   if (variant.worldActivities)
     ActivityPlaces::BuildTutorial(*root, spawn + platform::Vector2{-10, 6}, spawn + platform::Vector2{4, 4},
                                   spawn + platform::Vector2{14, 8});
-  Manager<PresetManager>(root, "PresetManager");
+  PresetBuilder::Build(root, PresetSetting::Current());
   Manager<HoverManager>(root, "HoverManager");
   Manager<YSortManager>(root, "YSortManager")->SetWorldBounds(layout.yTop, layout.yBottom);
   chat->setWorldHover = [](bool hover) { HoverManager::SetHover(hover); };
@@ -174,6 +195,9 @@ WorldManager* WorldSceneBuilder::BuildRoot(const Variant& variant, const Markers
   player->charCanvasMgr = canvas;
   player->destinationPointerMgr = pointer;
   BuildInterface(info, canvas);
+  BuildSocial(root, chatPanel, info, player);
+  if (auto* portraits = root->GetComponentInChildren<DisplayCharacterManager>())
+    portraits->OnRenderDone.Add(info, [info] { info->UpdateWorldInfo(); });
   if (variant.extra) variant.extra(root, world);
   return variant.addRoot ? variant.addRoot(root) : root->AddComponent<WorldManager>();
 }
@@ -188,12 +212,13 @@ bool WorldSceneBuilder::MainDancerDance(const std::string& trigger) {
 
 void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const Variant& variant) {
   Manager<DisplayCharacterManager>(root, "DisplayCharacterManager");
-  Manager<NPCManager>(root, "NPCManager");
+  WorldNPCs::Place(*Manager<NPCManager>(root, "NPCManager"), *variant.layout);
   Manager<ApprochInteractManager>(root, "ApprochInteractManager");
   Manager<InventoryManager>(root, "InventoryManager");
   if (variant.worldActivities) {
     GameObject* hub = Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject();
     ActivityPlaces::Build(*hub, *variant.layout);
+    FindObjectPlaces::Build(*hub, *variant.layout);
     OXQuizInviteBuilder::Build(*hub);
     Manager<HashtagRoomManager>(root, "HashtagRoomManager");
   }
@@ -223,9 +248,21 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
   leave->onClick.Add(leave, [] {
     if (WorldManager* w = WorldManager::Instance()) w->OnClickedLeaveWorld();
   });
+  if (auto* friends = platform::App::Current().FindObjectOfType<WorldFriendManager>())
+    FriendCanvasBuilder::Build(*friends, canvas, {540 - 130, kTopY - 450});
+  if (auto* presets = platform::App::Current().FindObjectOfType<PresetManager>()) {
+    platform::GameObject* button = PresetBuilder::BuildButton(*presets, canvas, 540 - 130, kTopY - 570)->gameObject();
+    button->AddComponent<HoverUI>();
+    button->AddComponent<AdTopUI>();
+    if (PresetMainPanel* popup = presets->presetMainPanel.get()) popup->gameObject()->AddComponent<HoverUI>();
+  }
   BuildNameTags(charCanvas);
-  if (auto* npcs = platform::App::Current().FindObjectOfType<NPCManager>())
+  if (auto* npcs = platform::App::Current().FindObjectOfType<NPCManager>()) {
     npcs->addNameTag = [charCanvas](GameObject* anchor, const std::string& name) { charCanvas->AddNPC(anchor, name); };
+    npcs->balloonView = [](NPC& npc) -> platform::Component* {
+      return &NPCChatBalloon::On(*npc.gameObject(), NPCBuilder::kProfileInfoY + kNPCBalloonLift);
+    };
+  }
   BuildProfileMenu(charCanvas);
 }
 
@@ -242,11 +279,7 @@ void WorldSceneBuilder::BuildInfoBox(GameObject* canvas, WorldInfoManager* info)
 void WorldSceneBuilder::BuildNameTags(CharCanvasManager* manager) {
   GameObject* canvas = K::Canvas("profileInfoCanvas", nullptr, kNameTagOrder);
   manager->profileInfoCanvasTr = canvas;
-  GameObject* tag = K::Picture("profileInfoPanel", canvas, {{260, 56}}, Color{0, 0, 0, 0.45f})->gameObject();
-  auto* panel = tag->AddComponent<ProfileInfoPanel>();
-  panel->txtNick = K::Text("txtNick", tag, K::Box::Fill({8, 2}), {.size = 32, .color = P::kCaptionLight, .shrinkTo = 20});
-  tag->SetActive(false);
-  manager->profileInfoPanel = panel;
+  manager->profileInfoPanel = ProfileInfoPanel::Build(canvas);
 }
 
 void WorldSceneBuilder::BuildProfileMenu(CharCanvasManager* manager) {
@@ -275,6 +308,50 @@ void WorldSceneBuilder::BuildProfileMenu(CharCanvasManager* manager) {
   panel->heartObj = menu->transform().Find("btnHeart")->gameObject();
   panel->benBtnObj = menu->transform().Find("btnBen")->gameObject();
   manager->profileMenuPanel = panel;
+}
+
+}  // namespace brisora
+
+namespace brisora {
+
+void WorldSceneBuilder::BuildSocial(GameObject* root, ChatPanel* chatPanel, WorldInfoManager* info, PlayerManager* player) {
+  platform::App& app = platform::App::Current();
+  if (auto* m = app.FindObjectOfType<CharacterInfoManager>(true)) SocialBuilder::BuildCharacterInfo(*m);
+  if (auto* m = app.FindObjectOfType<HeartAdManager>(true)) SocialBuilder::BuildHeartAd(*m);
+  if (auto* m = app.FindObjectOfType<InventoryManager>(true)) SocialBuilder::BuildInventory(*m);
+  auto* chatUsers = Manager<ChatUserProfileManager>(root, "ChatUserProfileManager");
+  SocialBuilder::BuildChatUserProfile(*chatUsers);
+  chatPanel->onNickPressed = [users = platform::Weak<ChatUserProfileManager>(chatUsers)](const ChatLinePanel& line) {
+    if (users) users->ActiveChatUserProfilePanel(true, &line, platform::input::Input::Current().mousePosition());
+  };
+  info->openCharacterInfo = [](world::Character& c) { SocialActions::OpenProfile(c); };
+  if (EffectManager* pool = EffectManager::Instance()) SocialCharacterPrefab::AddHeartEffect(*pool);
+  SocialHooks& hooks = SocialHooks::Of(app);
+  hooks.addRoomHeart = [] {
+    if (WorldManager* w = WorldManager::Instance()) w->AddHeart();
+  };
+  hooks.walkTo = [walker = platform::Weak<PlayerManager>(player)](world::Character& c) {
+    if (walker) walker->MoveToCharacter(c);
+  };
+  hooks.closeRoomInfo = [rooms = platform::Weak<WorldInfoManager>(info)] {
+    if (rooms) rooms->OnClickedCloseWorldInfoPanel();
+  };
+  InstallFriendHooks(hooks);
+}
+
+// The info card's friend state and its add-friend button, from the world's friend manager.
+void WorldSceneBuilder::InstallFriendHooks(SocialHooks& hooks) {
+  hooks.isFriend = [](const std::string& uid) {
+    const WorldFriendManager* friends = WorldFriendManager::Instance();
+    return friends && friends->IsFriend(uid);
+  };
+  hooks.isFriendPending = [](const std::string& uid) {
+    const FriendManager* friends = FriendManager::Instance();
+    return friends && std::ranges::find(friends->myFriendRequestList, uid) != friends->myFriendRequestList.end();
+  };
+  hooks.requestFriend = [](const std::string& uid) {
+    if (WorldFriendManager* friends = WorldFriendManager::Instance()) friends->RequestFriend(uid);
+  };
 }
 
 }  // namespace brisora

@@ -18,6 +18,9 @@ class GameObject;
 namespace brisora {
 
 class CharCanvasManager;
+class ChatPanel;
+class PlayerManager;
+class SocialHooks;
 class WorldInfoManager;
 class WorldLayout;
 class WorldManager;
@@ -54,6 +57,10 @@ class WorldSceneBuilder {
   static void BuildInfoBox(platform::GameObject* canvas, WorldInfoManager* info);
   static void BuildProfileMenu(CharCanvasManager* manager);
   static void BuildNameTags(CharCanvasManager* manager);
+  // The social windows, the chat's name presses, the room list's profile taps and the hooks the
+  // hearts and player menus need of this scene.
+  static void BuildSocial(platform::GameObject* root, ChatPanel* chatPanel, WorldInfoManager* info, PlayerManager* player);
+  static void InstallFriendHooks(SocialHooks& hooks);
 };
 
 }  // namespace brisora

@@ -15,6 +15,7 @@
 #include "app/display/QualitySetter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScriptRunner.h"
 #include "records/online/LocalDataLoader.h"
@@ -112,6 +113,10 @@ TEST_F(StartupRoad, LoadingSceneMarksThePlayerBetweenScenesShowsTheFrontViewAndC
   platform::GameObject* loading = app.Find("SwitchSceneCanvas/LoadingText/txtLoading");
   ASSERT_NE(loading, nullptr) << "the loading screen's label";
   EXPECT_EQ(loading->GetComponent<platform::ui::Label>()->text(), "Loading");
+  platform::GameObject* backdrop = app.Find("Main Camera/Backdrop");
+  ASSERT_NE(backdrop, nullptr) << "the loading picture behind the avatar";
+  EXPECT_NE(backdrop->GetComponent<platform::render::SpriteRenderer>()->sprite(), nullptr);
+  EXPECT_FALSE(app.trace().Has("art missing UI bg_loading"));
 }
 
 TEST_F(StartupRoad, BackKeyAsksBeforeQuitting) {

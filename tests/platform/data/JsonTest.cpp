@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -323,10 +324,15 @@ TEST(Json, BigObjectsParseInLinearTimeAndDuplicateKeysKeepTheLastValue) {
     return text + ",\"k7\":\"again\"}";
   };
   platform::data::Result<platform::data::OrderedJson> parsed = platform::data::Error{""};
+  // The best of three runs, so that a busy machine's pauses do not count.
   auto seconds = [&](const std::string& text) {
-    const auto t0 = std::chrono::steady_clock::now();
-    parsed = platform::data::JsonParse(text);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      const auto t0 = std::chrono::steady_clock::now();
+      parsed = platform::data::JsonParse(text);
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
   };
   // Sixteen times the keys, about sixteen times the time (ordered-object inserts made it 256);
   // the bound leaves room for caches, which favour the small one.

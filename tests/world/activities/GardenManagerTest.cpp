@@ -9,6 +9,7 @@
 #include "avatar/items/ItemInventory.h"
 #include "online/player/TimeManager.h"
 #include "online/player/User.h"
+#include "platform/ui/Image.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/data/Json.h"
@@ -109,11 +110,20 @@ TEST_F(GardenTest, AWateredSproutGrowsOnServerTimeAcrossARestart) {
   At(0);
   EXPECT_EQ(Bed().nextInteraction, GardenInteraction::Water);
   EXPECT_TRUE(Bed().gFinteract->buttonShown()) << "watering due shows its button";
+  h.Step();
+  {
+    platform::App::Scope s(*app);
+    platform::GameObject* picture = app->Find("ActivityCanvas/btnGardenFlower0/picture");
+    ASSERT_NE(picture, nullptr) << "the button shows the watering picture";
+    EXPECT_TRUE(picture->activeSelf());
+    EXPECT_EQ(picture->GetComponent<platform::ui::Image>()->sprite()->name(), "garden_water");
+  }
   Act(GardenInteraction::Water);
   At(2.5);
   EXPECT_EQ(Bed().nextInteraction, GardenInteraction::None);
   EXPECT_NEAR(Bed().gFinteract->progressFill, 0.25, 0.02);
   EXPECT_TRUE(Bed().gFinteract->progressShown());
+  EXPECT_NEAR(Bed().gFinteract->glowUpProgressBar->transform().localScale().x, 0.25, 0.02) << "the bar's fill";
   const auto stored = platform::data::JsonParseObject(Stored()).value();
   EXPECT_EQ(stored["step"], "sprout");
   EXPECT_EQ(stored["nextTimeGap"], 10);

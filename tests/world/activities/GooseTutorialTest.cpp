@@ -2,6 +2,8 @@
 
 #include "ActivityFixture.h"
 #include "app/base/LanguageManager.h"
+#include "platform/anim/Animator.h"
+#include "world/chat/ChatBalloonPanel.h"
 #include "world/activities/ActivityFx.h"
 #include "world/activities/CurrencyFlight.h"
 #include "world/activities/EggForTutorial.h"
@@ -50,6 +52,12 @@ TEST_F(GooseTutorialTest, TheGooseHonksLaysAndItsEggPaysFiftyCoinsOnce) {
   std::string honk;
   As(a, [&] { honk = LanguageManager::TranslateLanguage("word_honk"); });
   ASSERT_TRUE(h.RunUntil([&] { return a.app->trace().Has("balloon goose \"" + honk + "\""); }, 10 * 60));
+  h.Step();
+  As(a, [&] {
+    auto* goose = a.app->Find("TutorialManager")->GetComponentInChildren<world::GooseForTutorial>(true);
+    EXPECT_TRUE(goose->balloon->showing()) << "the honk shows in the goose's balloon";
+    EXPECT_TRUE(goose->animTr->GetComponent<platform::anim::Animator>()->GetCurrentStateInfo().IsName("Yell"));
+  });
   ASSERT_TRUE(h.RunUntil([&] { return Egg(a).shown(); }, 10 * 60));
   const platform::Vector3 at = Egg(a).transform().position();
   EXPECT_LT(ActivityFx::Dist2({at.x, at.y}, {4, 4}), 1.9f * 1.9f) << "laid where the goose stopped";

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace brisora {
 namespace {
@@ -25,7 +26,8 @@ const char* kSmall = R"({
  "colliders": [{"name": "Rock", "shape": "circle", "center": [0, 0.5], "radius": 0.4, "layer": 8}],
  "props": [{"kind": "rock", "x": 0, "y": 0.5}],
  "seats": [{"x": 1, "y": 1, "dir": 2}],
- "npcPaths": [{"name": "walker", "points": [[0, 0], {"x": 1, "y": 1}]}]
+ "npcPaths": [{"name": "walker", "points": [[0, 0], {"x": 1, "y": 1}]}],
+ "npcs": [{"npcIdx": "dress", "npcName": "Kim", "path": "walker", "lines": ["line_1"]}]
 })";
 
 TEST(WorldLayout, ReadsEveryPartOfASmallLayout) {
@@ -45,6 +47,9 @@ TEST(WorldLayout, ReadsEveryPartOfASmallLayout) {
   EXPECT_EQ(l.seats[0].direction, 2);
   ASSERT_EQ(l.npcPaths[0].points.size(), 2u);
   EXPECT_FLOAT_EQ(l.npcPaths[0].points[1].y, 1);
+  ASSERT_EQ(l.npcs.size(), 1u);
+  EXPECT_EQ(l.FindPath(l.npcs[0].path), &l.npcPaths[0]);
+  EXPECT_EQ(l.npcs[0].lines, std::vector<std::string>{"line_1"});
 }
 
 TEST(WorldLayout, RefusesWhatItsReadersCannotUse) {
@@ -62,6 +67,7 @@ TEST(WorldLayout, RefusesWhatItsReadersCannotUse) {
       {"collider without radius", R"("radius": 0.4)", R"("radius": 0)"},
       {"text for a number", R"("dir": 2)", R"("dir": "left")"},
       {"point of three numbers", R"([[0, 0],)", R"([[0, 0, 0],)"},
+      {"npc on an unknown path", R"("path": "walker")", R"("path": "runner")"},
   };
   for (const Case& c : cases) {
     std::string text = kSmall;

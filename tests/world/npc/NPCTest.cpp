@@ -9,6 +9,8 @@
 #include "tests/common/TempDir.h"
 #include "tests/world/scene/WorldKit.h"
 #include "world/layout/WorldLayout.h"
+#include "platform/anim/Animator.h"
+#include "world/chat/CharChatManager.h"
 #include "world/npc/BalloonAI.h"
 #include "world/npc/FloatingAI.h"
 #include "world/npc/NPC.h"
@@ -18,8 +20,9 @@
 #include "world/npc/NPCChatManager.h"
 #include "world/npc/NPCManager.h"
 #include "world/npc/NPCMoveManager.h"
+#include "world/npc/NPCPathWalker.h"
 #include "world/scene/CharCanvasManager.h"
-#include "world/scene/ProfileInfoPanel.h"
+#include "world/portrait/ProfileInfoPanel.h"
 
 namespace brisora {
 namespace {
@@ -51,6 +54,10 @@ class WorldNPC : public WorldKit {
     return to;
   }
   static NPCMoveManager& Move(NPC* npc) { return *npc->moveMgr; }
+  static ChatBalloonPanel* WorldBalloon(NPC* npc) {
+    auto* chat = npc->GetComponent<CharChatManager>();
+    return chat ? chat->chatBallonPanel.get() : nullptr;
+  }
   static NPCAnimManager& Anim(NPC* npc) { return *npc->animMgr; }
 };
 
@@ -121,17 +128,45 @@ TEST_F(WorldNPC, SaysItsLinesInABalloonUnderItsNameTag) {
   EXPECT_TRUE(tagged);
   npc->chatMgr->AddChat("Lovely day in the square!");
   EXPECT_EQ(npc->chatMgr->_cData.senderNick, "Walker");
-  NPCBalloon* balloon = npc->chatMgr->chatBallonPanel.get();
-  ASSERT_TRUE(balloon);
   h.Step(3);
-  EXPECT_TRUE(balloon->Showing());
-  EXPECT_EQ(balloon->Shown(), "Lovely day in the square!");
+  ChatBalloonPanel* balloon = WorldBalloon(npc);
+  ASSERT_TRUE(balloon) << "the world's balloon shows the line";
+  EXPECT_TRUE(balloon->showing());
+  EXPECT_EQ(balloon->chatText->text(), "Lovely day in the square!");
+  EXPECT_FALSE(npc->chatMgr->chatBallonPanel->Showing()) << "not the NPC's own plain balloon";
   const testkit::TempDir dir;
   testkit::ScreenPicture shot;
   ASSERT_TRUE(testkit::ScreenPicture::Take(*platform::render::Renderer::Find(app),
                                            dir.Picture("npc.png", "BRISORA_NPC_PNG"), shot));
-  h.StepSeconds(NPCBalloon::kBaseSeconds + 3);
-  EXPECT_FALSE(balloon->Showing()) << "the balloon goes after its time";
+  h.StepSeconds(ChatBalloonPanel::HoldSeconds(25, true) + 1);
+  EXPECT_FALSE(balloon->showing()) << "the balloon goes after its time";
+}
+
+// The layout's walker is in the world, dressed from the common node's list: it walks to the next
+// point of its path at 5 units a second in the walk animation, and says its first line there.
+TEST_F(WorldNPC, TheLayoutsWalkerWalksItsPathAndSpeaksAtTheStop) {
+  platform::App& app = Enter();
+  platform::App::Scope s(app);
+  NPC* npc = app.FindObjectOfType<NPCManager>()->GetNPC("Rowan");
+  ASSERT_TRUE(npc);
+  EXPECT_EQ(npc->charData.name, "npcWalker");
+  const LayoutPath* path = WorldLayout::Current()->FindPath("npcWalker");
+  ASSERT_TRUE(path && path->points.size() > 1);
+  auto* walker = npc->GetComponent<NPCPathWalker>();
+  ASSERT_TRUE(walker);
+  ASSERT_TRUE(h.RunUntil([&] { return DistanceSq(At(npc), path->points[0]) > 0.25f; }, 120)) << "it set off";
+  EXPECT_TRUE(npc->gameObject()->GetComponentInChildren<platform::anim::Animator>()->GetCurrentStateInfo().IsName("S_Walk"));
+  const Vector2 from = At(npc);
+  h.StepSeconds(0.5);
+  EXPECT_NEAR(std::sqrt(DistanceSq(At(npc), from)), 0.5f * NPCMoveManager::kSpeed, 0.15f);
+  ASSERT_TRUE(h.RunUntil([&] { return walker->stops() == 1; }, 600));
+  EXPECT_LT(DistanceSq(At(npc), path->points[1]), 1.0f);
+  h.Step(3);
+  ChatBalloonPanel* balloon = WorldBalloon(npc);
+  ASSERT_TRUE(balloon);
+  EXPECT_TRUE(balloon->showing());
+  EXPECT_EQ(balloon->chatText->text(), "Hello! A nice day for a walk.");
+  EXPECT_TRUE(npc->gameObject()->GetComponentInChildren<platform::anim::Animator>()->GetCurrentStateInfo().IsName("F_Idle"));
 }
 
 // A drifter keeps inside its radius (radius 0: in place) and goes on cycling; a swayer keeps its

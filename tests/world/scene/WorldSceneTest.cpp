@@ -17,16 +17,18 @@
 #include "world/npc/NPCManager.h"
 #include "world/rooms/HashtagRoomManager.h"
 #include "world/scene/CharCanvasManager.h"
-#include "world/scene/ProfileInfoPanel.h"
-#include "world/scene/CharacterInfoManager.h"
+#include "world/portrait/ProfileInfoPanel.h"
+#include "world/social/CharacterInfoManager.h"
 #include "world/chat/ChatManager.h"
-#include "world/scene/DisplayCharacterManager.h"
+#include "world/portrait/DisplayCharacterManager.h"
 #include "world/chat/EmoticonManager.h"
-#include "world/scene/HeartAdManager.h"
-#include "world/scene/InventoryManager.h"
-#include "world/scene/PresetManager.h"
+#include "world/social/HeartAdManager.h"
+#include "world/social/InventoryManager.h"
+#include "world/social/ChatUserProfilePanel.h"
+#include "world/social/HeartAdPanel.h"
+#include "world/presets/PresetManager.h"
 #include "world/activities/TutorialManager.h"
-#include "world/scene/WorldFriendManager.h"
+#include "world/friends/WorldFriendManager.h"
 #include "world/activities/WorldFunctionManager.h"
 
 namespace brisora {
@@ -88,10 +90,17 @@ TEST_F(WorldScene, OpensWithTheRoomCodeAndEveryManagerStarted) {
   EXPECT_EQ(Text(app, "textWorldPlayerCount"), "1/15");
   EXPECT_TRUE(app.trace().Has("sound InGameBGM BGM"));
   EXPECT_EQ(app.trace().Matching("chat - SYSTEM").size(), 1u) << "the chat started with its welcome line";
-  EXPECT_TRUE((NotStarted<WorldFriendManager, CharacterInfoManager, DisplayCharacterManager, NPCManager, ApprochInteractManager, InventoryManager,
-                          WorldFunctionManager, HashtagRoomManager, HeartAdManager, world::TutorialManager,
-                          PresetManager>(app)
+  EXPECT_TRUE((NotStarted<WorldFriendManager, NPCManager, ApprochInteractManager,
+                          WorldFunctionManager, HashtagRoomManager, world::TutorialManager, PresetManager>(app)
                    .empty()));
+  // The social windows start hidden.
+  EXPECT_FALSE(app.FindObjectOfType<CharacterInfoManager>(true)->characterInfoCanvas->activeSelf());
+  EXPECT_FALSE(app.FindObjectOfType<HeartAdPanel>(true)->shown());
+  EXPECT_FALSE(app.FindObjectOfType<InventoryManager>(true)->inventoryObj->activeSelf());
+  EXPECT_FALSE(app.FindObjectOfType<ChatUserProfilePanel>(true)->shown());
+  auto* portraits = app.FindObjectOfType<DisplayCharacterManager>();
+  ASSERT_NE(portraits, nullptr);
+  EXPECT_TRUE(portraits->displayCharacter) << "the portrait renderer was prepared";
   CameraManager* cam = Camera(app);
   EXPECT_FLOAT_EQ(cam->size(), CameraManager::kStartSize);
   EXPECT_TRUE(cam->following());
@@ -107,6 +116,7 @@ TEST_F(WorldScene, NameTagsArePooledAndFollowTheirAnchors) {
   platform::App& app = Enter();
   platform::App::Scope s(app);
   CharCanvasManager* canvas = CharCanvasManager::Instance();
+  const size_t worldTags = canvas->profileInfoPanelList.size();  // the world's own NPCs
   platform::GameObject* first = platform::GameObject::Create("npcA");
   platform::GameObject* second = platform::GameObject::Create("npcB");
   ProfileInfoPanel* a = canvas->AddNPC(first, "Gardener");
@@ -118,7 +128,7 @@ TEST_F(WorldScene, NameTagsArePooledAndFollowTheirAnchors) {
   h.Step(2);
   EXPECT_FALSE(b->gameObject()->activeSelf()) << "a tag whose anchor is gone hides";
   EXPECT_EQ(canvas->AddNPC(platform::GameObject::Create("npcC"), "Guide"), b) << "and is used again";
-  EXPECT_EQ(canvas->profileInfoPanelList.size(), 2u);
+  EXPECT_EQ(canvas->profileInfoPanelList.size(), worldTags + 2);
   first->transform().set_position({3, 2, 0});
   h.Step();
   const Vector2 screen = ScreenOf(app, {3, 2});

@@ -1,0 +1,1 @@
+set(DEPS brisora_world_social brisora_app_effects platform_ui platform_rooms)

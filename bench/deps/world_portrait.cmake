@@ -1,0 +1,1 @@
+set(DEPS brisora_world_portrait platform_render)

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SocialKit.h"
+#include "online/rooms/RoomNetworkManager.h"
+#include "online/rooms/RoomPlayerManager.h"
+#include "world/social/ChatUserProfilePanel.h"
+#include "world/social/SocialHooks.h"
+
+namespace brisora {
+namespace {
+
+using platform::Vector2;
+
+class Menus : public SocialKit {
+ protected:
+  static constexpr const char* kCardButtons[] = {"heartBtnObj", "addFriendlistBtn", "addBlacklistBtn",
+                                                 "removeBlacklistBtn", "okBtn"};
+  static std::vector<std::string> CardButtons(platform::App& app) {
+    std::vector<std::string> out;
+    for (const char* b : kCardButtons)
+      if (Shown(app, b)) out.push_back(b);
+    return out;
+  }
+  static void PublishBenCount(platform::App& app, int n) {
+    platform::App::Scope s(app);
+    RoomNetworkManager::Instance().playerMgr->SetPlayerProperty("BenCount", n);
+  }
+  static void Place(world::Character* c, Vector2 at) { c->transform().set_position({at.x, at.y, 0}); }
+  bool ChatPopupShown(platform::App& app) { return app.FindObjectOfType<ChatUserProfilePanel>(true)->shown(); }
+};
+
+// One's own card shows only OK; a friend's neither add-friend nor block; a blocked player's only
+// unblock, with the blocked-photo state; an empty profile text reads "word_no_profile".
+TEST_F(Menus, InfoCardsShowTheButtonsThatFitThePlayer) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  ASSERT_TRUE(OpenCardFromList(a, a));
+  EXPECT_EQ(CardButtons(a), (std::vector<std::string>{"okBtn"}));
+  ASSERT_TRUE(Tap(a, "okBtn"));
+  EXPECT_FALSE(Shown(a, "characterInfoCanvas"));
+
+  std::string friendId = Uid(b);
+  SocialHooks::Of(a).isFriend = [&friendId](const std::string& uid) { return uid == friendId; };
+  ASSERT_TRUE(OpenCardFromList(a, b));
+  EXPECT_EQ(CardButtons(a), (std::vector<std::string>{"heartBtnObj"}));
+  EXPECT_EQ(Text(a, "txtProfile"), Tr(a, "word_no_profile"));
+  EXPECT_EQ(Text(a, "charNickText"), AvatarName(b));
+
+  friendId.clear();
+  ASSERT_TRUE(Tap(a, "btnCloseCharacterInfo"));
+  ASSERT_TRUE(OpenCardFromList(a, b));
+  EXPECT_EQ(CardButtons(a), (std::vector<std::string>{"heartBtnObj", "addFriendlistBtn", "addBlacklistBtn"}));
+  ASSERT_TRUE(Tap(a, "addBlacklistBtn"));
+  EXPECT_EQ(CardButtons(a), (std::vector<std::string>{"removeBlacklistBtn"}));
+  EXPECT_TRUE(Shown(a, "blockProfileImagePanel"));
+}
+
+// A player leaving closes the card shown for it with the "popup_velmo_world_left" toast.
+TEST_F(Menus, TheCardClosesWhenItsPlayerLeaves) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  ASSERT_TRUE(OpenCardFromList(a, b));
+  {
+    platform::App::Scope s(b);
+    RoomNetworkManager::Instance().LeaveRoom();
+  }
+  ASSERT_TRUE(EachSees({&a}, 1));
+  EXPECT_FALSE(Shown(a, "characterInfoCanvas"));
+  EXPECT_TRUE(a.trace().Has("toast \"" + Tr(a, "popup_velmo_world_left") + "\""));
+}
+
+// The avatar menu offers block from a "BenCount" of 8, the chat user popup from 3; both close by
+// themselves after 3 s.
+TEST_F(Menus, BlockIsOfferedAtEachMenusBanCountAndBothCloseAfterThreeSeconds) {
+  struct Case {
+    int benCount;
+    bool menu, chat;
+  } const cases[] = {{5, false, true}, {8, true, true}, {2, false, false}};
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  WalkTo(b, {860, 700}, {&a});
+  Say(b, "hi");
+  for (const Case& c : cases) {
+    PublishBenCount(b, c.benCount);
+    ASSERT_TRUE(h.RunUntil([&] { return Property(a, b, "BenCount") == c.benCount; }, 120));
+    ASSERT_TRUE(OpenMenu(a, b));
+    EXPECT_EQ(Shown(a, "btnBen"), c.menu) << c.benCount;
+    h.StepSeconds(2.5);
+    EXPECT_TRUE(Shown(a, "profileMenuPanel"));
+    h.StepSeconds(0.6);
+    EXPECT_FALSE(Shown(a, "profileMenuPanel")) << "closed 3 s after opening";
+    ASSERT_TRUE(testkit::Finger(h, a).Tap(NickOf(a, Uid(b))));
+    h.StepSeconds(ChatUserProfilePanel::kOpenSeconds + 0.05);
+    ASSERT_TRUE(ChatPopupShown(a));
+    EXPECT_EQ(Shown(a, "btnChatBen"), c.chat) << c.benCount;
+    EXPECT_TRUE(Shown(a, "btnChatWhisper") && Shown(a, "btnChatHeart")) << "a line from someone else";
+    h.StepSeconds(3);
+    EXPECT_FALSE(ChatPopupShown(a));
+  }
+}
+
+// The chat popup's heart is sent within 11 units of the target's body centre; farther the own
+// avatar walks toward the target with "message_get_closer" and no heart goes.
+TEST_F(Menus, TheChatHeartNeedsElevenUnits) {
+  struct Case {
+    float distance;
+    bool sent;
+  } const cases[] = {{11.0f, true}, {11.01f, false}};
+  for (const Case& c : cases) {
+    platform::App& a = Enter();
+    platform::App& b = Enter();
+    ASSERT_TRUE(h.RunUntil([&] { return AvatarOf(a, Uid(b)) && AvatarOf(b, Uid(a)); }, 600));
+    Say(b, "hello");
+    const Vector2 at = At(Own(a));
+    Place(Own(a), at);
+    Place(AvatarOf(a, Uid(b)), at + Vector2{c.distance, 0});
+    ASSERT_TRUE(testkit::Finger(h, a).Tap(NickOf(a, Uid(b))));
+    h.StepSeconds(ChatUserProfilePanel::kOpenSeconds + 0.05);
+    const size_t walks = a.trace().Matching("walk " + Uid(a)).size();
+    ASSERT_TRUE(Tap(a, "btnChatHeart"));
+    h.Step(3);
+    EXPECT_EQ(a.trace().Has("heart " + Uid(a) + " " + Uid(b)), c.sent) << c.distance;
+    EXPECT_EQ(a.trace().Has("toast \"" + Tr(a, "message_get_closer") + "\""), !c.sent) << c.distance;
+    EXPECT_EQ(ChatPopupShown(a), !c.sent) << "the popup stays while the avatar walks up";
+    if (!c.sent) EXPECT_TRUE(h.RunUntil([&] { return a.trace().Matching("walk " + Uid(a)).size() > walks; }, 900));
+    {
+      platform::App::Scope s(a);
+      RoomNetworkManager::Instance().LeaveRoom();
+    }
+    {
+      platform::App::Scope s(b);
+      RoomNetworkManager::Instance().LeaveRoom();
+    }
+    h.StepSeconds(1);
+  }
+}
+
+}  // namespace
+}  // namespace brisora

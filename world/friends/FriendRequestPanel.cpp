@@ -1,0 +1,67 @@
+#include "world/friends/FriendRequestPanel.h"
+
+#include "app/analytics/AnalyticsManager.h"
+#include "app/popup/PopUpManager.h"
+#include "online/stores/FriendManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "world/character/Character.h"
+#include "world/character/CharacterManager.h"
+#include "world/chat/ChatTexts.h"
+#include "world/friends/WorldFriendManager.h"
+#include "world/rooms/RoomSounds.h"
+
+namespace brisora {
+
+void FriendRequestPanel::InitRow() {
+  if (auto* b = agreeBtn.get()) b->onClick.Add(this, [this] { OnClickedAgree(); });
+  if (auto* b = rejectBtn.get()) b->onClick.Add(this, [this] { OnClickedReject(); });
+}
+
+void FriendRequestPanel::UpdateFriendRequest(const FriendRequestData& request) {
+  data = request;
+  if (auto* label = txt_info.get()) label->set_text(ChatTexts::Format("popup_receive_request_friend", data.nick));
+}
+
+void FriendRequestPanel::OnClickedAgree() {
+  RoomSounds::Click();
+  FriendManager* friends = FriendManager::Instance();
+  if (!friends) return;
+  if (friends->friendList.size() >= FriendManager::MAX_FRIEND) {
+    PopUpManager::ShowPopUp(PopUpType::TOAST, ChatTexts::Text("popup_maximum_friend"));
+    return;
+  }
+  const CharacterManager* characters = CharacterManager::Instance();
+  world::Character* requester = characters ? characters->GetCharacter(data.uid) : nullptr;
+  if (!requester) {
+    PopUpManager::ShowPopUp(PopUpType::TOAST, ChatTexts::Text("popup_velmo_world_left"));
+    Discard();
+    return;
+  }
+  PopUpManager::ShowPopUp(PopUpType::TOAST, ChatTexts::Format("popup_added_friend", data.nick));
+  friends->AddFriend(data);
+  if (AnalyticsManager* a = AnalyticsManager::Instance()) a->EventLog("accept_friend");
+  const FriendRequestData accepted = data;
+  Discard();
+  if (WorldFriendManager* m = WorldFriendManager::Instance()) m->AnswerRequest(accepted);
+}
+
+void FriendRequestPanel::OnClickedReject() {
+  if (AnalyticsManager* a = AnalyticsManager::Instance()) a->EventLog("reject_friend");
+  RoomSounds::Click();
+  Discard();
+}
+
+void FriendRequestPanel::Discard() {
+  if (FriendManager* friends = FriendManager::Instance()) friends->RemoveFriendRequestData(data);
+  gameObject()->SetActive(false);
+}
+
+void FriendRequestPanel::RemapReferences(const platform::CloneMap& map) {
+  txt_info = map.Map(txt_info.get());
+  agreeBtn = map.Map(agreeBtn.get());
+  rejectBtn = map.Map(rejectBtn.get());
+}
+
+}  // namespace brisora

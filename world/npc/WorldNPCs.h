@@ -1,0 +1,16 @@
+#pragma once
+// Places the world layout's NPCs under the NPC manager: each at the first point of its path,
+// wearing its record from the common node's list, walking the path round with its lines in the
+// player's language. The manager sets them up when the world starts.
+
+namespace brisora {
+
+class NPCManager;
+class WorldLayout;
+
+class WorldNPCs {
+ public:
+  static void Place(NPCManager& manager, const WorldLayout& layout);
+};
+
+}  // namespace brisora
