@@ -42,7 +42,11 @@
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/player/User.h"
 #include "online/auth/LoginManager.h"
+#include "world/scene/OXQuizSceneBuilder.h"
 #include "world/scene/WorldSceneBuilder.h"
+#ifdef BRISORA_DEVELOPER
+#include "app/devtools/DevEntries.h"
+#endif
 #include "platform/render/Camera.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
@@ -100,6 +104,7 @@ void GameScenes::Register(platform::App& app) {
   scenes.Register("Custom", [](platform::Scene&) { BuildCustom(); });
   for (const char* name : {"Lobby", "Shop", "Studio", "World", "SwitchScene", "MiniGameList"})
     scenes.Register(name, [name](platform::Scene&) { BuildPlaceholder(name); });
+  scenes.Register(OXQuizSceneBuilder::kScene, [](platform::Scene&) { BuildOXQuiz(); });
 }
 
 GameObject* GameScenes::BuildDontDestroy() {
@@ -222,7 +227,12 @@ void GameScenes::BuildBackdrop(GameObject* canvas, std::string_view sprite, Colo
 void GameScenes::BuildPlaceholder(const char* sceneName) {
   if (!DontDestroy::Instance()) BuildDontDestroy();
   const std::string_view scene(sceneName);
-  if (scene == "World" && WorldSceneBuilder::Build()) return;
+  if (scene == "World" && WorldSceneBuilder::Build()) {
+#ifdef BRISORA_DEVELOPER
+    DevEntries::AddToWorld();
+#endif
+    return;
+  }
   GameObject* canvas = K::Canvas(std::string(sceneName) + "Canvas", nullptr, 0);
   if (scene == "SwitchScene") {
     BuildSwitchScene(canvas);
@@ -240,6 +250,13 @@ void GameScenes::BuildPlaceholder(const char* sceneName) {
   // The world is left through its room, and its entry's quality must last: no scene mover there.
   auto* mover = GameObject::Create("SceneMover", canvas)->AddComponent<SceneMover>();
   if (scene == "Lobby") BuildLobbyStandIn(canvas, mover);
+}
+
+// The OX quiz hall, or only the way out when it cannot be built.
+void GameScenes::BuildOXQuiz() {
+  if (!DontDestroy::Instance()) BuildDontDestroy();
+  if (OXQuizSceneBuilder::Build()) return;
+  BuildWorldExit(K::Canvas("OXQuizCanvas", nullptr, 0));
 }
 
 // The loading screen between the scenes: the loading avatar and the counting "Loading" label.
@@ -265,6 +282,9 @@ void GameScenes::BuildLobbyStandIn(GameObject* canvas, SceneMover* mover) {
       ->onClick.Add(mover, [mover] { mover->MoveScene("World"); });
   BuildSettingButton(canvas)->AddComponent<AdTopUI>();
   BuildSettingPanel(nullptr);
+#ifdef BRISORA_DEVELOPER
+  DevEntries::AddToLobby(canvas, [mover] { mover->MoveScene("World"); });
+#endif
 }
 
 void GameScenes::BuildWorldExit(GameObject* canvas) {

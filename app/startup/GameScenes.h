@@ -25,6 +25,7 @@ class GameScenes {
   static void BuildSplash();
   static void BuildTitle();
   static void BuildCustom();
+  static void BuildOXQuiz();
   // Scenes whose screens come later: a translated title below the banner and the buttons that lead
   // on; "SwitchScene" is the loading screen.
   static void BuildPlaceholder(const char* sceneName);

@@ -200,6 +200,12 @@ void RoomNetworkManager::JoinFriendRoom(const std::string& roomName) {
   joinRoutine_ = StartCoroutine(FriendJoin(roomName));
 }
 
+void RoomNetworkManager::JoinOXQuizRoom(const std::string& name) {
+  if (!CanStartJoin(name)) return;
+  tryToJoin = true;
+  joinRoutine_ = StartCoroutine(OXQuizJoin(name));
+}
+
 // Asks to leave the current room, if any, so that the join can follow on the master server.
 void RoomNetworkManager::AskLeaveForJoin() {
   if (rooms().InRoom()) {
@@ -266,6 +272,17 @@ platform::Routine RoomNetworkManager::FriendJoin(std::string roomName) {
   JoinHashTag();
 }
 
+platform::Routine RoomNetworkManager::OXQuizJoin(std::string name) {
+  EnsureConnected();
+  co_await platform::WaitUntil([this] { return connected; });
+  roomType = RoomType::OX_QUIZ;
+  AskLeaveForJoin();
+  co_await platform::WaitUntil([this] { return !inRoom; });
+  co_await ReachLobby();
+  SetWorldServerIdx(name);
+  rooms().JoinOrCreateRoom(name, worldRoomOps);
+}
+
 void RoomNetworkManager::JoinHashTag() {
   roomIdx = 0;
   failCount = 0;
@@ -293,14 +310,23 @@ void RoomNetworkManager::OnJoinedRoom() {
   const std::string& name = rooms().CurrentRoom()->name();
   platform::Log::Info("joined world room " + name);
   SetWorldServerIdx(name);
-  StoreHashtagIdx(name);
   inRoom = true;
   EndJoin();
-  if (app().scenes().Has("World")) rooms().LoadLevel("World");
+  const char* scene = roomType == RoomType::OX_QUIZ ? "OXQuiz" : "World";
+  if (roomType != RoomType::OX_QUIZ) StoreHashtagIdx(name);
+  if (app().scenes().Has(scene)) rooms().LoadLevel(scene);
 }
 
 void RoomNetworkManager::JoinFailed(int code, const std::string& message) {
   platform::Log::Info("world room join failed (" + std::to_string(code) + "): " + message);
+  if (roomType == RoomType::OX_QUIZ) {  // a quiz under way is closed: back to the lobby
+    EndJoin();
+    PopUpManager::ShowPopUp(PopUpType::TOAST, LanguageManager::TranslateLanguage("popup_failed_join_room"));
+    SetWorldServerIdx("");
+    roomType = RoomType::NONE;
+    Load("Lobby");
+    return;
+  }
   std::string next;
   if (roomType == RoomType::HASHTAG_QUICK) {
     ++roomIdx;
@@ -402,6 +428,7 @@ platform::Routine RoomNetworkManager::DisconnectRoutine() {
   else inRoom = inLobby = false;
   co_await platform::WaitUntil([this] { return !inRoom; });
   User* user = User::Instance();
+  if (roomType == RoomType::OX_QUIZ) SetWorldServerIdx("");  // a quiz is not rejoined
   if (!user || user->worldServerIdx.empty()) {
     if (InWorldOrLoading()) Load("Lobby");
   } else {

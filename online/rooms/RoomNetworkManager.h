@@ -77,6 +77,8 @@ class RoomNetworkManager : public platform::rooms::RoomBehaviour<RoomNetworkMana
   void JoinCodeHashtagRoom(std::shared_ptr<WorldData> wData, const std::string& code);
   void JoinCodeHashtagRoom(const WorldData& wData, const std::string& code);
   void JoinFriendRoom(const std::string& roomName);
+  // The OX quiz room `name`, joined or created like a world room; it opens the "OXQuiz" scene.
+  void JoinOXQuizRoom(const std::string& name);
   void JoinHashTag();
   void LeaveRoom();
   int GetCurRoomPlayerCount() const;
@@ -122,6 +124,7 @@ class RoomNetworkManager : public platform::rooms::RoomBehaviour<RoomNetworkMana
   platform::Routine QuickJoin(std::shared_ptr<WorldData> wData, bool fromLobby);
   platform::Routine CodeJoin(std::shared_ptr<WorldData> wData, int code);
   platform::Routine FriendJoin(std::string roomName);
+  platform::Routine OXQuizJoin(std::string name);
   platform::Routine ReachLobby();
   platform::Routine LeaveRoutine();
   platform::Routine DisconnectRoutine();

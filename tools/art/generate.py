@@ -23,6 +23,7 @@ import face  # noqa: E402
 import hair  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
+import oxquiz  # noqa: E402
 import rig  # noqa: E402
 import ui  # noqa: E402
 import world  # noqa: E402
@@ -100,7 +101,8 @@ def draw_sprite(atlas, name, w, h, ctx_data):
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
     ctx = cairo.Context(surface)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    if icons.draw(ctx, name, w, h, bases, names) or ui.draw(ctx, name, w, h) or world.draw(ctx, name, w, h):
+    if icons.draw(ctx, name, w, h, bases, names) or ui.draw(ctx, name, w, h) or world.draw(ctx, name, w, h) \
+            or oxquiz.draw(ctx, name, w, h):
         return surface
     return None
 

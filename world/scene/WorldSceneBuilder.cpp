@@ -40,6 +40,7 @@
 #include "world/npc/WorldNPCs.h"
 #include "world/quiz/QuizFunctionManager.h"
 #include "world/quiz/QuizWindowBuilder.h"
+#include "world/oxquiz/OXQuizInviteBuilder.h"
 #include "world/rooms/HashtagRoomBuilder.h"
 #include "world/rooms/HashtagRoomManager.h"
 #include "world/rooms/RoomPanelsBuilder.h"
@@ -103,8 +104,10 @@ std::string Tr(const char* key) { return LanguageManager::TranslateLanguage(key)
 
 }  // namespace
 
-WorldManager* WorldSceneBuilder::Build() {
-  const WorldLayout* layout = WorldLayout::Current();
+WorldManager* WorldSceneBuilder::Build() { return Build(Variant{.layout = WorldLayout::Current()}); }
+
+WorldManager* WorldSceneBuilder::Build(const Variant& variant) {
+  const WorldLayout* layout = variant.layout;
   if (!layout) {
     platform::Log::Error("the world cannot be built without its layout");
     return nullptr;
@@ -116,7 +119,7 @@ WorldManager* WorldSceneBuilder::Build() {
   GameObject* world = GameObject::Create("World");
   WorldLayoutPainter::Paint(*layout, world);
   BuildColliders(*layout, world);
-  return BuildRoot(*layout, markers);
+  return BuildRoot(variant, markers, world);
 }
 
 WorldSceneBuilder::Markers WorldSceneBuilder::BuildCamera(const WorldLayout& layout) {
@@ -156,7 +159,8 @@ void WorldSceneBuilder::BuildColliders(const WorldLayout& layout, GameObject* pa
 }
 
 // The root and its managers, each on a child named after its class, in the root's field order.
-WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Markers& markers) {
+WorldManager* WorldSceneBuilder::BuildRoot(const Variant& variant, const Markers& markers, GameObject* world) {
+  const WorldLayout& layout = *variant.layout;
   GameObject* root = GameObject::Create("WorldManager");
   auto* view = root->AddComponent<platform::rooms::NetworkView>();
   view->SetViewId(WorldManager::kRoomViewId);
@@ -175,11 +179,12 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   ChatPanel* chatPanel = ChatPanelBuilder::BuildWorldChat(*chat, emoticons);
   emoticons->mainDancerDance = [](const std::string& trigger) { return MainDancerDance(trigger); };
   auto* info = Manager<WorldInfoManager>(root, "WorldInfoManager");
-  BuildLaterManagers(root, layout);
+  BuildLaterManagers(root, variant);
   auto* canvas = Manager<CharCanvasManager>(root, "CharCanvasManager");
   const platform::Vector2 spawn = layout.spawn;
-  ActivityPlaces::BuildTutorial(*root, spawn + platform::Vector2{-10, 6}, spawn + platform::Vector2{4, 4},
-                                spawn + platform::Vector2{14, 8});
+  if (variant.worldActivities)
+    ActivityPlaces::BuildTutorial(*root, spawn + platform::Vector2{-10, 6}, spawn + platform::Vector2{4, 4},
+                                  spawn + platform::Vector2{14, 8});
   PresetBuilder::Build(root, PresetSetting::Current());
   Manager<HoverManager>(root, "HoverManager");
   Manager<YSortManager>(root, "YSortManager")->SetWorldBounds(layout.yTop, layout.yBottom);
@@ -197,7 +202,8 @@ WorldManager* WorldSceneBuilder::BuildRoot(const WorldLayout& layout, const Mark
   BuildSocial(root, chatPanel, info, player);
   if (auto* portraits = root->GetComponentInChildren<DisplayCharacterManager>())
     portraits->OnRenderDone.Add(info, [info] { info->UpdateWorldInfo(); });
-  return root->AddComponent<WorldManager>();
+  if (variant.extra) variant.extra(root, world);
+  return variant.addRoot ? variant.addRoot(root) : root->AddComponent<WorldManager>();
 }
 
 // The stage takes an emoticon of the local main dancer as its dance.
@@ -208,16 +214,19 @@ bool WorldSceneBuilder::MainDancerDance(const std::string& trigger) {
   return true;
 }
 
-void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const WorldLayout& layout) {
+void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const Variant& variant) {
   Manager<DisplayCharacterManager>(root, "DisplayCharacterManager");
-  WorldNPCs::Place(*Manager<NPCManager>(root, "NPCManager"), layout);
+  WorldNPCs::Place(*Manager<NPCManager>(root, "NPCManager"), *variant.layout);
   Manager<ApprochInteractManager>(root, "ApprochInteractManager");
   Manager<InventoryManager>(root, "InventoryManager");
-  GameObject* hub = Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject();
-  ActivityPlaces::Build(*hub, layout);
-  FindObjectPlaces::Build(*hub, layout);
-  QuizWindowBuilder::Build(hub);
-  Manager<HashtagRoomManager>(root, "HashtagRoomManager");
+  if (variant.worldActivities) {
+    GameObject* hub = Manager<WorldFunctionManager>(root, "WorldFunctionManager")->gameObject();
+    ActivityPlaces::Build(*hub, *variant.layout);
+    FindObjectPlaces::Build(*hub, *variant.layout);
+    QuizWindowBuilder::Build(hub);
+    OXQuizInviteBuilder::Build(*hub);
+    Manager<HashtagRoomManager>(root, "HashtagRoomManager");
+  }
   Manager<HeartAdManager>(root, "HeartAdManager");
 }
 

@@ -6,6 +6,7 @@
 // layout's walkable grid as the App's path-finding grid. The composition root calls it.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -28,8 +29,19 @@ class WorldSceneBuilder {
  public:
   static constexpr platform::Color kBackground{0.47f, 0.745f, 0.373f};  // the grass tile's ground
 
+  // A variant of the world (the OX quiz hall): its layout, its own parts built under the root and
+  // the drawing before `addRoot` puts its root component on, and whether the world's activities
+  // (the hub, the tutorial, the hashtag rooms) come too.
+  struct Variant {
+    const WorldLayout* layout = nullptr;
+    std::function<void(platform::GameObject* root, platform::GameObject* world)> extra;
+    std::function<WorldManager*(platform::GameObject* root)> addRoot;
+    bool worldActivities = true;
+  };
+
   // Null (logged) when the layout cannot be read: the caller offers a way out instead.
   static WorldManager* Build();
+  static WorldManager* Build(const Variant& variant);
 
  private:
   using Markers = std::array<platform::GameObject*, 4>;
@@ -37,8 +49,8 @@ class WorldSceneBuilder {
   static Markers BuildCamera(const WorldLayout& layout);
   static Markers BuildBoundaries(const WorldLayout& layout);
   static void BuildColliders(const WorldLayout& layout, platform::GameObject* parent);
-  static WorldManager* BuildRoot(const WorldLayout& layout, const Markers& markers);
-  static void BuildLaterManagers(platform::GameObject* root, const WorldLayout& layout);
+  static WorldManager* BuildRoot(const Variant& variant, const Markers& markers, platform::GameObject* world);
+  static void BuildLaterManagers(platform::GameObject* root, const Variant& variant);
   static bool MainDancerDance(const std::string& trigger);
   static void BuildPointer(platform::GameObject* manager);
   static void BuildInterface(WorldInfoManager* info, CharCanvasManager* charCanvas);
