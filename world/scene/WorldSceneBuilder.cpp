@@ -256,9 +256,9 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
   if (auto* friends = platform::App::Current().FindObjectOfType<WorldFriendManager>())
     FriendCanvasBuilder::Build(*friends, canvas, {540 - 130, kTopY - 450});
   if (auto* presets = platform::App::Current().FindObjectOfType<PresetManager>()) {
+    // Under the friend button, which stays where it is whether the banner shows or not.
     platform::GameObject* button = PresetBuilder::BuildButton(*presets, canvas, 540 - 130, kTopY - 570)->gameObject();
     button->AddComponent<HoverUI>();
-    button->AddComponent<AdTopUI>();
     if (PresetMainPanel* popup = presets->presetMainPanel.get()) popup->gameObject()->AddComponent<HoverUI>();
   }
   if (auto* quiz = platform::App::Current().FindObjectOfType<QuizFunctionManager>()) {
