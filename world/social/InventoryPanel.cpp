@@ -19,7 +19,9 @@ void InventoryPanel::InitInventoryPanel(InventoryManager* m) {
 }
 
 void InventoryPanel::ShowItemList(CharacterPartType type) {
-  if (type != CharacterPartType::SKIN && !ItemIconCache::IsCacheInit()) {
+  // Our icons come in a prepared atlas: the picker waits for that atlas, not for an authoring pass
+  // that only the icon-capture tool runs.
+  if (type != CharacterPartType::SKIN && !ItemIconCache::IsCacheInit() && !ItemIconCache::CurrectAtlas()) {
     platform::Log::Error("Yet Loaded ItemIcon Cache!");
     return;
   }

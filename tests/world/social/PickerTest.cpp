@@ -58,12 +58,19 @@ TEST_F(Picker, OpensOnFrontHairAndHandsBackTheChoice) {
   ASSERT_TRUE(Tap(app, "btnCloseInventory"));
   EXPECT_EQ(answer.calls, 1) << "closing calls nothing back";
 
-  // Until the item icons are loaded only SKIN lists; another category is refused with a log line.
+  // The icons come in the prepared atlas: another category lists at once. Without the atlas only
+  // SKIN lists; another category is refused with a log line.
   {
     platform::App::Scope s(app);
-    ASSERT_FALSE(ItemIconCache::IsCacheInit());
+    ASSERT_FALSE(ItemIconCache::IsCacheInit()) << "no authoring pass ran";
   }
   Open(app, answer);
+  ASSERT_TRUE(Tap(app, "itemCategoryBtn1"));
+  EXPECT_NE(panel->nowPart, CharacterPartType::SKIN);
+  {
+    platform::App::Scope s(app);
+    app.FindObjectOfType<ItemIconCache>(true)->UnUsedIcon();
+  }
   ASSERT_TRUE(Tap(app, "itemCategoryBtn0"));
   EXPECT_EQ(panel->nowPart, CharacterPartType::SKIN);
   testkit::LogCapture log;
