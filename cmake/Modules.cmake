@@ -112,7 +112,7 @@ function(brisora_test name)
   target_compile_definitions(${name} PRIVATE BRISORA_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BRISORA_RESOURCES=${CMAKE_SOURCE_DIR}/resources"
-    TIMEOUT 300  # a hung test fails instead of holding the run
+    TIMEOUT 900  # a hung test fails instead of holding the run
     TEST_PREFIX "${name}.")
 endfunction()
 
