@@ -103,7 +103,10 @@ platform::Routine DisplayCharacterManager::ProcessAddDisplayChar() {
       target->faceSprite = SpriteOf(std::move(face));
       app().trace().Emit("portrait", uId);
     });
-    if (display->UpdataDisplayCharacter(*c, std::move(store))) co_await platform::WaitUntil([done] { return *done; });
+    // A plain pointer in the awaited lambda: a capture with a destructor is destroyed twice by GCC 12
+    // when the frame goes while it waits. The frame's `done` keeps the flag alive.
+    if (display->UpdataDisplayCharacter(*c, std::move(store)))
+      co_await platform::WaitUntil([flag = done.get()] { return *flag; });
     if (!needToRenderUIdList.empty() && needToRenderUIdList.front() == uId)
       needToRenderUIdList.erase(needToRenderUIdList.begin());
   }
