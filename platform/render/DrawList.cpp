@@ -26,6 +26,13 @@ void Prefetch(const DrawList::Entry& e) {
   }
 }
 
+// The object and its parents, folded into one number.
+uint64_t Lineage(const GameObject* go) {
+  uint64_t h = 0;
+  for (; go; go = go->parent()) h = (h ^ reinterpret_cast<uintptr_t>(go)) * 0x9E3779B97F4A7C15ull;
+  return h;
+}
+
 }  // namespace
 
 int DrawList::Entry::drawLayer() const { return object ? object->layer() : drawable->drawLayer(); }
@@ -69,11 +76,16 @@ bool DrawList::Update(Entry& e) {
     e.order = e.drawable->sortingOrder();
     if (!e.object) e.depth = e.drawable->sortingDepth();
     e.memo.valid = false;
-    e.changed = false;
+    // A drawable that describes itself every frame looks for its group again only when its
+    // chain of parents changed (a group coming or going marks every entry changed).
     const GameObject* go = e.drawable->drawObject();
-    const SortingGroup* g = go ? go->GetComponentInParent<SortingGroup>() : nullptr;
-    e.group = g && g->isActiveAndEnabled() ? g : nullptr;
-    e.groupTransform = e.group ? &e.group->transform() : nullptr;
+    if (const uint64_t lineage = Lineage(go); e.changed || lineage != e.lineage) {
+      e.lineage = lineage;
+      const SortingGroup* g = go ? go->GetComponentInParent<SortingGroup>() : nullptr;
+      e.group = g && g->isActiveAndEnabled() ? g : nullptr;
+      e.groupTransform = e.group ? &e.group->transform() : nullptr;
+    }
+    e.changed = false;
   }
   // What draws nothing needs no place: it is sorted in again when it changes.
   if (e.transform && e.quad.texture) {

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/SkinnedSpriteRenderer.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
@@ -106,6 +107,34 @@ TEST_F(RendererTest, ASortingGroupSortsItsPartsAsOneItemByItsDepth) {
   for (GameObject* go : {far, near}) go->GetComponent<SortingGroup>()->set_enabled(false);
   h_.Step();
   EXPECT_EQ(At({0, 0}), kFarFront) << "without groups the front layer wins over depth";
+}
+
+// A picture that draws itself every frame (a boned one) takes its group's place once it is moved
+// into a figure, and leaves it when moved out.
+TEST_F(RendererTest, ABonedPictureMovedIntoAGroupSortsWithIt) {
+  SortingLayers::Define({"Back", "Default", "Front"});
+  auto figure = [&](const char* name, Color32 back, float z) {
+    GameObject* root = GameObject::Create(name);
+    root->AddComponent<SortingGroup>();
+    root->transform().set_localPosition({0, 0, z});
+    AddSprite("back", back, {0, 0}, "Back", 0)->transform().SetParent(&root->transform(), false);
+    return root;
+  };
+  const Color32 kNearBack{0, 255, 255}, kBoned{255, 0, 255};
+  GameObject* far = figure("far", kRed, 2);
+  figure("near", kNearBack, 1);
+  auto* boned = GameObject::Create("boned")->AddComponent<SkinnedSpriteRenderer>();
+  boned->set_sprite(Solid(kBoned));
+  boned->set_sortingLayerName("Front");
+  boned->SetBones({GameObject::Create("bone")});
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), kBoned) << "on its own the front layer wins";
+  boned->transform().SetParent(&far->transform(), false);
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), kNearBack) << "inside the far figure the near one covers it";
+  boned->transform().SetParent(nullptr, false);
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), kBoned);
 }
 
 TEST_F(RendererTest, CameraTargetReadsBackWhatWasDrawn) {
