@@ -17,8 +17,10 @@ int StepUp(float pixels) {
 // `edge` (a pixel of margin on each side; the exact test stays with the caller).
 void RowSpan(const float x[3], const float y[3], float cy, float inv, float edge, int& from, int& to) {
   const double i = inv, dy = static_cast<double>(cy) - y[0];
-  const double a1 = (static_cast<double>(y[2]) - y[0]) * i, c1 = (-x[0] * (static_cast<double>(y[2]) - y[0]) - (static_cast<double>(x[2]) - x[0]) * dy) * i;
-  const double a2 = -(static_cast<double>(y[1]) - y[0]) * i, c2 = ((static_cast<double>(x[1]) - x[0]) * dy + x[0] * (static_cast<double>(y[1]) - y[0])) * i;
+  const double dx10 = static_cast<double>(x[1]) - x[0], dy10 = static_cast<double>(y[1]) - y[0];
+  const double dx20 = static_cast<double>(x[2]) - x[0], dy20 = static_cast<double>(y[2]) - y[0];
+  const double a1 = dy20 * i, c1 = (-x[0] * dy20 - dx20 * dy) * i;
+  const double a2 = -dy10 * i, c2 = (dx10 * dy + x[0] * dy10) * i;
   const double slopes[3] = {-(a1 + a2), a1, a2}, offsets[3] = {1 - c1 - c2, c1, c2};
   double lo = from, hi = to;
   for (int k = 0; k < 3 && lo <= hi; ++k) {
