@@ -67,6 +67,7 @@ void DrawList::Remove(WorldDrawable* d) {
 bool DrawList::Update(Entry& e) {
   const int layer = e.sortingLayer, order = e.order;
   const float depth = e.depth;
+  const bool regroup = e.changed;
   // A quad's source rectangle depends on its texture's size: new pixels, new description.
   if (e.changed || !e.isQuad() || (e.quad.texture && e.quad.texture->version() != e.quadVersion)) {
     e.object = e.drawable->DescribeQuad(e.quad);
@@ -76,16 +77,16 @@ bool DrawList::Update(Entry& e) {
     e.order = e.drawable->sortingOrder();
     if (!e.object) e.depth = e.drawable->sortingDepth();
     e.memo.valid = false;
-    // A drawable that describes itself every frame looks for its group again only when its
-    // chain of parents changed (a group coming or going marks every entry changed).
-    const GameObject* go = e.drawable->drawObject();
-    if (const uint64_t lineage = Lineage(go); e.changed || lineage != e.lineage) {
-      e.lineage = lineage;
-      const SortingGroup* g = go ? go->GetComponentInParent<SortingGroup>() : nullptr;
-      e.group = g && g->isActiveAndEnabled() ? g : nullptr;
-      e.groupTransform = e.group ? &e.group->transform() : nullptr;
-    }
     e.changed = false;
+  }
+  // A group coming or going marks every entry changed; a move to other parents shows in the
+  // lineage. A quad's object is the one it draws.
+  const GameObject* go = e.isQuad() ? e.object : e.drawable->drawObject();
+  if (const uint64_t lineage = Lineage(go); regroup || lineage != e.lineage) {
+    e.lineage = lineage;
+    const SortingGroup* g = go ? go->GetComponentInParent<SortingGroup>() : nullptr;
+    e.group = g && g->isActiveAndEnabled() ? g : nullptr;
+    e.groupTransform = e.group ? &e.group->transform() : nullptr;
   }
   // What draws nothing needs no place: it is sorted in again when it changes.
   if (e.transform && e.quad.texture) {

@@ -109,9 +109,9 @@ TEST_F(RendererTest, ASortingGroupSortsItsPartsAsOneItemByItsDepth) {
   EXPECT_EQ(At({0, 0}), kFarFront) << "without groups the front layer wins over depth";
 }
 
-// A picture that draws itself every frame (a boned one) takes its group's place once it is moved
-// into a figure, and leaves it when moved out.
-TEST_F(RendererTest, ABonedPictureMovedIntoAGroupSortsWithIt) {
+// A picture moved into a figure after it has been drawn takes the figure's place, and leaves it
+// when moved out: a plain sprite and a boned one (which describes itself every frame).
+TEST_F(RendererTest, APictureMovedIntoAGroupSortsWithIt) {
   SortingLayers::Define({"Back", "Default", "Front"});
   auto figure = [&](const char* name, Color32 back, float z) {
     GameObject* root = GameObject::Create(name);
@@ -120,21 +120,26 @@ TEST_F(RendererTest, ABonedPictureMovedIntoAGroupSortsWithIt) {
     AddSprite("back", back, {0, 0}, "Back", 0)->transform().SetParent(&root->transform(), false);
     return root;
   };
-  const Color32 kNearBack{0, 255, 255}, kBoned{255, 0, 255};
+  const Color32 kNearBack{0, 255, 255}, kMoved{255, 0, 255};
   GameObject* far = figure("far", kRed, 2);
   figure("near", kNearBack, 1);
-  auto* boned = GameObject::Create("boned")->AddComponent<SkinnedSpriteRenderer>();
-  boned->set_sprite(Solid(kBoned));
-  boned->set_sortingLayerName("Front");
-  boned->SetBones({GameObject::Create("bone")});
-  h_.Step();
-  EXPECT_EQ(At({0, 0}), kBoned) << "on its own the front layer wins";
-  boned->transform().SetParent(&far->transform(), false);
-  h_.Step();
-  EXPECT_EQ(At({0, 0}), kNearBack) << "inside the far figure the near one covers it";
-  boned->transform().SetParent(nullptr, false);
-  h_.Step();
-  EXPECT_EQ(At({0, 0}), kBoned);
+  for (const bool boned : {false, true}) {
+    GameObject* go = GameObject::Create("moved");
+    SpriteRenderer* moved =
+        boned ? go->AddComponent<SkinnedSpriteRenderer>() : go->AddComponent<SpriteRenderer>();
+    moved->set_sprite(Solid(kMoved));
+    moved->set_sortingLayerName("Front");
+    if (boned) static_cast<SkinnedSpriteRenderer*>(moved)->SetBones({GameObject::Create("bone")});
+    h_.Step();
+    EXPECT_EQ(At({0, 0}), kMoved) << "boned " << boned << ": on its own the front layer wins";
+    moved->transform().SetParent(&far->transform(), false);
+    h_.Step();
+    EXPECT_EQ(At({0, 0}), kNearBack) << "boned " << boned << ": inside the far figure the near one covers it";
+    moved->transform().SetParent(nullptr, false);
+    h_.Step();
+    EXPECT_EQ(At({0, 0}), kMoved) << "boned " << boned;
+    app_->DestroyImmediate(moved->gameObject());
+  }
 }
 
 TEST_F(RendererTest, CameraTargetReadsBackWhatWasDrawn) {
