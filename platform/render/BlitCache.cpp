@@ -74,10 +74,15 @@ uint64_t BlitCache::Hash(const Key& k) {
 }
 
 BlitCache::~BlitCache() {
+  // SDL unlinks a freed texture from a list of every picture drawn onto the target, searching
+  // from the most recently drawn: freeing the newest copies first keeps each search short.
+  std::vector<const Entry*> held;
   for (const Entry& e : slots_)
-    if (SDL_Texture* t = e.variant.texture) SDL_DestroyTexture(t);
+    if (e.variant.texture) held.push_back(&e);
+  std::sort(held.begin(), held.end(), [](const Entry* a, const Entry* b) { return a->serial > b->serial; });
+  for (const Entry* e : held) SDL_DestroyTexture(e->variant.texture);
   for (auto& [size, list] : spare_)
-    for (SDL_Texture* t : list) SDL_DestroyTexture(t);
+    for (auto t = list.rbegin(); t != list.rend(); ++t) SDL_DestroyTexture(*t);
 }
 
 SDL_Texture* BlitCache::Acquire(int width, int height) {

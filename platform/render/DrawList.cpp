@@ -26,6 +26,13 @@ void Prefetch(const DrawList::Entry& e) {
   }
 }
 
+// The object and its parents, folded into one number.
+uint64_t Lineage(const GameObject* go) {
+  uint64_t h = 0;
+  for (; go; go = go->parent()) h = (h ^ reinterpret_cast<uintptr_t>(go)) * 0x9E3779B97F4A7C15ull;
+  return h;
+}
+
 }  // namespace
 
 int DrawList::Entry::drawLayer() const { return object ? object->layer() : drawable->drawLayer(); }
@@ -60,6 +67,7 @@ void DrawList::Remove(WorldDrawable* d) {
 bool DrawList::Update(Entry& e) {
   const int layer = e.sortingLayer, order = e.order;
   const float depth = e.depth;
+  const bool regroup = e.changed;
   // A quad's source rectangle depends on its texture's size: new pixels, new description.
   if (e.changed || !e.isQuad() || (e.quad.texture && e.quad.texture->version() != e.quadVersion)) {
     e.object = e.drawable->DescribeQuad(e.quad);
@@ -70,7 +78,12 @@ bool DrawList::Update(Entry& e) {
     if (!e.object) e.depth = e.drawable->sortingDepth();
     e.memo.valid = false;
     e.changed = false;
-    const GameObject* go = e.drawable->drawObject();
+  }
+  // A group coming or going marks every entry changed; a move to other parents shows in the
+  // lineage. A quad's object is the one it draws.
+  const GameObject* go = e.isQuad() ? e.object : e.drawable->drawObject();
+  if (const uint64_t lineage = Lineage(go); regroup || lineage != e.lineage) {
+    e.lineage = lineage;
     const SortingGroup* g = go ? go->GetComponentInParent<SortingGroup>() : nullptr;
     e.group = g && g->isActiveAndEnabled() ? g : nullptr;
     e.groupTransform = e.group ? &e.group->transform() : nullptr;

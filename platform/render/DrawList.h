@@ -38,6 +38,7 @@ class DrawList {
     int outerLayer = 0, outerOrder = 0;
     float outerDepth = 0;
     uint64_t outerSequence = 0;
+    uint64_t lineage = 0;  // of the drawn object's parents, when the group was looked for
     bool changed = true;
     SpriteQuad quad;
     uint32_t quadVersion = 0;  // the texture's, when the quad was described

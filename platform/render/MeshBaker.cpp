@@ -12,6 +12,34 @@ int StepUp(float pixels) {
   return (n + MeshBaker::kStep - 1) / MeshBaker::kStep * MeshBaker::kStep;
 }
 
+// Narrows [from, to] to the pixels of row `cy` that may lie inside the triangle: each of the
+// three barycentric weights is linear along the row, and a pixel is kept when all may reach
+// `edge` (a pixel of margin on each side; the exact test stays with the caller).
+void RowSpan(const float x[3], const float y[3], float cy, float inv, float edge, int& from, int& to) {
+  const double i = inv, dy = static_cast<double>(cy) - y[0];
+  const double dx10 = static_cast<double>(x[1]) - x[0], dy10 = static_cast<double>(y[1]) - y[0];
+  const double dx20 = static_cast<double>(x[2]) - x[0], dy20 = static_cast<double>(y[2]) - y[0];
+  const double a1 = dy20 * i, c1 = (-x[0] * dy20 - dx20 * dy) * i;
+  const double a2 = -dy10 * i, c2 = (dx10 * dy + x[0] * dy10) * i;
+  const double slopes[3] = {-(a1 + a2), a1, a2}, offsets[3] = {1 - c1 - c2, c1, c2};
+  double lo = from, hi = to;
+  for (int k = 0; k < 3 && lo <= hi; ++k) {
+    const double a = slopes[k], c = offsets[k];
+    if (std::abs(a) < 1e-12) {
+      if (c < edge - 1e-3) lo = 1, hi = 0;
+      continue;
+    }
+    const double at = (edge - c) / a - 0.5;  // the pixel where the weight crosses `edge`
+    if (a > 0) lo = std::max(lo, std::ceil(at) - 1);
+    else hi = std::min(hi, std::floor(at) + 1);
+  }
+  if (lo > hi) {
+    to = from - 1;
+    return;
+  }
+  from = static_cast<int>(lo), to = static_cast<int>(hi);
+}
+
 }  // namespace
 
 Rect MeshBaker::Bake(const Texture& source, std::span<const Painter::Vertex> vertices, std::span<const int> indices,
@@ -71,7 +99,9 @@ void MeshBaker::Triangle(const Texture& source, const Painter::Vertex* v[3], Rec
   constexpr float kEdge = -1e-3f;
   for (int py = y0; py <= y1; ++py) {
     const float cy = py + 0.5f;
-    for (int px = x0; px <= x1; ++px) {
+    int from = x0, to = x1;
+    RowSpan(x, y, cy, inv, kEdge, from, to);
+    for (int px = from; px <= to; ++px) {
       const float cx = px + 0.5f;
       const float b1 = ((cx - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (cy - y[0])) * inv;
       const float b2 = ((x[1] - x[0]) * (cy - y[0]) - (cx - x[0]) * (y[1] - y[0])) * inv;

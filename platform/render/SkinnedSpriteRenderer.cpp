@@ -229,7 +229,8 @@ void SkinnedSpriteRenderer::Draw(Painter& painter) {
   }
   const Affine2D world = WorldOf(*gameObject());
   const Color tint = color() * MaterialTint();
-  const auto* cpu = dynamic_cast<const Texture*>(sprite()->texture().get());
+  const BaseTexture* tex = sprite()->texture().get();
+  const auto* cpu = tex->kind() == BaseTexture::Kind::Texture ? static_cast<const Texture*>(tex) : nullptr;
   if (!cpu) {  // a render target: drawn as triangles
     painter.DrawTriangles(sprite()->texture().get(), skinned_, indices_, world, tint);
     return;

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/SkinnedSpriteRenderer.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
@@ -106,6 +107,39 @@ TEST_F(RendererTest, ASortingGroupSortsItsPartsAsOneItemByItsDepth) {
   for (GameObject* go : {far, near}) go->GetComponent<SortingGroup>()->set_enabled(false);
   h_.Step();
   EXPECT_EQ(At({0, 0}), kFarFront) << "without groups the front layer wins over depth";
+}
+
+// A picture moved into a figure after it has been drawn takes the figure's place, and leaves it
+// when moved out: a plain sprite and a boned one (which describes itself every frame).
+TEST_F(RendererTest, APictureMovedIntoAGroupSortsWithIt) {
+  SortingLayers::Define({"Back", "Default", "Front"});
+  auto figure = [&](const char* name, Color32 back, float z) {
+    GameObject* root = GameObject::Create(name);
+    root->AddComponent<SortingGroup>();
+    root->transform().set_localPosition({0, 0, z});
+    AddSprite("back", back, {0, 0}, "Back", 0)->transform().SetParent(&root->transform(), false);
+    return root;
+  };
+  const Color32 kNearBack{0, 255, 255}, kMoved{255, 0, 255};
+  GameObject* far = figure("far", kRed, 2);
+  figure("near", kNearBack, 1);
+  for (const bool boned : {false, true}) {
+    GameObject* go = GameObject::Create("moved");
+    SpriteRenderer* moved =
+        boned ? go->AddComponent<SkinnedSpriteRenderer>() : go->AddComponent<SpriteRenderer>();
+    moved->set_sprite(Solid(kMoved));
+    moved->set_sortingLayerName("Front");
+    if (boned) static_cast<SkinnedSpriteRenderer*>(moved)->SetBones({GameObject::Create("bone")});
+    h_.Step();
+    EXPECT_EQ(At({0, 0}), kMoved) << "boned " << boned << ": on its own the front layer wins";
+    moved->transform().SetParent(&far->transform(), false);
+    h_.Step();
+    EXPECT_EQ(At({0, 0}), kNearBack) << "boned " << boned << ": inside the far figure the near one covers it";
+    moved->transform().SetParent(nullptr, false);
+    h_.Step();
+    EXPECT_EQ(At({0, 0}), kMoved) << "boned " << boned;
+    app_->DestroyImmediate(moved->gameObject());
+  }
 }
 
 TEST_F(RendererTest, CameraTargetReadsBackWhatWasDrawn) {
