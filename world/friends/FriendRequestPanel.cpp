@@ -2,6 +2,7 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "app/popup/PopUpManager.h"
+#include "online/cache/DataCacheManager.h"
 #include "online/stores/FriendManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "world/character/CharacterManager.h"
 #include "world/chat/ChatTexts.h"
 #include "world/friends/WorldFriendManager.h"
+#include "world/portrait/CharProfileManager.h"
 #include "world/rooms/RoomSounds.h"
 
 namespace brisora {
@@ -41,10 +43,31 @@ void FriendRequestPanel::OnClickedAgree() {
   }
   PopUpManager::ShowPopUp(PopUpType::TOAST, ChatTexts::Format("popup_added_friend", data.nick));
   friends->AddFriend(data);
+  CacheRequesterPicture(*requester);
   if (AnalyticsManager* a = AnalyticsManager::Instance()) a->EventLog("accept_friend");
   const FriendRequestData accepted = data;
   Discard();
   if (WorldFriendManager* m = WorldFriendManager::Instance()) m->AnswerRequest(accepted);
+}
+
+// The new friend's photo goes into the picture cache: at once when the avatar holds it, else once
+// its loader brings it (while the avatar is still there).
+void FriendRequestPanel::CacheRequesterPicture(world::Character& requester) {
+  DataCacheManager* cache = DataCacheManager::Instance();
+  CharProfileManager* photos = CharProfileManager::Of(requester);
+  if (!cache || !photos) return;
+  const std::string uid = requester.userId();
+  if (photos->curProfileTexture256) {
+    cache->SaveCacha(uid, photos->curProfileTexture256);
+    return;
+  }
+  if (requester.worldCharInfo().profileImgCount == 0) return;
+  photos->TryToLoadProfile([uid](CallbackResult result, CharProfileManager::TexturePtr t) {
+    const CharacterManager* characters = CharacterManager::Instance();
+    DataCacheManager* later = DataCacheManager::Instance();
+    if (result == CallbackResult::SUCCESS && t && later && characters && characters->GetCharacter(uid))
+      later->SaveCacha(uid, std::move(t));
+  });
 }
 
 void FriendRequestPanel::OnClickedReject() {

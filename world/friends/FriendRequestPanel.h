@@ -15,6 +15,9 @@ class Label;
 }  // namespace platform::ui
 
 namespace brisora {
+namespace world {
+class Character;
+}
 
 class FriendRequestPanel : public platform::Behaviour<FriendRequestPanel> {
  public:
@@ -32,6 +35,7 @@ class FriendRequestPanel : public platform::Behaviour<FriendRequestPanel> {
 
  private:
   void Discard();
+  void CacheRequesterPicture(world::Character& requester);
 };
 
 }  // namespace brisora

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "online/cache/DataCacheManager.h"
+#include "platform/render/Texture.h"
 #include "records/online/FriendData.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
 #include "tests/world/friends/FriendWorld.h"
 #include "world/friends/RedDot.h"
+#include "world/portrait/CharProfileManager.h"
 
 namespace brisora {
 namespace {
@@ -42,7 +45,16 @@ TEST_F(WorldFriends, RequestAndAcceptMakeOneFriendOnEachSide) {
   ASSERT_TRUE(testkit::ScreenPicture::Take(*platform::render::Renderer::Find(b),
                                            dir.Picture("friend_requests.png", "BRISORA_FRIEND_PNG"), shot));
   EXPECT_TRUE(shot.HasMarks({540, 1300}, {800, 120})) << "the request row under the tabs";
+  auto photo = platform::render::Texture::Create(4, 4);
+  {
+    platform::App::Scope s(b);
+    CharProfileManager::Of(*AvatarOf(b, Uid(a)))->curProfileTexture256 = photo;  // B holds A's photo
+  }
   TapFirstRequest(b, "btnAgree");
+  {
+    platform::App::Scope s(b);
+    EXPECT_TRUE(DataCacheManager::Instance()->IsCaching(Uid(a))) << "the new friend's photo is cached";
+  }
   ASSERT_TRUE(h.RunUntil([&] { return Store(a).friendList.size() == 1; }, 600));
   h.Step(10);
   ASSERT_EQ(Store(b).friendList.size(), 1u);
