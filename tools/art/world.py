@@ -246,6 +246,30 @@ def findobj(ctx, w, h, kind):
         filled(ctx, INK)
 
 
+def butterfly(ctx, w, h):
+    cx, cy = w / 2, h / 2
+    for s in (-1, 1):
+        ellipse(ctx, cx + s * w * 0.2, cy - h * 0.1, w * 0.2, h * 0.22)
+        filled(ctx, (250, 170, 60), INK, 1.2)
+        ellipse(ctx, cx + s * w * 0.16, cy + h * 0.18, w * 0.13, h * 0.14)
+        filled(ctx, (255, 205, 110), INK, 1.2)
+    ellipse(ctx, cx, cy, w * 0.05, h * 0.3)
+    filled(ctx, INK)
+
+
+def balloon(ctx, w, h):
+    cx = w / 2
+    ctx.move_to(cx, h * 0.62)
+    ctx.curve_to(cx - 4, h * 0.75, cx + 4, h * 0.85, cx, h * 0.99)
+    rgb(ctx, INK)
+    ctx.set_line_width(1.2)
+    ctx.stroke()
+    ellipse(ctx, cx, h * 0.33, w * 0.4, h * 0.3)
+    filled(ctx, (235, 80, 110), shade((235, 80, 110), 0.6), 1.5)
+    ellipse(ctx, cx - w * 0.13, h * 0.22, w * 0.08, h * 0.06)
+    filled(ctx, (255, 190, 205))
+
+
 def draw(ctx, name, w, h):
     """Draws the named world picture; False when the name is not one of these."""
     if name == 'ground_grass':
@@ -322,6 +346,10 @@ def draw(ctx, name, w, h):
         goose(ctx, w, h, name.endswith('walk'))
     elif name.startswith('egg'):
         egg(ctx, w, h, name.endswith('golden'))
+    elif name == 'butterfly':
+        butterfly(ctx, w, h)
+    elif name == 'balloon':
+        balloon(ctx, w, h)
     elif name.startswith('garden_'):
         garden_button(ctx, w, h, name[7:])
     elif name.startswith('bar_'):

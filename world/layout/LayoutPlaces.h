@@ -62,6 +62,15 @@ struct LayoutNPC {
   std::vector<std::string> lines;
 };
 
+// An ambient decoration: a picture of the world atlas that drifts within `radius` of its point
+// (kind "float") or sways about its depth axis (kind "balloon").
+struct LayoutAmbient {
+  std::string kind;
+  std::string sprite;
+  platform::Vector2 position;
+  float radius = 0;
+};
+
 // The limits of the camera's centre while the player pans.
 struct CameraBounds {
   float top = 0, bottom = 0, left = 0, right = 0;

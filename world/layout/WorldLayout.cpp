@@ -159,6 +159,11 @@ void ReadPlaces(Reader& r, const Json& doc, WorldLayout& out) {
   });
   for (const LayoutNPC& n : out.npcs)
     if (!out.FindPath(n.path)) r.Fail("npc " + n.npcName + " walks the unknown path \"" + n.path + "\"");
+  out.ambient = r.List<LayoutAmbient>(doc, "ambient", [&](const Json& e) {
+    LayoutAmbient a{r.Text(e, "kind"), r.Text(e, "sprite"), r.Point(e), r.Number(e, "radius", 0.0f)};
+    if (a.kind != "float" && a.kind != "balloon") r.Fail("ambient " + a.sprite + " has the unknown kind \"" + a.kind + "\"");
+    return a;
+  });
 }
 
 struct LayoutCache : platform::Service {

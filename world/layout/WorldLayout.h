@@ -39,6 +39,7 @@ class WorldLayout {
   std::vector<platform::Vector2> gooseAnchors;
   std::vector<LayoutPath> npcPaths;
   std::vector<LayoutNPC> npcs;
+  std::vector<LayoutAmbient> ambient;
 
   // The path of that name, else null.
   const LayoutPath* FindPath(const std::string& name) const;

@@ -118,6 +118,7 @@ WorldManager* WorldSceneBuilder::Build(const Variant& variant) {
   const Markers markers = BuildCamera(*layout);
   GameObject* world = GameObject::Create("World");
   WorldLayoutPainter::Paint(*layout, world);
+  WorldNPCs::PlaceAmbient(*GameObject::Create("Ambient", world), *layout);
   BuildColliders(*layout, world);
   return BuildRoot(variant, markers, world);
 }

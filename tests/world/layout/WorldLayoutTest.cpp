@@ -27,7 +27,8 @@ const char* kSmall = R"({
  "props": [{"kind": "rock", "x": 0, "y": 0.5}],
  "seats": [{"x": 1, "y": 1, "dir": 2}],
  "npcPaths": [{"name": "walker", "points": [[0, 0], {"x": 1, "y": 1}]}],
- "npcs": [{"npcIdx": "dress", "npcName": "Kim", "path": "walker", "lines": ["line_1"]}]
+ "npcs": [{"npcIdx": "dress", "npcName": "Kim", "path": "walker", "lines": ["line_1"]}],
+ "ambient": [{"kind": "float", "sprite": "butterfly", "x": 1, "y": 0, "radius": 2}, {"kind": "balloon", "sprite": "balloon", "x": 0, "y": 1}]
 })";
 
 TEST(WorldLayout, ReadsEveryPartOfASmallLayout) {
@@ -50,6 +51,9 @@ TEST(WorldLayout, ReadsEveryPartOfASmallLayout) {
   ASSERT_EQ(l.npcs.size(), 1u);
   EXPECT_EQ(l.FindPath(l.npcs[0].path), &l.npcPaths[0]);
   EXPECT_EQ(l.npcs[0].lines, std::vector<std::string>{"line_1"});
+  ASSERT_EQ(l.ambient.size(), 2u);
+  EXPECT_FLOAT_EQ(l.ambient[0].radius, 2);
+  EXPECT_EQ(l.ambient[1].kind, "balloon");
 }
 
 TEST(WorldLayout, RefusesWhatItsReadersCannotUse) {
@@ -68,6 +72,7 @@ TEST(WorldLayout, RefusesWhatItsReadersCannotUse) {
       {"text for a number", R"("dir": 2)", R"("dir": "left")"},
       {"point of three numbers", R"([[0, 0],)", R"([[0, 0, 0],)"},
       {"npc on an unknown path", R"("path": "walker")", R"("path": "runner")"},
+      {"unknown ambient kind", R"("kind": "balloon")", R"("kind": "kite")"},
   };
   for (const Case& c : cases) {
     std::string text = kSmall;

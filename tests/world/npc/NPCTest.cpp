@@ -11,6 +11,7 @@
 #include "world/layout/WorldLayout.h"
 #include "platform/anim/Animator.h"
 #include "world/chat/CharChatManager.h"
+#include "platform/render/SpriteRenderer.h"
 #include "world/npc/BalloonAI.h"
 #include "world/npc/FloatingAI.h"
 #include "world/npc/NPC.h"
@@ -174,6 +175,12 @@ TEST_F(WorldNPC, TheLayoutsWalkerWalksItsPathAndSpeaksAtTheStop) {
 TEST_F(WorldNPC, AmbientObjectsDriftAndSwayInsideTheirRanges) {
   platform::App& app = Enter();
   platform::App::Scope s(app);
+  // The layout's decorations are in the world, drawn and moving.
+  platform::GameObject* ambient = app.Find("World/Ambient");
+  ASSERT_NE(ambient, nullptr);
+  EXPECT_EQ(ambient->GetComponentsInChildren<FloatingAI>().size(), 2u);
+  EXPECT_EQ(ambient->GetComponentsInChildren<BalloonAI>().size(), 1u);
+  for (auto* r : ambient->GetComponentsInChildren<platform::render::SpriteRenderer>()) EXPECT_NE(r->sprite(), nullptr);
   struct Case {
     float radius;
   } const cases[] = {{0}, {2}};
