@@ -3,23 +3,12 @@ from above (a tinted pad with its big letter), the host's podium, the timer bar,
 of the answer panel. Sprite pixels, y down; the podium's foot sits on the bottom edge."""
 import math
 
-from paint import ellipse, polygon, rgb, rounded_rect, shade
+from paint import ellipse, filled, polygon, rgb, rounded_rect, shade
 
 STAGE, BAR = (196, 150, 104), (255, 204, 76)
 O_PAD, X_PAD = (96, 150, 235), (236, 104, 110)
 WHITE, INK = (255, 255, 255), (60, 50, 45)
 PODIUM, PODIUM_TOP = (128, 92, 170), (176, 140, 214)
-
-
-def filled(ctx, c, line=None, width=2.0, a=1.0):
-    rgb(ctx, c, a)
-    if line is None:
-        ctx.fill()
-        return
-    ctx.fill_preserve()
-    rgb(ctx, line)
-    ctx.set_line_width(width)
-    ctx.stroke()
 
 
 def ring(ctx, cx, cy, r, width, c):

@@ -49,6 +49,18 @@ def rgb(ctx, c, a=1.0):
     ctx.set_source_rgba(c[0] / 255.0, c[1] / 255.0, c[2] / 255.0, a)
 
 
+def filled(ctx, c, line=None, width=2.0, a=1.0):
+    """Fills the current path in `c`, then strokes it in `line` when one is given."""
+    rgb(ctx, c, a)
+    if line is None:
+        ctx.fill()
+        return
+    ctx.fill_preserve()
+    rgb(ctx, line)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
 def fill_stroke(f, fill, line=None, width=1.0, a=1.0):
     """Fills the current path of frame f and outlines it `width` times the frame's line."""
     ctx = f.ctx

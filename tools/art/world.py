@@ -4,24 +4,13 @@ its eggs, the hideable objects of the find-the-hidden-object game. Standing thin
 foot's y works. Sprite pixels, y down; the foot sits on the bottom edge."""
 import math
 
-from paint import ellipse, polygon, rgb, rounded_rect, shade
+from paint import ellipse, filled, polygon, rgb, rounded_rect, shade
 
 LEAF, LEAF_LIGHT, WOOD, DARK_WOOD = (56, 140, 72), (86, 170, 88), (160, 110, 70), (115, 74, 44)
 GRASS, BEYOND, SAND, SOIL = (120, 190, 95), (70, 128, 70), (227, 204, 153), (120, 82, 56)
 STONE, WATER, SHORE, LAMP = (153, 156, 163), (92, 158, 222), (204, 189, 140), (255, 235, 140)
 PETALS = [(245, 140, 178), (255, 220, 90), (204, 158, 242)]
 INK = (60, 50, 45)
-
-
-def filled(ctx, c, line=None, width=2.0):
-    rgb(ctx, c)
-    if line is None:
-        ctx.fill()
-        return
-    ctx.fill_preserve()
-    rgb(ctx, line)
-    ctx.set_line_width(width)
-    ctx.stroke()
 
 
 def tile(ctx, w, h, base, fleck, seed):
