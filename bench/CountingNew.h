@@ -18,3 +18,21 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+
+// The allocations of the measured part of each frame, reported as "allocs_per_frame".
+struct FrameAllocations {
+  long allocations = 0, frames = 0;
+
+  template <class Step>
+  decltype(auto) Count(Step&& step) {
+    ++frames;
+    const long before = gAllocations.load();
+    struct Tally {
+      FrameAllocations& self;
+      long before;
+      ~Tally() { self.allocations += gAllocations.load() - before; }
+    } tally{*this, before};
+    return step();
+  }
+  double PerFrame() const { return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0; }
+};

@@ -113,17 +113,13 @@ void BM_AvatarFrame(benchmark::State& state) {
   BoneSwing swing(avatars);
   bench::FramePeer peer(app);
   int frame = 0;
-  long allocations = 0, frames = 0;
+  FrameAllocations counted;
   for (auto _ : state) {
-    ++frames;
     if (animated) swing.Pose(++frame / 60.0);
-    const long before = gAllocations.load();
-    const double seconds = peer.Step();
-    allocations += gAllocations.load() - before;
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(counted.Count([&] { return peer.Step(); }));
   }
   peer.Report(state);
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+  state.counters["allocs_per_frame"] = counted.PerFrame();
   state.counters["draw_calls"] = render::Renderer::Of(app).frameDrawCalls();
   if (const char* dir = std::getenv("BRISORA_BENCH_PNG"))
     (void)render::Renderer::Of(app).Screenshot(std::string(dir) + (animated ? "/avatar_rig_animated.png" : "/avatar_rig.png"));

@@ -63,14 +63,9 @@ struct ChatScene {
 
 void Frame(benchmark::State& state, bool draw) {
   ChatScene scene(draw);
-  long allocations = 0, frames = 0;
-  for (auto _ : state) {
-    const long before = gAllocations.load();
-    scene.h.Step();
-    allocations += gAllocations.load() - before;
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  FrameAllocations counted;
+  for (auto _ : state) counted.Count([&] { scene.h.Step(); });
+  state.counters["allocs_per_frame"] = counted.PerFrame();
 }
 
 void BM_ChatFrameUpdate(benchmark::State& state) { Frame(state, false); }

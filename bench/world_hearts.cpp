@@ -60,19 +60,17 @@ struct HeartScene {
 
 void BM_HeartFlightFrame(benchmark::State& state) {
   HeartScene scene;
-  long allocations = 0, frames = 0, flying = 0;
+  FrameAllocations counted;
+  long flying = 0;
   int frame = 0;
   for (auto _ : state) {
     if (frame++ % 100 == 0) scene.Launch();  // a flight lasts 90 frames
-    const long before = gAllocations.load();
-    scene.h.Step();
-    allocations += gAllocations.load() - before;
-    ++frames;
+    counted.Count([&] { scene.h.Step(); });
     for (const auto& copy : scene.pool->usingEffectList)
       if (auto* heart = dynamic_cast<HeartEffect*>(copy.get()); heart && heart->flying()) ++flying;
   }
-  state.counters["hearts_in_flight"] = static_cast<double>(flying) / static_cast<double>(frames);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["hearts_in_flight"] = static_cast<double>(flying) / static_cast<double>(counted.frames);
+  state.counters["allocs_per_frame"] = counted.PerFrame();
 }
 
 void BM_HeartBurstFrame(benchmark::State& state) {
@@ -84,16 +82,13 @@ void BM_HeartBurstFrame(benchmark::State& state) {
     GameObject* go = GameObject::Create("flyingHeart", burst->gameObject());
     burst->hearts.push_back({.rect = go->AddComponent<ui::RectTransform>()});
   }
-  long allocations = 0, frames = 0;
+  FrameAllocations counted;
   int frame = 0;
   for (auto _ : state) {
     if (frame++ % 60 == 0) burst->Play({0, 0}, 5);
-    const long before = gAllocations.load();
-    h.Step();
-    allocations += gAllocations.load() - before;
-    ++frames;
+    counted.Count([&] { h.Step(); });
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] = counted.PerFrame();
 }
 
 }  // namespace

@@ -92,17 +92,12 @@ BENCHMARK(BM_PortraitRender)->Unit(benchmark::kMillisecond);
 
 void BM_PortraitQueueIdleFrame(benchmark::State& state) {
   PortraitScene scene;
-  long allocations = 0, frames = 0;
-  for (auto _ : state) {
-    const long before = gAllocations.load();
-    scene.h.Step();
-    allocations += gAllocations.load() - before;
-    ++frames;
-  }
+  FrameAllocations counted;
+  for (auto _ : state) counted.Count([&] { scene.h.Step(); });
   const size_t entries = scene.portraits->userDisplayProfileList.size();
   if (entries != static_cast<size_t>(kPlayers) || !scene.portraits->needToRenderUIdList.empty())
     state.SkipWithError("the players were not all portrayed before the idle frames");
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] = counted.PerFrame();
   state.counters["portraits"] = static_cast<double>(entries);
 }
 BENCHMARK(BM_PortraitQueueIdleFrame);
