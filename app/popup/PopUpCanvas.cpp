@@ -67,12 +67,13 @@ NonNetworkPopUp* BuildNonNetwork(GameObject* root) {
   return popup;
 }
 
-// A box at the lower third that fits itself around its text.
+// A box at the lower third that fits itself around its text; taps pass through it.
 ToastPopUp* BuildToast(GameObject* root) {
   GameObject* go = K::Rect("ToastPopUp", root, {{1000, 400}, {0, -520}});
   auto* toast = go->AddComponent<ToastPopUp>();
   GameObject* bg = K::Rect("bgImg", go, {{200, 100}});
   toast->bgImg = K::Paint(bg, Color::White());
+  toast->bgImg->set_raycastTarget(false);
   auto* layout = bg->AddComponent<ui::HorizontalLayoutGroup>();
   layout->set_padding({48, 48, 28, 28});
   layout->set_childAlignment(ui::TextAnchor::MiddleCenter);

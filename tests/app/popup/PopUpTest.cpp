@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "tests/common/Finger.h"
 #include "tests/common/TempDir.h"
+#include "app/widgets/UiKit.h"
 #include "app/widgets/UiPalette.h"
 #include "tests/common/ScreenPicture.h"
 
@@ -87,6 +88,19 @@ TEST_F(PopUpTest, ToastShownTwiceReplacesItsTextAndHidesDurationAfterTheSecondSh
   EXPECT_EQ(toast->txtToast->color().a, 0.0f);
   EXPECT_EQ(Sounds(), 2u);
   EXPECT_EQ(app.trace().Matching("toast "), (std::vector<std::string>{"toast \"first\"", "toast \"second\""}));
+}
+
+TEST_F(PopUpTest, TapUnderAShownToastReachesTheScreenBeneath) {
+  GameObject* screen = UiKit::Canvas("Screen", nullptr, 0);
+  int clicks = 0;
+  auto* button = UiKit::Button("btnUnder", screen, {{600, 200}, {0, -520}}, UiPalette::kButtonConfirm);
+  button->onClick.Add(button, [&] { ++clicks; });
+  h.Step();
+  PopUpManager::ShowPopUp(PopUpType::TOAST, "a notice over the button");
+  h.StepSeconds(0.5);
+  ASSERT_TRUE(PopUpManager::CheckActivePopUp(PopUpType::TOAST));
+  EXPECT_TRUE(finger.Tap(button->gameObject()));
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PopUpTest, YesOrNoAnswersTheTappedButtonAndCloses) {
