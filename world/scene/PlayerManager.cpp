@@ -9,6 +9,7 @@
 #include "world/character/Character.h"
 #include "world/character/CharacterManager.h"
 #include "world/layout/WorldLayout.h"
+#include "world/social/ChatUserProfileManager.h"
 #include "world/scene/AvatarTapArea.h"
 #include "world/scene/CameraManager.h"
 #include "world/scene/CharCanvasManager.h"
@@ -129,6 +130,8 @@ void PlayerManager::EndedTouch(int i, Vector2 world, Vector2 screen) {
 void PlayerManager::CheckTouchCollider(Vector2 world) {
   if (HoverManager::IsHover() || TouchCount() > 1 || isDrag || isZoom) return;
   platform::physics::Physics2D::Instance().OverlapPointAll(world, {}, hits_);
+  if (ChatUserProfileManager* chatUsers = chatUserProfileMgr.get())
+    chatUsers->ActiveChatUserProfilePanel(false, nullptr, {});
   ClosePreviousTarget();
   for (platform::physics::Collider2D* hit : hits_) {
     if (!hit->gameObject()->CompareTag(AvatarTapArea::kTag)) continue;

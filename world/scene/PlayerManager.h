@@ -2,8 +2,9 @@
 // The world's touch input, read after the frame's other updates: a tap (the finger never got more
 // than kDragPixels from where it went down, no second finger) walks the own avatar to the tapped
 // ground or opens the tapped avatar's menu and walks beside it; a one-finger drag past kDragPixels
-// pans the camera; two fingers pinch-zoom. Touches that begin over the interface (hover flag or a
-// raycast target) are not tracked. The two finger records and both move commands are reused.
+// pans the camera; two fingers pinch-zoom; every tap closes the chat user popup first. Touches
+// that begin over the interface (hover flag or a raycast target) are not tracked. The two finger
+// records and both move commands are reused.
 
 #include <array>
 #include <vector>
@@ -26,6 +27,7 @@ class Character;
 }
 class CameraManager;
 class CharCanvasManager;
+class ChatUserProfileManager;
 class DestinationPointerManager;
 
 class PlayerManager : public platform::Behaviour<PlayerManager> {
@@ -52,6 +54,7 @@ class PlayerManager : public platform::Behaviour<PlayerManager> {
   // Set by the scene builder.
   platform::Weak<CameraManager> cameraMgr;
   platform::Weak<CharCanvasManager> charCanvasMgr;
+  platform::Weak<ChatUserProfileManager> chatUserProfileMgr;
   platform::Weak<DestinationPointerManager> destinationPointerMgr;
 
   void InitPlayerMgr();

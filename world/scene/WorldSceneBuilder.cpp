@@ -332,6 +332,7 @@ void WorldSceneBuilder::BuildSocial(GameObject* root, ChatPanel* chatPanel, Worl
   if (auto* m = app.FindObjectOfType<InventoryManager>(true)) SocialBuilder::BuildInventory(*m);
   auto* chatUsers = Manager<ChatUserProfileManager>(root, "ChatUserProfileManager");
   SocialBuilder::BuildChatUserProfile(*chatUsers);
+  player->chatUserProfileMgr = chatUsers;
   chatPanel->onNickPressed = [users = platform::Weak<ChatUserProfileManager>(chatUsers)](const ChatLinePanel& line) {
     if (users) users->ActiveChatUserProfilePanel(true, &line, platform::input::Input::Current().mousePosition());
   };

@@ -104,6 +104,21 @@ TEST_F(Menus, BlockIsOfferedAtEachMenusBanCountAndBothCloseAfterThreeSeconds) {
   }
 }
 
+// A tap on the world closes the chat user popup and still walks the own avatar there.
+TEST_F(Menus, ATapOnTheWorldClosesTheChatPopupAndWalks) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  Say(b, "hi");
+  ASSERT_TRUE(testkit::Finger(h, a).Tap(NickOf(a, Uid(b))));
+  h.StepSeconds(ChatUserProfilePanel::kOpenSeconds + 0.05);
+  ASSERT_TRUE(ChatPopupShown(a));
+  const size_t walks = a.trace().Matching("walk " + Uid(a)).size();
+  testkit::Finger(h, a).Tap(kGroundTap);
+  EXPECT_FALSE(ChatPopupShown(a)) << "closed well before its 3 s timer";
+  EXPECT_TRUE(h.RunUntil([&] { return a.trace().Matching("walk " + Uid(a)).size() > walks; }, 900));
+}
+
 // The chat popup's heart is sent within 11 units of the target's body centre; farther the own
 // avatar walks toward the target with "message_get_closer" and no heart goes.
 TEST_F(Menus, TheChatHeartNeedsElevenUnits) {
