@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "world/character/Character.h"
 
 namespace brisora {
 
@@ -12,12 +11,11 @@ constexpr platform::Vector2 kBodySize{2.4f, 4.4f};
 
 }  // namespace
 
-void AvatarTapArea::Ensure(world::Character& c) {
-  platform::GameObject* avatar = c.gameObject();
-  if (avatar->transform().Find(kTag)) return;
-  platform::GameObject* area = platform::GameObject::Create(kTag, avatar);
+void AvatarTapArea::AddTo(platform::GameObject& avatar) {
+  if (avatar.transform().Find(kTag)) return;
+  platform::GameObject* area = platform::GameObject::Create(kTag, &avatar);
   area->set_tag(kTag);
-  area->set_layer(avatar->layer());
+  area->set_layer(avatar.layer());
   auto* box = area->AddComponent<platform::physics::BoxCollider2D>();
   box->set_size(kBodySize);
   box->set_offset({0, kBodySize.y / 2});

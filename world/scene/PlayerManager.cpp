@@ -44,12 +44,6 @@ Vector2 Planar(const platform::GameObject& go) {
 void PlayerManager::InitPlayerMgr() {
   touchIdxPos = {};
   hits_.reserve(8);
-  // Every avatar that registers (the own one too) can be tapped.
-  if (CharacterManager* characters = CharacterManager::Instance()) {
-    characters->OnJoinPlayer.Add(this, [characters](const std::string& uId) {
-      if (world::Character* c = characters->GetCharacter(uId)) AvatarTapArea::Ensure(*c);
-    });
-  }
 }
 
 int PlayerManager::TouchCount() const { return platform::input::Input::Current().touchCount(); }

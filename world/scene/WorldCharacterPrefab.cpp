@@ -6,6 +6,7 @@
 #include "world/portrait/CharProfileManager.h"
 #include "world/social/SocialCharacterPrefab.h"
 #include "world/quiz/QuizCharacterParts.h"
+#include "world/scene/AvatarTapArea.h"
 
 namespace brisora {
 
@@ -18,6 +19,7 @@ platform::GameObject* WorldCharacterPrefab::Build() {
   CharProfileManager::AddTo(*root);
   SocialCharacterPrefab::AddTo(*root);
   QuizCharacterParts::AddTo(*root);
+  AvatarTapArea::AddTo(*root);
   return root;
 }
 

@@ -120,6 +120,25 @@ TEST_F(WorldRoom, ProfileMenuFollowsItsAvatarAndClosesWhenItsPlayerLeaves) {
   EXPECT_FALSE(MenuOpen(a)) << "closed when B left";
 }
 
+// Either player's tap on the other's avatar opens that avatar's menu, the one who came second too
+// (its copy of the first avatar was made before its world had started).
+TEST_F(WorldRoom, EachPlayerOpensTheOthersMenuByATapOnItsAvatar) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  ASSERT_TRUE(WalkTo(a, {860, 700}, {&a, &b}));
+  h.StepSeconds(0.5);
+  struct Case {
+    platform::App* tapper;
+    platform::App* target;
+  } const cases[] = {{&b, &a}, {&a, &b}};
+  for (const Case& c : cases) {
+    TapAvatar(*c.tapper, AvatarOf(*c.tapper, Uid(*c.target)));
+    EXPECT_TRUE(MenuOpen(*c.tapper)) << Uid(*c.tapper);
+    EXPECT_EQ(Menu(*c.tapper)->userId(), Uid(*c.target));
+  }
+}
+
 // A heart is counted once in the backend by its giver, whatever the number of clients and rooms
 // of the hashtag: two rooms' hearts add up, where writing each client's cached count would lose one.
 TEST_F(WorldRoom, HeartsOfRoomsOfOneHashtagAddUp) {

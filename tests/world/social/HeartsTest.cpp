@@ -100,14 +100,16 @@ TEST_F(Hearts, NoHeartLeftOffersTheAdvertisementWhoseRewardIsFiveHearts) {
   struct Case {
     platform::ads::RewardedOutcome outcome;
     int hearts;
-  } const cases[] = {{platform::ads::RewardedOutcome::Completed, 5}, {platform::ads::RewardedOutcome::Skipped, 0}};
+    platform::Vector2 spot;  // where the target stands, apart from the earlier cases' players
+  } const cases[] = {{platform::ads::RewardedOutcome::Completed, 5, {860, 700}},
+                     {platform::ads::RewardedOutcome::Skipped, 0, {300, 1100}}};
   size_t players = 0;
   for (const Case& c : cases) {
     platform::App& a = Enter();
     platform::App& b = Enter();
     players += 2;
     ASSERT_TRUE(EachSees({&a, &b}, players));
-    WalkTo(b, {860, 700}, {&a});
+    WalkTo(b, c.spot, {&a});
     UserOf(a).userData.dailyHeart = 0;
     ASSERT_TRUE(OpenMenu(a, b));
     ASSERT_TRUE(Tap(a, "btnHeart"));
