@@ -1,6 +1,7 @@
 #include "world/rooms/RoomPanelsBuilder.h"
 
 #include "app/widgets/UiKit.h"
+#include "avatar/capture/CharacterCaptureCamera.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "world/rooms/WorldInfoPanel.h"
 #include "world/rooms/WorldInfoUserPanel.h"
@@ -18,6 +19,15 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr platform::Vector2 kSlot{290, 150};
+
+constexpr platform::Vector3 kPortraitStage{10000, -100, 0};  // clear of the other capture stages
+
+// A capture camera of its own at the scene's root, away from the world and the UI.
+CharacterCaptureCamera* BuildPortraitCamera() {
+  CharacterCaptureCamera* camera = CharacterCaptureCamera::Build(nullptr, "infoPortraitCamera");
+  camera->transform().parent()->set_position(kPortraitStage);
+  return camera;
+}
 
 }  // namespace
 
@@ -37,6 +47,7 @@ WorldInfoPanel* RoomPanelsBuilder::BuildInfoBox(GameObject* canvas, float top) {
   GameObject* box = button->gameObject();
   auto* panel = box->AddComponent<WorldInfoPanel>();
   panel->imgChar = K::Picture("imgChar", box, {{140, 140}, {-200, 0}}, Color{1, 1, 1});
+  panel->portraitCamera = BuildPortraitCamera();
   const K::TextLook left{.size = 38, .color = P::kInk, .align = platform::ui::TextAnchor::MiddleLeft, .shrinkTo = 24};
   panel->txtNick = K::Text("txtNick", box, {{380, 50}, {70, 50}}, left);
   panel->textWorldHashtagName = K::Text("textWorldHashtagName", box, {{380, 50}, {70, 0}}, left);

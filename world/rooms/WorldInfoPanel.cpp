@@ -1,5 +1,6 @@
 #include "world/rooms/WorldInfoPanel.h"
 
+#include "avatar/capture/CharacterCaptureCamera.h"
 #include "avatar/items/CharacterSlots.h"
 #include "online/player/User.h"
 #include "online/rooms/RoomNetworkManager.h"
@@ -32,7 +33,16 @@ void WorldInfoPanel::UpdatePicture() {
   CharacterSlots& slots = *user->characterSlots;
   const auto& portraits = slots.CharacterProfileTextures();
   const auto at = static_cast<size_t>(slots.SelectSlot());
-  if (at < portraits.size() && portraits[at]) image->set_sprite(GachaFunction::GetTexture2dToSprite(portraits[at]));
+  if (at < portraits.size() && portraits[at]) {
+    image->set_sprite(GachaFunction::GetTexture2dToSprite(portraits[at]));
+    return;
+  }
+  // No portraits yet (the player has not been through the slot list): render them in slot order.
+  CharacterCaptureCamera* camera = portraitCamera.get();
+  if (!camera || camera->IsRunning() || !portraits.empty()) return;
+  camera->InitCaptureAll([self = platform::Weak<WorldInfoPanel>(this)] {
+    if (WorldInfoPanel* panel = self.get()) panel->UpdatePicture();
+  }, CharacterCaptureCamera::kSlotSize, CharacterCaptureCamera::kSlotSize);
 }
 
 void WorldInfoPanel::OnClickedOpenWorldUserInfo() {

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "avatar/items/CharacterSlots.h"
+#include "online/player/User.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScriptRunner.h"
 #include "tests/common/Finger.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
@@ -102,6 +106,29 @@ TEST_F(RoomPanels, ListsThePlayersAndTheFreePlacesOfTheRoom) {
   EXPECT_EQ(Window(app)->worldInfoUserPanelList.size(), 15u);
   ASSERT_TRUE(finger.Tap("btnCloseWorldUserInfo"));
   EXPECT_FALSE(Window(app)->IsOpen());
+}
+
+// A new guest, who never went through the slot list, gets its slot portraits rendered; the box
+// shows the selected one's, and the picture is drawn.
+TEST_F(RoomPanels, TheBoxShowsTheSelectedSlotsPortrait) {
+  platform::App& app = Enter(kCode, true);
+  platform::ui::Image* picture = app.Find("imgChar")->GetComponent<platform::ui::Image>();
+  ASSERT_TRUE(h.RunUntil([&] { return picture->sprite() != nullptr; }, 300)) << "the picture stays blank";
+  {
+    platform::App::Scope s(app);
+    CharacterSlots& slots = *User::Instance()->characterSlots;
+    const auto& portraits = slots.CharacterProfileTextures();
+    ASSERT_EQ(portraits.size(), slots.CharacterPartsDataList().size()) << "one portrait per slot";
+    EXPECT_EQ(picture->sprite()->texture(), portraits[static_cast<size_t>(slots.SelectSlot())]);
+  }
+  h.Step();
+  const testkit::TempDir dir;
+  testkit::ScreenPicture shot;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(*platform::render::Renderer::Find(app),
+                                           dir.Picture("room_box.png", "BRISORA_ROOM_BOX_PNG"), shot));
+  const auto centre = platform::ui::ScriptRunner::ScreenCentre(*picture->gameObject());
+  ASSERT_TRUE(centre);
+  EXPECT_TRUE(shot.HasMarks(*centre, {120, 120})) << "the portrait is drawn";
 }
 
 }  // namespace
