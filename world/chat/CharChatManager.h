@@ -19,7 +19,7 @@ class CharChatManager : public platform::Behaviour<CharChatManager> {
   static constexpr const char* kSortingLayer = "CHARACTER_ACCESORRY";
   static constexpr int kSortingOrder = 30000;
   // Canvas units between a running quiz panel's top and the balloon's foot.
-  static constexpr float kQuizPanelGap = 4;
+  static constexpr float kQuizPanelGap = 10;
 
   platform::Weak<ChatBalloonPanel> chatBallonPanel;
   platform::Vector2 vec;  // the balloon's last local position

@@ -31,7 +31,7 @@ GiveawaySlot* GiveawaySlot::Build(const std::string& name, platform::GameObject*
 void GiveawaySlot::OnClickedAddGiveaway() {
   QuizTexts::Click();
   GiveawayPicker::Of(app()).Open(this, [this](const std::optional<ItemInventory::InventoryInfo>& pick) {
-    if (showsPick) ShowPick(pick ? pick->texture : nullptr);
+    if (showsPick && pick) ShowPick(pick->texture);
   });
 }
 

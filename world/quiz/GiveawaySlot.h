@@ -1,7 +1,7 @@
 #pragma once
-// The add-giveaway button of a quiz setting screen: it opens the item picker; on a pick, a slot
-// that shows picks switches its giveaway picture on (the item's icon) and hides the add icon, one
-// that does not ignores the pick. The pick is not kept and the quiz carries no giveaway. Clear
+// The add-giveaway button of a quiz setting screen: it opens the item picker; when an item is
+// picked, a slot that shows picks switches its giveaway picture on (the item's icon) and hides the
+// add icon, one that does not ignores the pick (done without a choice picks nothing). The pick is not kept and the quiz carries no giveaway. Clear
 // puts the add icon back.
 
 #include "platform/core/Behaviour.h"
