@@ -18,7 +18,7 @@ class ProfileFace : public platform::Behaviour<ProfileFace> {
  public:
   platform::Weak<platform::ui::Image> picture;
 
-  // A face picture `box` under `parent`.
+  // An empty face picture of `size` under `parent`, pinned at `pin` and moved by `pos`.
   static ProfileFace* Build(const std::string& name, platform::GameObject* parent, platform::Vector2 size,
                             platform::Vector2 pos, platform::Vector2 pin);
 
