@@ -1,5 +1,7 @@
 #include "world/chat/CharChatManager.h"
 
+#include <algorithm>
+
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +21,7 @@ CharChatManager& CharChatManager::On(GameObject& avatar, float headHeight) {
 
 void CharChatManager::InitCharChatMgr(float headHeight) {
   if (chatBallonPanel.get()) return;
+  this->headHeight = headHeight;
   auto* canvasObject = GameObject::Create("ChatCanvas", gameObject());
   canvasObject->AddComponent<platform::ui::RectTransform>()->set_sizeDelta({400, 400});
   auto* canvas = canvasObject->AddComponent<platform::ui::Canvas>();
@@ -33,7 +36,8 @@ void CharChatManager::InitCharChatMgr(float headHeight) {
 void CharChatManager::ShowChatBalloon(const ChatData& _cD) {
   ChatBalloonPanel* balloon = chatBallonPanel.get();
   if (!balloon) return;
-  vec = {0, ChatAvatars::Of(app()).QuizPanelHeight(_cD.senderUserId)};
+  const float panelTop = ChatAvatars::Of(app()).QuizPanelHeight(_cD.senderUserId);
+  vec = {0, panelTop > 0 ? std::max(0.0f, (panelTop - headHeight) / kCanvasScale + kQuizPanelGap) : 0};
   balloon->gameObject()->GetComponent<platform::ui::RectTransform>()->set_anchoredPosition(vec);
   balloon->ShowChat(_cD);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // An avatar's speech balloon: a small world-space canvas over the avatar's head holding one
 // ChatBalloonPanel. Made on the avatar's object the first time a line shows a balloon, gone with
-// the avatar. The balloon sits above a quiz panel the avatar is running.
+// the avatar. The balloon sits above a quiz panel the avatar is running when the line shows.
 
 #include <string>
 
@@ -18,9 +18,12 @@ class CharChatManager : public platform::Behaviour<CharChatManager> {
   static constexpr float kCanvasScale = 0.1f;
   static constexpr const char* kSortingLayer = "CHARACTER_ACCESORRY";
   static constexpr int kSortingOrder = 30000;
+  // Canvas units between a running quiz panel's top and the balloon's foot.
+  static constexpr float kQuizPanelGap = 10;
 
   platform::Weak<ChatBalloonPanel> chatBallonPanel;
   platform::Vector2 vec;  // the balloon's last local position
+  float headHeight = 0;   // world units from the feet to the balloon canvas
 
   // The avatar's manager, made on first use.
   static CharChatManager& On(platform::GameObject& avatar, float headHeight);

@@ -36,7 +36,7 @@ class ChatAvatars {
   virtual platform::GameObject* Object(std::string_view userId) const { return nullptr; }
   // World units from the avatar's feet to the foot of its balloon.
   virtual float BalloonHeight(std::string_view userId) const { return 4.8f; }
-  // The height over the avatar of a quiz panel it is running, or 0.
+  // World units from the avatar's feet to the top of a quiz panel it is running, or 0.
   virtual float QuizPanelHeight(std::string_view userId) const { return 0; }
 };
 

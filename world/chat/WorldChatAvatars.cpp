@@ -7,6 +7,16 @@
 
 namespace brisora {
 
+namespace {
+struct QuizPanelHeightSlot : platform::Service {
+  WorldChatAvatars::PanelHeight height;
+};
+}  // namespace
+
+void WorldChatAvatars::InstallQuizPanelHeight(platform::App& app, PanelHeight height) {
+  app.services().GetOrCreate<QuizPanelHeightSlot>().height = std::move(height);
+}
+
 world::Character* WorldChatAvatars::Find(std::string_view userId) {
   const CharacterManager* characters = CharacterManager::Instance();
   if (!characters || userId.empty()) return nullptr;
@@ -36,6 +46,13 @@ float WorldChatAvatars::BalloonHeight(std::string_view userId) const {
   const world::Character* c = Find(userId);
   const platform::GameObject* above = c ? c->AboveTr.get() : nullptr;
   return above ? above->transform().localPosition().y : ChatAvatars::BalloonHeight(userId);
+}
+
+float WorldChatAvatars::QuizPanelHeight(std::string_view userId) const {
+  world::Character* c = Find(userId);
+  if (!c) return 0;
+  const auto& slot = platform::App::Current().services().GetOrCreate<QuizPanelHeightSlot>();
+  return slot.height ? slot.height(*c) : 0;
 }
 
 }  // namespace brisora

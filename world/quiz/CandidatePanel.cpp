@@ -1,14 +1,21 @@
 #include "world/quiz/CandidatePanel.h"
 
 #include "platform/core/GameObject.h"
+#include "world/quiz/ProfileFace.h"
 
 namespace brisora {
 
-void CandidatePanel::Show(const std::string& userId, const std::string& name, bool marked) {
+bool CandidatePanel::Show(const std::string& userId, bool marked) {
   targetUserId = userId;
   gameObject()->SetActive(true);
-  if (platform::ui::Label* n = txtName.get()) n->set_text(name);
+  ProfileFace* f = face.get();
+  if (!f || !f->Show(userId)) {
+    gameObject()->SetActive(false);
+    return false;
+  }
+  if (platform::ui::Label* n = txtName.get()) n->set_text(ProfileFace::NameOf(userId));
   mark.Paint(marked);
+  return true;
 }
 
 }  // namespace brisora

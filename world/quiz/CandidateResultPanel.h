@@ -1,5 +1,5 @@
 #pragma once
-// One row of the vote's standings: rank and name, a bar of the candidate's share, the count.
+// One row of the vote's standings: rank, face and name, a bar of the candidate's share, the count.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
@@ -8,10 +8,13 @@
 
 namespace brisora {
 
+class ProfileFace;
+
 class CandidateResultPanel : public platform::Behaviour<CandidateResultPanel> {
  public:
   platform::Weak<platform::ui::Image> voteRateBar;
   platform::Weak<platform::ui::Label> txtCharNick, txtResult, txtRank;
+  platform::Weak<ProfileFace> face;
 };
 
 }  // namespace brisora

@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/rooms/RoomClient.h"
-#include "world/chat/ChatAvatars.h"
 #include "world/quiz/CharVoteMgr.h"
 #include "world/quiz/CharacterVoteFunction.h"
 #include "world/quiz/QuizTexts.h"
@@ -16,11 +15,8 @@ void CharVoteJoinMgr::JoinVote(CharacterVoteFunction& vote) {
   if (platform::ui::Label* t = txtTopic.get(); t && !vote.curCharVoteFunctionData.topic.empty())
     t->set_text(vote.curCharVoteFunctionData.topic);
   candidateRows.HideAll();
-  const ChatAvatars& avatars = ChatAvatars::Of(app());
-  for (size_t i = 0; i < vote.candidateDataList.size(); ++i) {
-    const std::string& uId = vote.candidateDataList[i];
-    if (CandidatePanel* row = candidateRows.Take(static_cast<int>(i))) row->Show(uId, avatars.Name(uId), false);
-  }
+  for (size_t i = 0; i < vote.candidateDataList.size(); ++i)
+    if (CandidatePanel* row = candidateRows.Take(static_cast<int>(i))) row->Show(vote.candidateDataList[i], false);
 }
 
 void CharVoteJoinMgr::OnClickedCandidateBtn(CandidatePanel& row) {

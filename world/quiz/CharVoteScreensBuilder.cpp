@@ -5,6 +5,7 @@
 #include "world/quiz/CharVoteMgr.h"
 #include "world/quiz/CharVoteSettingMgr.h"
 #include "world/quiz/CharVoteShowProgressMgr.h"
+#include "world/quiz/ProfileFace.h"
 #include "world/quiz/QuizTexts.h"
 #include "world/quiz/QuizUi.h"
 
@@ -38,7 +39,8 @@ CandidatePanel* CharVoteScreensBuilder::CandidateCell(GameObject* parent, const 
   GameObject* go = button->gameObject();
   auto* row = go->AddComponent<CandidatePanel>();
   row->mark.imgOptionAnswerBg = UiKit::Picture("markBg", go, Box::Fill(), row->mark.inactiveColor);
-  row->txtName = QuizUi::Label("txtName", go, Box::Fill({14, 6}), 34);
+  row->face = ProfileFace::Build("face", go, {kCellHeight - 20, kCellHeight - 20}, {10, 0}, {0, 0.5f});
+  row->txtName = QuizUi::Label("txtName", go, Box::Pinned({1, 0.5f}, {kCellWidth - kCellHeight, kCellHeight}, {-6, 0}), 30);
   row->mark.imgOptionAnswerCheckIcon = UiKit::Text("checkIcon", go, Box::Pinned({1, 1}, {50, 50}, {-4, -4}),
                                                    {.size = 40, .color = platform::Color{0.2f, 0.6f, 0.3f}}, "O")
                                            ->gameObject();
@@ -101,8 +103,9 @@ void CharVoteScreensBuilder::BuildProgress(CharVoteMgr& mgr, GameObject* root) {
         UiKit::Rect("candidateResult" + std::to_string(i), screen, Box::Pinned({0.5f, 1}, {880, kRowHeight}, {0, y}));
     auto* row = go->AddComponent<CandidateResultPanel>();
     row->txtRank = QuizUi::Label("txtRank", go, Box::Pinned({0, 0.5f}, {60, kRowHeight}, {0, 0}), 40);
-    row->txtCharNick = QuizUi::Label("txtCharNick", go, Box::Pinned({0, 1}, {560, 44}, {80, 0}), 34);
-    row->voteRateBar = QuizUi::Bar("voteRateBar", go, Box::Pinned({0, 0}, {560, 26}, {80, 4}));
+    row->face = ProfileFace::Build("face", go, {kRowHeight, kRowHeight}, {70, 0}, {0, 0.5f});
+    row->txtCharNick = QuizUi::Label("txtCharNick", go, Box::Pinned({0, 1}, {560, 44}, {160, 0}), 34);
+    row->voteRateBar = QuizUi::Bar("voteRateBar", go, Box::Pinned({0, 0}, {560, 26}, {160, 4}));
     row->txtResult = QuizUi::Label("txtResult", go, Box::Pinned({1, 0.5f}, {120, kRowHeight}, {0, 0}), 40);
     go->SetActive(false);
     return row;

@@ -50,11 +50,9 @@ bool CharVoteSettingMgr::IsCandidate(const std::string& uId) const {
 
 void CharVoteSettingMgr::RefreshRows() {
   candidateRows.HideAll();
-  const ChatAvatars& avatars = ChatAvatars::Of(app());
   for (size_t i = 0; i < allCandidateCharList.size(); ++i) {
     const std::string& uId = allCandidateCharList[i];
-    if (CandidatePanel* row = candidateRows.Take(static_cast<int>(i)))
-      row->Show(uId, avatars.Name(uId), IsCandidate(uId));
+    if (CandidatePanel* row = candidateRows.Take(static_cast<int>(i))) row->Show(uId, IsCandidate(uId));
   }
 }
 

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
-#include "world/chat/ChatAvatars.h"
 #include "world/quiz/CharVoteMgr.h"
 #include "world/quiz/CharacterVoteFunction.h"
+#include "world/quiz/ProfileFace.h"
 #include "world/quiz/QuizUi.h"
 
 namespace brisora {
@@ -33,14 +33,18 @@ void CharVoteShowProgressMgr::ShowVoteProgress(CharacterVoteFunction& vote) {
   curTotalVoteCount = 0;
   for (const VoteResultData& r : curCandidateVoteResultList) curTotalVoteCount += r.count;
   const std::vector<int> ranks = Ranks(curCandidateVoteResultList);
-  const ChatAvatars& avatars = ChatAvatars::Of(app());
   for (size_t i = 0; i < curCandidateVoteResultList.size(); ++i) {
     const VoteResultData& r = curCandidateVoteResultList[i];
     CandidateResultPanel* row = candidateRows.Take(static_cast<int>(i));
     if (!row) continue;
     row->gameObject()->SetActive(true);
+    ProfileFace* face = row->face.get();
+    if (!face || !face->Show(r.votedUserId)) {
+      row->gameObject()->SetActive(false);
+      continue;
+    }
     const std::string rank = std::to_string(ranks[i]);
-    if (platform::ui::Label* n = row->txtCharNick.get()) n->set_text(rank + ". " + avatars.Name(r.votedUserId));
+    if (platform::ui::Label* n = row->txtCharNick.get()) n->set_text(rank + ". " + ProfileFace::NameOf(r.votedUserId));
     if (platform::ui::Label* c = row->txtResult.get()) c->set_text(std::to_string(r.count));
     if (platform::ui::Label* k = row->txtRank.get()) k->set_text(rank);
     if (platform::ui::Image* bar = row->voteRateBar.get())

@@ -7,6 +7,7 @@
 #include "platform/rooms/NetworkView.h"
 #include "world/chat/ChatAvatars.h"
 #include "world/quiz/CharVoteMgr.h"
+#include "world/quiz/ProfileFace.h"
 #include "world/quiz/QuizBoard.h"
 #include "world/quiz/QuizFunctionManager.h"
 #include "world/quiz/QuizRecord.h"
@@ -18,6 +19,8 @@ using platform::rooms::RemoteCall;
 using platform::rooms::RpcTarget;
 
 namespace {
+constexpr float kRowsBottom = 30;  // board units under the last result row
+
 CharVoteMgr* Screens() {
   QuizFunctionManager* quiz = QuizFunctionManager::Instance();
   return quiz ? quiz->charVoteMgr.get() : nullptr;
@@ -81,7 +84,9 @@ void CharacterVoteFunction::RPCStartDoFunction(const std::string& _json) {
   if (AskerBlocked() || !LoadData(_json)) return;
   auto candidates = JsonArrayData<std::string>::Read(curCharVoteFunctionData.candidateDataJson);
   if (candidates.ok()) candidateDataList.insert(candidateDataList.end(), candidates->begin(), candidates->end());
+  winnerRows.HideAll();
   if (QuizBoard* b = board.get()) {
+    b->SetHeight(QuizBoard::kHeight);
     b->Open();
     if (CheckAlreadyJoined(LocalUserId())) ShowProgressView();
     else b->ShowAsk(curCharVoteFunctionData.topic, "word_vote");
@@ -155,22 +160,22 @@ void CharacterVoteFunction::RPCShowResult() {
   ShowResultView();
 }
 
-// The winners present in the room, one line each; none listed ends the vote at once here.
+// One row per winner with a portrait; none shown ends the vote at once here.
 void CharacterVoteFunction::ShowResultView() {
   if (IsAsker()) StartCoroutine(EndWait(curCharVoteFunctionData.startTime));
-  const ChatAvatars& avatars = ChatAvatars::Of(app());
-  std::string rows;
-  for (const VoteResultData& w : topCandidateVoteResultList) {
-    if (!avatars.Present(w.votedUserId)) continue;
-    if (!rows.empty()) rows += "\n";
-    rows += avatars.Name(w.votedUserId) + "  " + std::to_string(w.count);
-  }
-  if (rows.empty()) {
+  winnerRows.HideAll();
+  int shown = 0;
+  for (const VoteResultData& w : topCandidateVoteResultList)
+    if (VoteWinnerRow* row = winnerRows.Take(shown))
+      shown += row->Show(w.votedUserId, ProfileFace::NameOf(w.votedUserId), w.count) ? 1 : 0;
+  if (shown == 0) {
     DoneFunction();
     return;
   }
-  if (QuizBoard* b = board.get(); b && hasData)
-    b->ShowResult(curCharVoteFunctionData.topic, rows, QuizBoard::Face::CORRECT);
+  if (QuizBoard* b = board.get(); b && hasData) {
+    b->ShowResult(curCharVoteFunctionData.topic, "", QuizBoard::Face::NONE);
+    b->SetHeight(VoteWinnerRow::kTop + static_cast<float>(shown) * VoteWinnerRow::kHeight + kRowsBottom);
+  }
 }
 
 platform::Routine CharacterVoteFunction::EndWait(double startTime) {

@@ -1,8 +1,8 @@
 #pragma once
 // The popular vote on every avatar copy. For 30 s on the room's shared clock every player, the
 // asker included, casts one ballot for one candidate; then every candidate tied for the most votes
-// wins, plays "Congratulate" and is listed on the board; the asker ends the vote 5 s later (at once
-// when no winner can be listed). Start, result, end and late-join calls are obeyed only from the
+// wins, plays "Congratulate" and gets a row on the board (face, name, votes; none without a
+// portrait); the asker ends the vote 5 s later (at once when no row shows). Start, result, end and late-join calls are obeyed only from the
 // asker's client, a ballot only for its sender's own id and once per voter; an end wait of an
 // older vote never ends a newer one.
 
@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "world/quiz/CandidateRows.h"
 #include "world/quiz/CandidateVoteData.h"
 #include "world/quiz/CharacterVoteFunctionData.h"
 #include "world/quiz/QuizCharFunction.h"
 #include "world/quiz/VoteResultData.h"
+#include "world/quiz/VoteWinnerRow.h"
 
 namespace brisora {
 
@@ -29,6 +31,7 @@ class CharacterVoteFunction : public platform::Behaviour<CharacterVoteFunction, 
   std::vector<VoteResultData> resultList;
   std::vector<VoteResultData> topCandidateVoteResultList;
   bool isProcessingCharVote = false;
+  CandidateRows<VoteWinnerRow> winnerRows;  // the board's result rows
 
   void InitCharFunction(CharFunctionManager& mgr) override;
   void DoFunction(CharFunctionData& data) override;

@@ -7,6 +7,7 @@
 #include "world/quiz/MultipleChoiceSettingPanel.h"
 #include "world/quiz/MultipleChoiceStateOptionPanel.h"
 #include "world/quiz/MultipleChoiceStatePanel.h"
+#include "world/quiz/GiveawaySlot.h"
 #include "world/quiz/QuizTexts.h"
 #include "world/quiz/QuizUi.h"
 
@@ -49,6 +50,7 @@ void MultipleChoiceScreensBuilder::BuildSetting(MultipleChoiceManager& mgr, Game
   panel->inputQuestionText =
       QuizUi::Field("inputMultipleChoiceQuestion", screen, Box::Pinned({0.5f, 1}, {880, 160}, {0, -240}));
   for (int i = 0; i < kSlots; ++i) BuildSlot(*panel, screen, i);
+  panel->giveaway = GiveawaySlot::Build("btnAddGiveawayMultipleChoice", screen, {50, 90}, false);
   QuizUi::Action("btnCompleteMultipleChoice", screen, Box::Pinned({0.5f, 0}, {420, 120}, {0, 100}),
                  QuizTexts::Text("word_done"), [panel] { panel->OnClickedCompleteBtn(); });
 }

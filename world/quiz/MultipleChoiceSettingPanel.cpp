@@ -2,6 +2,7 @@
 
 #include "app/popup/PopUpType.h"
 #include "platform/core/GameObject.h"
+#include "world/quiz/GiveawaySlot.h"
 #include "platform/data/JsonArrayData.h"
 #include "platform/rooms/RoomClient.h"
 #include "util/GachaFunction.h"
@@ -25,6 +26,7 @@ void WarnCurse(platform::ui::InputField* input) {
 
 void MultipleChoiceSettingPanel::ActivePanel(bool _b) {
   gameObject()->SetActive(_b);
+  if (GiveawaySlot* g = giveaway.get()) g->Clear();
   if (platform::ui::InputField* q = inputQuestionText.get()) q->set_text("");
   correctAnswerIdx = -1;
   for (size_t i = 0; i < settingOptionPanels.size(); ++i)

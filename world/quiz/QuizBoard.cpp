@@ -1,5 +1,7 @@
 #include "world/quiz/QuizBoard.h"
 
+#include <algorithm>
+
 #include "app/base/LanguageManager.h"
 #include "app/widgets/UiKit.h"
 #include "platform/anim/TransformTweens.h"
@@ -7,6 +9,7 @@
 #include "platform/anim/TweenManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "world/quiz/ProfileFace.h"
 #include "world/quiz/QuizUi.h"
 
 namespace brisora {
@@ -17,7 +20,6 @@ using platform::anim::Ease;
 
 namespace {
 constexpr float kCanvasScale = 0.013f;  // board units to world units
-constexpr float kWidth = 620, kHeight = 330;
 constexpr const char* kSortingLayer = "CHARACTER_ACCESORRY";
 constexpr int kSortingOrder = 29000;
 const Color kGround{0.12f, 0.14f, 0.22f, 0.86f};
@@ -60,6 +62,8 @@ QuizBoard* QuizBoard::Build(GameObject& root, const std::string& name, float hei
   board->faces[static_cast<int>(Face::WAIT)] = FacePicture("faceWait", go, Color{0.55f, 0.55f, 0.6f}, "...");
   board->faces[static_cast<int>(Face::CORRECT)] = FacePicture("faceCorrect", go, Color{0.3f, 0.75f, 0.4f}, "O");
   board->faces[static_cast<int>(Face::FAIL)] = FacePicture("faceFail", go, Color{0.85f, 0.3f, 0.3f}, "X");
+  board->winnerFace = ProfileFace::Build("winnerFace", go, {110, 110}, {24, 30}, {0, 0});
+  board->winnerFace->gameObject()->SetActive(false);
   go->transform().set_localScale({0, 0, 1});
   canvasObject->SetActive(false);
   return board;
@@ -106,12 +110,29 @@ void QuizBoard::ShowAsk(const std::string& question, const std::string& buttonKe
 void QuizBoard::ShowResult(const std::string& question, const std::string& result, Face face) {
   if (platform::ui::Label* q = txtQuestion.get()) q->set_text(question);
   if (platform::ui::Label* r = txtResult.get()) {
-    r->gameObject()->SetActive(true);
+    r->gameObject()->SetActive(!result.empty());
     r->set_text(result);
   }
   if (platform::ui::Button* b = button.get()) b->gameObject()->SetActive(false);
+  if (ProfileFace* w = winnerFace.get()) w->gameObject()->SetActive(false);
   SetTimer(0);
   ShowFace(face);
+}
+
+void QuizBoard::ShowWinner(const std::string& uId) {
+  if (ProfileFace* w = winnerFace.get()) w->Show(uId);
+}
+
+void QuizBoard::SetHeight(float units) {
+  if (auto* rect = gameObject()->GetComponent<platform::ui::RectTransform>())
+    rect->set_sizeDelta({kWidth, std::max(kHeight, units)});
+}
+
+float QuizBoard::TopHeight() const {
+  const platform::Transform* canvas = transform().parent();
+  const auto* rect = gameObject()->GetComponent<platform::ui::RectTransform>();
+  if (!canvas || !rect) return 0;
+  return canvas->localPosition().y + rect->sizeDelta().y * canvas->localScale().y;
 }
 
 }  // namespace brisora

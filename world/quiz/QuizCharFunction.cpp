@@ -21,6 +21,11 @@ std::string QuizCharFunction::AskerId() const {
   return c ? c->userId() : std::string();
 }
 
+float QuizCharFunction::GetPanelHeight() {
+  const QuizBoard* b = board.get();
+  return b ? b->TopHeight() : 0;
+}
+
 bool QuizCharFunction::IsAsker() const {
   const world::Character* c = character();
   return c && c->IsMine();

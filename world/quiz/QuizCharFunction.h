@@ -23,12 +23,12 @@ class QuizBoard;
 
 class QuizCharFunction : public CharFunction {
  public:
-  static constexpr float kPanelHeight = 35;
   static constexpr float kTickSeconds = 1;
 
   platform::Weak<QuizBoard> board;
 
-  float GetPanelHeight() override { return kPanelHeight; }
+  // World units from the avatar's feet to the top of its board (the balloon stands above it).
+  float GetPanelHeight() override;
   // The user id of the avatar's owner ("" before the avatar is known).
   std::string AskerId() const;
 

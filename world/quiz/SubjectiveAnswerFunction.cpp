@@ -145,6 +145,7 @@ void SubjectiveAnswerFunction::RPCDoneSubjectiveAnswer(const std::string& _winne
     const std::string line = winner ? answer + "\n" + ChatAvatars::Of(app()).Name(_winnerId) : answer;
     b->ShowResult(subjectiveAnswerFunctionData.Question, line,
                   winner ? QuizBoard::Face::CORRECT : QuizBoard::Face::FAIL);
+    if (winner) b->ShowWinner(_winnerId);
   }
   if (IsAsker()) StartCoroutine(EndWait(subjectiveAnswerFunctionData.startTime));
   if (SubjectiveAnswerManager* m = Screens()) m->DoneSubjectAnswer(*this);

@@ -1,5 +1,6 @@
 #include "world/quiz/SubjectiveAnswerScreensBuilder.h"
 
+#include "world/quiz/GiveawaySlot.h"
 #include "world/quiz/QuizTexts.h"
 #include "world/quiz/QuizUi.h"
 #include "world/quiz/SubjectiveAnswerJoinPanel.h"
@@ -34,6 +35,7 @@ void SubjectiveAnswerScreensBuilder::BuildSetting(SubjectiveAnswerManager& mgr, 
       ->set_text(QuizTexts::Text("word_answer"));
   panel->txtSubjectAnswer =
       QuizUi::Field("inputSubjectiveAnswer", screen, Box::Pinned({0.5f, 1}, {880, 140}, {0, -590}));
+  panel->giveaway = GiveawaySlot::Build("btnAddGiveawaySubjectiveAnswer", screen, {50, 90}, true);
   QuizUi::Action("btnCompleteSubjectiveAnswer", screen, Box::Pinned({0.5f, 0}, {420, 120}, {0, 100}),
                  QuizTexts::Text("word_done"), [panel] { panel->OnClickedComplete(); });
 }

@@ -2,6 +2,7 @@
 
 #include "app/popup/PopUpType.h"
 #include "platform/core/GameObject.h"
+#include "world/quiz/GiveawaySlot.h"
 #include "platform/rooms/RoomClient.h"
 #include "records/lobby/QuestEvents.h"
 #include "util/GachaFunction.h"
@@ -31,6 +32,7 @@ bool Cursed(const platform::Weak<platform::ui::InputField>& input) {
 
 void SubjectiveAnswerSettingPanel::ActivePanel(bool _b) {
   gameObject()->SetActive(_b);
+  if (GiveawaySlot* g = giveaway.get()) g->Clear();
   if (platform::ui::InputField* q = txtSubjectQuestion.get()) q->set_text("");
   if (platform::ui::InputField* a = txtSubjectAnswer.get()) a->set_text("");
 }

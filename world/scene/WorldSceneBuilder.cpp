@@ -38,6 +38,8 @@
 #include "world/npc/NPCBuilder.h"
 #include "world/npc/NPCManager.h"
 #include "world/npc/WorldNPCs.h"
+#include "world/activities/CharFunctionManager.h"
+#include "world/quiz/GiveawayPicker.h"
 #include "world/quiz/QuizFunctionManager.h"
 #include "world/quiz/QuizWindowBuilder.h"
 #include "world/oxquiz/OXQuizInviteBuilder.h"
@@ -54,6 +56,7 @@
 #include "world/chat/EmoticonManager.h"
 #include "world/findobject/FindObjectPlaces.h"
 #include "world/chat/NPCChatBalloon.h"
+#include "world/chat/WorldChatAvatars.h"
 #include "world/scene/CharCanvasManager.h"
 #include "world/social/CharacterInfoManager.h"
 #include "world/scene/DestinationPointerManager.h"
@@ -225,6 +228,7 @@ void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const Variant& vari
     ActivityPlaces::Build(*hub, *variant.layout);
     FindObjectPlaces::Build(*hub, *variant.layout);
     QuizWindowBuilder::Build(hub);
+    InstallQuizHooks(platform::App::Current());
     OXQuizInviteBuilder::Build(*hub);
     Manager<HashtagRoomManager>(root, "HashtagRoomManager");
   }
@@ -380,6 +384,22 @@ void WorldSceneBuilder::InstallPortraitHooks(SocialHooks& hooks) {
     photos->TryToLoadProfile([answer = std::move(answer)](CallbackResult result, CharProfileManager::TexturePtr t) {
       answer(result == CallbackResult::SUCCESS ? std::move(t) : nullptr);
     });
+  };
+}
+
+// The quiz boards raise the balloons of their askers; the giveaway buttons open the item picker.
+void WorldSceneBuilder::InstallQuizHooks(platform::App& app) {
+  WorldChatAvatars::InstallQuizPanelHeight(app, [](world::Character& c) {
+    const CharFunctionManager* functions = CharFunctionManager::Of(c);
+    return functions ? functions->GetQuizPanelHeight() : 0.0f;
+  });
+  GiveawayPicker::Of(app).open = [](GiveawayPicker::Picked picked) {
+    InventoryManager* picker = InventoryManager::Instance();
+    if (!picker) return;
+    picker->OpenInventoryItem(
+        [picked = std::move(picked)](CallbackResult result, std::optional<ItemInventory::InventoryInfo> choice) {
+          if (result == CallbackResult::SUCCESS) picked(choice);
+        });
   };
 }
 

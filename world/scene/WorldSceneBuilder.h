@@ -12,6 +12,7 @@
 #include "platform/core/Math.h"
 
 namespace platform {
+class App;
 class GameObject;
 }
 
@@ -62,6 +63,7 @@ class WorldSceneBuilder {
   static void BuildSocial(platform::GameObject* root, ChatPanel* chatPanel, WorldInfoManager* info, PlayerManager* player);
   static void InstallFriendHooks(SocialHooks& hooks);
   static void InstallPortraitHooks(SocialHooks& hooks);
+  static void InstallQuizHooks(platform::App& app);
 };
 
 }  // namespace brisora

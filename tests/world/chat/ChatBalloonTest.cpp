@@ -73,13 +73,17 @@ TEST_F(ChatBalloonTest, WidthIsCappedAtThreeHundredFiftyAndLongTextWraps) {
 
 TEST_F(ChatBalloonTest, BalloonOfAQuizRunnerSitsAboveItsQuizPanel) {
   Client& b = AddClient("ub");
-  a->avatars->quizHeights["ub"] = 260;
+  constexpr float kPanelTop = 11.2f;  // world units over the feet
+  a->avatars->quizHeights["ub"] = kPanelTop;
   Type(b, "join my quiz");
   Settle();
   CharChatManager* over = a->avatars->Object("ub")->GetComponent<CharChatManager>();
   ASSERT_NE(over, nullptr);
-  EXPECT_EQ(over->vec.y, 260);
-  EXPECT_EQ(over->chatBallonPanel->gameObject()->GetComponent<platform::ui::RectTransform>()->anchoredPosition().y, 260);
+  platform::GameObject* balloon = over->chatBallonPanel->gameObject();
+  const float foot = balloon->transform().parent()->localPosition().y +
+                     balloon->GetComponent<platform::ui::RectTransform>()->anchoredPosition().y * CharChatManager::kCanvasScale;
+  EXPECT_GE(foot, kPanelTop) << "the balloon's foot clears the panel";
+  EXPECT_LT(foot, kPanelTop + 1.5f) << "and stays close over it";
   CharChatManager* own = a->avatars->Object("ua") ? a->avatars->Object("ua")->GetComponent<CharChatManager>() : nullptr;
   EXPECT_EQ(own, nullptr) << "A said nothing";
 }

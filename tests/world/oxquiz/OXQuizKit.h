@@ -98,6 +98,9 @@ class OXQuizKit : public StartupKit {
     const platform::Vector3 p = platform::render::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
     return {p.x, p.y};
   }
+  // Frames to wait for something due within `s` seconds of game time: the backend answers on its
+  // own threads, so a loaded machine spends more frames; a wait ends as soon as its condition holds.
+  static int Budget(double s) { return static_cast<int>((3 * s + 30) * 60); }
   bool RunUntilState(const std::vector<platform::App*>& apps, OXQuizState state, int maxFrames) {
     return h.RunUntil([&] {
       for (platform::App* a : apps)

@@ -74,8 +74,8 @@ TEST_F(OXQuizRoom, AMasterLeavingHandsTheFlowToTheNewMaster) {
   const Ids stay = Sorted({Uid(b), Uid(c)});
   ASSERT_TRUE(h.RunUntil([&] { return Sorted(Participants(b)) == stay && Sorted(Participants(c)) == stay; }, 120));
   // The new master starts the quiz when the record's waiting time is up, and asks the question.
-  ASSERT_TRUE(RunUntilState({&b, &c}, S::START, 60 * 31));
-  ASSERT_TRUE(RunUntilState({&b, &c}, S::QUIZ, 60 * 12));
+  ASSERT_TRUE(RunUntilState({&b, &c}, S::START, Budget(31)));
+  ASSERT_TRUE(RunUntilState({&b, &c}, S::QUIZ, Budget(12)));
   EXPECT_EQ(Quiz(c)->oXQuizRoomData.QuizCount, 1);
   EXPECT_FALSE(Quiz(c)->curQuizData.question.empty());
 }
@@ -86,7 +86,7 @@ TEST_F(OXQuizRoom, AMasterLeavingHandsTheFlowToTheNewMaster) {
 TEST_F(OXQuizRoom, ANewMasterTakesTheStepTheOldOneLeftWith) {
   auto apps = Waiting(2);
   platform::App &a = *apps[0], &b = *apps[1];
-  ASSERT_TRUE(RunUntilState({&a, &b}, S::QUIZ, 60 * 45));
+  ASSERT_TRUE(RunUntilState({&a, &b}, S::QUIZ, Budget(45)));
   const OXQuizData quiz = Quiz(b)->curQuizData;
   StandAt(b, quiz.answer ? OXQuizPlaceBuilder::Place{}.oArea : OXQuizPlaceBuilder::Place{}.xArea);
   OXQuizManagementManager* q = Quiz(b);
@@ -97,7 +97,7 @@ TEST_F(OXQuizRoom, ANewMasterTakesTheStepTheOldOneLeftWith) {
   ASSERT_TRUE(h.RunUntil([&] { return IsMaster(b); }, 300));
   EXPECT_EQ(State(b), S::QUIZ) << "B's time was up before it held the role";
   ASSERT_TRUE(RunUntilState({&b}, S::RESULT, 120));
-  ASSERT_TRUE(RunUntilState({&b}, S::CHECK_RESULT, 60 * 6));
+  ASSERT_TRUE(RunUntilState({&b}, S::CHECK_RESULT, Budget(6)));
   EXPECT_EQ(Participants(b), Ids{Uid(b)});
   EXPECT_TRUE(Shown(b, "OXQuizFinalResultPanel"));
 }

@@ -2,6 +2,8 @@
 #include "world/quiz/CandidatePanel.h"
 #include "world/quiz/CharVoteShowProgressMgr.h"
 #include "world/quiz/CharacterVoteFunction.h"
+#include "world/quiz/ProfileFace.h"
+#include "world/portrait/DisplayCharacterManager.h"
 
 namespace brisora {
 
@@ -30,6 +32,34 @@ class CharacterVoteTest : public QuizWorld {
       if (platform::GameObject* go = c.app->Find(prefix + std::to_string(i)); go && go->activeInHierarchy())
         if (go->GetComponent<CandidatePanel>()->targetUserId == uid) return go;
     return nullptr;
+  }
+  // The face picture in a row: null when empty or hidden.
+  static const platform::render::Sprite* Face(platform::GameObject* row) {
+    ProfileFace* face = row ? row->GetComponentInChildren<ProfileFace>(true) : nullptr;
+    if (!face || !face->gameObject()->activeInHierarchy()) return nullptr;
+    return face->picture->sprite().get();
+  }
+  static UserDisplayProfile* Portrait(Client& viewer, const Client& of) {
+    platform::App::Scope s(*viewer.app);
+    return DisplayCharacterManager::Instance()->GetUserDisplayProfile(of.uid());
+  }
+  // Waits until the viewer holds the faces of `of`, queueing those it has none of yet.
+  bool Rendered(Client& viewer, std::initializer_list<const Client*> of) {
+    {
+      platform::App::Scope s(*viewer.app);
+      DisplayCharacterManager::Instance()->CheckDisplayCharacter();
+    }
+    return h.RunUntil([&] {
+      for (const Client* c : of)
+        if (!Portrait(viewer, *c) || !Portrait(viewer, *c)->faceSprite) return false;
+      return true;
+    }, 600);
+  }
+  platform::GameObject* WinnerRow(Client& viewer, const Client& asker, int i) {
+    world::Character* c = AvatarOf(*viewer.app, asker.uid());
+    platform::Transform* t = c ? c->transform().Find(std::string(kBoard) + "Canvas") : nullptr;
+    platform::GameObject* row = t ? t->gameObject()->FindChild(std::string(kBoard) + "/voteWinner" + std::to_string(i)) : nullptr;
+    return row && row->activeInHierarchy() ? row : nullptr;
   }
   void StartVote(Client& a, const std::string& topic) {
     OpenSetting(a, "btnQuizCharacterVote");
@@ -102,6 +132,64 @@ TEST_F(CharacterVoteTest, NobodyVotesEndsAtOnceAndTheOldEndWaitLeavesANewVoteRun
   StepUntil(start + 37);
   EXPECT_TRUE(Vote(b, a)->isProcessingCharVote) << "the first vote's end wait is over without ending this one";
   EXPECT_TRUE(BoardOpen(*b.app, a.uid(), kBoard));
+}
+
+// Every row shows the player's face from the portrait cache. A picture still rendering fills its
+// row when it arrives, unless the screen closed first; a winner who left has no portrait and no row.
+TEST_F(CharacterVoteTest, RowsShowFacesAndAWinnerWhoLeftHasNoRow) {
+  Client a = Join(), b = Join(), c = Join();
+  ASSERT_TRUE(Rendered(a, {&a, &b, &c}));
+  OpenSetting(a, "btnQuizCharacterVote");
+  for (const Client* who : {&a, &b, &c})
+    EXPECT_EQ(Face(Cell(a, "candidateSetting", who->uid())), Portrait(a, *who)->faceSprite.get());
+  Type(a, "inputVoteTopic", "Best hat");
+  ASSERT_TRUE(a.finger->Tap("btnCompleteCharVote"));
+  h.Step(10);
+
+  // C's face is still rendering on B when B opens the ballot: the row waits and fills on arrival.
+  ASSERT_TRUE(Rendered(b, {&a, &b, &c}));
+  const auto cFace = Portrait(b, c)->faceSprite;
+  Portrait(b, c)->faceSprite.reset();
+  TapBoard(b, a.uid(), kBoard);
+  platform::GameObject* row = Cell(b, "candidateVote", c.uid());
+  ASSERT_TRUE(row) << "a portrait on its way keeps the row";
+  EXPECT_EQ(Face(row), nullptr);
+  {
+    platform::App::Scope s(*b.app);
+    Portrait(b, c)->faceSprite = cFace;
+    DisplayCharacterManager::Instance()->OnRenderDone.Invoke();
+  }
+  EXPECT_EQ(Face(row), cFace.get()) << "filled when the picture arrives";
+  // Again, but the ballot closes before the picture arrives: the closed row is not touched.
+  ASSERT_TRUE(b.finger->Tap("btnCloseCharVoteJoin"));
+  Portrait(b, c)->faceSprite.reset();
+  TapBoard(b, a.uid(), kBoard);
+  row = Cell(b, "candidateVote", c.uid());
+  ASSERT_TRUE(b.finger->Tap("btnCloseCharVoteJoin"));
+  {
+    platform::App::Scope s(*b.app);
+    Portrait(b, c)->faceSprite = cFace;
+    DisplayCharacterManager::Instance()->OnRenderDone.Invoke();
+  }
+  EXPECT_EQ(row->GetComponentInChildren<ProfileFace>(true)->picture->sprite(), nullptr);
+
+  // B and C tie, then C leaves: only B's row shows on the board, with B's face.
+  Ballot(b, a, b);
+  Ballot(c, a, c);
+  TapBoard(b, a.uid(), kBoard);
+  EXPECT_EQ(Face(b.app->Find("candidateResult0")), Portrait(b, b)->faceSprite.get()) << "the standings";
+  ASSERT_TRUE(b.finger->Tap("btnCloseCharVoteProgress"));
+  const double start = Vote(a, a)->curCharVoteFunctionData.startTime;
+  const std::string gone = c.uid();
+  ASSERT_TRUE(c.finger->Tap("btnLeaveWorld"));
+  ASSERT_TRUE(h.RunUntil([&] { return !AvatarOf(*a.app, gone) && !AvatarOf(*b.app, gone); }, 1200));
+  StepUntil(start + 30.5);
+  for (Client* viewer : {&a, &b}) {
+    ASSERT_EQ(Vote(*viewer, a)->topCandidateVoteResultList.size(), 2u);
+    EXPECT_EQ(Face(WinnerRow(*viewer, a, 0)), Portrait(*viewer, b)->faceSprite.get());
+    EXPECT_EQ(WinnerRow(*viewer, a, 1), nullptr) << "the winner who left";
+    EXPECT_TRUE(BoardOpen(*viewer->app, a.uid(), kBoard));
+  }
 }
 
 TEST(CharVoteRanks, EqualCountsShareARankAndTheNextCountTakesTheNext) {

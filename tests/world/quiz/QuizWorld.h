@@ -10,6 +10,7 @@
 
 #include "app/base/LanguageManager.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/rooms/NetworkView.h"
 #include "platform/ui/InputField.h"
 #include "records/lobby/QuestEvents.h"
@@ -45,10 +46,15 @@ class QuizWorld : public WorldKit {
     server = platform::rooms::RoomServer::Create({.clock = [this] { return h.seconds(); }});
   }
 
-  // A new guest in the "Custom" scene, connected to the room server but not in the world yet.
-  platform::App& Guest() {
+  // A new guest in the "Custom" scene, connected to the room server but not in the world yet;
+  // `drawn` gives it a 540 x 960 renderer for screenshots.
+  platform::App& Guest(bool drawn = false) {
     platform::App& app = Boot(h);
     platform::rooms::RoomClient::Attach(app, server);
+    if (drawn) {
+      platform::App::Scope s(app);
+      EXPECT_TRUE(platform::render::Renderer::Create(app, {.width = 540, .height = 960}).ok());
+    }
     EXPECT_TRUE(Tap(app, "btnAnony", 200)) << Dump(app);
     EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200)) << Dump(app);
     return app;

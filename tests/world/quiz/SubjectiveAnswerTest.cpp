@@ -1,4 +1,6 @@
 #include "tests/world/quiz/QuizWorld.h"
+#include "world/portrait/DisplayCharacterManager.h"
+#include "world/quiz/ProfileFace.h"
 
 namespace brisora {
 
@@ -21,6 +23,17 @@ class SubjectiveAnswerTest : public QuizWorld {
     Type(who, "inputSubjectiveAnswerJoin", text);
     ASSERT_TRUE(who.finger->Tap("btnSendSubjectiveAnswer"));
     h.Step(10);
+  }
+  // The winner's face picture on the asker's board: null when hidden or empty.
+  static const platform::render::Sprite* WinnerFace(Client& viewer, const Client& asker) {
+    const QuizBoard* b = Quiz(viewer, asker)->board.get();
+    const ProfileFace* face = b ? b->winnerFace.get() : nullptr;
+    return face && face->gameObject()->activeInHierarchy() ? face->picture->sprite().get() : nullptr;
+  }
+  static const platform::render::Sprite* PortraitFace(Client& viewer, const Client& of) {
+    platform::App::Scope s(*viewer.app);
+    const UserDisplayProfile* p = DisplayCharacterManager::Instance()->GetUserDisplayProfile(of.uid());
+    return p ? p->faceSprite.get() : nullptr;
   }
   static SubjectiveAnswerFunction* Quiz(Client& viewer, const Client& asker) {
     return QuizOf<SubjectiveAnswerFunction>(*viewer.app, asker.uid());
@@ -57,6 +70,8 @@ TEST_F(SubjectiveAnswerTest, OnlyTheFirstExactAnswerWins) {
     EXPECT_EQ(BoardResult(*viewer->app, a.uid(), kBoard),
               "Paris\n" + AvatarOf(*viewer->app, c.uid())->worldCharInfo().charData.name);
     EXPECT_TRUE(viewer->app->trace().Has(winnerLine)) << "the asker announces the winner";
+    EXPECT_TRUE(h.RunUntil([&] { return PortraitFace(*viewer, c) && WinnerFace(*viewer, a) == PortraitFace(*viewer, c); }, 300))
+        << "the winner's face";
   }
   EXPECT_EQ(c.Raised(QuestGoalType::SOLVE_THE_QUIZ), 1);
   EXPECT_EQ(b.Raised(QuestGoalType::SOLVE_THE_QUIZ), 0);
@@ -74,6 +89,7 @@ TEST_F(SubjectiveAnswerTest, NobodyRightInThirtySecondsShowsTheFailureAndALateJo
   for (Client* viewer : {&a, &b}) {
     EXPECT_EQ(BoardResult(*viewer->app, a.uid(), kBoard), "4");
     EXPECT_TRUE(Quiz(*viewer, a)->isTimerOver);
+    EXPECT_EQ(WinnerFace(*viewer, a), nullptr) << "no winner, no face";
   }
   Client c = Join();
   EXPECT_FALSE(BoardOpen(*c.app, a.uid(), kBoard));
