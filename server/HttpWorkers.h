@@ -1,0 +1,50 @@
+#pragma once
+// The HTTP server's task queue: a pool of threads serves connections in turn. A handler that will
+// hold its connection for a listener stream calls TakeCurrentThread(): that thread leaves the pool
+// (a new one takes its place) and ends with its connection, so open streams never starve plain
+// requests. shutdown() waits for every thread, pooled or not.
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+
+namespace platform::server {
+
+class HttpWorkers : public httplib::TaskQueue {
+ public:
+  explicit HttpWorkers(size_t poolThreads);
+  ~HttpWorkers() override;
+
+  void enqueue(std::function<void()> fn) override;
+  void shutdown() override;
+
+  // Called by a handler: the calling worker serves the rest of its connection outside the pool
+  // (no effect on a thread of no queue).
+  static void TakeCurrentThread();
+
+ private:
+  using Thread = std::list<std::thread>::iterator;
+  // Both with mutex_ held.
+  void StartThread();
+  void JoinFinished();
+  void Work(Thread self);
+  void Taken();
+
+  const size_t poolThreads_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_, ended_;
+  std::deque<std::function<void()>> tasks_;
+  std::list<std::thread> threads_;
+  std::vector<Thread> finished_;
+  size_t pooled_ = 0, alive_ = 0;
+  bool shutdown_ = false;
+};
+
+}  // namespace platform::server
