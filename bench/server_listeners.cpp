@@ -17,9 +17,9 @@
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "server/BrisoraServer.h"
-#include "tests/server/RawListeners.h"
+#include "tests/server/RawConnections.h"
 
-using namespace rawlisteners;
+using namespace rawconnections;
 
 namespace {
 
@@ -60,9 +60,10 @@ void BM_ListenerFanOut(benchmark::State& state) {
   const int threadsBefore = ThreadCount();
   const long kbBefore = ResidentKb();
   const auto opening = Clock::now();
-  Listeners listeners;
+  Connections listeners;
   for (int i = 0; i < streams; ++i)
-    listeners.push_back(std::make_unique<RawListener>((*server)->port(), place, tokens[i / kStreamsPerGuest]));
+    listeners.push_back(
+        std::make_unique<RawConnection>((*server)->port(), StreamRequest(place, tokens[i / kStreamsPerGuest])));
   if (!PumpUntil(listeners, Has(R"("data":0})"), 30)) return state.SkipWithError("not every stream opened");
   state.counters["open_all_ms"] = MsSince(opening);
   state.counters["server_threads_added"] = ThreadCount() - threadsBefore;

@@ -35,8 +35,7 @@ void EventStream::Push(std::string text, bool last) {
   {
     std::lock_guard lock(mutex_);
     if (closed_ || ending_) return;
-    if (!events_.empty() &&
-        (events_.size() >= kMaxQueued || queuedBytes_ + text.size() > kMaxQueuedBytes)) {
+    if (!events_.empty() && (events_.size() >= kMaxQueued || queuedBytes_ + text.size() > kMaxQueuedBytes)) {
       DropLocked();
     } else {
       queuedBytes_ += text.size();

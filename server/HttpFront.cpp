@@ -45,8 +45,8 @@ platform::data::Status HttpFront::Start(const HttpOptions& options) {
 }
 
 void HttpFront::Configure(const HttpOptions& options) {
-  const int threads = options.threads;
-  server_->new_task_queue = [threads] { return new HttpWorkers(static_cast<size_t>(threads)); };
+  const auto threads = static_cast<size_t>(options.threads), most = static_cast<size_t>(options.maxThreads);
+  server_->new_task_queue = [threads, most] { return new HttpWorkers(threads, most); };
   RaiseOpenFileLimit();
   server_->set_payload_max_length(options.maxBodyBytes);
   server_->set_tcp_nodelay(true);  // an answer goes out at once, not after a delayed ack

@@ -27,7 +27,9 @@ struct HttpOptions {
   int port = 0;  // 0: any free port
   std::string certFile, keyFile;  // both set: TLS
   size_t maxBodyBytes = 16 * 1024 * 1024;
-  int threads = 64;  // connections served at once, besides the listener streams
+  // Threads kept for requests; more start while connections wait, up to maxThreads. Each
+  // listener stream has a thread of its own besides.
+  int threads = 64, maxThreads = 1024;
 };
 
 class HttpFront {

@@ -1,13 +1,18 @@
 #include "server/HttpWorkers.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace platform::server {
 
 namespace {
-thread_local HttpWorkers* tQueue = nullptr;  // the queue the current thread works for
-thread_local bool tTaken = false;            // it left the pool
+constexpr auto kSpareIdle = std::chrono::seconds(10);  // a thread beyond the pool's size ends then
+thread_local HttpWorkers* tQueue = nullptr;            // the queue the current thread works for
+thread_local bool tTaken = false;                      // it left the pool
 }  // namespace
 
-HttpWorkers::HttpWorkers(size_t poolThreads) : poolThreads_(poolThreads == 0 ? 1 : poolThreads) {
+HttpWorkers::HttpWorkers(size_t poolThreads, size_t maxPoolThreads)
+    : poolThreads_(std::max<size_t>(poolThreads, 1)), maxPoolThreads_(std::max(maxPoolThreads, poolThreads_)) {
   std::lock_guard lock(mutex_);
   while (pooled_ < poolThreads_) StartThread();
 }
@@ -19,6 +24,7 @@ void HttpWorkers::enqueue(std::function<void()> fn) {
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(fn));
     JoinFinished();
+    GrowIfNeeded();
   }
   wake_.notify_one();
 }
@@ -39,7 +45,11 @@ void HttpWorkers::Taken() {
   std::lock_guard lock(mutex_);
   tTaken = true;
   --pooled_;
-  StartThread();  // even when stopping: queued connections still need a pooled thread
+  GrowIfNeeded();  // even when stopping: queued connections still need a pooled thread
+}
+
+void HttpWorkers::GrowIfNeeded() {
+  if (pooled_ < poolThreads_ || (tasks_.size() > idle_ && pooled_ < maxPoolThreads_)) StartThread();
 }
 
 void HttpWorkers::StartThread() {
@@ -61,9 +71,16 @@ void HttpWorkers::JoinFinished() {
 void HttpWorkers::Work(Thread self) {
   tQueue = this;
   std::unique_lock lock(mutex_);
+  const auto ready = [this] { return shutdown_ || !tasks_.empty(); };
   while (!tTaken) {
-    wake_.wait(lock, [this] { return shutdown_ || !tasks_.empty(); });
-    if (tasks_.empty()) break;  // stopping, and nothing is left to serve
+    ++idle_;
+    const bool woken =
+        pooled_ > poolThreads_ ? wake_.wait_for(lock, kSpareIdle, ready) : (wake_.wait(lock, ready), true);
+    --idle_;
+    if (tasks_.empty()) {
+      if (shutdown_ || (!woken && pooled_ > poolThreads_)) break;  // stopping, or a spare idled out
+      continue;
+    }
     std::function<void()> task = std::move(tasks_.front());
     tasks_.pop_front();
     lock.unlock();

@@ -1,8 +1,8 @@
 #pragma once
-// The HTTP server's task queue: a pool of threads serves connections in turn. A handler that will
-// hold its connection for a listener stream calls TakeCurrentThread(): that thread leaves the pool
-// (a new one takes its place) and ends with its connection, so open streams never starve plain
-// requests. shutdown() waits for every thread, pooled or not.
+// The HTTP server's task queue: a pool of threads serves connections, growing while connections
+// wait (up to a cap) and back to its size when spare threads idle. A handler that will hold its
+// connection for a listener stream calls TakeCurrentThread(): that thread leaves the pool and ends
+// with its connection, so open streams never starve plain requests. shutdown() waits for all.
 
 #include <condition_variable>
 #include <cstddef>
@@ -19,7 +19,7 @@ namespace platform::server {
 
 class HttpWorkers : public httplib::TaskQueue {
  public:
-  explicit HttpWorkers(size_t poolThreads);
+  HttpWorkers(size_t poolThreads, size_t maxPoolThreads);
   ~HttpWorkers() override;
 
   void enqueue(std::function<void()> fn) override;
@@ -32,18 +32,19 @@ class HttpWorkers : public httplib::TaskQueue {
  private:
   using Thread = std::list<std::thread>::iterator;
   // Both with mutex_ held.
+  void GrowIfNeeded();
   void StartThread();
   void JoinFinished();
   void Work(Thread self);
   void Taken();
 
-  const size_t poolThreads_;
+  const size_t poolThreads_, maxPoolThreads_;
   mutable std::mutex mutex_;
   std::condition_variable wake_, ended_;
   std::deque<std::function<void()>> tasks_;
   std::list<std::thread> threads_;
   std::vector<Thread> finished_;
-  size_t pooled_ = 0, alive_ = 0;
+  size_t pooled_ = 0, idle_ = 0, alive_ = 0;
   bool shutdown_ = false;
 };
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "RawListeners.h"
+#include "RawConnections.h"
 #include "ServerTestKit.h"
 
 namespace servertest {
 namespace {
 
-using namespace rawlisteners;
+using namespace rawconnections;
 
 class ListenerLoadTest : public ::testing::Test {
  protected:
@@ -40,9 +40,10 @@ TEST_F(ListenerLoadTest, TwoHundredListenersLeaveRequestsAnsweredAndAllGetAWrite
   ASSERT_EQ(Write(guests[0], hearts, "1"), 200);
   const int threadsBefore = ThreadCount(), filesBefore = OpenFiles();
 
-  Listeners listeners;
+  Connections listeners;
   for (int i = 0; i < kListeners; ++i)
-    listeners.push_back(std::make_unique<RawListener>(server->port(), hearts, guests[i % guests.size()].token));
+    listeners.push_back(
+        std::make_unique<RawConnection>(server->port(), StreamRequest(hearts, guests[i % guests.size()].token)));
   ASSERT_TRUE(PumpUntil(listeners, Has(R"("data":1})")));  // each stream's first put
 
   auto asked = Clock::now();
@@ -62,7 +63,8 @@ TEST_F(ListenerLoadTest, TwoHundredListenersLeaveRequestsAnsweredAndAllGetAWrite
 
   listeners.clear();
   const auto closed = Clock::now();
-  while ((OpenFiles() > filesBefore || ThreadCount() > threadsBefore) && MsSince(closed) < 5000)
+  // Spare pool threads idle out within 10 s.
+  while ((OpenFiles() > filesBefore || ThreadCount() > threadsBefore) && MsSince(closed) < 15000)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   std::printf("after closing: threads %d, open files %d (before %d) in %.0f ms\n", ThreadCount(), OpenFiles(),
               filesBefore, MsSince(closed));
@@ -73,9 +75,9 @@ TEST_F(ListenerLoadTest, TwoHundredListenersLeaveRequestsAnsweredAndAllGetAWrite
 TEST_F(ListenerLoadTest, AListenerThatNeverReadsIsCutOffWhileAnotherKeepsUp) {
   const Guest& owner = guests[0];
   const std::string box = UserPath(owner.uid, "box");
-  Listeners stalled, reading;
-  stalled.push_back(std::make_unique<RawListener>(server->port(), box, owner.token, 4096));
-  reading.push_back(std::make_unique<RawListener>(server->port(), box, owner.token));
+  Connections stalled, reading;
+  stalled.push_back(std::make_unique<RawConnection>(server->port(), StreamRequest(box, owner.token), 4096));
+  reading.push_back(std::make_unique<RawConnection>(server->port(), StreamRequest(box, owner.token)));
   ASSERT_TRUE(PumpUntil(reading, Has("event: put")));
 
   // Far more than any socket buffer holds; the reader sees each value as it is written.
@@ -83,13 +85,27 @@ TEST_F(ListenerLoadTest, AListenerThatNeverReadsIsCutOffWhileAnotherKeepsUp) {
   for (int i = 0; i < 48; ++i) {
     const std::string mark = "\"v" + std::to_string(i) + "-";
     ASSERT_EQ(Write(owner, box, mark + filler + "\""), 200);
-    ASSERT_TRUE(PumpUntil(reading, Has(mark), 2))
-        << "write " << i << " did not reach the reading listener in time";
+    ASSERT_TRUE(PumpUntil(reading, Has(mark), 2)) << "write " << i << " did not reach the reading listener in time";
     reading[0]->received.clear();
   }
   // The stalled stream ends: its socket reaches an end once the buffered bytes are read.
-  ASSERT_TRUE(PumpUntil(stalled, [](const RawListener& l) { return l.ended; }, 15));
+  const auto ended = [](const RawConnection& l) { return l.ended; };
+  ASSERT_TRUE(PumpUntil(stalled, ended, 15));
   EXPECT_LT(stalled[0]->received.size(), 48 * filler.size() / 2);
+}
+
+TEST_F(ListenerLoadTest, ManyKeepAliveClientsAreAnsweredTogether) {
+  // Each keeps its connection open after its answer, as the game's clients do.
+  constexpr int kClients = 300;
+  Connections clients;
+  const auto asked = Clock::now();
+  for (int i = 0; i < kClients; ++i)
+    clients.push_back(
+        std::make_unique<RawConnection>(server->port(), "GET /.time HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  ASSERT_TRUE(PumpUntil(clients, Has("HTTP/1.1 200"), 10));
+  const double ms = MsSince(asked);
+  std::printf("%d keep-alive clients answered in %.0f ms\n", kClients, ms);
+  EXPECT_LT(ms, 500);
 }
 
 }  // namespace

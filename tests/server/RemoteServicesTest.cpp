@@ -145,7 +145,8 @@ TEST_F(RemoteServicesTls, MoreListenersThanPoolThreadsAllGetAWrite) {
     for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10); std::chrono::steady_clock::now() < end;
          std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
       std::lock_guard lock(mutex);
-      if (std::all_of(received.begin(), received.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; }))
+      if (std::all_of(received.begin(), received.end(),
+                      [&](const std::string& r) { return r.find(text) != std::string::npos; }))
         return true;
     }
     return false;

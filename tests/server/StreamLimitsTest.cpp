@@ -1,5 +1,5 @@
-// What bounds the server's listener streams: caps on open streams per account and in all (a clear 503 past them, a place freed when a stream ends), and a reader that falls
-// behind losing its queue at once rather than growing it.
+// What bounds the server's listener streams: caps on open streams per account and in all (a clear 503 past them, a
+// place freed when a stream ends), and a reader that falls behind losing its queue at once rather than growing it.
 
 #include <gtest/gtest.h>
 
@@ -45,8 +45,7 @@ TEST_F(StreamLimitsTest, PastACapAListenerIsRefusedUntilAnotherEnds) {
     bool opens;
   };
   // Two per account, five in all.
-  const std::vector<Case> cases = {{a, true}, {a, true}, {a, false}, {b, true},
-                                   {b, true}, {c, true}, {d, false}};
+  const std::vector<Case> cases = {{a, true}, {a, true}, {a, false}, {b, true}, {b, true}, {c, true}, {d, false}};
   std::vector<std::shared_ptr<EventStream>> open;
   for (size_t i = 0; i < cases.size(); ++i) {
     RestAnswer refusal;

@@ -1,6 +1,6 @@
 #pragma once
-// Listener streams on raw non-blocking loopback sockets, many read by one thread through poll
-// (the server tests and the listener benchmark open hundreds), and the process's own thread and
+// Listener streams and plain requests on raw non-blocking loopback sockets, many read by one
+// thread through poll (the server tests and the listener benchmark open hundreds), and the process's own thread and
 // open-file counts for checking that closed streams give everything back.
 
 #include <arpa/inet.h>
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace rawlisteners {
+namespace rawconnections {
 
 using Clock = std::chrono::steady_clock;
 
@@ -38,13 +38,19 @@ inline int OpenFiles() {
   return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
 }
 
-// One event-stream GET on a raw non-blocking socket; what arrives piles up in `received`.
-struct RawListener {
+inline std::string StreamRequest(const std::string& target, const std::string& token) {
+  return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\n" + "Authorization: Bearer " +
+         token + "\r\n\r\n";
+}
+
+// One connection on a raw non-blocking socket that sent `request`; what arrives piles up in
+// `received`.
+struct RawConnection {
   int fd = -1;
   std::string received;
   bool ended = false;
 
-  RawListener(int port, const std::string& target, const std::string& token, int receiveBuffer = 0) {
+  RawConnection(int port, const std::string& request, int receiveBuffer = 0) {
     fd = socket(AF_INET, SOCK_STREAM, 0);
     if (receiveBuffer > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in addr{};
@@ -52,16 +58,14 @@ struct RawListener {
     addr.sin_port = htons(static_cast<uint16_t>(port));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return;
-    const std::string head = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\n" +
-                             "Authorization: Bearer " + token + "\r\n\r\n";
-    (void)!send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+    (void)!send(fd, request.data(), request.size(), MSG_NOSIGNAL);
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
   }
-  ~RawListener() {
+  ~RawConnection() {
     if (fd >= 0) close(fd);
   }
-  RawListener(const RawListener&) = delete;
-  RawListener& operator=(const RawListener&) = delete;
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
 
   void Drain() {
     char chunk[16384];
@@ -76,10 +80,11 @@ struct RawListener {
   }
 };
 
-using Listeners = std::vector<std::unique_ptr<RawListener>>;
+using Connections = std::vector<std::unique_ptr<RawConnection>>;
 
 // Reads every listener until `done` holds for each of them, or `seconds` pass.
-inline bool PumpUntil(Listeners& listeners, const std::function<bool(const RawListener&)>& done, double seconds = 10) {
+inline bool PumpUntil(Connections& listeners, const std::function<bool(const RawConnection&)>& done,
+                      double seconds = 10) {
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
   std::vector<pollfd> fds;
   for (auto& l : listeners) fds.push_back({l->fd, POLLIN, 0});
@@ -94,8 +99,8 @@ inline bool PumpUntil(Listeners& listeners, const std::function<bool(const RawLi
   return false;
 }
 
-inline std::function<bool(const RawListener&)> Has(const std::string& text) {
-  return [text](const RawListener& l) { return l.received.find(text) != std::string::npos; };
+inline std::function<bool(const RawConnection&)> Has(const std::string& text) {
+  return [text](const RawConnection& l) { return l.received.find(text) != std::string::npos; };
 }
 
-}  // namespace rawlisteners
+}  // namespace rawconnections
