@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
+
+#include "platform/core/Log.h"
 
 namespace platform::server {
 
@@ -14,7 +17,7 @@ thread_local bool tTaken = false;                      // it left the pool
 HttpWorkers::HttpWorkers(size_t poolThreads, size_t maxPoolThreads)
     : poolThreads_(std::max<size_t>(poolThreads, 1)), maxPoolThreads_(std::max(maxPoolThreads, poolThreads_)) {
   std::lock_guard lock(mutex_);
-  while (pooled_ < poolThreads_) StartThread();
+  for (size_t i = 0; i < poolThreads_; ++i) StartThread();
 }
 
 HttpWorkers::~HttpWorkers() { shutdown(); }
@@ -53,11 +56,17 @@ void HttpWorkers::GrowIfNeeded() {
 }
 
 void HttpWorkers::StartThread() {
-  ++pooled_;
-  ++alive_;
   threads_.emplace_back();
   const Thread self = std::prev(threads_.end());
-  *self = std::thread([this, self] { Work(self); });
+  try {
+    *self = std::thread([this, self] { Work(self); });
+  } catch (const std::system_error& e) {  // the system has no thread to give: serve with those running
+    threads_.pop_back();
+    Log::Warning(std::string("http: cannot start a thread: ") + e.what());
+    return;
+  }
+  ++pooled_;
+  ++alive_;
 }
 
 void HttpWorkers::JoinFinished() {

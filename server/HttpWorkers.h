@@ -31,15 +31,15 @@ class HttpWorkers : public httplib::TaskQueue {
 
  private:
   using Thread = std::list<std::thread>::iterator;
-  // Both with mutex_ held.
+  void Work(Thread self);
+  void Taken();
+  // With mutex_ held.
   void GrowIfNeeded();
   void StartThread();
   void JoinFinished();
-  void Work(Thread self);
-  void Taken();
 
   const size_t poolThreads_, maxPoolThreads_;
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::condition_variable wake_, ended_;
   std::deque<std::function<void()>> tasks_;
   std::list<std::thread> threads_;
