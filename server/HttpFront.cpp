@@ -82,6 +82,10 @@ platform::data::Status HttpFront::Bind(const HttpOptions& options) {
   if (port_ <= 0) return platform::data::Error{"cannot listen on " + options.host + ":" + std::to_string(options.port)};
   if (listening >= 0) ::listen(listening, SOMAXCONN);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop before the library counts itself running does nothing, and its thread would then wait
+  // in accept() for good: return once it runs.
+  for (int waited = 0; !server_->is_running() && waited < 5000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return {};
 }
 
