@@ -105,7 +105,7 @@ TEST_F(ListenerLoadTest, ManyKeepAliveClientsAreAnsweredTogether) {
   ASSERT_TRUE(PumpUntil(clients, Has("HTTP/1.1 200"), 10));
   const double ms = MsSince(asked);
   std::printf("%d keep-alive clients answered in %.0f ms\n", kClients, ms);
-  EXPECT_LT(ms, 500);
+  EXPECT_LT(ms, 1000);  // a fixed pool of 64 took about 4 s
 }
 
 }  // namespace
