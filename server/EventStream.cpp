@@ -35,9 +35,10 @@ void EventStream::Push(std::string text, bool last) {
   {
     std::lock_guard lock(mutex_);
     if (closed_ || ending_) return;
-    if (events_.size() >= kMaxQueued) {
-      closed_ = true;
+    if (!events_.empty() && (events_.size() >= kMaxQueued || queuedBytes_ + text.size() > kMaxQueuedBytes)) {
+      DropLocked();
     } else {
+      queuedBytes_ += text.size();
       events_.push_back(std::move(text));
       ending_ = last;
     }
@@ -47,10 +48,11 @@ void EventStream::Push(std::string text, bool last) {
 
 EventStream::Next EventStream::Take(std::string& out, std::chrono::milliseconds wait) {
   std::unique_lock lock(mutex_);
-  wake_.wait_for(lock, wait, [this] { return closed_ || !events_.empty(); });
+  wake_.wait_for(lock, wait, [this] { return closed_ || ending_ || !events_.empty(); });
   if (!events_.empty()) {
     out = std::move(events_.front());
     events_.pop_front();
+    queuedBytes_ -= out.size();
     return Next::Event;
   }
   if (closed_ || ending_) return Next::Closed;
@@ -60,15 +62,25 @@ EventStream::Next EventStream::Take(std::string& out, std::chrono::milliseconds 
 void EventStream::Close() {
   {
     std::lock_guard lock(mutex_);
-    closed_ = true;
-    events_.clear();
+    DropLocked();
   }
   wake_.notify_all();
+}
+
+void EventStream::DropLocked() {
+  closed_ = true;
+  events_.clear();
+  queuedBytes_ = 0;
 }
 
 bool EventStream::closed() const {
   std::lock_guard lock(mutex_);
   return closed_;
+}
+
+size_t EventStream::queuedBytes() const {
+  std::lock_guard lock(mutex_);
+  return queuedBytes_;
 }
 
 }  // namespace platform::server

@@ -2,10 +2,26 @@
 
 #include <httplib.h>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
+
 #include "platform/core/Log.h"
 #include "platform/net/RestWire.h"
+#include "server/HttpWorkers.h"
 
 namespace platform::server {
+
+namespace {
+
+// Every open listener holds a socket: take all the descriptors the system allows.
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  if (setrlimit(RLIMIT_NOFILE, &limit) == 0) Log::Info("open files limit raised to " + std::to_string(limit.rlim_cur));
+}
+
+}  // namespace
 
 HttpFront::HttpFront(RestService& service) : service_(service) {}
 
@@ -24,8 +40,14 @@ platform::data::Status HttpFront::Start(const HttpOptions& options) {
     server_ = std::make_unique<httplib::Server>();
     scheme_ = "http://";
   }
-  const int threads = options.threads;
-  server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  Configure(options);
+  return Bind(options);
+}
+
+void HttpFront::Configure(const HttpOptions& options) {
+  const auto threads = static_cast<size_t>(options.threads), most = static_cast<size_t>(options.maxThreads);
+  server_->new_task_queue = [threads, most] { return new HttpWorkers(threads, most); };
+  RaiseOpenFileLimit();
   server_->set_payload_max_length(options.maxBodyBytes);
   server_->set_tcp_nodelay(true);  // an answer goes out at once, not after a delayed ack
   server_->set_keep_alive_max_count(1000000);
@@ -44,10 +66,26 @@ platform::data::Status HttpFront::Start(const HttpOptions& options) {
                       "application/json");
     }
   });
+}
+
+platform::data::Status HttpFront::Bind(const HttpOptions& options) {
+  // The library listens with a backlog of 5: a burst of clients (all of them reconnecting after
+  // a restart) would see dropped connection attempts retried seconds later. Listen again, longer.
+  int listening = -1;
+  server_->set_socket_options([&listening](int socket) {
+    httplib::default_socket_options(socket);
+    if (listening < 0) listening = socket;
+  });
   port_ = options.port == 0 ? server_->bind_to_any_port(options.host)
                             : (server_->bind_to_port(options.host, options.port) ? options.port : -1);
+  server_->set_socket_options(httplib::default_socket_options);
   if (port_ <= 0) return platform::data::Error{"cannot listen on " + options.host + ":" + std::to_string(options.port)};
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop before the library counts itself running does nothing, and its thread would then wait
+  // in accept() for good: return once it runs.
+  for (int waited = 0; !server_->is_running() && waited < 5000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return {};
 }
 
@@ -83,6 +121,7 @@ void HttpFront::Route(const httplib::Request& req, httplib::Response& res) {
   r.ifMatch = req.get_header_value("If-Match");
   r.body = req.body;
   r.base = scheme_ + req.get_header_value("Host");
+  r.peer = req.remote_addr;
   if (req.method == "GET" && req.get_header_value("Accept").find("text/event-stream") != std::string::npos)
     return Stream(r, res);
   const RestAnswer a = service_.Handle(r);
@@ -99,6 +138,7 @@ void HttpFront::Stream(const RestRequest& request, httplib::Response& res) {
     res.set_content(refusal.body, refusal.contentType);
     return;
   }
+  HttpWorkers::TakeCurrentThread();  // the stream holds this connection's thread until it ends
   res.set_header("Cache-Control", "no-cache");
   res.set_chunked_content_provider(
       "text/event-stream",

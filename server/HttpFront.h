@@ -2,7 +2,8 @@
 // The server's HTTP side on cpp-httplib: turns wire requests into RestRequests for the
 // RestService, serves listeners as text/event-stream, refuses oversize bodies (413) and long
 // targets (414), logs each new connection, and speaks TLS when given a certificate and key.
-// Start binds (so a test learns the port at once) and serves on its own thread.
+// Start binds (so a test learns the port at once) and serves on its own thread. A pool serves
+// requests; each listener stream moves to a thread of its own, so streams never block requests.
 
 #include <memory>
 #include <mutex>
@@ -26,7 +27,9 @@ struct HttpOptions {
   int port = 0;  // 0: any free port
   std::string certFile, keyFile;  // both set: TLS
   size_t maxBodyBytes = 16 * 1024 * 1024;
-  int threads = 64;  // each open listener holds one
+  // Threads kept for requests; more start while connections wait, up to maxThreads. Each
+  // listener stream has a thread of its own besides.
+  int threads = 64, maxThreads = 1024;
 };
 
 class HttpFront {
@@ -42,6 +45,8 @@ class HttpFront {
   int port() const { return port_; }
 
  private:
+  void Configure(const HttpOptions& options);
+  platform::data::Status Bind(const HttpOptions& options);
   void Route(const httplib::Request& req, httplib::Response& res);
   void Stream(const RestRequest& request, httplib::Response& res);
   void NoteConnection(const httplib::Request& req);

@@ -16,6 +16,7 @@ struct RestRequest {
   std::string ifMatch;  // from If-Match
   std::string body;
   std::string base;  // "http://host:port" as the client addressed us, for download addresses
+  std::string peer;  // the client's address; its listeners count against it when signed out
 };
 
 struct RestAnswer {

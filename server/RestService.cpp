@@ -243,7 +243,10 @@ std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, Res
     refusal = Unauthorised();
     return nullptr;
   }
+  const std::string owner = account ? "user " + account->uid : "address " + request.peer;
+  if (!ReserveStream(owner, refusal)) return nullptr;
   auto stream = std::make_shared<EventStream>();
+  stream->owner = owner;
   const size_t dot = request.token.find('.');
   stream->session = gateway_.SessionWithPoster(account ? account->uid : std::string(),
                                                dot == std::string::npos ? std::string() : request.token.substr(dot + 1),
@@ -251,6 +254,7 @@ std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, Res
   // A refused read is refused before the stream starts (403 rather than a cancel event).
   if (const Outcome read = RunOn(OpKind::Read, place, stream->session); !read.ok()) {
     refusal = FromOutcome(read);
+    ReleaseStream(stream->owner);
     return nullptr;
   }
   auto state = std::make_shared<platform::cloud::ListenerState>();
@@ -277,8 +281,33 @@ std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, Res
   return stream;
 }
 
+bool RestService::ReserveStream(const std::string& owner, RestAnswer& refusal) {
+  std::lock_guard lock(streamsMutex_);
+  size_t& mine = streamsOf_[owner];
+  if (openStreams_ >= limits_.total || mine >= limits_.perUser) {
+    const bool all = openStreams_ >= limits_.total;
+    if (mine == 0) streamsOf_.erase(owner);
+    refusal = Error(503, all ? "the server has as many listeners open as it takes; try again later"
+                             : "this account has as many listeners open as it may");
+    return false;
+  }
+  ++mine;
+  ++openStreams_;
+  return true;
+}
+
+void RestService::ReleaseStream(std::string& owner) {
+  std::lock_guard lock(streamsMutex_);
+  auto it = streamsOf_.find(owner);
+  owner.clear();
+  if (it == streamsOf_.end()) return;
+  --openStreams_;
+  if (--it->second == 0) streamsOf_.erase(it);
+}
+
 void RestService::EndStream(EventStream& stream) {
   stream.Close();
+  if (!stream.owner.empty()) ReleaseStream(stream.owner);
   if (!stream.listener) return;
   stream.listener->active = false;
   Operation remove;
@@ -296,6 +325,16 @@ void RestService::CloseStreams() {
   for (auto& w : streams_)
     if (auto s = w.lock()) s->Close();
   streams_.clear();
+}
+
+void RestService::SetStreamLimits(const StreamLimits& limits) {
+  std::lock_guard lock(streamsMutex_);
+  limits_ = limits;
+}
+
+size_t RestService::openStreams() const {
+  std::lock_guard lock(streamsMutex_);
+  return openStreams_;
 }
 
 }  // namespace platform::server

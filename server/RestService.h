@@ -7,10 +7,13 @@
 //   POST /.auth/anonymous | /.auth/games {"token"} | /.auth/signout, GET /.auth/session
 //   PUT|GET /.storage/<path>, GET /.storage-url/<path>, GET /.time, GET /.info
 // Access rules are the backend's: a refusal is 403 and changes nothing. Malformed requests are
-// 400 (bad path, key or JSON), 401 (a token that names no session), 404, 405.
+// 400 (bad path, key or JSON), 401 (a token that names no session), 404, 405. Open listeners are
+// capped per user (or per address when signed out) and in all; past a cap a listener is 503.
 
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/cloud/FileStore.h"
@@ -20,6 +23,11 @@
 #include "server/RestRequest.h"
 
 namespace platform::server {
+
+struct StreamLimits {
+  size_t total = 8192;
+  size_t perUser = 64;
+};
 
 class RestService {
  public:
@@ -33,6 +41,8 @@ class RestService {
   void EndStream(EventStream& stream);
   // Closes every open stream (the server is stopping).
   void CloseStreams();
+  void SetStreamLimits(const StreamLimits& limits);
+  size_t openStreams() const;
   const BackendGateway& gateway() const { return gateway_; }
 
  private:
@@ -51,14 +61,20 @@ class RestService {
   RestAnswer Auth(const RestRequest& request);
   RestAnswer Storage(const RestRequest& request, bool url);
   RestAnswer Info() const;
+  // Counts a stream against its owner's and the total cap; false with a 503 past either.
+  bool ReserveStream(const std::string& owner, RestAnswer& refusal);
+  void ReleaseStream(std::string& owner);
   platform::cloud::Outcome RunOn(platform::cloud::OpKind kind, const Place& place,
                                  const std::shared_ptr<platform::cloud::SessionLink>& session,
                                  platform::cloud::OrderedJson value = {});
 
   BackendGateway gateway_;
   platform::cloud::FileStore files_;
-  std::mutex streamsMutex_;
+  mutable std::mutex streamsMutex_;
   std::vector<std::weak_ptr<EventStream>> streams_;
+  StreamLimits limits_;
+  std::map<std::string, size_t> streamsOf_;  // open streams per owner
+  size_t openStreams_ = 0;
 };
 
 }  // namespace platform::server

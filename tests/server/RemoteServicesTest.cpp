@@ -1,10 +1,14 @@
 // A game reaching its server over TLS: https:// addresses verify the server's certificate (a
 // self-signed one made for the test), an untrusted certificate gets no sign-in through, and the
-// room transport signs in with a single-use ticket (the server refuses a token in the clear).
+// room transport signs in with a single-use ticket (the server refuses a token in the clear),
+// and more listener streams than the server has pooled threads all work over TLS.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 
 #include "ServerTestKit.h"
 #include "platform/cloud/Auth.h"
@@ -108,6 +112,52 @@ TEST_F(RemoteServicesTls, TheRoomServiceKnowsThePlayerThroughATicket) {
   ASSERT_TRUE(plain.ok());
   ASSERT_TRUE(connectedAs(*plain, user));
   EXPECT_EQ(user, "disconnected");
+}
+
+TEST_F(RemoteServicesTls, MoreListenersThanPoolThreadsAllGetAWrite) {
+  constexpr int kListeners = 80;  // the pool has 64
+  const auto client = [&] {
+    auto c = std::make_unique<httplib::Client>(Https("127.0.0.1"));
+    c->set_ca_cert_path(certFile.c_str());
+    return c;
+  };
+  auto http = client();
+  const Guest owner = SignIn(*http), other = SignIn(*http);
+  ASSERT_FALSE(other.token.empty());
+  const std::string hearts = UserPath(owner.uid, "heartCount");
+  ASSERT_EQ(http->Put(hearts, Bearer(owner), "1", "application/json")->status, 200);
+
+  std::mutex mutex;
+  std::vector<std::string> received(kListeners);
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kListeners; ++i)
+    threads.emplace_back([&, i, c = client()] {
+      httplib::Headers headers = Bearer(i % 2 ? other : owner);
+      headers.emplace("Accept", "text/event-stream");
+      c->Get(hearts, headers, [&](const char* data, size_t size) {
+        std::lock_guard lock(mutex);
+        received[i].append(data, size);
+        return !stop.load();
+      });
+    });
+  const auto everyoneHas = [&](const std::string& text) {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10); std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+      std::lock_guard lock(mutex);
+      if (std::all_of(received.begin(), received.end(),
+                      [&](const std::string& r) { return r.find(text) != std::string::npos; }))
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(everyoneHas(R"("data":1})"));
+  http->set_read_timeout(1, 0);
+  EXPECT_TRUE(http->Get("/.time"));
+  ASSERT_EQ(http->Put(hearts, Bearer(owner), "2", "application/json")->status, 200);
+  EXPECT_TRUE(everyoneHas(R"("data":2})"));
+  stop = true;  // each stream ends at its next keep-alive
+  for (auto& t : threads) t.join();
 }
 
 }  // namespace

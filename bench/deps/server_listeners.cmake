@@ -1,0 +1,1 @@
+set(DEPS brisora_server_core platform_net)

@@ -1,0 +1,51 @@
+#pragma once
+// The HTTP server's task queue: a pool of threads serves connections, growing while connections
+// wait (up to a cap) and back to its size when spare threads idle. A handler that will hold its
+// connection for a listener stream calls TakeCurrentThread(): that thread leaves the pool and ends
+// with its connection, so open streams never starve plain requests. shutdown() waits for all.
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+
+namespace platform::server {
+
+class HttpWorkers : public httplib::TaskQueue {
+ public:
+  HttpWorkers(size_t poolThreads, size_t maxPoolThreads);
+  ~HttpWorkers() override;
+
+  void enqueue(std::function<void()> fn) override;
+  void shutdown() override;
+
+  // Called by a handler: the calling worker serves the rest of its connection outside the pool
+  // (no effect on a thread of no queue).
+  static void TakeCurrentThread();
+
+ private:
+  using Thread = std::list<std::thread>::iterator;
+  void Work(Thread self);
+  void Taken();
+  // With mutex_ held.
+  void GrowIfNeeded();
+  void StartThread();
+  void JoinFinished();
+
+  const size_t poolThreads_, maxPoolThreads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, ended_;
+  std::deque<std::function<void()>> tasks_;
+  std::list<std::thread> threads_;
+  std::vector<Thread> finished_;
+  size_t pooled_ = 0, idle_ = 0, alive_ = 0;
+  bool shutdown_ = false;
+};
+
+}  // namespace platform::server
