@@ -63,6 +63,9 @@ void RoomShard::AddTo(Stats& total, bool restartLongestPass) const {
   total.packetsOut += packetsOut_;
   total.messagesOut += messagesOut_;
   total.malformed += malformed_;
+  total.datagramsIn += datagramsIn_;
+  total.datagramsOut += datagramsOut_;
+  for (size_t i = 0; i < stayMs_.size(); ++i) total.stayMs[i] += stayMs_[i].load(std::memory_order_relaxed);
   uint32_t meminfo[SK_MEMINFO_VARS] = {};
   socklen_t size = sizeof meminfo;
   if (getsockopt(host_->socket, SOL_SOCKET, SO_MEMINFO, meminfo, &size) == 0 && size > SK_MEMINFO_DROPS * 4)
@@ -84,6 +87,7 @@ void RoomShard::Loop() {
   const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(kSendIntervalSeconds));
   auto next = std::chrono::steady_clock::now();
+  lastReadEnd_ = next;
   while (!stop_) {
     const auto start = std::chrono::steady_clock::now();
     Pass();
@@ -96,11 +100,38 @@ void RoomShard::Loop() {
 }
 
 void RoomShard::Pass() {
+  const uint64_t messagesBefore = messagesIn_;
   ReceiveAll();
+  const auto readEnd = std::chrono::steady_clock::now();
   rooms_->Advance();
   SendDue();
   SendClock();
   enet_host_flush(host_);
+  CountPass(readEnd, messagesBefore);
+}
+
+void RoomShard::CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore) {
+  datagramsIn_ += host_->totalReceivedPackets - lastReceived_;
+  datagramsOut_ += host_->totalSentPackets - lastSent_;
+  lastReceived_ = host_->totalReceivedPackets;
+  lastSent_ = host_->totalSentPackets;
+  // What this pass read came after the previous read ended.
+  const auto stay = std::chrono::steady_clock::now() - lastReadEnd_;
+  lastReadEnd_ = readEnd;
+  if (messagesIn_ == messagesBefore) return;
+  const auto ms = static_cast<size_t>(std::chrono::duration_cast<std::chrono::milliseconds>(stay).count());
+  stayMs_[std::min(ms, stayMs_.size() - 1)].fetch_add(messagesIn_ - messagesBefore, std::memory_order_relaxed);
+}
+
+double RoomShard::Stats::StayWithin(double share) const {
+  uint64_t total = 0;
+  for (uint64_t n : stayMs) total += n;
+  uint64_t seen = 0;
+  for (size_t i = 0; i < stayMs.size(); ++i) {
+    seen += stayMs[i];
+    if (total > 0 && seen >= share * total) return (i + 1) / 1000.0;
+  }
+  return stayMs.size() / 1000.0;
 }
 
 void RoomShard::WaitForPacket(int ms) {

@@ -4,7 +4,9 @@
 // per peer (a datagram per peer and pass, not per message). Shards of one RoomHost share its port.
 // ENet drops data in the datagram that acks the handshake (and resends it): clients ack alone.
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,8 +29,14 @@ class RoomShard {
  public:
   struct Stats {
     uint64_t packetsIn = 0, messagesIn = 0, packetsOut = 0, messagesOut = 0, malformed = 0;
+    uint64_t datagramsIn = 0, datagramsOut = 0;  // what crossed the socket, acks included
     uint64_t socketDrops = 0;  // datagrams the system dropped for a full receive buffer
     double longestPassSeconds = 0;  // since the last reading that asked to restart it
+    // Messages by how long they stayed at most (whole milliseconds, the last bucket holds the
+    // rest): from the end of the read before the one that took them to the flush after it.
+    std::array<uint64_t, 256> stayMs{};
+    // The stay that `share` (0..1) of the messages stayed within, in seconds (bucket bound).
+    double StayWithin(double share) const;
   };
 
   static constexpr double kSendIntervalSeconds = 0.008;
@@ -66,6 +74,7 @@ class RoomShard {
   void Refuse(Peer& p, const char* why);
   void SendDue();
   void SendClock();
+  void CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore);
 
   ENetHost* host_;
   std::shared_ptr<platform::rooms::RoomServer> rooms_;
@@ -77,6 +86,10 @@ class RoomShard {
   std::vector<uint8_t> packet_;
   double lastClock_ = 0;
   std::atomic<uint64_t> packetsIn_{0}, messagesIn_{0}, packetsOut_{0}, messagesOut_{0}, malformed_{0};
+  std::atomic<uint64_t> datagramsIn_{0}, datagramsOut_{0};
+  std::array<std::atomic<uint64_t>, std::tuple_size_v<decltype(Stats::stayMs)>> stayMs_{};
+  uint32_t lastReceived_ = 0, lastSent_ = 0;  // the host's 32-bit counters at the last pass
+  std::chrono::steady_clock::time_point lastReadEnd_;
   mutable std::atomic<double> longestPass_{0};
   std::thread thread_;  // last: starts once the rest is built
 };
