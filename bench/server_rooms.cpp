@@ -279,6 +279,7 @@ BENCHMARK(BM_ServerRooms)
     ->Args({50, 60, 1})
     ->Args({50, 0, 2})
     ->Args({50, 60, 2})
+    ->Args({50, 60, 4})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -3,9 +3,12 @@
 #include <enet/enet.h>
 
 #include <linux/sock_diag.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +27,7 @@ namespace {
 
 constexpr double kClockEverySeconds = 1.0;
 constexpr int kIdleWaitMs = 100;  // no peers: a connection attempt wakes the loop
+constexpr int kQuietMs = static_cast<int>(RoomShard::kQuietSeconds * 1000);
 constexpr int kMaxServiceCalls = 64;  // a flood still leaves the pass to send
 constexpr enet_uint32 kDatagramsPerServiceCall = 256;
 
@@ -39,22 +43,41 @@ std::string AddressOf(const ENetAddress& a) {
 
 RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms,
                      const BackendGateway* gateway)
-    : host_(host), rooms_(std::move(rooms)), gateway_(gateway) {
+    : host_(host), rooms_(std::move(rooms)), gateway_(gateway), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
   host_->intercept = &RoomShard::Intercept;
+}
+
+RoomShard::~RoomShard() {
+  Halt();
+  for (auto& [peer, p] : peers_) enet_peer_disconnect_now(peer, 0);
+  enet_host_flush(host_);
+  enet_host_destroy(host_);
+  for (auto& [peer, p] : peers_)
+    if (p->conn) rooms_->Close(p->conn);
+  if (wakeFd_ >= 0) close(wakeFd_);
+}
+
+void RoomShard::Start(std::vector<RoomShard*> siblings) {
+  siblings_ = std::move(siblings);
   thread_ = std::thread([this] {
     pthread_setname_np(pthread_self(), "room-host");
     Loop();
   });
 }
 
-RoomShard::~RoomShard() {
+void RoomShard::Halt() {
   stop_ = true;
+  Wake();
   if (thread_.joinable()) thread_.join();
-  for (auto& [peer, p] : peers_) enet_peer_disconnect_now(peer, 0);
-  enet_host_flush(host_);
-  enet_host_destroy(host_);
-  for (auto& [peer, p] : peers_)
-    if (p->conn) rooms_->Close(p->conn);
+}
+
+void RoomShard::Wake() {
+  const uint64_t one = 1;
+  if (wakeFd_ >= 0) [[maybe_unused]] auto n = write(wakeFd_, &one, sizeof one);
+}
+
+void RoomShard::WakeSiblings() {
+  for (RoomShard* s : siblings_) s->Wake();
 }
 
 void RoomShard::AddTo(Stats& total, bool restartLongestPass) const {
@@ -84,26 +107,38 @@ double RoomShard::cpuSeconds() const {
 }
 
 void RoomShard::Loop() {
-  const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(kSendIntervalSeconds));
-  auto next = std::chrono::steady_clock::now();
-  lastReadEnd_ = next;
+  lastReadEnd_ = std::chrono::steady_clock::now();
   while (!stop_) {
+    WaitForWork();
+    if (stop_) break;
     const auto start = std::chrono::steady_clock::now();
+    lastPass_ = start;
     Pass();
-    const auto now = std::chrono::steady_clock::now();
-    longestPass_ = std::max(longestPass_.load(), std::chrono::duration<double>(now - start).count());
-    next = std::max(next + interval, now);  // a late pass does not bunch the next ones
-    if (peers_.empty()) WaitForPacket(kIdleWaitMs);
-    else std::this_thread::sleep_until(next);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    longestPass_ = std::max(longestPass_.load(), took);
   }
+}
+
+void RoomShard::WaitForWork() {
+  pollfd fds[2] = {{host_->socket, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+  if (poll(fds, 2, peers_.empty() ? kIdleWaitMs : kQuietMs) <= 0) return;
+  // What comes over the next moments joins this pass: a pass per datagram would cost more than it
+  // saves.
+  std::this_thread::sleep_until(lastPass_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                std::chrono::duration<double>(kGapSeconds)));
+  if (!(fds[1].revents & POLLIN)) return;
+  uint64_t count;
+  [[maybe_unused]] auto n = read(wakeFd_, &count, sizeof count);
 }
 
 void RoomShard::Pass() {
   const uint64_t messagesBefore = messagesIn_;
   ReceiveAll();
   const auto readEnd = std::chrono::steady_clock::now();
+  const bool handed = !inbound_.empty();
+  HandOver();
   rooms_->Advance();
+  if (handed) WakeSiblings();  // their peers may have messages from this pass
   SendDue();
   SendClock();
   enet_host_flush(host_);
@@ -134,11 +169,6 @@ double RoomShard::Stats::StayWithin(double share) const {
   return stayMs.size() / 1000.0;
 }
 
-void RoomShard::WaitForPacket(int ms) {
-  enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-  enet_socket_wait(host_->socket, &condition, static_cast<enet_uint32>(ms));
-}
-
 void RoomShard::ReceiveAll() {
   // Each service call reads up to 256 datagrams and walks every peer slot twice. Without an event
   // to fill, ENet queues what they bring; a peer whose handshake just ended only takes data once
@@ -152,6 +182,12 @@ void RoomShard::ReceiveAll() {
   }
   servicing = nullptr;
   DispatchQueued();
+}
+
+void RoomShard::HandOver() {
+  if (inbound_.empty()) return;
+  rooms_->SendMany(inbound_);
+  inbound_.clear();
 }
 
 int RoomShard::Intercept(ENetHost*, ENetEvent*) {
@@ -214,6 +250,7 @@ void RoomShard::OnHello(Peer& p, const uint8_t* data, size_t size) {
     }
   }
   p.conn = rooms_->Open(std::move(account));
+  linksStale_ = true;
   Log::Info("room connection " + std::to_string(p.conn) + " from " + p.address + " (" + who + ")");
   lastClock_ = -kClockEverySeconds;  // a clock reading goes out at once
 }
@@ -227,12 +264,13 @@ void RoomShard::OnReceive(Peer& p, const uint8_t* data, size_t size) {
     return OnHello(p, data, size);
   }
   if (type != RoomPacket::kMessages) return Refuse(p, "unexpected packet");
-  in_.Clear();
+  const size_t before = p.in.size();
   // Each decoded message trades storage with a queue slot: nothing is copied.
   const bool ok = RoomPacket::ReadMessages({data, size}, scratch_, rooms_->settings().limits,
-                                           [this](Message& m) { std::swap(in_.Push(0, 0), m); });
-  messagesIn_ += in_.size();
-  rooms_->Send(p.conn, in_);  // what came before a malformed message still counts
+                                           [&p](Message& m) { std::swap(p.in.Push(0, 0), m); });
+  messagesIn_ += p.in.size() - before;
+  // What came before a malformed message still counts.
+  if (before == 0 && !p.in.empty()) inbound_.push_back({p.conn, &p.in});
   if (!ok) Refuse(p, "malformed room message");
 }
 
@@ -240,14 +278,23 @@ void RoomShard::OnDisconnect(ENetPeer* peer) {
   auto it = peers_.find(peer);
   if (it == peers_.end()) return;
   Log::Info("room connection " + std::to_string(it->second->conn) + " from " + it->second->address + " closed");
+  HandOver();  // what it sent before it went still counts, and inbound_ holds no pointer into it
   if (it->second->conn) rooms_->Close(it->second->conn);
   peers_.erase(it);
+  linksStale_ = true;
+}
+
+void RoomShard::RebuildLinks() {
+  links_.clear();
+  for (auto& [peer, p] : peers_)
+    if (p->conn) links_.push_back({p->conn, &p->out});
+  linksStale_ = false;
 }
 
 void RoomShard::SendDue() {
+  if (linksStale_) RebuildLinks();
+  rooms_->ReceiveMany(links_);
   for (auto& [peer, p] : peers_) {
-    if (!p->conn) continue;
-    rooms_->Receive(p->conn, p->out);
     if (p->out.empty()) continue;
     RoomPacket::BeginMessages(packet_);
     size_t count = 0;

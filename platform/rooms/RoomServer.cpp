@@ -52,6 +52,15 @@ void RoomServer::Close(uint32_t id) {
 
 bool RoomServer::Send(uint32_t id, MessageQueue& out) {
   std::lock_guard lock(mutex_);
+  return SendLocked(id, out);
+}
+
+void RoomServer::SendMany(std::span<const LinkQueue> out) {
+  std::lock_guard lock(mutex_);
+  for (const LinkQueue& q : out) SendLocked(q.conn, *q.queue);
+}
+
+bool RoomServer::SendLocked(uint32_t id, MessageQueue& out) {
   ServerConnection* conn = Find(id);
   if (!conn || conn->closed) {
     out.Clear();
@@ -119,6 +128,15 @@ bool RoomServer::TakeToken(ServerConnection& conn) {
 
 bool RoomServer::Receive(uint32_t id, MessageQueue& in) {
   std::lock_guard lock(mutex_);
+  return ReceiveLocked(id, in);
+}
+
+void RoomServer::ReceiveMany(std::span<const LinkQueue> in) {
+  std::lock_guard lock(mutex_);
+  for (const LinkQueue& q : in) ReceiveLocked(q.conn, *q.queue);
+}
+
+bool RoomServer::ReceiveLocked(uint32_t id, MessageQueue& in) {
   ServerConnection* conn = Find(id);
   if (!conn) return false;
   while (!conn->downlink.empty() && conn->downlink.front().due <= now_) {
