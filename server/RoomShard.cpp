@@ -298,12 +298,29 @@ void RoomShard::SendDue() {
     if (p->out.empty()) continue;
     RoomPacket::BeginMessages(packet_);
     size_t count = 0;
-    for (; !p->out.empty(); p->out.PopFront(), ++count) RoomPacket::AppendMessage(p->out.front().msg, packet_);
+    for (; !p->out.empty(); p->out.PopFront(), ++count) Append(p->out.front());
     ENetPacket* packet = enet_packet_create(packet_.data(), packet_.size(), ENET_PACKET_FLAG_RELIABLE);
     if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
     ++packetsOut_;
     messagesOut_ += count;
   }
+  relays_.clear();
+  relayBytes_.clear();
+  relayHeld_.clear();
+}
+
+void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e) {
+  if (!e.shared) return RoomPacket::AppendMessage(e.msg, packet_);
+  // A relay is encoded once a pass, however many of this shard's peers receive it.
+  auto [it, added] = relays_.try_emplace(e.shared.get());
+  if (added) {
+    it->second.first = relayBytes_.size();
+    RoomPacket::AppendMessage(*e.shared, relayBytes_);
+    it->second.second = relayBytes_.size() - it->second.first;
+    relayHeld_.push_back(e.shared);  // no other message takes its address during the pass
+  }
+  const auto from = relayBytes_.begin() + static_cast<ptrdiff_t>(it->second.first);
+  packet_.insert(packet_.end(), from, from + static_cast<ptrdiff_t>(it->second.second));
 }
 
 void RoomShard::SendClock() {

@@ -86,6 +86,7 @@ class RoomShard {
   void OnDisconnect(ENetPeer* peer);
   void Refuse(Peer& p, const char* why);
   void SendDue();
+  void Append(const platform::rooms::MessageQueue::Envelope& e);
   void SendClock();
   void CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore);
 
@@ -101,6 +102,10 @@ class RoomShard {
   bool linksStale_ = false;
   platform::rooms::Message scratch_;
   std::vector<uint8_t> packet_;
+  // This pass's relays as encoded: where each one's bytes are in relayBytes_.
+  std::unordered_map<const platform::rooms::Message*, std::pair<size_t, size_t>> relays_;
+  std::vector<uint8_t> relayBytes_;
+  std::vector<std::shared_ptr<const platform::rooms::Message>> relayHeld_;
   double lastClock_ = 0;
   std::chrono::steady_clock::time_point lastPass_;
   std::atomic<uint64_t> packetsIn_{0}, messagesIn_{0}, packetsOut_{0}, messagesOut_{0}, malformed_{0};

@@ -70,6 +70,8 @@ class RoomServer : public RoomLink {
     MessageQueue* queue = nullptr;
   };
   // Send and Receive for several connections under one lock (a transport thread's whole pass).
+  // ReceiveMany leaves a message that several receivers share in Envelope::shared (read each one
+  // through Envelope::message()); Receive copies it into the envelope's own message.
   void SendMany(std::span<const LinkQueue> out);
   void ReceiveMany(std::span<const LinkQueue> in);
 
@@ -92,7 +94,7 @@ class RoomServer : public RoomLink {
   double ReadClock() const;
   ServerConnection* Find(uint32_t id) const;
   bool SendLocked(uint32_t id, MessageQueue& out);
-  bool ReceiveLocked(uint32_t id, MessageQueue& in);
+  bool ReceiveLocked(uint32_t id, MessageQueue& in, bool keepShared);
   void Schedule(const ServerConnection& conn, double time);
   void HandleDue();
   bool TakeToken(ServerConnection& conn);
