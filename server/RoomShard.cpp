@@ -88,6 +88,7 @@ void RoomShard::AddTo(Stats& total, bool restartLongestPass) const {
   total.malformed += malformed_;
   total.datagramsIn += datagramsIn_;
   total.datagramsOut += datagramsOut_;
+  total.passes += passes_;
   for (size_t i = 0; i < stayMs_.size(); ++i) total.stayMs[i] += stayMs_[i].load(std::memory_order_relaxed);
   uint32_t meminfo[SK_MEMINFO_VARS] = {};
   socklen_t size = sizeof meminfo;
@@ -150,6 +151,7 @@ void RoomShard::CountPass(std::chrono::steady_clock::time_point readEnd, uint64_
   datagramsOut_ += host_->totalSentPackets - lastSent_;
   lastReceived_ = host_->totalReceivedPackets;
   lastSent_ = host_->totalSentPackets;
+  ++passes_;
   // What this pass read came after the previous read ended.
   const auto stay = std::chrono::steady_clock::now() - lastReadEnd_;
   lastReadEnd_ = readEnd;

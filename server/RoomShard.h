@@ -31,6 +31,7 @@ class RoomShard {
   struct Stats {
     uint64_t packetsIn = 0, messagesIn = 0, packetsOut = 0, messagesOut = 0, malformed = 0;
     uint64_t datagramsIn = 0, datagramsOut = 0;  // what crossed the socket, acks included
+    uint64_t passes = 0;
     uint64_t socketDrops = 0;  // datagrams the system dropped for a full receive buffer
     double longestPassSeconds = 0;  // since the last reading that asked to restart it
     // Messages by how long they stayed at most (whole milliseconds, the last bucket holds the
@@ -109,7 +110,7 @@ class RoomShard {
   double lastClock_ = 0;
   std::chrono::steady_clock::time_point lastPass_;
   std::atomic<uint64_t> packetsIn_{0}, messagesIn_{0}, packetsOut_{0}, messagesOut_{0}, malformed_{0};
-  std::atomic<uint64_t> datagramsIn_{0}, datagramsOut_{0};
+  std::atomic<uint64_t> datagramsIn_{0}, datagramsOut_{0}, passes_{0};
   std::array<std::atomic<uint64_t>, std::tuple_size_v<decltype(Stats::stayMs)>> stayMs_{};
   uint32_t lastReceived_ = 0, lastSent_ = 0;  // the host's 32-bit counters at the last pass
   std::chrono::steady_clock::time_point lastReadEnd_;
