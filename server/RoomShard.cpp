@@ -28,6 +28,7 @@ namespace {
 constexpr double kClockEverySeconds = 1.0;
 constexpr int kIdleWaitMs = 100;  // no peers: a connection attempt wakes the loop
 constexpr int kQuietMs = static_cast<int>(RoomShard::kQuietSeconds * 1000);
+constexpr auto kQuiet = std::chrono::milliseconds(kQuietMs);
 constexpr int kMaxServiceCalls = 64;  // a flood still leaves the pass to send
 constexpr enet_uint32 kDatagramsPerServiceCall = 256;
 
@@ -110,37 +111,44 @@ double RoomShard::cpuSeconds() const {
 void RoomShard::Loop() {
   lastReadEnd_ = std::chrono::steady_clock::now();
   while (!stop_) {
-    WaitForWork();
+    const bool sendAll = WaitForWork();
     if (stop_) break;
     const auto start = std::chrono::steady_clock::now();
     lastPass_ = start;
-    Pass();
+    Pass(sendAll || start - lastSendAll_ >= kQuiet);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     longestPass_ = std::max(longestPass_.load(), took);
   }
 }
 
-void RoomShard::WaitForWork() {
+bool RoomShard::WaitForWork() {
   pollfd fds[2] = {{host_->socket, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-  if (poll(fds, 2, peers_.empty() ? kIdleWaitMs : kQuietMs) <= 0) return;
+  if (poll(fds, 2, peers_.empty() ? kIdleWaitMs : kQuietMs) <= 0) return true;
   // What comes over the next moments joins this pass: a pass per datagram would cost more than it
   // saves.
   std::this_thread::sleep_until(lastPass_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                 std::chrono::duration<double>(kGapSeconds)));
-  if (!(fds[1].revents & POLLIN)) return;
+  if (!(fds[1].revents & POLLIN)) return false;
   uint64_t count;
   [[maybe_unused]] auto n = read(wakeFd_, &count, sizeof count);
+  return true;
 }
 
-void RoomShard::Pass() {
+void RoomShard::Pass(bool sendAll) {
   const uint64_t messagesBefore = messagesIn_;
   ReceiveAll();
   const auto readEnd = std::chrono::steady_clock::now();
-  const bool handed = !inbound_.empty();
+  moved_ = moved_ || !inbound_.empty();
   HandOver();
   rooms_->Advance();
-  if (handed) WakeSiblings();  // their peers may have messages from this pass
-  SendDue();
+  // Only what this pass moved, a sibling's wake or the clock (delayed messages) brings peers
+  // messages: a pass that read acks alone skips the walk over every connection.
+  if (moved_) WakeSiblings();
+  if (moved_ || sendAll) {
+    SendDue();
+    lastSendAll_ = readEnd;
+  }
+  moved_ = false;
   SendClock();
   enet_host_flush(host_);
   CountPass(readEnd, messagesBefore);
@@ -253,6 +261,7 @@ void RoomShard::OnHello(Peer& p, const uint8_t* data, size_t size) {
   }
   p.conn = rooms_->Open(std::move(account));
   linksStale_ = true;
+  moved_ = true;
   Log::Info("room connection " + std::to_string(p.conn) + " from " + p.address + " (" + who + ")");
   lastClock_ = -kClockEverySeconds;  // a clock reading goes out at once
 }
@@ -284,6 +293,7 @@ void RoomShard::OnDisconnect(ENetPeer* peer) {
   if (it->second->conn) rooms_->Close(it->second->conn);
   peers_.erase(it);
   linksStale_ = true;
+  moved_ = true;
 }
 
 void RoomShard::RebuildLinks() {

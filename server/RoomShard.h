@@ -72,8 +72,9 @@ class RoomShard {
   };
 
   void Loop();
-  void WaitForWork();
-  void Pass();
+  // True when a sibling woke the shard or the quiet time passed: every peer is to be looked at.
+  bool WaitForWork();
+  void Pass(bool sendAll);
   void ReceiveAll();
   void HandOver();
   void WakeSiblings();
@@ -108,7 +109,8 @@ class RoomShard {
   std::vector<uint8_t> relayBytes_;
   std::vector<std::shared_ptr<const platform::rooms::Message>> relayHeld_;
   double lastClock_ = 0;
-  std::chrono::steady_clock::time_point lastPass_;
+  std::chrono::steady_clock::time_point lastPass_, lastSendAll_;
+  bool moved_ = false;  // this pass changed what the RoomServer holds
   std::atomic<uint64_t> packetsIn_{0}, messagesIn_{0}, packetsOut_{0}, messagesOut_{0}, malformed_{0};
   std::atomic<uint64_t> datagramsIn_{0}, datagramsOut_{0}, passes_{0};
   std::array<std::atomic<uint64_t>, std::tuple_size_v<decltype(Stats::stayMs)>> stayMs_{};

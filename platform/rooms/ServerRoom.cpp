@@ -46,7 +46,7 @@ void ServerRoom::Broadcast(const Message& m, const ServerConnection* except) {
   std::shared_ptr<const Message> shared;
   for (const Actor& a : actors_) {
     if (a.conn == except) continue;
-    if (!shared) shared = std::make_shared<const Message>(m);
+    if (!shared) shared = relays_.Copy(m);
     a.conn->DeliverShared(shared, now_);
   }
 }
