@@ -29,6 +29,7 @@ constexpr double kClockEverySeconds = 1.0;
 constexpr int kIdleWaitMs = 100;  // no peers: a connection attempt wakes the loop
 constexpr int kQuietMs = static_cast<int>(RoomShard::kQuietSeconds * 1000);
 constexpr auto kQuiet = std::chrono::milliseconds(kQuietMs);
+constexpr auto kGap = std::chrono::microseconds(static_cast<int>(RoomShard::kGapSeconds * 1e6));
 constexpr int kMaxServiceCalls = 64;  // a flood still leaves the pass to send
 constexpr enet_uint32 kDatagramsPerServiceCall = 256;
 
@@ -123,15 +124,13 @@ void RoomShard::Loop() {
 
 bool RoomShard::WaitForWork() {
   pollfd fds[2] = {{host_->socket, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-  if (poll(fds, 2, peers_.empty() ? kIdleWaitMs : kQuietMs) <= 0) return true;
+  const bool quiet = poll(fds, 2, peers_.empty() ? kIdleWaitMs : kQuietMs) <= 0;
   // What comes over the next moments joins this pass: a pass per datagram would cost more than it
   // saves.
-  std::this_thread::sleep_until(lastPass_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                std::chrono::duration<double>(kGapSeconds)));
-  if (!(fds[1].revents & POLLIN)) return false;
+  if (!quiet) std::this_thread::sleep_until(lastPass_ + kGap);
   uint64_t count;
-  [[maybe_unused]] auto n = read(wakeFd_, &count, sizeof count);
-  return true;
+  const bool woken = read(wakeFd_, &count, sizeof count) == sizeof count;  // also while it slept
+  return quiet || woken;
 }
 
 void RoomShard::Pass(bool sendAll) {
@@ -171,10 +170,11 @@ void RoomShard::CountPass(std::chrono::steady_clock::time_point readEnd, uint64_
 double RoomShard::Stats::StayWithin(double share) const {
   uint64_t total = 0;
   for (uint64_t n : stayMs) total += n;
+  if (total == 0) return 0;
   uint64_t seen = 0;
   for (size_t i = 0; i < stayMs.size(); ++i) {
     seen += stayMs[i];
-    if (total > 0 && seen >= share * total) return (i + 1) / 1000.0;
+    if (seen >= share * total) return (i + 1) / 1000.0;
   }
   return stayMs.size() / 1000.0;
 }
