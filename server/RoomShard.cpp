@@ -143,13 +143,14 @@ void RoomShard::Pass(bool sendAll) {
   // Only what this pass moved, a sibling's wake or the clock (delayed messages) brings peers
   // messages: a pass that read acks alone skips the walk over every connection.
   if (moved_) WakeSiblings();
-  if (moved_ || sendAll) {
+  const bool sending = moved_ || sendAll;
+  if (sending) {
     SendDue();
     lastSendAll_ = readEnd;
   }
   moved_ = false;
-  SendClock();
-  enet_host_flush(host_);
+  // The service call sent the acks already; a flush walks every peer slot again.
+  if (SendClock() || sending) enet_host_flush(host_);
   CountPass(readEnd, messagesBefore);
 }
 
@@ -335,9 +336,9 @@ void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e) {
   packet_.insert(packet_.end(), from, from + static_cast<ptrdiff_t>(it->second.second));
 }
 
-void RoomShard::SendClock() {
+bool RoomShard::SendClock() {
   const double now = rooms_->Now();
-  if (now - lastClock_ < kClockEverySeconds) return;
+  if (now - lastClock_ < kClockEverySeconds) return false;
   lastClock_ = now;
   RoomPacket::Clock(now, packet_);
   for (auto& [peer, p] : peers_) {
@@ -345,6 +346,7 @@ void RoomShard::SendClock() {
     ENetPacket* packet = enet_packet_create(packet_.data(), packet_.size(), 0);
     if (enet_peer_send(peer, 1, packet) != 0) enet_packet_destroy(packet);
   }
+  return true;
 }
 
 }  // namespace platform::server

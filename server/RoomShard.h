@@ -89,7 +89,8 @@ class RoomShard {
   void Refuse(Peer& p, const char* why);
   void SendDue();
   void Append(const platform::rooms::MessageQueue::Envelope& e);
-  void SendClock();
+  // True when it queued a clock reading.
+  bool SendClock();
   void CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore);
 
   ENetHost* host_;
