@@ -1,6 +1,9 @@
 // The room service of brisora-server over real loopback sockets: rooms of 15 clients, each room
 // sending 500 remote calls a second to the others. Reports the server thread's CPU per message
-// (in and out), its share of one core, and the delivery delay (send to receipt) at p50 and p99.
+// (in and out), its share of one core, and the delivery delay (send to receipt) at p50 and p99,
+// with its parts: how long the server held a message at most (server_stay, from the end of the
+// read before the one that took it to the flush that sent it on) and how late the clients' frames
+// ran (client_late; a frame that runs late delays what it reads).
 // Each client has its own link (socket), as each player's game has. Clients pump their link
 // continuously (the transport's own delay) or at 60 frames a second as the game does (the delay
 // then includes the wait for the receiver's next frame). The clients' own CPU and the datagrams
@@ -75,7 +78,7 @@ struct Client {
 // One room's clients, driven by one thread.
 struct RoomClients {
   std::vector<Client> clients;
-  std::vector<double> delays;
+  std::vector<double> delays, lateness;
   uint64_t sent = 0;
   MessageQueue out, in;
   double nextFrame = 0;
@@ -103,7 +106,9 @@ class Load {
 
   // One second of load; the delays of what arrived go to `delays`.
   // `send` false: the clients only pump their links. Adds the client threads' CPU to `clientCpu`.
-  void RunSecond(std::vector<double>& delays, uint64_t& sent, double& clientCpu, bool send = true) {
+  // The clients' frame lateness goes to `lateness`.
+  void RunSecond(std::vector<double>& delays, std::vector<double>& lateness, uint64_t& sent, double& clientCpu,
+                 bool send = true) {
     const double end = Now() + 1.0;
     std::vector<std::thread> threads;
     std::atomic<double> cpu{0};
@@ -115,6 +120,7 @@ class Load {
             RoomClients& room = rooms_[r];
             const double now = Now();
             if (now < room.nextFrame) continue;
+            if (room.nextFrame > 0) room.lateness.push_back(now - room.nextFrame);
             room.nextFrame = room.nextFrame == 0 ? now + frame_ * r / rooms_.size() : room.nextFrame + frame_;
             if (room.nextFrame < now - 0.1) room.nextFrame = now;
             Drive(room, send);
@@ -128,6 +134,8 @@ class Load {
     for (auto& room : rooms_) {
       delays.insert(delays.end(), room.delays.begin(), room.delays.end());
       room.delays.clear();
+      lateness.insert(lateness.end(), room.lateness.begin(), room.lateness.end());
+      room.lateness.clear();
       sent += room.sent;
       room.sent = 0;
     }
@@ -206,6 +214,13 @@ struct Measure {
     state.counters["udp_drops_per_s"] = static_cast<double>(UdpReceiveBufferErrors() - drops_) / seconds;
     state.counters["server_drops_per_s"] = static_cast<double>(after.socketDrops - stats_.socketDrops) / seconds;
     state.counters["longest_pass_ms"] = after.longestPassSeconds * 1e3;
+    state.counters["datagrams_in_per_s"] = static_cast<double>(after.datagramsIn - stats_.datagramsIn) / seconds;
+    state.counters["datagrams_out_per_s"] = static_cast<double>(after.datagramsOut - stats_.datagramsOut) / seconds;
+    state.counters["passes_per_s"] = static_cast<double>(after.passes - stats_.passes) / seconds;
+    auto stays = after;
+    for (size_t i = 0; i < stays.stayMs.size(); ++i) stays.stayMs[i] -= stats_.stayMs[i];
+    state.counters["server_stay_p50_ms"] = stays.StayWithin(0.50) * 1e3;
+    state.counters["server_stay_p99_ms"] = stays.StayWithin(0.99) * 1e3;
   }
 
  private:
@@ -215,25 +230,31 @@ struct Measure {
   uint64_t drops_;
 };
 
+double Percentile(std::vector<double>& values, double p) {
+  if (values.empty()) return 0;
+  const auto at = values.begin() + static_cast<ptrdiff_t>(p * (values.size() - 1));
+  std::nth_element(values.begin(), at, values.end());
+  return *at;
+}
+
 void BM_ServerRooms(benchmark::State& state) {
   Load load(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
   if (!load.ok()) {
     state.SkipWithError("the clients did not all join");
     return;
   }
-  std::vector<double> delays;
+  std::vector<double> delays, lateness;
   uint64_t sent = 0;
   double clientCpu = 0;
   const Measure measure(load);
-  for (auto _ : state) load.RunSecond(delays, sent, clientCpu);
+  for (auto _ : state) load.RunSecond(delays, lateness, sent, clientCpu);
   measure.Report(state, clientCpu);
   const double seconds = static_cast<double>(state.iterations());
-  std::sort(delays.begin(), delays.end());
-  auto pct = [&](double p) { return delays.empty() ? 0.0 : delays[static_cast<size_t>(p * (delays.size() - 1))]; };
   state.counters["sent_per_s"] = static_cast<double>(sent) / seconds;
   state.counters["delivered_per_s"] = static_cast<double>(delays.size()) / seconds;
-  state.counters["p50_ms"] = pct(0.50) * 1e3;
-  state.counters["p99_ms"] = pct(0.99) * 1e3;
+  state.counters["p50_ms"] = Percentile(delays, 0.50) * 1e3;
+  state.counters["p99_ms"] = Percentile(delays, 0.99) * 1e3;
+  state.counters["client_late_p99_ms"] = Percentile(lateness, 0.99) * 1e3;
 }
 
 void BM_ServerIdle(benchmark::State& state) {
@@ -242,11 +263,11 @@ void BM_ServerIdle(benchmark::State& state) {
     state.SkipWithError("the clients did not all join");
     return;
   }
-  std::vector<double> delays;
+  std::vector<double> delays, lateness;
   uint64_t sent = 0;
   double clientCpu = 0;
   const Measure measure(load);
-  for (auto _ : state) load.RunSecond(delays, sent, clientCpu, false);
+  for (auto _ : state) load.RunSecond(delays, lateness, sent, clientCpu, false);
   measure.Report(state, clientCpu);
 }
 BENCHMARK(BM_ServerIdle)->ArgNames({"rooms"})->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -259,6 +280,7 @@ BENCHMARK(BM_ServerRooms)
     ->Args({50, 60, 1})
     ->Args({50, 0, 2})
     ->Args({50, 60, 2})
+    ->Args({50, 60, 4})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -60,10 +60,19 @@ platform::data::Status RoomHost::Start(const std::string& host, int port, size_t
   }
   port_ = address.port;
   for (ENetHost* h : hosts) shards_.push_back(std::make_unique<RoomShard>(h, rooms_, gateway_));
+  for (auto& shard : shards_) {
+    std::vector<RoomShard*> siblings;
+    for (auto& other : shards_)
+      if (other != shard) siblings.push_back(other.get());
+    shard->Start(std::move(siblings));
+  }
   return {};
 }
 
-void RoomHost::Stop() { shards_.clear(); }
+void RoomHost::Stop() {
+  for (auto& shard : shards_) shard->Halt();  // none wakes a sibling that is gone
+  shards_.clear();
+}
 
 RoomHost::Stats RoomHost::stats(bool restartLongestPass) const {
   Stats total;

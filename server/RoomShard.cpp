@@ -3,9 +3,12 @@
 #include <enet/enet.h>
 
 #include <linux/sock_diag.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +27,9 @@ namespace {
 
 constexpr double kClockEverySeconds = 1.0;
 constexpr int kIdleWaitMs = 100;  // no peers: a connection attempt wakes the loop
+constexpr int kQuietMs = static_cast<int>(RoomShard::kQuietSeconds * 1000);
+constexpr auto kQuiet = std::chrono::milliseconds(kQuietMs);
+constexpr auto kGap = std::chrono::microseconds(static_cast<int>(RoomShard::kGapSeconds * 1e6));
 constexpr int kMaxServiceCalls = 64;  // a flood still leaves the pass to send
 constexpr enet_uint32 kDatagramsPerServiceCall = 256;
 
@@ -39,22 +45,41 @@ std::string AddressOf(const ENetAddress& a) {
 
 RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms,
                      const BackendGateway* gateway)
-    : host_(host), rooms_(std::move(rooms)), gateway_(gateway) {
+    : host_(host), rooms_(std::move(rooms)), gateway_(gateway), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
   host_->intercept = &RoomShard::Intercept;
+}
+
+RoomShard::~RoomShard() {
+  Halt();
+  for (auto& [peer, p] : peers_) enet_peer_disconnect_now(peer, 0);
+  enet_host_flush(host_);
+  enet_host_destroy(host_);
+  for (auto& [peer, p] : peers_)
+    if (p->conn) rooms_->Close(p->conn);
+  if (wakeFd_ >= 0) close(wakeFd_);
+}
+
+void RoomShard::Start(std::vector<RoomShard*> siblings) {
+  siblings_ = std::move(siblings);
   thread_ = std::thread([this] {
     pthread_setname_np(pthread_self(), "room-host");
     Loop();
   });
 }
 
-RoomShard::~RoomShard() {
+void RoomShard::Halt() {
   stop_ = true;
+  Wake();
   if (thread_.joinable()) thread_.join();
-  for (auto& [peer, p] : peers_) enet_peer_disconnect_now(peer, 0);
-  enet_host_flush(host_);
-  enet_host_destroy(host_);
-  for (auto& [peer, p] : peers_)
-    if (p->conn) rooms_->Close(p->conn);
+}
+
+void RoomShard::Wake() {
+  const uint64_t one = 1;
+  if (wakeFd_ >= 0) [[maybe_unused]] auto n = write(wakeFd_, &one, sizeof one);
+}
+
+void RoomShard::WakeSiblings() {
+  for (RoomShard* s : siblings_) s->Wake();
 }
 
 void RoomShard::AddTo(Stats& total, bool restartLongestPass) const {
@@ -63,6 +88,10 @@ void RoomShard::AddTo(Stats& total, bool restartLongestPass) const {
   total.packetsOut += packetsOut_;
   total.messagesOut += messagesOut_;
   total.malformed += malformed_;
+  total.datagramsIn += datagramsIn_;
+  total.datagramsOut += datagramsOut_;
+  total.passes += passes_;
+  for (size_t i = 0; i < stayMs_.size(); ++i) total.stayMs[i] += stayMs_[i].load(std::memory_order_relaxed);
   uint32_t meminfo[SK_MEMINFO_VARS] = {};
   socklen_t size = sizeof meminfo;
   if (getsockopt(host_->socket, SOL_SOCKET, SO_MEMINFO, meminfo, &size) == 0 && size > SK_MEMINFO_DROPS * 4)
@@ -81,31 +110,74 @@ double RoomShard::cpuSeconds() const {
 }
 
 void RoomShard::Loop() {
-  const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(kSendIntervalSeconds));
-  auto next = std::chrono::steady_clock::now();
+  lastReadEnd_ = std::chrono::steady_clock::now();
   while (!stop_) {
+    const bool sendAll = WaitForWork();
+    if (stop_) break;
     const auto start = std::chrono::steady_clock::now();
-    Pass();
-    const auto now = std::chrono::steady_clock::now();
-    longestPass_ = std::max(longestPass_.load(), std::chrono::duration<double>(now - start).count());
-    next = std::max(next + interval, now);  // a late pass does not bunch the next ones
-    if (peers_.empty()) WaitForPacket(kIdleWaitMs);
-    else std::this_thread::sleep_until(next);
+    lastPass_ = start;
+    Pass(sendAll || start - lastSendAll_ >= kQuiet);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    longestPass_ = std::max(longestPass_.load(), took);
   }
 }
 
-void RoomShard::Pass() {
-  ReceiveAll();
-  rooms_->Advance();
-  SendDue();
-  SendClock();
-  enet_host_flush(host_);
+bool RoomShard::WaitForWork() {
+  pollfd fds[2] = {{host_->socket, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+  const bool quiet = poll(fds, 2, peers_.empty() ? kIdleWaitMs : kQuietMs) <= 0;
+  // What comes over the next moments joins this pass: a pass per datagram would cost more than it
+  // saves.
+  if (!quiet) std::this_thread::sleep_until(lastPass_ + kGap);
+  uint64_t count;
+  const bool woken = read(wakeFd_, &count, sizeof count) == sizeof count;  // also while it slept
+  return quiet || woken;
 }
 
-void RoomShard::WaitForPacket(int ms) {
-  enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-  enet_socket_wait(host_->socket, &condition, static_cast<enet_uint32>(ms));
+void RoomShard::Pass(bool sendAll) {
+  const uint64_t messagesBefore = messagesIn_;
+  ReceiveAll();
+  const auto readEnd = std::chrono::steady_clock::now();
+  moved_ = moved_ || !inbound_.empty();
+  HandOver();
+  rooms_->Advance();
+  // Only what this pass moved, a sibling's wake or the clock (delayed messages) brings peers
+  // messages: a pass that read acks alone skips the walk over every connection.
+  if (moved_) WakeSiblings();
+  const bool sending = moved_ || sendAll;
+  if (sending) {
+    SendDue();
+    lastSendAll_ = readEnd;
+  }
+  moved_ = false;
+  // The service call sent the acks already; a flush walks every peer slot again.
+  if (SendClock() || sending) enet_host_flush(host_);
+  CountPass(readEnd, messagesBefore);
+}
+
+void RoomShard::CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore) {
+  datagramsIn_ += host_->totalReceivedPackets - lastReceived_;
+  datagramsOut_ += host_->totalSentPackets - lastSent_;
+  lastReceived_ = host_->totalReceivedPackets;
+  lastSent_ = host_->totalSentPackets;
+  ++passes_;
+  // What this pass read came after the previous read ended.
+  const auto stay = std::chrono::steady_clock::now() - lastReadEnd_;
+  lastReadEnd_ = readEnd;
+  if (messagesIn_ == messagesBefore) return;
+  const auto ms = static_cast<size_t>(std::chrono::duration_cast<std::chrono::milliseconds>(stay).count());
+  stayMs_[std::min(ms, stayMs_.size() - 1)].fetch_add(messagesIn_ - messagesBefore, std::memory_order_relaxed);
+}
+
+double RoomShard::Stats::StayWithin(double share) const {
+  uint64_t total = 0;
+  for (uint64_t n : stayMs) total += n;
+  if (total == 0) return 0;
+  uint64_t seen = 0;
+  for (size_t i = 0; i < stayMs.size(); ++i) {
+    seen += stayMs[i];
+    if (seen >= share * total) return (i + 1) / 1000.0;
+  }
+  return stayMs.size() / 1000.0;
 }
 
 void RoomShard::ReceiveAll() {
@@ -121,6 +193,12 @@ void RoomShard::ReceiveAll() {
   }
   servicing = nullptr;
   DispatchQueued();
+}
+
+void RoomShard::HandOver() {
+  if (inbound_.empty()) return;
+  rooms_->SendMany(inbound_);
+  inbound_.clear();
 }
 
 int RoomShard::Intercept(ENetHost*, ENetEvent*) {
@@ -183,6 +261,8 @@ void RoomShard::OnHello(Peer& p, const uint8_t* data, size_t size) {
     }
   }
   p.conn = rooms_->Open(std::move(account));
+  linksStale_ = true;
+  moved_ = true;
   Log::Info("room connection " + std::to_string(p.conn) + " from " + p.address + " (" + who + ")");
   lastClock_ = -kClockEverySeconds;  // a clock reading goes out at once
 }
@@ -196,12 +276,13 @@ void RoomShard::OnReceive(Peer& p, const uint8_t* data, size_t size) {
     return OnHello(p, data, size);
   }
   if (type != RoomPacket::kMessages) return Refuse(p, "unexpected packet");
-  in_.Clear();
+  const size_t before = p.in.size();
   // Each decoded message trades storage with a queue slot: nothing is copied.
   const bool ok = RoomPacket::ReadMessages({data, size}, scratch_, rooms_->settings().limits,
-                                           [this](Message& m) { std::swap(in_.Push(0, 0), m); });
-  messagesIn_ += in_.size();
-  rooms_->Send(p.conn, in_);  // what came before a malformed message still counts
+                                           [&p](Message& m) { std::swap(p.in.Push(0, 0), m); });
+  messagesIn_ += p.in.size() - before;
+  // What came before a malformed message still counts.
+  if (before == 0 && !p.in.empty()) inbound_.push_back({p.conn, &p.in});
   if (!ok) Refuse(p, "malformed room message");
 }
 
@@ -209,28 +290,55 @@ void RoomShard::OnDisconnect(ENetPeer* peer) {
   auto it = peers_.find(peer);
   if (it == peers_.end()) return;
   Log::Info("room connection " + std::to_string(it->second->conn) + " from " + it->second->address + " closed");
+  HandOver();  // what it sent before it went still counts, and inbound_ holds no pointer into it
   if (it->second->conn) rooms_->Close(it->second->conn);
   peers_.erase(it);
+  linksStale_ = true;
+  moved_ = true;
+}
+
+void RoomShard::RebuildLinks() {
+  links_.clear();
+  for (auto& [peer, p] : peers_)
+    if (p->conn) links_.push_back({p->conn, &p->out});
+  linksStale_ = false;
 }
 
 void RoomShard::SendDue() {
+  if (linksStale_) RebuildLinks();
+  rooms_->ReceiveMany(links_);
   for (auto& [peer, p] : peers_) {
-    if (!p->conn) continue;
-    rooms_->Receive(p->conn, p->out);
     if (p->out.empty()) continue;
     RoomPacket::BeginMessages(packet_);
     size_t count = 0;
-    for (; !p->out.empty(); p->out.PopFront(), ++count) RoomPacket::AppendMessage(p->out.front().msg, packet_);
+    for (; !p->out.empty(); p->out.PopFront(), ++count) Append(p->out.front());
     ENetPacket* packet = enet_packet_create(packet_.data(), packet_.size(), ENET_PACKET_FLAG_RELIABLE);
     if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
     ++packetsOut_;
     messagesOut_ += count;
   }
+  relays_.clear();
+  relayBytes_.clear();
+  relayHeld_.clear();
 }
 
-void RoomShard::SendClock() {
+void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e) {
+  if (!e.shared) return RoomPacket::AppendMessage(e.msg, packet_);
+  // A relay is encoded once a pass, however many of this shard's peers receive it.
+  auto [it, added] = relays_.try_emplace(e.shared.get());
+  if (added) {
+    it->second.first = relayBytes_.size();
+    RoomPacket::AppendMessage(*e.shared, relayBytes_);
+    it->second.second = relayBytes_.size() - it->second.first;
+    relayHeld_.push_back(e.shared);  // no other message takes its address during the pass
+  }
+  const auto from = relayBytes_.begin() + static_cast<ptrdiff_t>(it->second.first);
+  packet_.insert(packet_.end(), from, from + static_cast<ptrdiff_t>(it->second.second));
+}
+
+bool RoomShard::SendClock() {
   const double now = rooms_->Now();
-  if (now - lastClock_ < kClockEverySeconds) return;
+  if (now - lastClock_ < kClockEverySeconds) return false;
   lastClock_ = now;
   RoomPacket::Clock(now, packet_);
   for (auto& [peer, p] : peers_) {
@@ -238,6 +346,7 @@ void RoomShard::SendClock() {
     ENetPacket* packet = enet_packet_create(packet_.data(), packet_.size(), 0);
     if (enet_peer_send(peer, 1, packet) != 0) enet_packet_destroy(packet);
   }
+  return true;
 }
 
 }  // namespace platform::server

@@ -1,10 +1,13 @@
 #pragma once
-// One ENet host of the room service and its thread, in passes of one send interval: read every
-// datagram that came, hand the messages to the RoomServer, send what is due in one reliable packet
-// per peer (a datagram per peer and pass, not per message). Shards of one RoomHost share its port.
-// ENet drops data in the datagram that acks the handshake (and resends it): clients ack alone.
+// One ENet host of the room service and its thread, in passes: read what came, hand it to the
+// RoomServer under one lock, send what is due in one reliable packet per peer. A pass starts when
+// datagrams arrive or a sibling shard woke it (kGapSeconds apart at least), else after kQuietSeconds.
+// Shards of one RoomHost share its port. ENet drops data in the datagram that acks the handshake
+// (and resends it): clients ack alone.
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,18 +30,34 @@ class RoomShard {
  public:
   struct Stats {
     uint64_t packetsIn = 0, messagesIn = 0, packetsOut = 0, messagesOut = 0, malformed = 0;
+    uint64_t datagramsIn = 0, datagramsOut = 0;  // what crossed the socket, acks included
+    uint64_t passes = 0;
     uint64_t socketDrops = 0;  // datagrams the system dropped for a full receive buffer
     double longestPassSeconds = 0;  // since the last reading that asked to restart it
+    // Messages by how long they stayed at most (whole milliseconds, the last bucket holds the
+    // rest): from the end of the read before the one that took them to the flush after it.
+    std::array<uint64_t, 256> stayMs{};
+    // The stay that `share` (0..1) of the messages stayed within, in seconds (bucket bound).
+    double StayWithin(double share) const;
   };
 
-  static constexpr double kSendIntervalSeconds = 0.008;
+  static constexpr double kQuietSeconds = 0.008;
+  static constexpr double kGapSeconds = 0.001;  // at least this from one pass's start to the next
 
-  // Takes `host` (bound already) and starts serving it.
+  // Takes `host` (bound already); Start serves it.
   RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms, const BackendGateway* gateway);
   RoomShard(const RoomShard&) = delete;
   RoomShard& operator=(const RoomShard&) = delete;
-  // Stops the thread, drops every peer and closes their connections.
+  // Halts, drops every peer and closes their connections.
   ~RoomShard();
+
+  // `siblings` (the other shards of the host) are woken after a pass that handed messages over;
+  // they must stay until every shard of them has halted.
+  void Start(std::vector<RoomShard*> siblings);
+  // Stops the thread; a halted shard wakes no sibling.
+  void Halt();
+  // Starts a pass soon (thread-safe).
+  void Wake();
 
   void AddTo(Stats& total, bool restartLongestPass) const;
   double cpuSeconds() const;
@@ -49,15 +68,19 @@ class RoomShard {
     std::string address;
     uint32_t conn = 0;  // 0 until the Hello came
     bool refused = false;  // closing: what else it sends is ignored
-    platform::rooms::MessageQueue out;
+    platform::rooms::MessageQueue in, out;  // read this pass, due to be sent
   };
 
   void Loop();
-  void Pass();
+  // True when a sibling woke the shard or the quiet time passed: every peer is to be looked at.
+  bool WaitForWork();
+  void Pass(bool sendAll);
   void ReceiveAll();
+  void HandOver();
+  void WakeSiblings();
+  void RebuildLinks();
   static int Intercept(ENetHost* host, ENetEvent* event);
   void DispatchQueued();
-  void WaitForPacket(int ms);
   void Dispatch(ENetEvent& event);
   void OnConnect(ENetPeer* peer);
   void OnReceive(Peer& p, const uint8_t* data, size_t size);
@@ -65,20 +88,37 @@ class RoomShard {
   void OnDisconnect(ENetPeer* peer);
   void Refuse(Peer& p, const char* why);
   void SendDue();
-  void SendClock();
+  void Append(const platform::rooms::MessageQueue::Envelope& e);
+  // True when it queued a clock reading.
+  bool SendClock();
+  void CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore);
 
   ENetHost* host_;
   std::shared_ptr<platform::rooms::RoomServer> rooms_;
   const BackendGateway* gateway_;
   std::atomic<bool> stop_{false};
+  int wakeFd_ = -1;
+  std::vector<RoomShard*> siblings_;
   std::unordered_map<ENetPeer*, std::unique_ptr<Peer>> peers_;
-  platform::rooms::MessageQueue in_;
+  std::vector<platform::rooms::RoomServer::LinkQueue> inbound_;  // peers with messages read this pass
+  std::vector<platform::rooms::RoomServer::LinkQueue> links_;    // every peer past its Hello
+  bool linksStale_ = false;
   platform::rooms::Message scratch_;
   std::vector<uint8_t> packet_;
+  // This pass's relays as encoded: where each one's bytes are in relayBytes_.
+  std::unordered_map<const platform::rooms::Message*, std::pair<size_t, size_t>> relays_;
+  std::vector<uint8_t> relayBytes_;
+  std::vector<std::shared_ptr<const platform::rooms::Message>> relayHeld_;
   double lastClock_ = 0;
+  std::chrono::steady_clock::time_point lastPass_, lastSendAll_;
+  bool moved_ = false;  // this pass changed what the RoomServer holds
   std::atomic<uint64_t> packetsIn_{0}, messagesIn_{0}, packetsOut_{0}, messagesOut_{0}, malformed_{0};
+  std::atomic<uint64_t> datagramsIn_{0}, datagramsOut_{0}, passes_{0};
+  std::array<std::atomic<uint64_t>, std::tuple_size_v<decltype(Stats::stayMs)>> stayMs_{};
+  uint32_t lastReceived_ = 0, lastSent_ = 0;  // the host's 32-bit counters at the last pass
+  std::chrono::steady_clock::time_point lastReadEnd_;
   mutable std::atomic<double> longestPass_{0};
-  std::thread thread_;  // last: starts once the rest is built
+  std::thread thread_;
 };
 
 }  // namespace platform::server

@@ -22,6 +22,7 @@ Message& MessageQueue::Push(double due, uint64_t seq) {
   Envelope& e = PushSlot();
   e.due = due;
   e.seq = seq;
+  e.shared.reset();
   e.msg.Reset();
   return e.msg;
 }
@@ -30,7 +31,15 @@ void MessageQueue::PushCopy(const Message& m, double due, uint64_t seq) {
   Envelope& e = PushSlot();
   e.due = due;
   e.seq = seq;
+  e.shared.reset();
   e.msg = m;
+}
+
+void MessageQueue::PushShared(std::shared_ptr<const Message> m, double due, uint64_t seq) {
+  Envelope& e = PushSlot();
+  e.due = due;
+  e.seq = seq;
+  e.shared = std::move(m);
 }
 
 void MessageQueue::MoveFrontTo(MessageQueue& other) {
@@ -38,11 +47,22 @@ void MessageQueue::MoveFrontTo(MessageQueue& other) {
   Envelope& to = other.PushSlot();
   to.due = from.due;
   to.seq = from.seq;
-  std::swap(to.msg, from.msg);
+  if (from.shared) {
+    to.shared = std::move(from.shared);  // to.msg keeps its storage for later use
+  } else {
+    std::swap(to.msg, from.msg);
+    to.shared.reset();
+  }
   PopFront();
 }
 
+void MessageQueue::Clear() {
+  for (; size_ > 0; --size_, head_ = (head_ + 1) % slots_.size()) slots_[head_].shared.reset();
+  head_ = 0;
+}
+
 void MessageQueue::PopFront() {
+  front().shared.reset();
   head_ = (head_ + 1) % slots_.size();
   if (--size_ == 0) head_ = 0;
 }

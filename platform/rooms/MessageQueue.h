@@ -1,9 +1,11 @@
 #pragma once
 // First-in first-out queue of messages with their due times. Slots are reused: a pushed slot keeps
 // the storage of the message that used it before, so a queue in steady use does not allocate.
+// A slot may instead hold a message shared by several queues (a relay to many receivers).
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/rooms/Message.h"
@@ -16,6 +18,8 @@ class MessageQueue {
     double due = 0;     // server time at which the message may be taken
     uint64_t seq = 0;   // global send order, ties of equal due times
     Message msg;
+    std::shared_ptr<const Message> shared;  // set: the message is this one, not msg
+    const Message& message() const { return shared ? *shared : msg; }
   };
 
   bool empty() const { return size_ == 0; }
@@ -28,11 +32,12 @@ class MessageQueue {
   Message& Push(double due, uint64_t seq);
   // A copy of `m` at the back.
   void PushCopy(const Message& m, double due, uint64_t seq);
+  void PushShared(std::shared_ptr<const Message> m, double due, uint64_t seq);
   // Moves the front message to the back of `other`, trading storage with its free slot.
   void MoveFrontTo(MessageQueue& other);
   void PopFront();
   // Empties the queue (slots stay for reuse).
-  void Clear() { head_ = size_ = 0; }
+  void Clear();
 
  private:
   Envelope& PushSlot();

@@ -52,6 +52,15 @@ void RoomServer::Close(uint32_t id) {
 
 bool RoomServer::Send(uint32_t id, MessageQueue& out) {
   std::lock_guard lock(mutex_);
+  return SendLocked(id, out);
+}
+
+void RoomServer::SendMany(std::span<const LinkQueue> out) {
+  std::lock_guard lock(mutex_);
+  for (const LinkQueue& q : out) SendLocked(q.conn, *q.queue);
+}
+
+bool RoomServer::SendLocked(uint32_t id, MessageQueue& out) {
   ServerConnection* conn = Find(id);
   if (!conn || conn->closed) {
     out.Clear();
@@ -119,11 +128,26 @@ bool RoomServer::TakeToken(ServerConnection& conn) {
 
 bool RoomServer::Receive(uint32_t id, MessageQueue& in) {
   std::lock_guard lock(mutex_);
+  return ReceiveLocked(id, in, false);
+}
+
+void RoomServer::ReceiveMany(std::span<const LinkQueue> in) {
+  std::lock_guard lock(mutex_);
+  for (const LinkQueue& q : in) ReceiveLocked(q.conn, *q.queue, true);
+}
+
+bool RoomServer::ReceiveLocked(uint32_t id, MessageQueue& in, bool keepShared) {
   ServerConnection* conn = Find(id);
   if (!conn) return false;
-  while (!conn->downlink.empty() && conn->downlink.front().due <= now_) {
-    conn->downlink.MoveFrontTo(in);
-    ++stats_.delivered;
+  MessageQueue& down = conn->downlink;
+  for (; !down.empty() && down.front().due <= now_; ++stats_.delivered) {
+    const MessageQueue::Envelope& e = down.front();
+    if (e.shared && !keepShared) {
+      in.PushCopy(*e.shared, e.due, e.seq);
+      down.PopFront();
+    } else {
+      down.MoveFrontTo(in);
+    }
   }
   return true;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -63,6 +64,17 @@ class RoomServer : public RoomLink {
   bool Receive(uint32_t id, MessageQueue& in) override;
   double Now() const override;
 
+  // One connection's queue in a batch call.
+  struct LinkQueue {
+    uint32_t conn = 0;
+    MessageQueue* queue = nullptr;
+  };
+  // Send and Receive for several connections under one lock (a transport thread's whole pass).
+  // ReceiveMany leaves a message that several receivers share in Envelope::shared (read each one
+  // through Envelope::message()); Receive copies it into the envelope's own message.
+  void SendMany(std::span<const LinkQueue> out);
+  void ReceiveMany(std::span<const LinkQueue> in);
+
   // Test settings.
   void SetConditions(uint32_t id, const NetworkConditions& conditions) override;
   // Drops the connection: the client reads Disconnected(cause), the others see it leave.
@@ -81,6 +93,8 @@ class RoomServer : public RoomLink {
 
   double ReadClock() const;
   ServerConnection* Find(uint32_t id) const;
+  bool SendLocked(uint32_t id, MessageQueue& out);
+  bool ReceiveLocked(uint32_t id, MessageQueue& in, bool keepShared);
   void Schedule(const ServerConnection& conn, double time);
   void HandleDue();
   bool TakeToken(ServerConnection& conn);

@@ -31,4 +31,9 @@ void ServerConnection::DeliverCopy(const Message& m, double now) {
   downlink.PushCopy(m, lastDownDue_, 0);
 }
 
+void ServerConnection::DeliverShared(std::shared_ptr<const Message> m, double now) {
+  lastDownDue_ = std::max(lastDownDue_, now + Delay());
+  downlink.PushShared(std::move(m), lastDownDue_, 0);
+}
+
 }  // namespace platform::rooms

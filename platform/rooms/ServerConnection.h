@@ -54,6 +54,7 @@ class ServerConnection {
   // A reset message queued for the client, due after the simulated delay.
   Message& Deliver(double now);
   void DeliverCopy(const Message& m, double now);
+  void DeliverShared(std::shared_ptr<const Message> m, double now);
 
  private:
   double Delay();

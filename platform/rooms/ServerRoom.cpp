@@ -42,8 +42,13 @@ void ServerRoom::FillPlayer(Message& m, const Actor& a, bool showUserId) const {
 }
 
 void ServerRoom::Broadcast(const Message& m, const ServerConnection* except) {
-  for (const Actor& a : actors_)
-    if (a.conn != except) a.conn->DeliverCopy(m, now_);
+  // One copy for all receivers: a transport encodes it once.
+  std::shared_ptr<const Message> shared;
+  for (const Actor& a : actors_) {
+    if (a.conn == except) continue;
+    if (!shared) shared = relays_.Copy(m);
+    a.conn->DeliverShared(shared, now_);
+  }
 }
 
 void ServerRoom::SendTo(int actor, const Message& m) {

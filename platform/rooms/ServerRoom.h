@@ -8,6 +8,7 @@
 #include "platform/rooms/Message.h"
 #include "platform/rooms/MessageLimits.h"
 #include "platform/rooms/RoomTypes.h"
+#include "platform/rooms/SharedMessagePool.h"
 
 namespace platform::rooms {
 
@@ -77,6 +78,7 @@ class ServerRoom {
   int nextActor_ = 1;
   std::vector<Message> buffered_;  // Instantiate messages, in creation order
   Message scratch_;                // reused for broadcasts
+  SharedMessagePool relays_;       // what every receiver of a broadcast shares
 };
 
 }  // namespace platform::rooms

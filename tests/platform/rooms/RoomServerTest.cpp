@@ -229,6 +229,39 @@ TEST_F(HostileClientTest, MessagesPastTheLimitsAreDroppedWhole) {
   EXPECT_EQ(relayed[0].args[0].AsText(), text);
 }
 
+class RelayTest : public RoomFixture {};
+
+// A transport's batch read and a client's own read see one relay alike, the sender stamped.
+TEST_F(RelayTest, ABroadcastReadsAlikeThroughBothReceives) {
+  const uint32_t sender = RawJoin("relay");
+  const uint32_t own = RawJoin("relay", "own");
+  const uint32_t batch = RawJoin("relay", "batch");
+  for (uint32_t raw : {sender, own, batch}) RawReceive(raw);
+  Message call;
+  call.kind = MessageKind::Rpc;
+  call.actor = 3;  // forged
+  call.name = "Stage";
+  call.text = "RPCStep";
+  call.code = static_cast<int32_t>(RpcTarget::Others);
+  call.args = {Value(7), Value("seven")};
+  RawSend(sender, call);
+
+  const auto direct = RawReceive(own);
+  MessageQueue batched;
+  const RoomServer::LinkQueue links[] = {{batch, &batched}};
+  server->ReceiveMany(links);
+  ASSERT_EQ(direct.size(), 1u);
+  ASSERT_EQ(batched.size(), 1u);
+  const Message& shared = batched.front().message();
+  for (const Message* m : {&direct[0], &shared}) {
+    EXPECT_EQ(m->actor, 1) << "stamped with the sender's own actor";
+    EXPECT_EQ(m->text, "RPCStep");
+    ASSERT_EQ(m->args.size(), 2u);
+    EXPECT_EQ(m->args[1].AsText(), "seven");
+  }
+  EXPECT_TRUE(RawReceive(sender).empty());
+}
+
 TEST_F(HostileClientTest, HeldPropertiesStopGrowingAtTheirLimit) {
   const MessageLimits limits;
   const uint32_t raw = RawJoin("held");
