@@ -184,6 +184,7 @@ void Label::EnsureRaster(float scale, float width) {
     paint.outlineColor = material_->outlineColor();
     paint.outlineWidth = material_->outlineWidth();
   }
+  ++rasterCount_;
   rasterPad_ = render::TextRasterizer::Render(layout_, runs_, StyleAt(layoutSize_), paint, scale, width, *raster_);
   rasterLayout_ = layoutSerial_;
   rasterScale_ = scale;

@@ -72,6 +72,8 @@ class Label : public Behaviour<Label, Graphic> {
   // The font size in use (the auto size when auto-sizing).
   float effectiveFontSize() const;
   void ForceMeshUpdate() { Restyle(); }
+  // How often the text was drawn into its texture (for tests and benchmarks).
+  int rasterCount() const { return rasterCount_; }
 
   void DrawGraphic(render::Painter& painter, const render::Affine2D& world, const Rect& rect, float alpha) override;
   // Text may overflow its rect.
@@ -113,6 +115,7 @@ class Label : public Behaviour<Label, Graphic> {
   float rasterScale_ = 0;
   float lastDrawScale_ = 0;
   float restScale_ = 0;  // the last drawing scale that held still
+  int rasterCount_ = 0;
   int steadyDraws_ = 0;
   uint32_t rasterLayout_ = 0, rasterMaterial_ = 0;
   const render::FontMaterial* rasterMaterialPtr_ = nullptr;
