@@ -1,9 +1,11 @@
 #pragma once
 // Rooms of Apps in the world benchmarks: a bare walking player's world, and one frame of the room
 // where the peers step outside the measurement and the first App (the one measured) steps timed,
-// with the heap allocations of its step.
+// with the heap allocations and the thread CPU time of its step (CPU time reads truer than wall
+// time on a loaded machine).
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -35,12 +37,22 @@ inline void SetUpWalkingPlayer(platform::App& app, platform::rooms::RoomClient& 
       {{"WorldCharInfo", platform::data::JsonWrite(info)}, {"CharPosX", start.x}, {"CharPosY", start.y}});
 }
 
-inline double StepMeasuringFirst(const std::vector<platform::App*>& apps, long& allocations) {
+inline double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Wall seconds of the measured step; its CPU seconds are added to `cpuSeconds` when given.
+inline double StepMeasuringFirst(const std::vector<platform::App*>& apps, long& allocations,
+                                 double* cpuSeconds = nullptr) {
   for (size_t i = 1; i < apps.size(); ++i) apps[i]->Step(1.0 / 60.0);
   const long before = gAllocations.load();
+  const double cpu0 = ThreadCpuSeconds();
   const auto t0 = std::chrono::steady_clock::now();
   apps[0]->Step(1.0 / 60.0);
   const auto t1 = std::chrono::steady_clock::now();
+  if (cpuSeconds) *cpuSeconds += ThreadCpuSeconds() - cpu0;
   allocations = gAllocations.load() - before;
   return std::chrono::duration<double>(t1 - t0).count();
 }

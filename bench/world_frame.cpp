@@ -61,7 +61,9 @@ class WorldRoom {
   bool ready() { return Count() == kPlayers; }
   App& game() { return *apps_[0]; }
   // Steps every App; the measured App's frame alone is timed and its allocations counted.
-  double Step(long& allocations) { return StepMeasuringFirst(apps_, allocations); }
+  double Step(long& allocations) { return StepMeasuringFirst(apps_, allocations, &cpuSeconds); }
+
+  double cpuSeconds = 0;  // the measured App's steps
 
   Harness h;
 
@@ -173,6 +175,7 @@ void BM_WorldFrame(benchmark::State& state) {
     allocations += n;
   }
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+  state.counters["cpu_ms_per_frame"] = frames ? room.cpuSeconds * 1000 / static_cast<double>(frames) : 0;
   state.SetLabel("15 avatars walking and animating, the game's update and draw at 540 x 960");
 }
 BENCHMARK(BM_WorldFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);

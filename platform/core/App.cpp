@@ -89,23 +89,25 @@ uint64_t App::AddFrameHook(FramePhase phase, std::function<void()> fn) {
 }
 
 void App::RemoveFrameHook(uint64_t id) {
+  // A running hook may be removing itself: its closure is released once the run is over.
   for (auto& list : hooks_)
     for (auto& h : list)
-      if (h.id == id) h.fn = nullptr;
+      if (h.id == id) h.id = 0, hooksDirty_ = true;
+  if (hookDepth_ == 0) CompactHooks();
 }
 
 void App::RunHooks(FramePhase phase) {
   auto& list = hooks_[static_cast<int>(phase)];
-  bool dead = false;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (!list[i].fn) {
-      dead = true;
-      continue;
-    }
-    auto fn = list[i].fn;  // the hook may add hooks
-    Guarded("frame hook", fn);
-  }
-  if (dead) std::erase_if(list, [](const Hook& h) { return !h.fn; });
+  ++hookDepth_;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].id != 0 && list[i].fn) Guarded("frame hook", list[i].fn);  // deque: stays put if hooks are added
+  if (--hookDepth_ == 0) CompactHooks();
+}
+
+void App::CompactHooks() {
+  if (!hooksDirty_) return;
+  hooksDirty_ = false;
+  for (auto& list : hooks_) std::erase_if(list, [](const Hook& h) { return h.id == 0 || !h.fn; });
 }
 
 void App::Post(std::function<void()> fn) {

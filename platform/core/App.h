@@ -4,6 +4,7 @@
 // the end of the frame, but the object's routines and owned callbacks end at the call.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -130,12 +131,13 @@ class App {
 
  private:
   struct Hook {
-    uint64_t id;
+    uint64_t id;  // 0 once removed
     std::function<void()> fn;
   };
   using ComponentList = std::vector<Component*>;
 
   void RunHooks(FramePhase phase);
+  void CompactHooks();
   void DrainPosted();
   void RunStarts();
   void RunList(ComponentList& list, uint32_t hook);
@@ -160,8 +162,11 @@ class App {
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<SceneManager> scenes_;
 
-  std::vector<Hook> hooks_[static_cast<int>(FramePhase::kCount)];
+  // A deque: a hook added while its phase runs neither moves the running hook nor is skipped.
+  std::deque<Hook> hooks_[static_cast<int>(FramePhase::kCount)];
   uint64_t nextHookId_ = 0;
+  int hookDepth_ = 0;  // removals while hooks run only mark; the outermost run compacts
+  bool hooksDirty_ = false;
 
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_, running_;

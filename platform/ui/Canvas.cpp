@@ -5,6 +5,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ComponentKinds.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
@@ -41,14 +42,14 @@ void Canvas::set_renderMode(RenderMode m) {
 
 bool Canvas::isRootCanvas() const {
   for (GameObject* p = gameObject()->parent(); p; p = p->parent())
-    if (auto* c = p->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return false;
+    if (auto* c = ComponentKinds::Find<Canvas>(*p, ComponentKinds::kCanvas); c && c->isActiveAndEnabled()) return false;
   return true;
 }
 
 Canvas* Canvas::rootCanvas() {
   Canvas* root = this;
   for (GameObject* p = gameObject()->parent(); p; p = p->parent())
-    if (auto* c = p->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) root = c;
+    if (auto* c = ComponentKinds::Find<Canvas>(*p, ComponentKinds::kCanvas); c && c->isActiveAndEnabled()) root = c;
   return root;
 }
 

@@ -39,7 +39,8 @@ void CanvasWalker::Walk(Canvas& canvas) {
     parentWorld = Affine2D::FromMatrix(p->transform().localToWorldMatrix());
     // A nested canvas drawn on its own still fades with the groups above it.
     for (GameObject* g = p; g; g = g->parent())
-      if (auto* group = g->GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+      if (auto* group = ComponentKinds::Find<CanvasGroup>(*g, ComponentKinds::kCanvasGroup);
+          group && group->isActiveAndEnabled()) {
         alpha *= group->alpha();
         blocks = blocks && group->blocksRaycasts();
         if (group->ignoreParentGroups()) break;

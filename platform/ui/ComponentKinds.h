@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-namespace platform {
-class Component;
-}
+#include "platform/core/GameObject.h"
 
 namespace platform::ui {
 
@@ -25,6 +23,13 @@ class ComponentKinds {
     kRectTransform = 128,
   };
   static uint8_t Of(const Component& c);
+  // GetComponent<T>() for a T that plays `kind`, without a dynamic_cast per component.
+  template <class T>
+  static T* Find(const GameObject& go, uint8_t kind) {
+    for (const auto& c : go.components())
+      if ((Of(*c) & kind) && !c->destroy_pending()) return static_cast<T*>(c.get());
+    return nullptr;
+  }
 };
 
 }  // namespace platform::ui

@@ -20,6 +20,10 @@ render::HorizontalAlignment Horizontal(TextAnchor a) {
 
 render::VerticalAlignment Vertical(TextAnchor a) { return static_cast<render::VerticalAlignment>(static_cast<int>(a) / 3); }
 
+bool Outside(const Rect& a, const Rect& b) {
+  return a.x + a.width <= b.x || a.y + a.height <= b.y || a.x >= b.x + b.width || a.y >= b.y + b.height;
+}
+
 }  // namespace
 
 Label::Label() { raster_ = render::Texture::Create(1, 1); }
@@ -180,6 +184,7 @@ void Label::EnsureRaster(float scale, float width) {
     paint.outlineColor = material_->outlineColor();
     paint.outlineWidth = material_->outlineWidth();
   }
+  ++rasterCount_;
   rasterPad_ = render::TextRasterizer::Render(layout_, runs_, StyleAt(layoutSize_), paint, scale, width, *raster_);
   rasterLayout_ = layoutSerial_;
   rasterScale_ = scale;
@@ -188,19 +193,26 @@ void Label::EnsureRaster(float scale, float width) {
   rasterColor_ = base;
 }
 
+// Settled text is drawn 1:1. A moving scale (scale tweens) keeps the texture while it shrinks or
+// grows a little; past that the texture is made for the larger of this scale and the last resting
+// one, so a pop-in back to its usual size costs one texture, and a shrink-out none.
+float Label::RasterScaleFor(float drawScale) {
+  steadyDraws_ = drawScale == lastDrawScale_ ? steadyDraws_ + 1 : 0;
+  lastDrawScale_ = drawScale;
+  if (steadyDraws_ >= kSteadyDraws) {
+    restScale_ = drawScale;
+    return drawScale;
+  }
+  if (rasterScale_ <= 0 || drawScale / rasterScale_ > kRescaleRatio) return std::max(drawScale, restScale_);
+  return rasterScale_;
+}
+
 void Label::DrawGraphic(render::Painter& painter, const render::Affine2D& world, const Rect& r, float alpha) {
   if (text_.empty()) return;
   const render::TextLayout& layout = LayoutAt(r.width);
-  const float s = std::sqrt(std::fabs((painter.view() * world).Determinant()));
+  const render::Affine2D toTarget = painter.view() * world;
+  const float s = std::sqrt(std::fabs(toTarget.Determinant()));
   if (s <= 1e-4f) return;
-  // Keep the texture while the drawing scale stays near the one it was made for (scale tweens),
-  // and remake it once the scale has come to rest elsewhere, so settled text is drawn 1:1.
-  steadyDraws_ = s == lastDrawScale_ ? steadyDraws_ + 1 : 0;
-  lastDrawScale_ = s;
-  float scale = rasterScale_;
-  const bool settledElsewhere = steadyDraws_ >= kSteadyDraws && s != scale;
-  if (scale <= 0 || s / scale > kRescaleRatio || scale / s > kRescaleRatio || settledElsewhere) scale = s;
-  EnsureRaster(scale, r.width);
 
   const float blockW = std::max(r.width, layout.width()), h = layout.height();
   const float ax = static_cast<int>(alignment_) % 3 * 0.5f;
@@ -210,6 +222,11 @@ void Label::DrawGraphic(render::Painter& painter, const render::Affine2D& world,
     top = r.y + r.height / 2 + h / 2;
   else if (Vertical(alignment_) == render::VerticalAlignment::Bottom)
     top = r.y + h;
+  // Text outside the target (another camera's view) is neither drawn nor made into a texture.
+  if (Outside(toTarget.Bounds({left - h, top - 2 * h, blockW + 2 * h, 3 * h}), painter.clipRect())) return;
+
+  const float scale = RasterScaleFor(s);
+  EnsureRaster(scale, r.width);
   const float pad = rasterPad_ / scale;
   const float tw = raster_->width() / scale, th = raster_->height() / scale;
   const Rect quad{left - pad, top + pad - th, tw, th};

@@ -2,7 +2,8 @@
 // A rich-text label: <color>, <b>, <i>, <size> markup, alignment, word wrapping, overflow,
 // auto-sizing, a font asset and a font material (face colour, outline, weight). The text is
 // drawn into a texture that is kept until the text, its style, the rect width or the drawing
-// scale changes, so a still label costs one quad a frame.
+// scale changes, so a still label costs one quad a frame. While the scale moves (a tween) the
+// texture is remade only to grow, at once to the scale the label last rested at.
 
 #include <memory>
 #include <string>
@@ -71,6 +72,8 @@ class Label : public Behaviour<Label, Graphic> {
   // The font size in use (the auto size when auto-sizing).
   float effectiveFontSize() const;
   void ForceMeshUpdate() { Restyle(); }
+  // How often the text was drawn into its texture (for tests and benchmarks).
+  int rasterCount() const { return rasterCount_; }
 
   void DrawGraphic(render::Painter& painter, const render::Affine2D& world, const Rect& rect, float alpha) override;
   // Text may overflow its rect.
@@ -83,6 +86,7 @@ class Label : public Behaviour<Label, Graphic> {
   const render::TextLayout& LayoutAt(float width) const;
   float AutoSize(float width, float height) const;
   void EnsureRaster(float scale, float width);
+  float RasterScaleFor(float drawScale);
 
   std::string text_;
   render::TextStyle style_;
@@ -110,6 +114,8 @@ class Label : public Behaviour<Label, Graphic> {
   std::shared_ptr<render::Texture> raster_;
   float rasterScale_ = 0;
   float lastDrawScale_ = 0;
+  float restScale_ = 0;  // the last drawing scale that held still
+  int rasterCount_ = 0;
   int steadyDraws_ = 0;
   uint32_t rasterLayout_ = 0, rasterMaterial_ = 0;
   const render::FontMaterial* rasterMaterialPtr_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/ComponentKinds.h"
 
 namespace platform::ui {
 
@@ -70,7 +71,7 @@ RectTransform* RectTransform::parentRect() const {
   if (!parentLooked_ || p != parentObject_ || !parent_.get()) {
     parentObject_ = p;
     parentLooked_ = true;
-    parent_.Reset(p ? p->GetComponent<RectTransform>() : nullptr);
+    parent_.Reset(p ? ComponentKinds::Find<RectTransform>(*p, ComponentKinds::kRectTransform) : nullptr);
   }
   return parent_.get();
 }

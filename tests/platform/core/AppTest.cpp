@@ -208,3 +208,22 @@ TEST_F(AppTest, TransformWorldPositionFollowsParentRotationAndScale) {
   EXPECT_NEAR(child->transform().localPosition().y, 2, 1e-5);
   EXPECT_NEAR(child->transform().localEulerAngles().z, 90, 1e-5);
 }
+
+TEST_F(AppTest, FrameHookThatRemovesItselfAndAddsHooksKeepsItsStateUntilItReturns) {
+  // A closure with heap state: removal or added hooks while it runs must not free or move it.
+  const std::string words(64, 'w');
+  uint64_t self = 0;
+  int added = 0;
+  self = app.AddFrameHook(FramePhase::Update, [this, words, &self, &added] {
+    app.RemoveFrameHook(self);
+    for (int i = 0; i < 40; ++i) app.AddFrameHook(FramePhase::Update, [&added] { ++added; });
+    log.push_back(words);
+  });
+  h.Step();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], words);
+  EXPECT_EQ(added, 40);  // hooks added during the pass run in it, as before
+  h.Step();
+  EXPECT_EQ(log.size(), 1u);  // removed
+  EXPECT_EQ(added, 80);
+}

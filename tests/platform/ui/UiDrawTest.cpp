@@ -120,5 +120,40 @@ TEST(UiDrawTest, WrappedLabelLinesFitTheirRectAtHalfScale) {
   }
 }
 
+// The texture of a label whose scale moves (pop-in and shrink-out tweens, another camera's view).
+TEST(UiDrawTest, LabelTextureIsRemadeOnlyWhenItsScaleGrowsOrComesToRest) {
+  UiTestKit kit;
+  render::Renderer::Create(kit.app(), {});
+  GameObject* holder = kit.Make("holder", {400, 100}, {0, 0});
+  auto* label = kit.Make("text", {400, 100}, {0, 0}, holder)->AddComponent<Label>();
+  label->set_text("Take a rest in the garden.");
+  auto drawAt = [&](float scale, int frames = 1) {
+    holder->transform().set_localScale({scale, scale, 1});
+    kit.harness().Step(frames);
+  };
+  drawAt(1, 5);
+  const int rested = label->rasterCount();
+  EXPECT_GE(rested, 1);
+
+  for (float s = 1; s > 0.01f; s *= 0.7f) drawAt(s);  // shrink-out: the texture is kept
+  EXPECT_EQ(label->rasterCount(), rested);
+
+  label->set_text("Hello! A nice day for a walk.");
+  for (float s = 0.01f; s < 1; s *= 1.4f) drawAt(s);  // pop-in of new text: one texture, at the resting size
+  drawAt(1, 5);
+  EXPECT_EQ(label->rasterCount(), rested + 1);
+
+  drawAt(0.5f, 6);  // resting at a new scale: remade once, drawn 1:1
+  EXPECT_EQ(label->rasterCount(), rested + 2);
+
+  holder->GetComponent<RectTransform>()->set_anchoredPosition({5000, 0});  // off the screen
+  label->set_text("Honk!");
+  kit.harness().Step(3);
+  EXPECT_EQ(label->rasterCount(), rested + 2);
+  holder->GetComponent<RectTransform>()->set_anchoredPosition({0, 0});
+  kit.harness().Step(3);
+  EXPECT_EQ(label->rasterCount(), rested + 3);
+}
+
 }  // namespace
 }  // namespace platform::ui
