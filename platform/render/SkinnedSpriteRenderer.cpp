@@ -204,22 +204,30 @@ bool SkinnedSpriteRenderer::InBindPose() const {
 // The density is the sprite's, halved while the target still shows no more than the half: the
 // bake stays sharp, costs a fraction of the full picture and is only ever shrunk when drawn. A
 // picture that shrinks a little keeps the density it has (a breathing avatar does not flip).
-void SkinnedSpriteRenderer::Bake(const Texture& source, float shown) {
+float SkinnedSpriteRenderer::BakeDensity(float shown) const {
   float density = sprite()->pixelsPerUnit();
   while (density * 0.5f >= shown && density > 1) density *= 0.5f;
   if (bakedDensity_ == density * 2 && shown * 2.5f > bakedDensity_) density = bakedDensity_;
-  if (!bakeStale_ && density == bakedDensity_) {
-    float moved = 0;
-    for (size_t i = 0; i < skinned_.size(); ++i)
-      moved = std::max({moved, std::abs(skinned_[i].local.x - bakedMesh_[i].local.x),
-                        std::abs(skinned_[i].local.y - bakedMesh_[i].local.y)});
-    if (moved * density < 1) return;
-  }
+  return density;
+}
+
+bool SkinnedSpriteRenderer::BakeHolds(float density) const {
+  if (bakeStale_ || density != bakedDensity_) return false;
+  float moved = 0;
+  for (size_t i = 0; i < skinned_.size(); ++i)
+    moved = std::max({moved, std::abs(skinned_[i].local.x - bakedMesh_[i].local.x),
+                      std::abs(skinned_[i].local.y - bakedMesh_[i].local.y)});
+  return moved * density < 1;
+}
+
+void SkinnedSpriteRenderer::Bake(const Texture& source, float density) {
+  if (canvasFresh_ && BakeHolds(density)) return;
   if (!baked_) baked_ = Texture::Create(MeshBaker::kStep, MeshBaker::kStep);
   bakedArea_ = MeshBaker::Bake(source, skinned_, indices_, density, *baked_);
   bakedMesh_ = skinned_;
   bakedDensity_ = density;
   bakeStale_ = false;
+  canvasFresh_ = true;
 }
 
 void SkinnedSpriteRenderer::Draw(Painter& painter) {
@@ -236,7 +244,18 @@ void SkinnedSpriteRenderer::Draw(Painter& painter) {
     return;
   }
   const Affine2D shown = painter.view() * world;
-  Bake(*cpu, std::sqrt(std::abs(shown.Determinant())));
+  const float density = BakeDensity(std::sqrt(std::abs(shown.Determinant())));
+  // Bent since the last bake: one pass into the target beats a canvas and a fresh copy of it.
+  const bool holds = BakeHolds(density);
+  if (!holds && painter.DrawMesh(*cpu, skinned_, indices_, world, tint, screenBake_)) {
+    bakedMesh_ = skinned_;
+    bakedDensity_ = density;
+    bakeStale_ = canvasFresh_ = false;
+    return;
+  }
+  // Still since a bake into the target: drawn again while it lands there.
+  if (holds && !canvasFresh_ && painter.DrawMesh(*cpu, skinned_, indices_, world, tint, screenBake_, false)) return;
+  Bake(*cpu, density);
   const Rect all{0, 0, static_cast<float>(baked_->width()), static_cast<float>(baked_->height())};
   painter.DrawTexture(*baked_, all, bakedArea_, world, tint, false, false, &bakedHint_);
 }

@@ -3,7 +3,9 @@
 // vertex follows the bone whose segment lies nearest in the bind pose, blended near a joint with
 // the bone across it (so at most 2 of the kMaxInfluences slots are used today). A CPU picture is
 // baked bent into a texture of its own, at about the density it is shown at and again only when
-// the bones moved it, and drawn like a plain picture; in the bind pose it is the sprite itself.
+// the bones moved it, and drawn like a plain picture; a mesh the bones bent since the last bake
+// goes straight into target pixels on the software renderer instead (Painter::DrawMesh), a rigid
+// move of the baked canvas finds its copies in the blit cache; in the bind pose it is the sprite.
 // Bind() takes the bones' poses relative to this renderer (once, when the rig is built); drawing
 // skins the mesh from the bones' current transforms into buffers sized then, so it allocates
 // nothing. Unbound, or without bones, it draws as a plain SpriteRenderer. Tint, material, sorting
@@ -19,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Weak.h"
 #include "platform/render/Affine2D.h"
+#include "platform/render/MeshMemo.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
@@ -72,9 +75,13 @@ class SkinnedSpriteRenderer : public Behaviour<SkinnedSpriteRenderer, SpriteRend
   // The bones' current maps from bind-pose units to current units of this object.
   void UpdatePalette();
   bool InBindPose() const;
-  // Bakes the skinned mesh for a target that shows `shown` pixels per unit, unless the last bake
-  // is still good: same density, no vertex moved a baked pixel.
-  void Bake(const Texture& source, float shown);
+  // The canvas density for a target that shows `shown` pixels per unit.
+  float BakeDensity(float shown) const;
+  // Whether the skinned mesh is where it was baked last (canvas or target): the same density,
+  // no vertex a baked pixel away.
+  bool BakeHolds(float density) const;
+  // Bakes the skinned mesh into the canvas at `density`, unless the canvas holds it already.
+  void Bake(const Texture& source, float density);
 
   std::vector<Weak<GameObject>> bones_;
   std::vector<BoneRest> rest_;
@@ -84,7 +91,9 @@ class SkinnedSpriteRenderer : public Behaviour<SkinnedSpriteRenderer, SpriteRend
   Rect bakedArea_;
   float bakedDensity_ = 0;
   bool bakeStale_ = true;
+  bool canvasFresh_ = false;  // the canvas holds the last bake (not only the target)
   BlitHint bakedHint_;
+  MeshMemo screenBake_;  // the software renderer's bake in target pixels
   std::vector<Painter::Vertex> bind_, skinned_;
   std::vector<Influence> influences_;
   std::vector<int> indices_;
