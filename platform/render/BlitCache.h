@@ -71,7 +71,11 @@ class BlitCache {
 
   // Starts loading what a lookup with `hint` reads (a few draws ahead of it).
   void Prefetch(const BlitHint& hint) const {
-    if (hint.slot >= 0 && hint.slot < static_cast<int>(slots_.size())) __builtin_prefetch(&slots_[hint.slot]);
+    if (hint.slot >= 0 && hint.slot < static_cast<int>(slots_.size())) {
+      const auto* e = reinterpret_cast<const char*>(&slots_[hint.slot]);
+      __builtin_prefetch(e);
+      __builtin_prefetch(e + 64);
+    }
   }
   // Keeps the copy a site got last (see BlitHint) for this frame; false when it is gone.
   bool Keep(const BlitHint& hint);
@@ -98,7 +102,8 @@ class BlitCache {
     bool Near(const Key& o) const;
   };
   static uint64_t Hash(const Key& k);
-  struct Entry {
+  // Two whole cache lines: the hint check reads both (serial and key, texture and use).
+  struct alignas(64) Entry {
     Key key;
     Variant variant;
     int capacityW = 0, capacityH = 0;  // the texture's own size

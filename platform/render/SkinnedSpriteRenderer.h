@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Weak.h"
 #include "platform/render/Affine2D.h"
+#include "platform/render/CopyMemo.h"
 #include "platform/render/MeshMemo.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SpriteRenderer.h"
@@ -72,8 +73,9 @@ class SkinnedSpriteRenderer : public Behaviour<SkinnedSpriteRenderer, SpriteRend
   void EnsureMesh();
   void BuildMesh();
   Influence Weigh(Vector2 p) const;
-  // The bones' current maps from bind-pose units to current units of this object.
-  void UpdatePalette();
+  // The bones' current maps from bind-pose units to current units of this object; false when
+  // none changed since the last call (then skinned_ stands).
+  bool UpdatePalette();
   bool InBindPose() const;
   // The canvas density for a target that shows `shown` pixels per unit.
   float BakeDensity(float shown) const;
@@ -92,7 +94,7 @@ class SkinnedSpriteRenderer : public Behaviour<SkinnedSpriteRenderer, SpriteRend
   float bakedDensity_ = 0;
   bool bakeStale_ = true;
   bool canvasFresh_ = false;  // the canvas holds the last bake (not only the target)
-  BlitHint bakedHint_;
+  CopyMemo canvasCopy_;  // the canvas's last copy to the target
   MeshMemo screenBake_;  // the software renderer's bake in target pixels
   std::vector<Painter::Vertex> bind_, skinned_;
   std::vector<Influence> influences_;
@@ -101,6 +103,8 @@ class SkinnedSpriteRenderer : public Behaviour<SkinnedSpriteRenderer, SpriteRend
   bool meshFlipX_ = false, meshFlipY_ = false;
   int columns_ = 4, rows_ = 6;
   bool bound_ = false, meshDirty_ = true;
+  bool skinStale_ = true, bindPose_ = false;  // skinned_ needs the palette; it is the bind pose
+  uint32_t skins_ = 0, bakedSkin_ = 0;        // skinned_ computed so far; which one was baked
 };
 
 }  // namespace platform::render
