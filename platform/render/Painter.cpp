@@ -289,6 +289,7 @@ bool Painter::Holds(const MeshMemo& memo, const Texture& tex, Color32 tint, int&
 void Painter::BakeMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
                        Color32 tint, MeshMemo& memo) {
   memo.valid = false;
+  if (memo.painter != serial_) memo.hint = {};  // another painter's cache: not ours to paint over
   float x0 = mesh_[0].x, x1 = x0, y0 = mesh_[0].y, y1 = y0;
   for (const Vector2& p : mesh_) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
