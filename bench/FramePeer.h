@@ -19,7 +19,7 @@ namespace bench {
 class FramePeer {
  public:
   explicit FramePeer(platform::App& app) : app_(app), renderer_(platform::render::Renderer::Of(app)) {
-    if (const auto* blits = renderer_.blitCache()) copiesAtStart_ = blits->copiesMade();
+    if (const auto* blits = renderer_.blitCache()) copiesAtStart_ = blits->copiesMade(), paintsAtStart_ = blits->paintsMade();
   }
 
   // One frame of the App, then SDL's replay of its drawing; returns the frame's whole time (s).
@@ -53,6 +53,7 @@ class FramePeer {
     state.counters["sdl_calls"] = static_cast<double>(recorder_.size());
     if (const auto* blits = renderer_.blitCache()) {
       state.counters["copies_made_per_frame"] = (blits->copiesMade() - copiesAtStart_) / n;
+      state.counters["paints_per_frame"] = (blits->paintsMade() - paintsAtStart_) / n;
       state.counters["blit_cache_MiB"] = blits->bytes() / 1048576.0;
       state.counters["sdl_textures_freed"] = static_cast<double>(blits->texturesFreed());
     }
@@ -84,7 +85,7 @@ class FramePeer {
   platform::App& app_;
   platform::render::Renderer& renderer_;
   platform::render::DrawRecorder recorder_;
-  uint64_t copiesAtStart_ = 0;
+  uint64_t copiesAtStart_ = 0, paintsAtStart_ = 0;
   std::vector<double> frames_, ours_, replay_;  // seconds, a frame each
   std::vector<double> copies_;                  // the blit cache's copies made so far, after each frame
 };

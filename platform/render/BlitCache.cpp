@@ -3,52 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/PixelOps.h"
 #include "platform/render/Texture.h"
 
 namespace platform::render {
 
 namespace {
 
-constexpr uint32_t kLow = 0x00FF00FF;
-
-// Premultiplied ARGB from straight RGBA.
-uint32_t Premultiply(Color32 c) {
-  const uint32_t a = c.a;
-  auto m = [&](uint32_t v) { return (v * a + 127) / 255; };
-  return a << 24 | m(c.r) << 16 | m(c.g) << 8 | m(c.b);
-}
-
-// p + (q - p) * w / 256 on the two 8-bit lanes at bits 0-7 and 16-23.
-[[gnu::always_inline]] inline uint32_t LerpLanes(uint32_t p, uint32_t q, uint32_t w) {
-  return (p * (256 - w) + q * w) >> 8 & kLow;
-}
-
-[[gnu::always_inline]] inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t wx, uint32_t wy) {
-  const uint32_t lo = LerpLanes(LerpLanes(p00 & kLow, p10 & kLow, wx), LerpLanes(p01 & kLow, p11 & kLow, wx), wy);
-  const uint32_t hi = LerpLanes(LerpLanes(p00 >> 8 & kLow, p10 >> 8 & kLow, wx),
-                                LerpLanes(p01 >> 8 & kLow, p11 >> 8 & kLow, wx), wy);
-  return hi << 8 | lo;
-}
-
-// 65536 * 255 / a, for turning premultiplied colour back to straight.
-struct Reciprocals {
-  uint32_t of[256];
-  constexpr Reciprocals() : of() {
-    for (int a = 1; a < 256; ++a) of[a] = (255u << 16) / static_cast<uint32_t>(a);
-  }
-};
-constexpr Reciprocals kReciprocal;
-
-// Premultiplied ARGB with the tint (premultiplied factors in 0..256) to straight ARGB.
-template <bool kTinted>
-[[gnu::always_inline]] inline uint32_t Finish(uint32_t p, const uint32_t tint[4]) {
-  uint32_t a = p >> 24, r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
-  if constexpr (kTinted) a = a * tint[3] >> 8, r = r * tint[0] >> 8, g = g * tint[1] >> 8, b = b * tint[2] >> 8;
-  if (a == 0) return 0;
-  const uint32_t k = kReciprocal.of[a];
-  auto ch = [&](uint32_t v) { return std::min<uint32_t>(v * k + 32768 >> 16, 255); };
-  return a << 24 | ch(r) << 16 | ch(g) << 8 | ch(b);
-}
+using pixel::Bilinear;
+using pixel::Premultiply;
 
 // Texture sizes come in classes a quarter of a power of two apart (at least 8 pixels), so that
 // a spare texture fits many later copies.
@@ -148,23 +111,14 @@ void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t*
        ratio >= 2 && level < kMaxLevel; ratio /= 2)
     ++level;
   const Level& lv = SourceLevel(t, level);
-  const std::vector<uint32_t>& px = lv.pixels;
-  const int tw = lv.width;
   const float f = 1.0f / static_cast<float>(1 << level);
   const float rad = k.angle * kDeg2Rad, c = std::cos(rad), s = std::sin(rad);
   // A copy pixel centre (x, y) maps to the quad's (u, v) in 0..1, then to source pixels.
   const float su = (k.flips & 1 ? -1.0f : 1.0f) * k.sw, sv = (k.flips & 2 ? -1.0f : 1.0f) * k.sh;
   const float duX = c / k.width, dvX = -s / k.height, duY = s / k.width, dvY = c / k.height;
-  uint32_t tint[4];
-  const bool tinted = k.tint != 0xFFFFFFFFu;
-  for (int i = 0; i < 4; ++i) {
-    const uint32_t v = k.tint >> (24 - 8 * i) & 255;
-    tint[i] = v + (v >> 7);  // 0..256
-  }
-  if (tinted)
-    for (int i = 0; i < 3; ++i) tint[i] = tint[i] * tint[3] >> 8;
-  const int minX = k.sx >> level, minY = k.sy >> level;
-  const int maxX = (k.sx + k.sw - 1) >> level, maxY = (k.sy + k.sh - 1) >> level;
+  const pixel::Tint tint(k.tint);
+  const pixel::Texels texels{lv.pixels.data(), lv.width, k.sx >> level, k.sy >> level, (k.sx + k.sw - 1) >> level,
+                             (k.sy + k.sh - 1) >> level};
   for (int y = 0; y < bh; ++y) {
     uint32_t* row = out + static_cast<ptrdiff_t>(y) * pitch;
     std::fill(row, row + bw, 0u);
@@ -189,17 +143,10 @@ void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t*
     int32_t sx = static_cast<int32_t>((baseX * f - 0.5f) * 65536.0f), sy = static_cast<int32_t>((baseY * f - 0.5f) * 65536.0f);
     const int32_t dsx = static_cast<int32_t>(duX * su * f * 65536.0f), dsy = static_cast<int32_t>(dvX * sv * f * 65536.0f);
     auto run = [&]<bool kTinted>() {
-      for (int x = x0; x <= x1; ++x, sx += dsx, sy += dsy) {
-        const int ix = sx >> 16, iy = sy >> 16;
-        const uint32_t wx = (sx >> 8) & 255, wy = (sy >> 8) & 255;
-        const int xa = std::clamp(ix, minX, maxX), xb = std::clamp(ix + 1, minX, maxX);
-        const int ya = std::clamp(iy, minY, maxY), yb = std::clamp(iy + 1, minY, maxY);
-        const uint32_t* ra = px.data() + static_cast<ptrdiff_t>(ya) * tw;
-        const uint32_t* rb = px.data() + static_cast<ptrdiff_t>(yb) * tw;
-        row[x] = Finish<kTinted>(Bilinear(ra[xa], ra[xb], rb[xa], rb[xb], wx, wy), tint);
-      }
+      for (int x = x0; x <= x1; ++x, sx += dsx, sy += dsy)
+        row[x] = pixel::Finish<kTinted>(pixel::Sample(texels, sx, sy), tint.factor);
     };
-    if (tinted) run.template operator()<true>();
+    if (tint.tinted) run.template operator()<true>();
     else run.template operator()<false>();
   }
 }
@@ -327,6 +274,53 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
   Touch(slot);
   if (hint) *hint = {slot, slots_[slot].serial, k.angle, k.width, k.height};
   return slots_[slot].variant;
+}
+
+uint32_t* BlitCache::BeginPaint(BlitHint& hint, int width, int height, int& pitch) {
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+  int slot = -1;
+  if (hint.slot >= 0 && hint.slot < static_cast<int>(slots_.size())) {
+    Entry& last = slots_[hint.slot];
+    if (last.serial == hint.serial && last.variant.texture && last.key.texture >> 63) {
+      if (last.capacityW >= width && last.capacityH >= height) slot = hint.slot;
+      else Evict(hint.slot);
+    }
+  }
+  if (slot < 0) {
+    const int cw = SizeClass(width), ch = SizeClass(height);
+    SDL_Texture* texture = Acquire(cw, ch);
+    if (!texture) return nullptr;
+    slot = NewSlot();
+    Entry& e = slots_[slot];
+    e.serial = ++serials_;
+    e.key = Key{.texture = uint64_t{1} << 63 | e.serial};  // a site's own: no lookup finds it
+    e.hash = Hash(e.key);
+    e.variant = {texture, 0, 0, SDL_BLENDMODE_BLEND};
+    e.capacityW = cw, e.capacityH = ch;
+    bytes_ += static_cast<size_t>(cw) * ch * 4;
+    index_.Insert(e.hash, slot);
+    Link(slot);
+  }
+  Entry& e = slots_[slot];
+  const SDL_Rect area{0, 0, width, height};
+  void* pixels = nullptr;
+  if (SDL_LockTexture(e.variant.texture, &area, &pixels, &pitch) != 0) {
+    Evict(slot);
+    hint = {};
+    return nullptr;
+  }
+  ++paints_;
+  pitch /= 4;
+  e.variant.width = width, e.variant.height = height;
+  Touch(slot);
+  hint = {slot, e.serial, 0, width, height};
+  return static_cast<uint32_t*>(pixels);
+}
+
+BlitCache::Variant BlitCache::EndPaint(const BlitHint& hint) {
+  const Entry& e = slots_[hint.slot];
+  SDL_UnlockTexture(e.variant.texture);
+  return e.variant;
 }
 
 bool BlitCache::Keep(const BlitHint& hint) {

@@ -48,9 +48,34 @@ class BlitCache {
   // (exactly the asked one once the site holds still), and the hint is updated.
   Variant Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX, bool flipY, Color32 tint,
               BlitHint* hint = nullptr);
+  // A picture a drawing site paints itself, `width` x `height` (a bent mesh in screen space):
+  // `paint(pixels, pitch)` fills the texture's top-left pixels (straight ARGB, rows `pitch`
+  // pixels apart). The site's last picture (`hint`) is painted over when its texture is large
+  // enough, else it makes way for a new one; kept and dropped like a copy (see Keep).
+  template <class F>
+  Variant Paint(BlitHint& hint, int width, int height, F&& paint) {
+    int pitch = 0;
+    uint32_t* pixels = BeginPaint(hint, width, height, pitch);
+    if (!pixels) return {};
+    paint(pixels, pitch);
+    return EndPaint(hint);
+  }
+
+  static constexpr int kMaxLevel = 3;
+  struct Level {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // premultiplied ARGB, rows top-down
+  };
+  // The picture premultiplied and halved `level` times (0..kMaxLevel), kept while it is unchanged.
+  const Level& SourceLevel(const Texture& t, int level);
+
   // Starts loading what a lookup with `hint` reads (a few draws ahead of it).
   void Prefetch(const BlitHint& hint) const {
-    if (hint.slot >= 0 && hint.slot < static_cast<int>(slots_.size())) __builtin_prefetch(&slots_[hint.slot]);
+    if (hint.slot >= 0 && hint.slot < static_cast<int>(slots_.size())) {
+      const auto* e = reinterpret_cast<const char*>(&slots_[hint.slot]);
+      __builtin_prefetch(e);
+      __builtin_prefetch(e + 64);
+    }
   }
   // Keeps the copy a site got last (see BlitHint) for this frame; false when it is gone.
   bool Keep(const BlitHint& hint);
@@ -58,8 +83,9 @@ class BlitCache {
   void EndFrame();
   size_t size() const { return index_.size(); }
   size_t bytes() const { return bytes_; }
-  // Copies made (lookups that missed), and SDL textures made and freed, so far.
+  // Copies made (lookups that missed), pictures painted, and SDL textures made and freed, so far.
   uint64_t copiesMade() const { return copies_; }
+  uint64_t paintsMade() const { return paints_; }
   uint64_t texturesMade() const { return made_; }
   uint64_t texturesFreed() const { return freed_; }
 
@@ -76,7 +102,8 @@ class BlitCache {
     bool Near(const Key& o) const;
   };
   static uint64_t Hash(const Key& k);
-  struct Entry {
+  // Two whole cache lines: the hint check reads both (serial and key, texture and use).
+  struct alignas(64) Entry {
     Key key;
     Variant variant;
     int capacityW = 0, capacityH = 0;  // the texture's own size
@@ -86,11 +113,6 @@ class BlitCache {
     int prev = -1, next = -1;  // toward the most / the least recently used
   };
 
-  static constexpr int kMaxLevel = 3;
-  struct Level {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;  // premultiplied ARGB, rows top-down
-  };
   struct Source {
     uint32_t version = 0;
     std::weak_ptr<const int> life;
@@ -100,7 +122,8 @@ class BlitCache {
   bool Make(const Texture& t, Entry& e);
   // Draws the copy of `k` (bw x bh) into `out`, rows `pitch` pixels apart.
   void Render(const Texture& t, const Key& k, int bw, int bh, uint32_t* out, int pitch);
-  const Level& SourceLevel(const Texture& t, int level);
+  uint32_t* BeginPaint(BlitHint& hint, int width, int height, int& pitch);
+  Variant EndPaint(const BlitHint& hint);
   SDL_Texture* Acquire(int width, int height);
   void Release(SDL_Texture* texture, int width, int height);
   int NewSlot();
@@ -121,7 +144,7 @@ class BlitCache {
   std::unordered_map<uint64_t, Source> sources_;  // by texture id
   uint64_t frame_ = 1;
   size_t bytes_ = 0;
-  uint64_t copies_ = 0, made_ = 0, freed_ = 0, serials_ = 0;
+  uint64_t copies_ = 0, paints_ = 0, made_ = 0, freed_ = 0, serials_ = 0;
 };
 
 }  // namespace platform::render

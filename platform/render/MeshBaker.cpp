@@ -117,3 +117,71 @@ void MeshBaker::Triangle(const Texture& source, const Painter::Vertex* v[3], Rec
 }
 
 }  // namespace platform::render
+
+namespace platform::render {
+
+void MeshBaker::BakeScreen(pixel::Texels texels, float texelsU, float texelsV, std::span<const Vector2> xy,
+                           std::span<const Painter::Vertex> uv, std::span<const int> indices, uint32_t tint,
+                           Canvas canvas) {
+  for (int row = 0; row < canvas.height; ++row)
+    std::fill_n(canvas.pixels + static_cast<ptrdiff_t>(row) * canvas.pitch, canvas.width, 0u);
+  if (xy.empty() || xy.size() != uv.size()) return;
+  // Texels come from the mesh's own part of the source (an atlas holds neighbours).
+  Vector2 lo = uv[0].uv, hi = lo;
+  for (const auto& v : uv) {
+    lo = {std::min(lo.x, v.uv.x), std::min(lo.y, v.uv.y)};
+    hi = {std::max(hi.x, v.uv.x), std::max(hi.y, v.uv.y)};
+  }
+  const int lastX = static_cast<int>(std::ceil(texelsU)) - 1, lastY = static_cast<int>(std::ceil(texelsV)) - 1;
+  texels.minX = std::clamp(static_cast<int>(lo.x * texelsU), 0, lastX);
+  texels.maxX = std::clamp(static_cast<int>(std::ceil(hi.x * texelsU)) - 1, texels.minX, lastX);
+  texels.minY = std::clamp(static_cast<int>(lo.y * texelsV), 0, lastY);
+  texels.maxY = std::clamp(static_cast<int>(std::ceil(hi.y * texelsV)) - 1, texels.minY, lastY);
+  const pixel::Tint factors(tint);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    float x[3], y[3], u[3], v[3];
+    for (int k = 0; k < 3; ++k) {
+      const int n = indices[i + k];
+      x[k] = xy[n].x, y[k] = xy[n].y;
+      u[k] = uv[n].uv.x * texelsU - 0.5f, v[k] = uv[n].uv.y * texelsV - 0.5f;  // sample at texel centres
+    }
+    if (factors.tinted) ScreenTriangle<true>(texels, x, y, u, v, factors, canvas);
+    else ScreenTriangle<false>(texels, x, y, u, v, factors, canvas);
+  }
+}
+
+// As Triangle, with the barycentric weights and the texel position stepped along each row.
+template <bool kTinted>
+void MeshBaker::ScreenTriangle(const pixel::Texels& texels, const float x[3], const float y[3], const float u[3],
+                               const float v[3], const pixel::Tint& tint, Canvas canvas) {
+  const float det = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+  if (std::abs(det) < 1e-6f) return;
+  const float inv = 1 / det;
+  const int x0 = std::max(0, static_cast<int>(std::floor(std::min({x[0], x[1], x[2]}))));
+  const int x1 = std::min(canvas.width - 1, static_cast<int>(std::ceil(std::max({x[0], x[1], x[2]}))));
+  const int y0 = std::max(0, static_cast<int>(std::floor(std::min({y[0], y[1], y[2]}))));
+  const int y1 = std::min(canvas.height - 1, static_cast<int>(std::ceil(std::max({y[0], y[1], y[2]}))));
+  const float db1 = (y[2] - y[0]) * inv, db2 = -(y[1] - y[0]) * inv;  // per pixel along a row
+  const float du1 = u[1] - u[0], du2 = u[2] - u[0], dv1 = v[1] - v[0], dv2 = v[2] - v[0];
+  const int32_t stepU = static_cast<int32_t>((db1 * du1 + db2 * du2) * 65536.0f);
+  const int32_t stepV = static_cast<int32_t>((db1 * dv1 + db2 * dv2) * 65536.0f);
+  constexpr float kEdge = -1e-3f;
+  for (int py = y0; py <= y1; ++py) {
+    const float cy = py + 0.5f;
+    int from = x0, to = x1;
+    RowSpan(x, y, cy, inv, kEdge, from, to);
+    if (from > to) continue;
+    const float cx = from + 0.5f;
+    float b1 = ((cx - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (cy - y[0])) * inv;
+    float b2 = ((x[1] - x[0]) * (cy - y[0]) - (cx - x[0]) * (y[1] - y[0])) * inv;
+    int32_t su = static_cast<int32_t>((u[0] + b1 * du1 + b2 * du2) * 65536.0f);
+    int32_t sv = static_cast<int32_t>((v[0] + b1 * dv1 + b2 * dv2) * 65536.0f);
+    uint32_t* row = canvas.pixels + static_cast<ptrdiff_t>(py) * canvas.pitch;
+    for (int px = from; px <= to; ++px, b1 += db1, b2 += db2, su += stepU, sv += stepV) {
+      if (b1 < kEdge || b2 < kEdge || 1 - b1 - b2 < kEdge) continue;
+      row[px] = pixel::Finish<kTinted>(pixel::Sample(texels, su, sv), tint.factor);
+    }
+  }
+}
+
+}  // namespace platform::render

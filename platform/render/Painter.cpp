@@ -7,6 +7,7 @@
 #include "platform/render/BlitCache.h"
 #include "platform/render/DrawRecorder.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshBaker.h"
 #include "platform/render/RectOps.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
@@ -224,6 +225,97 @@ void Painter::DrawQuad(const SpriteQuad& quad, const Affine2D& world, CopyMemo& 
   if (!memo.valid) return;
   memo.painter = serial_, memo.map = map, memo.tint = tint, memo.version = quad.texture->version();
   memo.targetW = width_, memo.targetH = height_;
+}
+
+namespace {
+
+float Cross(Vector2 a, Vector2 b, Vector2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)); }
+
+// The source level to sample: at most twice as fine as the mesh is shown (as a blit copy's).
+int MeshLevel(const Texture& tex, std::span<const Vector2> xy, std::span<const Painter::Vertex> vertices,
+              std::span<const int> indices) {
+  float texels = 0, pixels = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    texels += Cross(vertices[a].uv, vertices[b].uv, vertices[c].uv);
+    pixels += Cross(xy[a], xy[b], xy[c]);
+  }
+  if (pixels <= 0) return 0;
+  int level = 0;
+  for (float ratio = std::sqrt(texels * tex.width() * tex.height() / pixels); ratio >= 2 && level < BlitCache::kMaxLevel;
+       ratio /= 2)
+    ++level;
+  return level;
+}
+
+uint32_t Packed(Color32 c) {
+  return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+}  // namespace
+
+bool Painter::DrawMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
+                       const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake) {
+  if (!blits_ || (!mayBake && !memo.valid)) return false;
+  if (tint.a <= 0 || vertices.empty() || indices.empty()) return true;
+  const Affine2D m = view_ * world;
+  mesh_.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) mesh_[i] = m.Apply(vertices[i].local);
+  const Color32 tint32 = Color32::From(tint);
+  int dx = 0, dy = 0;
+  if (!Holds(memo, tex, tint32, dx, dy) || !blits_->Keep(memo.hint)) {
+    if (!mayBake) return false;
+    BakeMesh(tex, vertices, indices, tint32, memo);
+    if (!memo.valid) return true;
+  }
+  const SDL_FRect d{static_cast<float>(memo.x + dx), static_cast<float>(memo.y + dy),
+                    static_cast<float>(memo.hint.width), static_cast<float>(memo.hint.height)};
+  Copy(memo.sdl, {0, 0, memo.hint.width, memo.hint.height}, d, SDL_BLENDMODE_BLEND, Color32(255, 255, 255, 255));
+  return true;
+}
+
+bool Painter::Holds(const MeshMemo& memo, const Texture& tex, Color32 tint, int& dx, int& dy) const {
+  if (!memo.valid || memo.painter != serial_ || memo.texture != tex.id() || memo.version != tex.version() ||
+      memo.tint != tint || memo.targetW != width_ || memo.targetH != height_ || memo.xy.size() != mesh_.size())
+    return false;
+  dx = RoundInt(mesh_[0].x - memo.xy[0].x), dy = RoundInt(mesh_[0].y - memo.xy[0].y);
+  if (memo.clipped && (dx != 0 || dy != 0)) return false;
+  for (size_t i = 0; i < mesh_.size(); ++i)
+    if (std::abs(mesh_[i].x - dx - memo.xy[i].x) >= 0.5f || std::abs(mesh_[i].y - dy - memo.xy[i].y) >= 0.5f)
+      return false;
+  return true;
+}
+
+void Painter::BakeMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
+                       Color32 tint, MeshMemo& memo) {
+  memo.valid = false;
+  if (memo.painter != serial_) memo.hint = {};  // another painter's cache: not ours to paint over
+  float x0 = mesh_[0].x, x1 = x0, y0 = mesh_[0].y, y1 = y0;
+  for (const Vector2& p : mesh_) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  // The canvas is the mesh's pixel box, cut at the target's edges.
+  const int bx0 = std::max(0, static_cast<int>(std::floor(x0))), by0 = std::max(0, static_cast<int>(std::floor(y0)));
+  const int bx1 = std::min(width_, static_cast<int>(std::ceil(x1))), by1 = std::min(height_, static_cast<int>(std::ceil(y1)));
+  const int w = bx1 - bx0, h = by1 - by0;
+  if (w <= 0 || h <= 0) return;
+  const int level = MeshLevel(tex, mesh_, vertices, indices);
+  const BlitCache::Level& lv = blits_->SourceLevel(tex, level);
+  memo.xy = mesh_;
+  for (Vector2& p : mesh_) p = {p.x - bx0, p.y - by0};
+  const float f = 1.0f / static_cast<float>(1 << level);
+  const BlitCache::Variant v = blits_->Paint(memo.hint, w, h, [&](uint32_t* pixels, int pitch) {
+    MeshBaker::BakeScreen({lv.pixels.data(), lv.width}, tex.width() * f, tex.height() * f, mesh_, vertices, indices,
+                          Packed(tint), {pixels, w, h, pitch});
+  });
+  if (!v.texture) return;
+  memo.valid = true;
+  memo.painter = serial_, memo.texture = tex.id(), memo.version = tex.version(), memo.tint = tint;
+  memo.targetW = width_, memo.targetH = height_;
+  memo.clipped = x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_;
+  memo.x = bx0, memo.y = by0;
+  memo.sdl = v.texture;
 }
 
 void Painter::FillRect(const Rect& local, const Affine2D& world, Color color) {

@@ -12,6 +12,7 @@
 #include "platform/render/BlitHint.h"
 #include "platform/render/Color32.h"
 #include "platform/render/CopyMemo.h"
+#include "platform/render/MeshMemo.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteQuad.h"
 
@@ -61,6 +62,13 @@ class Painter {
   void DrawTriangles(const BaseTexture* tex, std::span<const Vertex> vertices, std::span<const int> indices,
                      const Affine2D& world, Color tint);
 
+  // A bent picture on the software renderer: the mesh (object units, uv over `tex`) baked
+  // straight into target pixels, filtered, and drawn as one copy; baked again only when it lands
+  // more than half a pixel off the last bake in `memo`. False (nothing drawn) without a blit cache,
+  // or, unless `mayBake`, when the last bake does not serve.
+  bool DrawMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
+                const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake = true);
+
   // Restricts drawing to the target-space bounds of `local` (intersected with the current clip).
   void PushClip(const Rect& local, const Affine2D& world);
   void PopClip();
@@ -89,6 +97,10 @@ class Painter {
   void Fill(const SDL_FRect& rect, Color32 color);
   bool Repeats(const CopyMemo& memo, const Affine2D& map, const Texture& tex, Color tint) const;
   void Reissue(const CopyMemo& memo);
+  // Whether `memo`'s bake serves the mesh in mesh_ moved by the whole pixels (dx, dy).
+  bool Holds(const MeshMemo& memo, const Texture& tex, Color32 tint, int& dx, int& dy) const;
+  void BakeMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices, Color32 tint,
+                MeshMemo& memo);
 
   Renderer& owner_;
   SDL_Renderer* sdl_;
@@ -101,6 +113,7 @@ class Painter {
   int width_ = 0, height_ = 0;
   std::vector<Rect> clips_;
   std::vector<float> xy_, uv_;
+  std::vector<Vector2> mesh_;  // DrawMesh's vertices in target pixels
   std::vector<SDL_Color> colors_;
   int drawCalls_ = 0;
 };

@@ -12,6 +12,12 @@ namespace {
 
 Affine2D WorldOf(const GameObject& obj) { return Affine2D::FromMatrix(obj.transform().localToWorldMatrix()); }
 
+bool Near(const Affine2D& m, const Affine2D& n) {
+  constexpr float e = 1e-5f;
+  return std::abs(m.a - n.a) < e && std::abs(m.b - n.b) < e && std::abs(m.c - n.c) < e && std::abs(m.d - n.d) < e &&
+         std::abs(m.tx - n.tx) < e && std::abs(m.ty - n.ty) < e;
+}
+
 constexpr float kJointBand = 0.25f;  // of a segment's length, blended at each joint
 
 // Squared distance of `p` to the segment a-b; `t` the place of its nearest point (0 at a, 1 at b).
@@ -55,6 +61,7 @@ void SkinnedSpriteRenderer::Bind() {
   const int n = boneCount();
   rest_.assign(n, {});
   palette_.assign(n, {});
+  skinStale_ = true;
   const Affine2D toLocal = WorldOf(*gameObject()).Inverse();
   std::vector<int> parent(n, -1), children(n, 0), onlyChild(n, -1);
   for (int i = 0; i < n; ++i) {
@@ -117,6 +124,7 @@ void SkinnedSpriteRenderer::BuildMesh() {
     }
   }
   skinned_ = bind_;
+  skinStale_ = true;
   bakeStale_ = true;
   indices_.clear();
   for (int row = 0; row < rows_; ++row) {
@@ -151,18 +159,24 @@ SkinnedSpriteRenderer::Influence SkinnedSpriteRenderer::Weigh(Vector2 p) const {
   return in;
 }
 
-void SkinnedSpriteRenderer::UpdatePalette() {
+bool SkinnedSpriteRenderer::UpdatePalette() {
   const Affine2D toLocal = WorldOf(*gameObject()).Inverse();
+  bool changed = false;
   for (size_t b = 0; b < palette_.size(); ++b) {
     const GameObject* bone = bones_[b].get();
-    palette_[b] = bone ? toLocal * WorldOf(*bone) * rest_[b].inverseBind : Affine2D{};
+    const Affine2D m = bone ? toLocal * WorldOf(*bone) * rest_[b].inverseBind : Affine2D{};
+    if (!(m == palette_[b])) palette_[b] = m, changed = true;
   }
+  return changed;
 }
 
 bool SkinnedSpriteRenderer::Skin() {
   if (!Bendable()) return false;
   EnsureMesh();
-  UpdatePalette();
+  if (!UpdatePalette() && !skinStale_) return true;
+  skinStale_ = false;
+  ++skins_;
+  bindPose_ = std::all_of(palette_.begin(), palette_.end(), [](const Affine2D& m) { return Near(m, Affine2D{}); });
   for (size_t i = 0; i < bind_.size(); ++i) {
     const Influence& in = influences_[i];
     Vector2 p{0, 0};
@@ -187,39 +201,37 @@ Rect SkinnedSpriteRenderer::bounds() const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-namespace {
-
-bool Near(const Affine2D& m, const Affine2D& n) {
-  constexpr float e = 1e-5f;
-  return std::abs(m.a - n.a) < e && std::abs(m.b - n.b) < e && std::abs(m.c - n.c) < e && std::abs(m.d - n.d) < e &&
-         std::abs(m.tx - n.tx) < e && std::abs(m.ty - n.ty) < e;
-}
-
-}  // namespace
-
-bool SkinnedSpriteRenderer::InBindPose() const {
-  return std::all_of(palette_.begin(), palette_.end(), [](const Affine2D& m) { return Near(m, Affine2D{}); });
-}
+bool SkinnedSpriteRenderer::InBindPose() const { return bindPose_; }
 
 // The density is the sprite's, halved while the target still shows no more than the half: the
 // bake stays sharp, costs a fraction of the full picture and is only ever shrunk when drawn. A
 // picture that shrinks a little keeps the density it has (a breathing avatar does not flip).
-void SkinnedSpriteRenderer::Bake(const Texture& source, float shown) {
+float SkinnedSpriteRenderer::BakeDensity(float shown) const {
   float density = sprite()->pixelsPerUnit();
   while (density * 0.5f >= shown && density > 1) density *= 0.5f;
   if (bakedDensity_ == density * 2 && shown * 2.5f > bakedDensity_) density = bakedDensity_;
-  if (!bakeStale_ && density == bakedDensity_) {
-    float moved = 0;
-    for (size_t i = 0; i < skinned_.size(); ++i)
-      moved = std::max({moved, std::abs(skinned_[i].local.x - bakedMesh_[i].local.x),
-                        std::abs(skinned_[i].local.y - bakedMesh_[i].local.y)});
-    if (moved * density < 1) return;
-  }
+  return density;
+}
+
+bool SkinnedSpriteRenderer::BakeHolds(float density) const {
+  if (bakeStale_ || density != bakedDensity_) return false;
+  if (bakedSkin_ == skins_) return true;
+  float moved = 0;
+  for (size_t i = 0; i < skinned_.size(); ++i)
+    moved = std::max({moved, std::abs(skinned_[i].local.x - bakedMesh_[i].local.x),
+                      std::abs(skinned_[i].local.y - bakedMesh_[i].local.y)});
+  return moved * density < 1;
+}
+
+void SkinnedSpriteRenderer::Bake(const Texture& source, float density) {
+  if (canvasFresh_ && BakeHolds(density)) return;
   if (!baked_) baked_ = Texture::Create(MeshBaker::kStep, MeshBaker::kStep);
   bakedArea_ = MeshBaker::Bake(source, skinned_, indices_, density, *baked_);
   bakedMesh_ = skinned_;
+  bakedSkin_ = skins_;
   bakedDensity_ = density;
   bakeStale_ = false;
+  canvasFresh_ = true;
 }
 
 void SkinnedSpriteRenderer::Draw(Painter& painter) {
@@ -236,9 +248,24 @@ void SkinnedSpriteRenderer::Draw(Painter& painter) {
     return;
   }
   const Affine2D shown = painter.view() * world;
-  Bake(*cpu, std::sqrt(std::abs(shown.Determinant())));
-  const Rect all{0, 0, static_cast<float>(baked_->width()), static_cast<float>(baked_->height())};
-  painter.DrawTexture(*baked_, all, bakedArea_, world, tint, false, false, &bakedHint_);
+  const float density = BakeDensity(std::sqrt(std::abs(shown.Determinant())));
+  // Bent since the last bake: one pass into the target beats a canvas and a fresh copy of it.
+  const bool holds = BakeHolds(density);
+  if (!holds && painter.DrawMesh(*cpu, skinned_, indices_, world, tint, screenBake_)) {
+    bakedMesh_ = skinned_;
+    bakedSkin_ = skins_;
+    bakedDensity_ = density;
+    bakeStale_ = canvasFresh_ = false;
+    return;
+  }
+  // Still since a bake into the target: drawn again while it lands there.
+  if (holds && !canvasFresh_ && painter.DrawMesh(*cpu, skinned_, indices_, world, tint, screenBake_, false)) return;
+  Bake(*cpu, density);
+  const SpriteQuad quad{.texture = baked_.get(),
+                        .src = {0, 0, static_cast<float>(baked_->width()), static_cast<float>(baked_->height())},
+                        .local = bakedArea_,
+                        .tint = tint};
+  painter.DrawQuad(quad, world, canvasCopy_);
 }
 
 void SkinnedSpriteRenderer::RemapReferences(const CloneMap& map) {

@@ -3,7 +3,9 @@
 // vertex follows the bone whose segment lies nearest in the bind pose, blended near a joint with
 // the bone across it (so at most 2 of the kMaxInfluences slots are used today). A CPU picture is
 // baked bent into a texture of its own, at about the density it is shown at and again only when
-// the bones moved it, and drawn like a plain picture; in the bind pose it is the sprite itself.
+// the bones moved it, and drawn like a plain picture; a mesh the bones bent since the last bake
+// goes straight into target pixels on the software renderer instead (Painter::DrawMesh), a rigid
+// move of the baked canvas finds its copies in the blit cache; in the bind pose it is the sprite.
 // Bind() takes the bones' poses relative to this renderer (once, when the rig is built); drawing
 // skins the mesh from the bones' current transforms into buffers sized then, so it allocates
 // nothing. Unbound, or without bones, it draws as a plain SpriteRenderer. Tint, material, sorting
@@ -19,6 +21,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Weak.h"
 #include "platform/render/Affine2D.h"
+#include "platform/render/CopyMemo.h"
+#include "platform/render/MeshMemo.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
@@ -69,12 +73,17 @@ class SkinnedSpriteRenderer : public Behaviour<SkinnedSpriteRenderer, SpriteRend
   void EnsureMesh();
   void BuildMesh();
   Influence Weigh(Vector2 p) const;
-  // The bones' current maps from bind-pose units to current units of this object.
-  void UpdatePalette();
+  // The bones' current maps from bind-pose units to current units of this object; false when
+  // none changed since the last call (then skinned_ stands).
+  bool UpdatePalette();
   bool InBindPose() const;
-  // Bakes the skinned mesh for a target that shows `shown` pixels per unit, unless the last bake
-  // is still good: same density, no vertex moved a baked pixel.
-  void Bake(const Texture& source, float shown);
+  // The canvas density for a target that shows `shown` pixels per unit.
+  float BakeDensity(float shown) const;
+  // Whether the skinned mesh is where it was baked last (canvas or target): the same density,
+  // no vertex a baked pixel away.
+  bool BakeHolds(float density) const;
+  // Bakes the skinned mesh into the canvas at `density`, unless the canvas holds it already.
+  void Bake(const Texture& source, float density);
 
   std::vector<Weak<GameObject>> bones_;
   std::vector<BoneRest> rest_;
@@ -84,7 +93,9 @@ class SkinnedSpriteRenderer : public Behaviour<SkinnedSpriteRenderer, SpriteRend
   Rect bakedArea_;
   float bakedDensity_ = 0;
   bool bakeStale_ = true;
-  BlitHint bakedHint_;
+  bool canvasFresh_ = false;  // the canvas holds the last bake (not only the target)
+  CopyMemo canvasCopy_;  // the canvas's last copy to the target
+  MeshMemo screenBake_;  // the software renderer's bake in target pixels
   std::vector<Painter::Vertex> bind_, skinned_;
   std::vector<Influence> influences_;
   std::vector<int> indices_;
@@ -92,6 +103,8 @@ class SkinnedSpriteRenderer : public Behaviour<SkinnedSpriteRenderer, SpriteRend
   bool meshFlipX_ = false, meshFlipY_ = false;
   int columns_ = 4, rows_ = 6;
   bool bound_ = false, meshDirty_ = true;
+  bool skinStale_ = true, bindPose_ = false;  // skinned_ needs the palette; it is the bind pose
+  uint32_t skins_ = 0, bakedSkin_ = 0;        // skinned_ computed so far; which one was baked
 };
 
 }  // namespace platform::render

@@ -81,6 +81,31 @@ TEST_F(BlitCacheTest, OpaqueUnrotatedCopiesNeedNoBlending) {
   EXPECT_EQ(Get(*opaque, 8, 8, 0, nullptr, {255, 255, 255, 128}).blend, SDL_BLENDMODE_BLEND);
 }
 
+// A site paints its own picture: again into the same texture while it fits, into a new one (the
+// old one given up) when it grows; nobody else's lookup finds it.
+TEST_F(BlitCacheTest, ASitePaintsOverItsOwnPictureAndGivesItUpWhenItGrows) {
+  BlitHint hint;
+  auto paint = [&](int w, int h, uint32_t colour) {
+    return cache_->Paint(hint, w, h, [&](uint32_t* pixels, int pitch) {
+      for (int y = 0; y < h; ++y) std::fill_n(pixels + y * pitch, w, colour);
+    });
+  };
+  const BlitCache::Variant first = paint(10, 6, 0xFF102030);
+  ASSERT_NE(first.texture, nullptr);
+  EXPECT_EQ(Pixel(first, 9, 5), 0xFF102030u);
+  const BlitCache::Variant again = paint(8, 6, 0xFF405060);
+  EXPECT_EQ(again.texture, first.texture);
+  EXPECT_EQ(again.width, 8);
+  EXPECT_EQ(Pixel(again, 7, 5), 0xFF405060u);
+  EXPECT_EQ(cache_->size(), 1u);
+  const BlitCache::Variant grown = paint(40, 30, 0xFF708090);
+  EXPECT_EQ(Pixel(grown, 39, 29), 0xFF708090u);
+  EXPECT_EQ(cache_->size(), 1u) << "the outgrown picture made way";
+  EXPECT_TRUE(cache_->Keep(hint));
+  EXPECT_EQ(cache_->paintsMade(), 3u);
+  EXPECT_EQ(cache_->copiesMade(), 0u);
+}
+
 TEST_F(BlitCacheTest, EvictsTheLeastRecentlyUsedOverBudgetAndReusesTheirTextures) {
   auto t = Texture::Create(16, 16, {200, 100, 50, 255});
   // Widths 513.. share one texture size class, 640 x 512.

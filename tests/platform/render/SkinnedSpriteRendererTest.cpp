@@ -126,5 +126,22 @@ TEST_F(SkinnedSpriteTest, DrawsTheBentMeshWithTintAndMaterial) {
   EXPECT_EQ(At({0.8f, -1.2f, 0}), kBlack);
 }
 
+// A bend is drawn straight into the target; moving the whole rig afterwards (a whole-pixel
+// shift, then a half turn) moves the bent picture with it.
+TEST_F(SkinnedSpriteTest, ABentPictureFollowsMovesOfTheWholeRig) {
+  mid_->transform().set_localEulerAngles({0, 0, 90});
+  h_.Step();
+  ASSERT_EQ(At({0.8f, -1.2f, 0}), kWhite);
+  EXPECT_EQ(At({-0.4f, -0.5f, 0}), kWhite);
+  rig_->transform().set_localPosition({0.25f, 0, 0});  // ten pixels
+  h_.Step();
+  EXPECT_EQ(At({1.05f, -1.2f, 0}), kWhite) << "the swung end moved along";
+  EXPECT_EQ(At({-0.4f, -0.5f, 0}), kBlack) << "and so did the upper edge";
+  rig_->transform().set_localEulerAngles({0, 0, 180});
+  h_.Step();
+  EXPECT_EQ(At({-0.3f, 1.2f, 0}), kWhite) << "turned over, the bend points the other way";
+  EXPECT_EQ(At({1.05f, -1.2f, 0}), kBlack);
+}
+
 }  // namespace
 }  // namespace platform::render
