@@ -34,6 +34,7 @@ constexpr Color kPetals[] = {{0.96f, 0.55f, 0.70f}, {1.0f, 0.86f, 0.35f}, {0.80f
 constexpr float kPathTile = 3;        // a path tile's side, in units, before fitting the path
 constexpr float kSeatFoot = 0.4f;     // how far below the seated spot the seat's foot stands
 constexpr float kSeatScale = 1.25f;
+constexpr float kBeyond = 30;         // the ground drawn beyond the fence, each side
 
 GameObject* Placed(const char* name, GameObject* parent, Vector2 at, Vector2 scale) {
   GameObject* go = GameObject::Create(name, parent);
@@ -114,12 +115,15 @@ WorldLayoutPainter::PropPicture WorldLayoutPainter::PictureOf(const LayoutProp& 
   return {};
 }
 
+LayoutRect WorldLayoutPainter::DrawnArea(const WorldLayout& layout) {
+  return {layout.ground.center, layout.ground.size + Vector2{2 * kBeyond, 2 * kBeyond}};
+}
+
 // The grass is the camera's background (the grass tile's colour): tiling it would blit the whole
 // screen again, about 1 ms a frame; the dark ground beyond the fence is strips of fill round it.
 void WorldLayoutPainter::PaintGround(const WorldLayout& layout, GameObject* parent) {
   const LayoutRect& g = layout.ground;
   const Vector2 lo = g.center - g.size / 2, hi = g.center + g.size / 2;
-  constexpr float kBeyond = 30;
   const float wide = g.size.x + 2 * kBeyond;
   const LayoutRect beyond[] = {
       {{g.center.x, hi.y + kBeyond / 2}, {wide, kBeyond}},

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/core/Math.h"
+#include "world/layout/LayoutPlaces.h"
 
 namespace platform {
 class GameObject;
@@ -18,8 +19,6 @@ class Sprite;
 namespace brisora {
 
 class WorldLayout;
-struct LayoutProp;
-struct LayoutRect;
 
 class WorldLayoutPainter {
  public:
@@ -32,6 +31,9 @@ class WorldLayoutPainter {
     float scale = 1;
   };
   static PropPicture PictureOf(const LayoutProp& prop);
+  // What the drawing covers: the ground and a band beyond its fence wide enough that the camera,
+  // at its widest zoom over any place it can reach, never looks past it.
+  static LayoutRect DrawnArea(const WorldLayout& layout);
 
  private:
   static void PaintGround(const WorldLayout& layout, platform::GameObject* parent);
