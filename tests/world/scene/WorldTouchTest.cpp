@@ -63,7 +63,9 @@ TEST_F(WorldTouch, DragOfHundredPixelsIsATapAndPastItAPan) {
     Drag(app, kGroundTap, end);
     EXPECT_EQ(Walking(app), c.tap) << c.pixels;
     EXPECT_EQ(Camera(app)->following(), c.tap) << c.pixels;
-    if (c.tap) EXPECT_TRUE(Arrives(app, target)) << c.pixels;
+    if (c.tap) {
+      EXPECT_TRUE(Arrives(app, target)) << c.pixels;
+    }
   }
 }
 
