@@ -3,7 +3,11 @@
 #include <string>
 
 #include "WorldKit.h"
+#include "platform/ui/RawImage.h"
+#include "tests/common/ScreenPicture.h"
+#include "tests/common/TempDir.h"
 #include "world/portrait/DisplayCharacterManager.h"
+#include "world/scene/ProfileMenuPanel.h"
 
 namespace brisora {
 namespace {
@@ -39,6 +43,32 @@ TEST_F(WorldPortrait, AnEntrantPortraysEveryoneAlreadyInTheRoomOnce) {
   for (const std::string& uid : {ua, ub, uc}) EXPECT_EQ(Renders(c, uid), 1u) << uid << " on C";
   for (const std::string& uid : {ua, ub, uc}) EXPECT_EQ(Renders(a, uid), 1u) << uid << " on A";
   EXPECT_EQ(Portrait(c, ua)->name, AvatarOf(c, ua)->worldCharInfo().charData.name);
+}
+
+// The entrant's tap on the avatar of a player who was there first opens that player's info card at
+// once with its rendered portrait; nothing is rendered again for it. $BRISORA_PORTRAIT_PNG keeps
+// the picture.
+TEST_F(WorldPortrait, TheInfoCardOfAPlayerWhoWasThereFirstShowsItsPortrait) {
+  platform::App& a = Enter();
+  platform::App& b = Enter(kCode, true);
+  const std::string ua = Uid(a);
+  ASSERT_TRUE(Rendered(b, ua));
+  ASSERT_TRUE(h.RunUntil([&] { return Avatars(b) == 2; }, 600));
+  testkit::Finger(h, b).Tap(ScreenOf(b, At(AvatarOf(b, ua)) + platform::Vector2{0, 2}));
+  h.StepSeconds(ProfileMenuPanel::kOpenSeconds + 0.05);
+  ASSERT_TRUE(Tap(b, "btnProfile")) << Dump(b);
+  h.StepSeconds(0.4);
+  platform::GameObject* card = b.Find("characterInfoPanel");
+  ASSERT_TRUE(card && card->activeInHierarchy());
+  auto* body = b.Find("imgCharacter")->GetComponent<platform::ui::RawImage>();
+  EXPECT_EQ(body->texture(), Portrait(b, ua)->wholeBodySprite->texture());
+  EXPECT_EQ(Text(b, "charNickText"), AvatarOf(b, ua)->worldCharInfo().charData.name);
+  EXPECT_EQ(Renders(b, ua), 1u);
+  const testkit::TempDir dir;
+  testkit::ScreenPicture shot;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(*platform::render::Renderer::Find(b),
+                                           dir.Picture("portrait.png", "BRISORA_PORTRAIT_PNG"), shot));
+  EXPECT_TRUE(shot.HasMarks({320, 1220}, {300, 400})) << "the portrait is drawn on the card";
 }
 
 }  // namespace
