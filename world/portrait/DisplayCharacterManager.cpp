@@ -39,7 +39,9 @@ void DisplayCharacterManager::OnDestroy() {
 void DisplayCharacterManager::InitDisplayCharacterMgr() {
   if (!displayCharacter) displayCharacter = DisplayCharacter::Build(gameObject());
   if (DisplayCharacter* display = displayCharacter.get()) display->InitCharacterForInfo();
+  ready_ = true;
   SetRendererShown(false);
+  StartRendering();
 }
 
 void DisplayCharacterManager::SetRendererShown(bool shown) {
@@ -47,10 +49,17 @@ void DisplayCharacterManager::SetRendererShown(bool shown) {
 }
 
 void DisplayCharacterManager::AddDisplayCharacterRender(const std::string& _uId) {
-  if (_uId.empty()) return;
+  if (_uId.empty() || IsQueued(_uId)) return;
   needToRenderUIdList.push_back(_uId);
+  StartRendering();
+}
+
+// The avatars already in the room register before the world starts this manager: they wait in the
+// queue, in their order, until the renderer is ready.
+void DisplayCharacterManager::StartRendering() {
+  if (!ready_ || renderCor || needToRenderUIdList.empty()) return;
   SetRendererShown(true);
-  if (!renderCor) renderCor = StartCoroutine(ProcessAddDisplayChar());
+  renderCor = StartCoroutine(ProcessAddDisplayChar());
 }
 
 bool DisplayCharacterManager::IsQueued(const std::string& uId) const {
@@ -91,7 +100,8 @@ platform::Routine DisplayCharacterManager::ProcessAddDisplayChar() {
       Dequeue(uId);
       continue;
     }
-    UserDisplayProfile& entry = GetUserDisplayProfile();
+    UserDisplayProfile* held = GetUserDisplayProfile(uId);  // a returning avatar renders into its entry
+    UserDisplayProfile& entry = held ? *held : GetUserDisplayProfile();
     entry.uId = uId;
     entry.name = c->worldCharInfo().charData.name;
     auto done = std::make_shared<bool>(false);

@@ -1,9 +1,9 @@
 #pragma once
-// The world's portraits of the players in the room, kept by user id: each arrival is queued and
-// rendered once through the one DisplayCharacter, oldest first and one at a time (a render spans
-// two frames; nothing else runs per frame, and an idle queue costs nothing). A player who leaves
-// while queued is never rendered; a leave frees its entry (the own one excepted), which the next
-// arrival reuses. Entries live as long as the scene, so pointers to them stay valid.
+// The world's portraits of the players in the room, kept by user id: each arrival is queued once
+// (arrivals before InitDisplayCharacterMgr wait for it) and rendered through the one DisplayCharacter,
+// oldest first and one at a time (a render spans two frames; an idle queue costs nothing). A player
+// who leaves while queued is never rendered; a leave frees its entry (the own one excepted), which
+// the next arrival reuses. Entries live as long as the scene, so pointers to them stay valid.
 
 #include <memory>
 #include <string>
@@ -38,6 +38,7 @@ class DisplayCharacterManager : public platform::Behaviour<DisplayCharacterManag
   // Builds the renderer under this object when the scene gave none, and turns it to the front.
   void InitDisplayCharacterMgr();
   void JoinPlayer(const std::string& _uId) { AddDisplayCharacterRender(_uId); }
+  // Queues a player not queued yet and starts the render routine once the renderer is ready.
   void AddDisplayCharacterRender(const std::string& _uId);
   // Queues every registered avatar that has no entry yet.
   void CheckDisplayCharacter();
@@ -49,11 +50,13 @@ class DisplayCharacterManager : public platform::Behaviour<DisplayCharacterManag
   bool IsQueued(const std::string& uId) const;
 
  private:
+  void StartRendering();
   platform::Routine ProcessAddDisplayChar();
   void SetRendererShown(bool shown);
   void FreeEntry(UserDisplayProfile& entry);
   void Dequeue(const std::string& uId);
   bool isInstance_ = false;
+  bool ready_ = false;
 };
 
 }  // namespace brisora

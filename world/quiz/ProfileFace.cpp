@@ -24,9 +24,6 @@ bool ProfileFace::Show(const std::string& uId) {
   uId_ = uId;
   wait_.Reset();
   DisplayCharacterManager* portraits = DisplayCharacterManager::Instance();
-  // Avatars that were in the room before the local player came have no entry yet: queue them.
-  if (portraits && !portraits->GetUserDisplayProfile(uId) && !portraits->IsQueued(uId))
-    portraits->CheckDisplayCharacter();
   const bool known = portraits && (portraits->GetUserDisplayProfile(uId) || portraits->IsQueued(uId));
   gameObject()->SetActive(known);
   if (!known || Fill()) return known;

@@ -1,7 +1,6 @@
 #pragma once
 // A player's face picture filled from the world's portrait cache (DisplayCharacterManager). Show
-// answers false when the cache holds no portrait of that player, rendered or queued (an avatar in
-// the room without one is queued first). A portrait
+// answers false when the cache holds no portrait of that player, rendered or queued. A portrait
 // still rendering fills the picture when the cache's queue runs empty; the wait ends with the face
 // being hidden, shown for another player or destroyed, so a closed screen is never touched.
 

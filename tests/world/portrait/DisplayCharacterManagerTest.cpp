@@ -126,5 +126,47 @@ TEST_F(PortraitQueue, MissingAvatarsAreSkippedAndTheCheckQueuesOnlyAvatarsWithou
   EXPECT_EQ(Portraits(viewer).userDisplayProfileList.size(), 2u);
 }
 
+// The avatars already in the room register before the world starts the renderer: they wait for it
+// in their order and are portrayed once each; a second arrival of a queued player adds nothing.
+TEST_F(PortraitQueue, ArrivalsBeforeTheRendererIsReadyWaitForItAndArePortrayedOnce) {
+  Enter("p1");
+  Enter("p2");
+  startLater = true;
+  Player viewer = Enter("viewer");
+  {
+    platform::App::Scope s(viewer.app());
+    DisplayCharacterManager& m = Portraits(viewer);
+    m.JoinPlayer("p1");
+    EXPECT_EQ(m.needToRenderUIdList, (Strings{"p1", "p2", "viewer"}));
+    EXPECT_FALSE(m.renderCor);
+    m.InitDisplayCharacterMgr();
+  }
+  Settle(30);
+  EXPECT_EQ(Portrayed(viewer), (Strings{"p1", "p2", "viewer"}));
+  EXPECT_EQ(Portraits(viewer).userDisplayProfileList.size(), 3u);
+}
+
+// A player announced again after its portrait is done is rendered again into its own entry: the
+// cache never holds two entries of one player.
+TEST_F(PortraitQueue, ARepeatedArrivalRendersIntoThePlayersEntry) {
+  Player viewer = Enter("viewer");
+  Enter("other");
+  Settle(10);
+  const UserDisplayProfile* entry = Portraits(viewer).GetUserDisplayProfile("other");
+  {
+    platform::App::Scope s(viewer.app());
+    Portraits(viewer).JoinPlayer("other");
+  }
+  Settle(10);
+  EXPECT_EQ(Portrayed(viewer), (Strings{"viewer", "other", "other"}));
+  EXPECT_EQ(Portraits(viewer).userDisplayProfileList.size(), 2u);
+  EXPECT_EQ(Portraits(viewer).GetUserDisplayProfile("other"), entry);
+  {
+    platform::App::Scope s(viewer.app());
+    Portraits(viewer).LeavePlayer("other");
+  }
+  EXPECT_EQ(Portraits(viewer).GetUserDisplayProfile("other"), nullptr) << "one leave clears the player";
+}
+
 }  // namespace
 }  // namespace brisora::test

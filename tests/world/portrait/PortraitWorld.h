@@ -112,7 +112,7 @@ class PortraitWorld : public rooms_test::RoomFixture {
     platform::GameObject* world = platform::GameObject::Create("World");
     auto* characters = world->AddComponent<CharacterManager>();
     auto* portraits = platform::GameObject::Create("DisplayCharacterManager", world)->AddComponent<DisplayCharacterManager>();
-    portraits->InitDisplayCharacterMgr();
+    if (!startLater) portraits->InitDisplayCharacterMgr();
     characters->OnJoinPlayer.Add(characters, [portraits](const std::string& id) { portraits->JoinPlayer(id); });
     auto relay = std::make_unique<PortraitRelay>();
     relay->app = p.app;
@@ -148,6 +148,7 @@ class PortraitWorld : public rooms_test::RoomFixture {
   }
 
   std::vector<std::pair<rooms_test::Peer*, std::unique_ptr<PortraitRelay>>> relays;
+  bool startLater = false;  // the next worlds leave InitDisplayCharacterMgr to the test, as the world root does
 };
 
 }  // namespace brisora::test

@@ -43,12 +43,8 @@ class CharacterVoteTest : public QuizWorld {
     platform::App::Scope s(*viewer.app);
     return DisplayCharacterManager::Instance()->GetUserDisplayProfile(of.uid());
   }
-  // Waits until the viewer holds the faces of `of`, queueing those it has none of yet.
+  // Waits until the viewer holds the faces of `of`.
   bool Rendered(Client& viewer, std::initializer_list<const Client*> of) {
-    {
-      platform::App::Scope s(*viewer.app);
-      DisplayCharacterManager::Instance()->CheckDisplayCharacter();
-    }
     return h.RunUntil([&] {
       for (const Client* c : of)
         if (!Portrait(viewer, *c) || !Portrait(viewer, *c)->faceSprite) return false;
