@@ -19,7 +19,7 @@ class ListenerLoadTest : public ::testing::Test {
     ASSERT_TRUE(server);
     http = std::make_unique<httplib::Client>("127.0.0.1", server->port());
     http->set_connection_timeout(1, 0);
-    http->set_read_timeout(1, 0);
+    http->set_read_timeout(10, 0);  // a write is answered after its commit reaches the disk
     for (int i = 0; i < 4; ++i) guests.push_back(SignIn(*http));
     ASSERT_FALSE(guests.back().token.empty());
   }
@@ -85,7 +85,7 @@ TEST_F(ListenerLoadTest, AListenerThatNeverReadsIsCutOffWhileAnotherKeepsUp) {
   for (int i = 0; i < 48; ++i) {
     const std::string mark = "\"v" + std::to_string(i) + "-";
     ASSERT_EQ(Write(owner, box, mark + filler + "\""), 200);
-    ASSERT_TRUE(PumpUntil(reading, Has(mark), 2)) << "write " << i << " did not reach the reading listener in time";
+    ASSERT_TRUE(PumpUntil(reading, Has(mark), 5)) << "write " << i << " did not reach the reading listener in time";
     reading[0]->received.clear();
   }
   // The stalled stream ends: its socket reaches an end once the buffered bytes are read.
