@@ -107,7 +107,7 @@ const BlitCache::Level& BlitCache::SourceLevel(const Texture& t, int level, cons
       if (n > lv.capacity) lv.pixels = nullptr, lv.capacity = 0;
       lv.width = w, lv.height = h;
       lv.tilesX = (w + kTile - 1) / kTile;
-      lv.filled.assign(static_cast<size_t>(lv.tilesX) * ((h + kTile - 1) / kTile), 0);
+      lv.filled.clear();  // sized when the level is first drawn from
       w = std::max(1, (w + 1) / 2), h = std::max(1, (h + 1) / 2);
     }
     src.version = t.version();
@@ -118,7 +118,8 @@ const BlitCache::Level& BlitCache::SourceLevel(const Texture& t, int level, cons
 }
 
 void BlitCache::Fill(const Texture& t, Source& src, int level, Area area) {
-  const Level& lv = src.levels[level];
+  Level& lv = src.levels[level];
+  if (lv.filled.empty()) lv.filled.assign(static_cast<size_t>(lv.tilesX) * ((lv.height + kTile - 1) / kTile), 0);
   area.minX = std::clamp(area.minX, 0, lv.width - 1), area.maxX = std::clamp(area.maxX, area.minX, lv.width - 1);
   area.minY = std::clamp(area.minY, 0, lv.height - 1), area.maxY = std::clamp(area.maxY, area.minY, lv.height - 1);
   for (int ty = area.minY / kTile; ty <= area.maxY / kTile; ++ty)
