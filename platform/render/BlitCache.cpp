@@ -24,6 +24,29 @@ int SizeClass(int n) {
 
 uint64_t ClassKey(int w, int h) { return static_cast<uint64_t>(w) << 32 | static_cast<uint32_t>(h); }
 
+// Premultiply, with the clear and the opaque pixels (most of a picture) taken as they are.
+[[gnu::always_inline]] inline uint32_t PremultiplyFast(Color32 c) {
+  if (c.a == 0) return 0;
+  if (c.a == 255) return 0xFF000000u | static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+  return Premultiply(c);
+}
+
+// Pixels x0..x1 x y0..y1 (exclusive ends) of `out`, each the average of 2 x 2 pixels of the
+// level above (`width` x `height`, the last row or column repeating), read through `premultiplied`.
+template <class P, class F>
+void Halve(const P* up, int width, int height, BlitCache::Level& out, int x0, int y0, int x1, int y1,
+           F premultiplied) {
+  for (int y = y0; y < y1; ++y) {
+    const P* a = up + static_cast<size_t>(std::min(2 * y, height - 1)) * width;
+    const P* b = up + static_cast<size_t>(std::min(2 * y + 1, height - 1)) * width;
+    uint32_t* row = out.pixels.get() + static_cast<size_t>(y) * out.width;
+    for (int x = x0; x < x1; ++x) {
+      const int c0 = std::min(2 * x, width - 1), c1 = std::min(2 * x + 1, width - 1);
+      row[x] = Bilinear(premultiplied(a[c0]), premultiplied(a[c1]), premultiplied(b[c0]), premultiplied(b[c1]), 128, 128);
+    }
+  }
+}
+
 }  // namespace
 
 uint64_t BlitCache::Hash(const Key& k) {
@@ -72,36 +95,62 @@ void BlitCache::Release(SDL_Texture* texture, int width, int height) {
   spareBytes_ += bytes;
 }
 
-const BlitCache::Level& BlitCache::SourceLevel(const Texture& t, int level) {
+const BlitCache::Level& BlitCache::SourceLevel(const Texture& t, int level, const Area& area) {
+  level = std::clamp(level, 0, kMaxLevel);
   Source& src = sources_[t.id()];
   if (src.levels.empty() || src.version != t.version()) {
-    src.levels.resize(1);
-    Level& base = src.levels[0];
-    base.width = t.width(), base.height = t.height();
-    const size_t n = static_cast<size_t>(t.width()) * t.height();
-    base.pixels.resize(n);
-    const Color32* px = t.topDownData();
-    for (size_t i = 0; i < n; ++i) base.pixels[i] = Premultiply(px[i]);
+    // A picture that changed (a canvas re-baked, often resized) keeps its storage where it fits.
+    src.levels.resize(kMaxLevel + 1);
+    int w = t.width(), h = t.height();
+    for (Level& lv : src.levels) {
+      const size_t n = static_cast<size_t>(w) * h;
+      if (n > lv.capacity) lv.pixels = nullptr, lv.capacity = 0;
+      lv.width = w, lv.height = h;
+      lv.tilesX = (w + kTile - 1) / kTile;
+      lv.filled.clear();  // sized when the level is first drawn from
+      w = std::max(1, (w + 1) / 2), h = std::max(1, (h + 1) / 2);
+    }
     src.version = t.version();
     src.life = t.lifeToken();
   }
-  while (static_cast<int>(src.levels.size()) <= level) {
-    // Each level halves the one before, averaging 2 x 2 pixels (the last row or column repeats).
-    const Level& up = src.levels.back();
-    Level down;
-    down.width = std::max(1, (up.width + 1) / 2), down.height = std::max(1, (up.height + 1) / 2);
-    down.pixels.resize(static_cast<size_t>(down.width) * down.height);
-    for (int y = 0; y < down.height; ++y)
-      for (int x = 0; x < down.width; ++x) {
-        const int x0 = std::min(2 * x, up.width - 1), x1 = std::min(2 * x + 1, up.width - 1);
-        const int y0 = std::min(2 * y, up.height - 1), y1 = std::min(2 * y + 1, up.height - 1);
-        const uint32_t* r0 = up.pixels.data() + static_cast<size_t>(y0) * up.width;
-        const uint32_t* r1 = up.pixels.data() + static_cast<size_t>(y1) * up.width;
-        down.pixels[static_cast<size_t>(y) * down.width + x] = Bilinear(r0[x0], r0[x1], r1[x0], r1[x1], 128, 128);
-      }
-    src.levels.push_back(std::move(down));
-  }
+  Fill(t, src, level, area);
   return src.levels[level];
+}
+
+void BlitCache::Fill(const Texture& t, Source& src, int level, Area area) {
+  Level& lv = src.levels[level];
+  if (lv.filled.empty()) lv.filled.assign(static_cast<size_t>(lv.tilesX) * ((lv.height + kTile - 1) / kTile), 0);
+  area.minX = std::clamp(area.minX, 0, lv.width - 1), area.maxX = std::clamp(area.maxX, area.minX, lv.width - 1);
+  area.minY = std::clamp(area.minY, 0, lv.height - 1), area.maxY = std::clamp(area.maxY, area.minY, lv.height - 1);
+  for (int ty = area.minY / kTile; ty <= area.maxY / kTile; ++ty)
+    for (int tx = area.minX / kTile; tx <= area.maxX / kTile; ++tx)
+      if (!lv.filled[static_cast<size_t>(ty) * lv.tilesX + tx]) FillTile(t, src, level, tx, ty);
+}
+
+void BlitCache::FillTile(const Texture& t, Source& src, int level, int tx, int ty) {
+  Level& lv = src.levels[level];
+  if (!lv.pixels) {
+    lv.capacity = static_cast<size_t>(lv.width) * lv.height;
+    lv.pixels = std::make_unique_for_overwrite<uint32_t[]>(lv.capacity);
+  }
+  const int x0 = tx * kTile, y0 = ty * kTile;
+  const int x1 = std::min(lv.width, x0 + kTile), y1 = std::min(lv.height, y0 + kTile);
+  if (level == 0) {
+    for (int y = y0; y < y1; ++y) {
+      const Color32* in = t.topDownData() + static_cast<size_t>(y) * lv.width;
+      uint32_t* out = lv.pixels.get() + static_cast<size_t>(y) * lv.width;
+      for (int x = x0; x < x1; ++x) out[x] = PremultiplyFast(in[x]);
+    }
+  } else if (level == 1) {
+    // Straight from the picture: the premultiplied full size is not kept unless drawn from.
+    Halve(t.topDownData(), src.levels[0].width, src.levels[0].height, lv, x0, y0, x1, y1,
+          [](Color32 c) { return PremultiplyFast(c); });
+  } else {
+    Fill(t, src, level - 1, {2 * x0, 2 * y0, 2 * x1 - 1, 2 * y1 - 1});
+    const Level& up = src.levels[level - 1];
+    Halve(up.pixels.get(), up.width, up.height, lv, x0, y0, x1, y1, [](uint32_t p) { return p; });
+  }
+  lv.filled[static_cast<size_t>(ty) * lv.tilesX + tx] = 1;
 }
 
 void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t* out, int pitch) {
@@ -110,15 +159,15 @@ void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t*
   for (float ratio = std::min(static_cast<float>(k.sw) / k.width, static_cast<float>(k.sh) / k.height);
        ratio >= 2 && level < kMaxLevel; ratio /= 2)
     ++level;
-  const Level& lv = SourceLevel(t, level);
+  const Area area{k.sx >> level, k.sy >> level, (k.sx + k.sw - 1) >> level, (k.sy + k.sh - 1) >> level};
+  const Level& lv = SourceLevel(t, level, area);
   const float f = 1.0f / static_cast<float>(1 << level);
   const float rad = k.angle * kDeg2Rad, c = std::cos(rad), s = std::sin(rad);
   // A copy pixel centre (x, y) maps to the quad's (u, v) in 0..1, then to source pixels.
   const float su = (k.flips & 1 ? -1.0f : 1.0f) * k.sw, sv = (k.flips & 2 ? -1.0f : 1.0f) * k.sh;
   const float duX = c / k.width, dvX = -s / k.height, duY = s / k.width, dvY = c / k.height;
   const pixel::Tint tint(k.tint);
-  const pixel::Texels texels{lv.pixels.data(), lv.width, k.sx >> level, k.sy >> level, (k.sx + k.sw - 1) >> level,
-                             (k.sy + k.sh - 1) >> level};
+  const pixel::Texels texels{lv.pixels.get(), lv.width, area.minX, area.minY, area.maxX, area.maxY};
   for (int y = 0; y < bh; ++y) {
     uint32_t* row = out + static_cast<ptrdiff_t>(y) * pitch;
     std::fill(row, row + bw, 0u);
@@ -126,7 +175,7 @@ void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t*
     const float u0 = px0 * duX + py * duY + 0.5f, v0 = px0 * dvX + py * dvY + 0.5f;
     // The run of x where 0 <= u, v <= 1.
     float lo = 0, hi = static_cast<float>(bw - 1);
-    for (const auto [start, step] : {std::pair{u0, duX}, std::pair{v0, dvX}}) {
+    for (const auto& [start, step] : {std::pair{u0, duX}, std::pair{v0, dvX}}) {
       if (std::fabs(step) < 1e-9f) {
         if (start < 0 || start > 1) lo = 1, hi = 0;
         continue;

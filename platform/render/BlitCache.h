@@ -62,12 +62,22 @@ class BlitCache {
   }
 
   static constexpr int kMaxLevel = 3;
+  static constexpr int kTile = 32;  // levels are filled in tiles of this many pixels square
   struct Level {
     int width = 0, height = 0;
-    std::vector<uint32_t> pixels;  // premultiplied ARGB, rows top-down
+    std::unique_ptr<uint32_t[]> pixels;  // premultiplied ARGB, rows top-down; filled tiles only
+    std::vector<uint8_t> filled;         // by tile, rows of tilesX
+    int tilesX = 0;
+    size_t capacity = 0;  // pixels held
   };
-  // The picture premultiplied and halved `level` times (0..kMaxLevel), kept while it is unchanged.
-  const Level& SourceLevel(const Texture& t, int level);
+  // Texels of a level, inclusive bounds.
+  struct Area {
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+  };
+  // The picture premultiplied and halved `level` times (0..kMaxLevel), filled at least over
+  // `area` (and what it is made from), kept while the picture is unchanged. Only what draws
+  // read is ever made, so a sprite on a large sheet costs its own rectangle.
+  const Level& SourceLevel(const Texture& t, int level, const Area& area);
 
   // Starts loading what a lookup with `hint` reads (a few draws ahead of it).
   void Prefetch(const BlitHint& hint) const {
@@ -116,9 +126,11 @@ class BlitCache {
   struct Source {
     uint32_t version = 0;
     std::weak_ptr<const int> life;
-    std::vector<Level> levels;  // the picture, then each half the size of the one before
+    std::vector<Level> levels;  // the picture, then each half the size of the one before (all sized)
   };
 
+  void Fill(const Texture& t, Source& src, int level, Area area);
+  void FillTile(const Texture& t, Source& src, int level, int tx, int ty);
   bool Make(const Texture& t, Entry& e);
   // Draws the copy of `k` (bw x bh) into `out`, rows `pitch` pixels apart.
   void Render(const Texture& t, const Key& k, int bw, int bh, uint32_t* out, int pitch);

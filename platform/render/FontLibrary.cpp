@@ -48,7 +48,7 @@ data::Status FontLibrary::Check(const FontFace& face) {
 _TTF_Font* FontLibrary::Get(const FontFace& face, int pixelSize, bool bold, bool italic, int outline) {
   pixelSize = std::clamp(pixelSize, 1, 1000);
   std::lock_guard<std::mutex> lock(mutex_);
-  const Key key{face.file, face.index, pixelSize, (bold ? 1 : 0) | (italic ? 2 : 0), outline};
+  const KeyView key{face.file, face.index, pixelSize, (bold ? 1 : 0) | (italic ? 2 : 0), outline};
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   File& f = Load(face.file);
   TTF_Font* font = nullptr;
@@ -63,7 +63,7 @@ _TTF_Font* FontLibrary::Get(const FontFace& face, int pixelSize, bool bold, bool
       Log::Error("font: " + face.file + " face " + std::to_string(face.index) + ": " + TTF_GetError());
     }
   }
-  fonts_[key] = font;
+  fonts_.emplace(Key{face.file, face.index, pixelSize, std::get<3>(key), outline}, font);
   return font;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -36,11 +37,12 @@ class FontLibrary {
     std::string error;
   };
   using Key = std::tuple<std::string, int, int, int, int>;
+  using KeyView = std::tuple<std::string_view, int, int, int, int>;  // looks a Key up without a copy
   File& Load(const std::string& name);
 
   std::mutex mutex_;
   std::map<std::string, File> files_;
-  std::map<Key, _TTF_Font*> fonts_;
+  std::map<Key, _TTF_Font*, std::less<>> fonts_;
 };
 
 }  // namespace platform::render

@@ -120,12 +120,9 @@ void MeshBaker::Triangle(const Texture& source, const Painter::Vertex* v[3], Rec
 
 namespace platform::render {
 
-void MeshBaker::BakeScreen(pixel::Texels texels, float texelsU, float texelsV, std::span<const Vector2> xy,
-                           std::span<const Painter::Vertex> uv, std::span<const int> indices, uint32_t tint,
-                           Canvas canvas) {
-  for (int row = 0; row < canvas.height; ++row)
-    std::fill_n(canvas.pixels + static_cast<ptrdiff_t>(row) * canvas.pitch, canvas.width, 0u);
-  if (xy.empty() || xy.size() != uv.size()) return;
+pixel::Texels MeshBaker::TexelBounds(std::span<const Painter::Vertex> uv, float texelsU, float texelsV) {
+  pixel::Texels texels;
+  if (uv.empty()) return texels;
   // Texels come from the mesh's own part of the source (an atlas holds neighbours).
   Vector2 lo = uv[0].uv, hi = lo;
   for (const auto& v : uv) {
@@ -137,6 +134,17 @@ void MeshBaker::BakeScreen(pixel::Texels texels, float texelsU, float texelsV, s
   texels.maxX = std::clamp(static_cast<int>(std::ceil(hi.x * texelsU)) - 1, texels.minX, lastX);
   texels.minY = std::clamp(static_cast<int>(lo.y * texelsV), 0, lastY);
   texels.maxY = std::clamp(static_cast<int>(std::ceil(hi.y * texelsV)) - 1, texels.minY, lastY);
+  return texels;
+}
+
+void MeshBaker::BakeScreen(pixel::Texels texels, float texelsU, float texelsV, std::span<const Vector2> xy,
+                           std::span<const Painter::Vertex> uv, std::span<const int> indices, uint32_t tint,
+                           Canvas canvas) {
+  for (int row = 0; row < canvas.height; ++row)
+    std::fill_n(canvas.pixels + static_cast<ptrdiff_t>(row) * canvas.pitch, canvas.width, 0u);
+  if (xy.empty() || xy.size() != uv.size()) return;
+  const pixel::Texels bounds = TexelBounds(uv, texelsU, texelsV);
+  texels.minX = bounds.minX, texels.maxX = bounds.maxX, texels.minY = bounds.minY, texels.maxY = bounds.maxY;
   const pixel::Tint factors(tint);
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     float x[3], y[3], u[3], v[3];

@@ -32,6 +32,8 @@ class MeshBaker {
   // bounds are set here, from the mesh's uv) into `canvas`, clearing what it does not cover. `xy`
   // are the vertices' canvas pixels (x right, y down), `uv` theirs over the source from its
   // top-left corner, and `texelsU` x `texelsV` the level's size in texels of the source's.
+  // The texels of a level (`texelsU` x `texelsV` of the source's) that BakeScreen reads for `uv`.
+  static pixel::Texels TexelBounds(std::span<const Painter::Vertex> uv, float texelsU, float texelsV);
   static void BakeScreen(pixel::Texels texels, float texelsU, float texelsV, std::span<const Vector2> xy,
                          std::span<const Painter::Vertex> uv, std::span<const int> indices, uint32_t tint,
                          Canvas canvas);

@@ -301,12 +301,13 @@ void Painter::BakeMesh(const Texture& tex, std::span<const Vertex> vertices, std
   const int w = bx1 - bx0, h = by1 - by0;
   if (w <= 0 || h <= 0) return;
   const int level = MeshLevel(tex, mesh_, vertices, indices);
-  const BlitCache::Level& lv = blits_->SourceLevel(tex, level);
+  const float f = 1.0f / static_cast<float>(1 << level);
+  const pixel::Texels read = MeshBaker::TexelBounds(vertices, tex.width() * f, tex.height() * f);
+  const BlitCache::Level& lv = blits_->SourceLevel(tex, level, {read.minX, read.minY, read.maxX, read.maxY});
   memo.xy = mesh_;
   for (Vector2& p : mesh_) p = {p.x - bx0, p.y - by0};
-  const float f = 1.0f / static_cast<float>(1 << level);
   const BlitCache::Variant v = blits_->Paint(memo.hint, w, h, [&](uint32_t* pixels, int pitch) {
-    MeshBaker::BakeScreen({lv.pixels.data(), lv.width}, tex.width() * f, tex.height() * f, mesh_, vertices, indices,
+    MeshBaker::BakeScreen({lv.pixels.get(), lv.width}, tex.width() * f, tex.height() * f, mesh_, vertices, indices,
                           Packed(tint), {pixels, w, h, pitch});
   });
   if (!v.texture) return;

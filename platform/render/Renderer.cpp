@@ -174,6 +174,18 @@ bool Renderer::FirstScreenCameraClears() const {
   return false;
 }
 
+void Renderer::SortCameras() {
+  // By depth, equal depths in registration order; an insertion sort into the kept buffer
+  // allocates nothing (a frame has a few cameras).
+  cameraOrder_.assign(registry_.cameras().begin(), registry_.cameras().end());
+  for (size_t i = 1; i < cameraOrder_.size(); ++i) {
+    Camera* c = cameraOrder_[i];
+    size_t j = i;
+    for (; j > 0 && c->depth() < cameraOrder_[j - 1]->depth(); --j) cameraOrder_[j] = cameraOrder_[j - 1];
+    cameraOrder_[j] = c;
+  }
+}
+
 void Renderer::RenderFrame() {
   if (!ok()) return;
   const auto start = std::chrono::steady_clock::now();
@@ -181,9 +193,7 @@ void Renderer::RenderFrame() {
   painter_->ResetStats();
   registry_.set_screenSize(screen_);
   SelectScreen();
-  cameraOrder_.assign(registry_.cameras().begin(), registry_.cameras().end());
-  std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  SortCameras();
   bool covered = false;
   registry_.ForEachOverlay([&](OverlayPass& pass) { covered = pass.PrepareOverlay(outputScale()) || covered; });
   // The screen is cleared once: by the first camera drawing into it, else here; not at all when

@@ -117,6 +117,7 @@ class Renderer : public Service {
   bool OpenHeadless(const RendererOptions& options);
   void UpdateOutputSize();
   void SelectScreen();
+  void SortCameras();
   bool SelectTarget(const RenderTexture* rt, int& width, int& height);
   bool FirstScreenCameraClears() const;
   void DrawCamera(Camera& camera);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "platform/render/PixelOps.h"
 #include "platform/render/Texture.h"
 
 namespace platform::render {
@@ -172,6 +174,58 @@ TEST_F(BlitCacheTest, AMovingSiteKeepsANearCopyAndAStillOneGetsItsExactCopy) {
     EXPECT_EQ(cache_->copiesMade() - made, s.makesCopy ? 1u : 0u);
     EXPECT_NE(v.texture, nullptr);
     cache_->EndFrame();
+  }
+}
+
+// A level made only over the texels asked for equals the whole picture premultiplied and halved
+// level by level, whichever part is asked first; a changed picture is made again.
+TEST_F(BlitCacheTest, ALevelMadeInPartsEqualsTheWholeLevel) {
+  auto tex = Texture::Create(101, 75);  // odd sizes: the last row and column repeat
+  auto paint = [&](uint32_t seed) {
+    for (int y = 0; y < tex->height(); ++y)
+      for (int x = 0; x < tex->width(); ++x) {
+        const uint32_t v = (x * 73856093u ^ y * 19349663u ^ seed) * 2654435761u;
+        const uint8_t alphas[4] = {0, 255, static_cast<uint8_t>(v >> 24), 128};
+        tex->SetPixel(x, y, {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                             alphas[(v >> 12) & 3]});
+      }
+    tex->Apply();
+  };
+  auto expected = [&](int level) {
+    int w = tex->width(), h = tex->height();
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = pixel::Premultiply(tex->topDownData()[i]);
+    for (int l = 0; l < level; ++l) {
+      const int dw = std::max(1, (w + 1) / 2), dh = std::max(1, (h + 1) / 2);
+      std::vector<uint32_t> down(static_cast<size_t>(dw) * dh);
+      for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x) {
+          auto at = [&](int xx, int yy) { return px[std::min(yy, h - 1) * w + std::min(xx, w - 1)]; };
+          down[y * dw + x] = pixel::Bilinear(at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                             at(2 * x + 1, 2 * y + 1), 128, 128);
+        }
+      px = std::move(down), w = dw, h = dh;
+    }
+    return px;
+  };
+  for (uint32_t seed : {1u, 2u}) {
+    paint(seed);
+    for (int level = BlitCache::kMaxLevel; level >= 0; --level) {  // the finest last: made along the way
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " level " << level);
+      const std::vector<uint32_t> want = expected(level);
+      const int lastX = (tex->width() - 1) >> level;
+      const int lastY = (tex->height() - 1) >> level;
+      // A corner first, then the rest: what was asked for is right at each step.
+      const BlitCache::Area parts[] = {{lastX / 2, lastY / 2, lastX, lastY}, {0, 0, lastX, lastY}};
+      for (const BlitCache::Area& a : parts) {
+        const BlitCache::Level& lv = cache_->SourceLevel(*tex, level, a);
+        ASSERT_EQ(static_cast<size_t>(lv.width) * lv.height, want.size());
+        int wrong = 0;
+        for (int y = a.minY; y <= a.maxY; ++y)
+          for (int x = a.minX; x <= a.maxX; ++x) wrong += lv.pixels[y * lv.width + x] != want[y * lv.width + x];
+        EXPECT_EQ(wrong, 0);
+      }
+    }
   }
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 std::shared_ptr<Sprite> Solid(Color32 c, int size = 100) { return Sprite::Create(Texture::Create(size, size, c)); }
 
-constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
 
 class RendererTest : public ::testing::Test {
  protected:
@@ -224,6 +224,36 @@ TEST_F(RendererTest, TheScreenIsClearedOnceAFrame) {
         EXPECT_EQ((Color32{cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a}), c.clear);
       }
     EXPECT_EQ(clears, 1);
+  }
+}
+
+// Cameras draw by depth, those of equal depth in the order they were made: the last one's
+// clear colour is what the screen shows.
+TEST_F(RendererTest, CamerasOfEqualDepthDrawInTheOrderTheyWereMade) {
+  struct Case {
+    float depths[3];
+    Color32 shown;
+  };
+  const Case cases[] = {
+      {{1, 1, -1}, kGreen},
+      {{1, 1, 1}, kBlue},
+      {{2, 1, 1}, kRed},
+      {{-1, -2, -3}, kBlack},
+  };
+  const Color32 colours[3] = {kRed, kGreen, kBlue};
+  std::vector<Camera*> made;
+  for (const Case& c : cases) {
+    for (Camera* old : made) old->set_enabled(false);
+    made.clear();
+    for (int i = 0; i < 3; ++i) {
+      auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+      cam->set_depth(c.depths[i]);
+      cam->set_clearFlags(CameraClearFlags::SolidColor);
+      cam->set_backgroundColor(Color::FromBytes(colours[i].r, colours[i].g, colours[i].b));
+      made.push_back(cam);
+    }
+    h_.Step();
+    EXPECT_EQ(At({0, 0, 0}), c.shown) << c.depths[0] << " " << c.depths[1] << " " << c.depths[2];
   }
 }
 
