@@ -276,7 +276,9 @@ TEST_F(Rig, SkinColourAndOutline) {
   const auto outlined = outline->OutlinedRenderers();
   ASSERT_EQ(outlined.size(), 34u);
   for (SpriteRenderer* r : outlined) {
-    if (r) EXPECT_EQ(r->sharedMaterial(), outline->outlineMaterial);
+    if (r) {
+      EXPECT_EQ(r->sharedMaterial(), outline->outlineMaterial);
+    }
   }
   EXPECT_FLOAT_EQ(outline->outlineMaterial->GetFloat("_CheckLength"), 0.004f);
   EXPECT_EQ(skin->Neck()->sharedMaterial(), nullptr);

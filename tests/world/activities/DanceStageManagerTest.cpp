@@ -58,7 +58,7 @@ TEST_F(DanceStageTest, TwoFirstClicksOnAFreshStageMakeOneMainDancerOnEveryClient
 TEST_F(DanceStageTest, TheFloorFollowsTheMainDancerAndOnlyTheMainDancer) {
   Peer& a = Enter("uA", {0, -5});
   Peer& b = Enter("uB", kFloor + Vector2{-1, 0});
-  Peer& c = Enter("uC", kFloor + Vector2{1, 0});
+  Enter("uC", kFloor + Vector2{1, 0});
   Peer& d = Enter("uD", kOffFloor);
   ClickStage(a);
   Settle(30);
@@ -93,8 +93,11 @@ TEST_F(DanceStageTest, TheMainDancerLeavingTheRoomFreesTheStage) {
     ASSERT_EQ(Stage(*p[2]).mainDancerId, p[dancer]->client->UserId());
     (*p[dancer])->LeaveRoom();
     Settle(30);
-    for (int i : {0, 1, 2})
-      if (i != dancer) EXPECT_EQ(Stage(*p[i]).mainDancerId, "");
+    for (int i : {0, 1, 2}) {
+      if (i != dancer) {
+        EXPECT_EQ(Stage(*p[i]).mainDancerId, "");
+      }
+    }
     // Freed in the room: a newcomer finds the stage free too.
     EXPECT_EQ(Stage(Enter("uE" + n, {0, 0}, room)).mainDancerId, "");
   }

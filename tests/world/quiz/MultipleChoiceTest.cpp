@@ -137,7 +137,9 @@ TEST_F(MultipleChoiceTest, TheSettingScreenRefusesAnIncompleteQuiz) {
     Type(a, "inputMultipleChoiceQuestion", k.question);
     Type(a, "inputMultipleChoiceOption0", "A");
     Type(a, "inputMultipleChoiceOption1", k.option1);
-    if (k.mark) ASSERT_TRUE(a.finger->Tap("btnMultipleChoiceRight0"));
+    if (k.mark) {
+      ASSERT_TRUE(a.finger->Tap("btnMultipleChoiceRight0"));
+    }
     ASSERT_TRUE(a.finger->Tap("btnCompleteMultipleChoice"));
     EXPECT_TRUE(Popup(a, "WORLD_WORNING", "popup_missing_answer_multiple_choice_title", Text(k.content))) << k.what;
     Confirm(a);

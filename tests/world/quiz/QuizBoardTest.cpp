@@ -19,7 +19,9 @@ class QuizBoardTest : public QuizWorld {
       platform::App::Scope s(*c.app);
       typing = ChatManager::Instance()->chatPanel->isClickedStartChat();
     }
-    if (!typing) ASSERT_TRUE(c.finger->Tap("chatStartBtnTr"));
+    if (!typing) {
+      ASSERT_TRUE(c.finger->Tap("chatStartBtnTr"));
+    }
     platform::input::Input::Of(*c.app).InjectText(text);
     h.Step(2);
     ASSERT_TRUE(c.finger->Tap("sendBtn"));

@@ -142,7 +142,9 @@ TEST_F(Menus, TheChatHeartNeedsElevenUnits) {
     EXPECT_EQ(a.trace().Has("heart " + Uid(a) + " " + Uid(b)), c.sent) << c.distance;
     EXPECT_EQ(a.trace().Has("toast \"" + Tr(a, "message_get_closer") + "\""), !c.sent) << c.distance;
     EXPECT_EQ(ChatPopupShown(a), !c.sent) << "the popup stays while the avatar walks up";
-    if (!c.sent) EXPECT_TRUE(h.RunUntil([&] { return a.trace().Matching("walk " + Uid(a)).size() > walks; }, 900));
+    if (!c.sent) {
+      EXPECT_TRUE(h.RunUntil([&] { return a.trace().Matching("walk " + Uid(a)).size() > walks; }, 900));
+    }
     {
       platform::App::Scope s(a);
       RoomNetworkManager::Instance().LeaveRoom();
