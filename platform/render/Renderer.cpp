@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/core/App.h"
+#include "platform/core/InsertionSort.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OverlayPass.h"
@@ -175,15 +176,9 @@ bool Renderer::FirstScreenCameraClears() const {
 }
 
 void Renderer::SortCameras() {
-  // By depth, equal depths in registration order; an insertion sort into the kept buffer
-  // allocates nothing (a frame has a few cameras).
+  // By depth, equal depths in registration order, into the kept buffer.
   cameraOrder_.assign(registry_.cameras().begin(), registry_.cameras().end());
-  for (size_t i = 1; i < cameraOrder_.size(); ++i) {
-    Camera* c = cameraOrder_[i];
-    size_t j = i;
-    for (; j > 0 && c->depth() < cameraOrder_[j - 1]->depth(); --j) cameraOrder_[j] = cameraOrder_[j - 1];
-    cameraOrder_[j] = c;
-  }
+  InsertionSort(cameraOrder_.begin(), cameraOrder_.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
 }
 
 void Renderer::RenderFrame() {

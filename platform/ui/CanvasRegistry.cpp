@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/App.h"
+#include "platform/core/InsertionSort.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderRegistry.h"
@@ -52,14 +53,7 @@ void CanvasRegistry::SortedCanvases(bool worldSpace, std::vector<Canvas*>& out) 
   for (Canvas* c : canvases_)
     if (c->isActiveAndEnabled() && c->drawsSeparately() && (c->renderMode() == RenderMode::WorldSpace) == worldSpace)
       out.push_back(c);
-  // Insertion sort: stable without std::stable_sort's scratch buffer; the list is short and sorted
-  // as it was last frame.
-  for (size_t i = 1; i < out.size(); ++i) {
-    Canvas* c = out[i];
-    size_t j = i;
-    for (; j > 0 && out[j - 1]->sortingOrder() > c->sortingOrder(); --j) out[j] = out[j - 1];
-    out[j] = c;
-  }
+  InsertionSort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
 }
 
 bool CanvasRegistry::PrepareOverlay(float pixelsPerPoint) {
