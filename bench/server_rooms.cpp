@@ -9,7 +9,7 @@
 // then includes the wait for the receiver's next frame). The clients' own CPU and the datagrams
 // the machine dropped for full socket buffers are reported beside (a drop costs a resend and
 // delays its whole channel: the figures are then the machine's, not the server's). An iteration is
-// one second of wall time under load. BM_ServerIdle: the server's CPU with silent clients.
+// one second of wall time under load; the clients run on through the iterations. BM_ServerIdle: the server's CPU with silent clients.
 
 #include <benchmark/benchmark.h>
 
@@ -104,18 +104,15 @@ class Load {
   bool ok() const { return ok_; }
   platform::server::RoomHost& host() { return *host_; }
 
-  // One second of load; the delays of what arrived go to `delays`.
-  // `send` false: the clients only pump their links. Adds the client threads' CPU to `clientCpu`.
-  // The clients' frame lateness goes to `lateness`.
-  void RunSecond(std::vector<double>& delays, std::vector<double>& lateness, uint64_t& sent, double& clientCpu,
-                 bool send = true) {
-    const double end = Now() + 1.0;
-    std::vector<std::thread> threads;
-    std::atomic<double> cpu{0};
+  // Starts the clients' threads: they drive their rooms' frames until Finish, with no pause
+  // between the benchmark's iterations (a pause would make the next frames late).
+  // `send` false: the clients only pump their links.
+  void Start(bool send) {
+    stop_ = false;
     for (int t = 0; t < kThreads; ++t)
-      threads.emplace_back([this, t, end, send, &cpu] {
+      threads_.emplace_back([this, t, send] {
         const double cpuStart = ThreadCpuSeconds();
-        while (Now() < end) {
+        while (!stop_.load(std::memory_order_relaxed)) {
           for (size_t r = t; r < rooms_.size(); r += kThreads) {
             RoomClients& room = rooms_[r];
             const double now = Now();
@@ -127,10 +124,16 @@ class Load {
           }
           std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        cpu.fetch_add(ThreadCpuSeconds() - cpuStart);
+        clientCpu_.fetch_add(ThreadCpuSeconds() - cpuStart);
       });
-    for (auto& th : threads) th.join();
-    clientCpu += cpu.load();
+  }
+
+  // Stops the clients; the delays of what arrived go to `delays`, the clients' frame lateness to
+  // `lateness`. Returns the client threads' CPU seconds.
+  double Finish(std::vector<double>& delays, std::vector<double>& lateness, uint64_t& sent) {
+    stop_ = true;
+    for (auto& th : threads_) th.join();
+    threads_.clear();
     for (auto& room : rooms_) {
       delays.insert(delays.end(), room.delays.begin(), room.delays.end());
       room.delays.clear();
@@ -139,6 +142,7 @@ class Load {
       sent += room.sent;
       room.sent = 0;
     }
+    return clientCpu_.exchange(0);
   }
 
  private:
@@ -195,6 +199,9 @@ class Load {
   std::vector<RoomClients> rooms_;
   double frame_;
   bool ok_ = false;
+  std::vector<std::thread> threads_;
+  std::atomic<bool> stop_{false};
+  std::atomic<double> clientCpu_{0};
 };
 
 // What the server did over the iterations, beside the clients' cost and the machine's drops.
@@ -247,7 +254,9 @@ void BM_ServerRooms(benchmark::State& state) {
   uint64_t sent = 0;
   double clientCpu = 0;
   const Measure measure(load);
-  for (auto _ : state) load.RunSecond(delays, lateness, sent, clientCpu);
+  load.Start(true);
+  for (auto _ : state) std::this_thread::sleep_for(std::chrono::seconds(1));
+  clientCpu = load.Finish(delays, lateness, sent);
   measure.Report(state, clientCpu);
   const double seconds = static_cast<double>(state.iterations());
   state.counters["sent_per_s"] = static_cast<double>(sent) / seconds;
@@ -267,7 +276,9 @@ void BM_ServerIdle(benchmark::State& state) {
   uint64_t sent = 0;
   double clientCpu = 0;
   const Measure measure(load);
-  for (auto _ : state) load.RunSecond(delays, lateness, sent, clientCpu, false);
+  load.Start(false);
+  for (auto _ : state) std::this_thread::sleep_for(std::chrono::seconds(1));
+  clientCpu = load.Finish(delays, lateness, sent);
   measure.Report(state, clientCpu);
 }
 BENCHMARK(BM_ServerIdle)->ArgNames({"rooms"})->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
