@@ -117,7 +117,7 @@ class Load {
             RoomClients& room = rooms_[r];
             const double now = Now();
             if (now < room.nextFrame) continue;
-            if (room.nextFrame > 0) room.lateness.push_back(now - room.nextFrame);
+            if (room.nextFrame > 0 && frame_ > 0) room.lateness.push_back(now - room.nextFrame);
             room.nextFrame = room.nextFrame == 0 ? now + frame_ * r / rooms_.size() : room.nextFrame + frame_;
             if (room.nextFrame < now - 0.1) room.nextFrame = now;
             Drive(room, send);
