@@ -1,12 +1,16 @@
 #pragma once
 // Times an App's frames against SDL's own renderer doing the same drawing: each frame's SDL
-// calls are recorded and issued again at once on the same software renderer, and both times go
-// into the benchmark's counters (our RenderFrame, SDL replaying it, and their ratio).
+// calls are recorded and issued again at once on the same software renderer, in two peers. The
+// drawing peer (vs_sdl_replay) has SDL draw what we drew: a picture we bend ourselves goes to it
+// as its source texture's triangles (SDL_RenderGeometry), the rest as our calls. The copies peer
+// (vs_sdl_copies) issues our calls as they were, a bent picture as the copy of our finished bake.
+// Both equal where nothing is bent.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "platform/core/App.h"
@@ -30,11 +34,14 @@ class FramePeer {
     app_.Step(1.0 / 60.0);
     const auto t1 = std::chrono::steady_clock::now();
     renderer_.painter().set_recorder(nullptr);
-    recorder_.Replay(renderer_.sdl());
+    recorder_.Replay(renderer_.sdl(), Replays::Copies);
     const auto t2 = std::chrono::steady_clock::now();
+    recorder_.Replay(renderer_.sdl(), Replays::Drawing);
+    const auto t3 = std::chrono::steady_clock::now();
     const double frame = std::chrono::duration<double>(t1 - t0).count();
     ours_.push_back(renderer_.lastRenderSeconds());
-    replay_.push_back(std::chrono::duration<double>(t2 - t1).count());
+    copiesReplay_.push_back(std::chrono::duration<double>(t2 - t1).count());
+    replay_.push_back(std::chrono::duration<double>(t3 - t2).count());
     frames_.push_back(frame);
     if (const auto* blits = renderer_.blitCache()) copies_.push_back(static_cast<double>(blits->copiesMade()));
     return frame;
@@ -45,11 +52,13 @@ class FramePeer {
   void Report(benchmark::State& state) const {
     if (frames_.empty()) return;
     const double n = static_cast<double>(frames_.size());
-    const double ours = Sum(ours_, 0), replay = Sum(replay_, 0);
+    const double ours = Sum(ours_, 0), replay = Sum(replay_, 0), copies = Sum(copiesReplay_, 0);
     state.counters["frame_ms"] = Sum(frames_, 0) / n * 1e3;
     state.counters["renderer_ms"] = ours / n * 1e3;
     state.counters["sdl_replay_ms"] = replay / n * 1e3;
     state.counters["vs_sdl_replay"] = replay > 0 ? ours / replay : 0;
+    state.counters["sdl_copies_ms"] = copies / n * 1e3;
+    state.counters["vs_sdl_copies"] = copies > 0 ? ours / copies : 0;
     state.counters["sdl_calls"] = static_cast<double>(recorder_.size());
     if (const auto* blits = renderer_.blitCache()) {
       state.counters["copies_made_per_frame"] = (blits->copiesMade() - copiesAtStart_) / n;
@@ -75,7 +84,18 @@ class FramePeer {
     }
   }
 
+  // The last frame as we drew it (the copies peer issues our very calls) at `base`.png, and as
+  // the drawing peer drew it at `base`_sdl.png.
+  void WritePictures(const std::string& base) const {
+    recorder_.Replay(renderer_.sdl(), Replays::Copies);
+    (void)renderer_.Screenshot(base + ".png");
+    recorder_.Replay(renderer_.sdl(), Replays::Drawing);
+    (void)renderer_.Screenshot(base + "_sdl.png");
+  }
+
  private:
+  using Replays = platform::render::DrawRecorder::Replays;
+
   static double Sum(const std::vector<double>& v, size_t from) {
     double s = 0;
     for (size_t i = from; i < v.size(); ++i) s += v[i];
@@ -86,7 +106,7 @@ class FramePeer {
   platform::render::Renderer& renderer_;
   platform::render::DrawRecorder recorder_;
   uint64_t copiesAtStart_ = 0, paintsAtStart_ = 0;
-  std::vector<double> frames_, ours_, replay_;  // seconds, a frame each
+  std::vector<double> frames_, ours_, replay_, copiesReplay_;  // seconds, a frame each
   std::vector<double> copies_;                  // the blit cache's copies made so far, after each frame
 };
 

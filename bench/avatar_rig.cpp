@@ -122,7 +122,7 @@ void BM_AvatarFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = counted.PerFrame();
   state.counters["draw_calls"] = render::Renderer::Of(app).frameDrawCalls();
   if (const char* dir = std::getenv("BRISORA_BENCH_PNG"))
-    (void)render::Renderer::Of(app).Screenshot(std::string(dir) + (animated ? "/avatar_rig_animated.png" : "/avatar_rig.png"));
+    peer.WritePictures(std::string(dir) + (animated ? "/avatar_rig_animated" : "/avatar_rig"));
   state.SetLabel(animated ? "15 avatars, bones rotating and scaling" : "15 avatars, 30 rigs");
 }
 BENCHMARK(BM_AvatarFrame)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -270,8 +270,26 @@ bool Painter::DrawMesh(const Texture& tex, std::span<const Vertex> vertices, std
   }
   const SDL_FRect d{static_cast<float>(memo.x + dx), static_cast<float>(memo.y + dy),
                     static_cast<float>(memo.hint.width), static_cast<float>(memo.hint.height)};
+  if (recorder_) BeginMeshRecord(tex, vertices, indices, world, tint);
   Copy(memo.sdl, {0, 0, memo.hint.width, memo.hint.height}, d, SDL_BLENDMODE_BLEND, Color32(255, 255, 255, 255));
+  if (recorder_) EndMeshRecord();
   return true;
+}
+
+void Painter::BeginMeshRecord(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
+                              const Affine2D& world, Color tint) {
+  if (!recorder_ || vertices.empty()) return;
+  SDL_Texture* t = cache_.Get(tex);
+  if (!t) return;
+  const Color32 c = Color32::From(tint);
+  MapVertices(vertices, view_ * world, c);
+  // The bake samples bilinearly, whatever the picture's own filter.
+  recorder_->BeginMesh(t, xy_.data(), colors_.data(), uv_.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()), SDL_ScaleModeLinear);
+}
+
+void Painter::EndMeshRecord() {
+  if (recorder_) recorder_->EndMesh();
 }
 
 bool Painter::Holds(const MeshMemo& memo, const Texture& tex, Color32 tint, int& dx, int& dy) const {
@@ -374,16 +392,8 @@ void Painter::DrawTriangles(const BaseTexture* tex, std::span<const Vertex> vert
   if (vertices.empty() || indices.empty() || tint.a <= 0) return;
   SDL_Texture* t = tex ? Resolve(*tex) : nullptr;
   if (tex && !t) return;
-  const Affine2D m = view_ * world;
-  xy_.resize(vertices.size() * 2);
-  uv_.resize(vertices.size() * 2);
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    const Vector2 p = m.Apply(vertices[i].local);
-    xy_[i * 2] = p.x, xy_[i * 2 + 1] = p.y;
-    uv_[i * 2] = vertices[i].uv.x, uv_[i * 2 + 1] = vertices[i].uv.y;
-  }
   const Color32 c = Color32::From(tint);
-  colors_.assign(vertices.size(), SDL_Color{c.r, c.g, c.b, c.a});
+  MapVertices(vertices, view_ * world, c);
   const SDL_BlendMode blend = t ? BlendFor(*tex, c.a) : c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (t) {
     SDL_SetTextureBlendMode(t, blend);
@@ -399,6 +409,17 @@ void Painter::DrawTriangles(const BaseTexture* tex, std::span<const Vertex> vert
   if (recorder_)
     recorder_->Geometry(t, xy_.data(), colors_.data(), t ? uv_.data() : nullptr, static_cast<int>(vertices.size()),
                         indices.data(), static_cast<int>(indices.size()), blend);
+}
+
+void Painter::MapVertices(std::span<const Vertex> vertices, const Affine2D& m, Color32 c) {
+  xy_.resize(vertices.size() * 2);
+  uv_.resize(vertices.size() * 2);
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vector2 p = m.Apply(vertices[i].local);
+    xy_[i * 2] = p.x, xy_[i * 2 + 1] = p.y;
+    uv_[i * 2] = vertices[i].uv.x, uv_[i * 2 + 1] = vertices[i].uv.y;
+  }
+  colors_.assign(vertices.size(), SDL_Color{c.r, c.g, c.b, c.a});
 }
 
 Rect Painter::clipRect() const {

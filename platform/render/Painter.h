@@ -69,6 +69,12 @@ class Painter {
   bool DrawMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
                 const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake = true);
 
+  // While recording: the mesh as the textured triangles SDL would draw for it, standing in the
+  // recording's drawing replay for the calls made until EndMeshRecord().
+  void BeginMeshRecord(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
+                       const Affine2D& world, Color tint);
+  void EndMeshRecord();
+
   // Restricts drawing to the target-space bounds of `local` (intersected with the current clip).
   void PushClip(const Rect& local, const Affine2D& world);
   void PopClip();
@@ -88,6 +94,8 @@ class Painter {
   Quad Map(const Rect& local, const Affine2D& world) const;
   bool Offscreen(const Quad& q) const;
   void ApplyClip();
+  // `vertices` mapped by `m` into xy_ and uv_, with colors_ all `c`.
+  void MapVertices(std::span<const Vertex> vertices, const Affine2D& m, Color32 c);
   void BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color32 tint, bool flipX, bool flipY,
                     BlitHint* hint);
   // The SDL calls; each one counts as a draw call and is recorded when a recorder is attached.

@@ -265,7 +265,9 @@ void SkinnedSpriteRenderer::Draw(Painter& painter) {
                         .src = {0, 0, static_cast<float>(baked_->width()), static_cast<float>(baked_->height())},
                         .local = bakedArea_,
                         .tint = tint};
+  painter.BeginMeshRecord(*cpu, skinned_, indices_, world, tint);
   painter.DrawQuad(quad, world, canvasCopy_);
+  painter.EndMeshRecord();
 }
 
 void SkinnedSpriteRenderer::RemapReferences(const CloneMap& map) {
