@@ -37,30 +37,34 @@ void DrawRecorder::CopyEx(SDL_Texture* texture, const SDL_Rect& src, const SDL_F
                        .angle = angle, .flip = flip});
 }
 
-void DrawRecorder::PushGeometry(Command c, const float* xy, const SDL_Color* colors, const float* uv,
-                                const int* indices) {
-  c.op = Op::Geometry, c.first = static_cast<int>(colors_.size()), c.firstIndex = static_cast<int>(indices_.size());
+void DrawRecorder::Append(Command& c, const float* xy, const SDL_Color* colors, const float* uv, const int* indices) {
+  c.first = static_cast<int>(colors_.size()), c.firstIndex = static_cast<int>(indices_.size());
   xy_.insert(xy_.end(), xy, xy + c.vertices * 2);
   uv_.insert(uv_.end(), uv ? uv : xy, (uv ? uv : xy) + c.vertices * 2);
   colors_.insert(colors_.end(), colors, colors + c.vertices);
   indices_.insert(indices_.end(), indices, indices + c.indices);
-  Push(c);
 }
 
 void DrawRecorder::Geometry(SDL_Texture* texture, const float* xy, const SDL_Color* colors, const float* uv,
                             int vertices, const int* indices, int count, SDL_BlendMode blend) {
   Command c{.op = Op::Geometry, .blend = blend, .texture = texture, .vertices = vertices, .indices = count};
   if (texture) TextureState(c), SDL_GetTextureScaleMode(texture, &c.scale);
-  PushGeometry(c, xy, colors, uv, indices);
+  Append(c, xy, colors, uv, indices);
+  Push(c);
 }
 
-void DrawRecorder::BeginMesh(SDL_Texture* texture, const float* xy, const SDL_Color* colors, const float* uv,
-                             int vertices, const int* indices, int count, SDL_ScaleMode scale) {
+size_t DrawRecorder::BeginMesh() {
   inMesh_ = false;
-  const Command c{.op = Op::Geometry, .blend = SDL_BLENDMODE_BLEND, .color = {255, 255, 255, 255}, .texture = texture,
-                  .vertices = vertices, .indices = count, .scale = scale, .only = Replays::Drawing};
-  PushGeometry(c, xy, colors, uv, indices);
+  Push({.op = Op::Geometry, .blend = SDL_BLENDMODE_BLEND, .color = {255, 255, 255, 255}, .only = Replays::Drawing});
   inMesh_ = true;
+  return commands_.size() - 1;
+}
+
+void DrawRecorder::SetMesh(size_t command, SDL_Texture* texture, const float* xy, const SDL_Color* colors,
+                           const float* uv, int vertices, const int* indices, int count, SDL_ScaleMode scale) {
+  Command& c = commands_[command];
+  c.texture = texture, c.vertices = vertices, c.indices = count, c.scale = scale;
+  Append(c, xy, colors, uv, indices);
 }
 
 void DrawRecorder::Replay(SDL_Renderer* r, Replays replay) const {
@@ -94,6 +98,7 @@ void DrawRecorder::Replay(SDL_Renderer* r, Replays replay) const {
         else SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
         break;
       case Op::Geometry: {
+        if (c.vertices == 0) break;  // a mesh whose picture could not be had
         SDL_ScaleMode was = SDL_ScaleModeNearest;
         if (c.texture) {
           SDL_SetTextureBlendMode(c.texture, c.blend);

@@ -50,10 +50,12 @@ class DrawRecorder {
               double angle, SDL_RendererFlip flip);
   void Geometry(SDL_Texture* texture, const float* xy, const SDL_Color* colors, const float* uv, int vertices,
                 const int* indices, int count, SDL_BlendMode blend);
-  // A bent mesh as SDL would draw it (target pixels, uv over `texture`, blended, sampled by
-  // `scale`), standing in the drawing replay for the calls recorded until EndMesh().
-  void BeginMesh(SDL_Texture* texture, const float* xy, const SDL_Color* colors, const float* uv, int vertices,
-                 const int* indices, int count, SDL_ScaleMode scale);
+  // A bent mesh as SDL would draw it, standing in the drawing replay for the calls recorded
+  // until EndMesh(); its triangles are given later by SetMesh (returns the command's index).
+  size_t BeginMesh();
+  // The mesh of BeginMesh's `command`: target pixels, uv over `texture`, blended, sampled by `scale`.
+  void SetMesh(size_t command, SDL_Texture* texture, const float* xy, const SDL_Color* colors, const float* uv,
+               int vertices, const int* indices, int count, SDL_ScaleMode scale);
   void EndMesh() { inMesh_ = false; }
 
   // Issues the recorded calls of `replay` (Copies or Drawing) on `renderer` and waits until
@@ -63,7 +65,8 @@ class DrawRecorder {
  private:
   void TextureState(Command& c);
   void Push(Command c);
-  void PushGeometry(Command c, const float* xy, const SDL_Color* colors, const float* uv, const int* indices);
+  // Appends a geometry command's vertices and indices to the shared arrays.
+  void Append(Command& c, const float* xy, const SDL_Color* colors, const float* uv, const int* indices);
 
   std::vector<Command> commands_;
   std::vector<float> xy_, uv_;

@@ -70,7 +70,9 @@ class Painter {
                 const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake = true);
 
   // While recording: the mesh as the textured triangles SDL would draw for it, standing in the
-  // recording's drawing replay for the calls made until EndMeshRecord().
+  // recording's drawing replay for the calls made until EndMeshRecord(). The triangles are
+  // worked out when recording stops (the recording's cost stays out of the frame); `tex` must
+  // live until then.
   void BeginMeshRecord(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
                        const Affine2D& world, Color tint);
   void EndMeshRecord();
@@ -84,8 +86,8 @@ class Painter {
   int drawCalls() const { return drawCalls_; }
   void ResetStats() { drawCalls_ = 0; }
   SDL_Texture* Resolve(const BaseTexture& tex);
-  // Records the SDL calls from now on into `recorder` (null stops).
-  void set_recorder(DrawRecorder* recorder) { recorder_ = recorder; }
+  // Records the SDL calls from now on into `recorder` (null stops), completing the last one's.
+  void set_recorder(DrawRecorder* recorder);
 
  private:
   struct Quad {
@@ -94,6 +96,8 @@ class Painter {
   Quad Map(const Rect& local, const Affine2D& world) const;
   bool Offscreen(const Quad& q) const;
   void ApplyClip();
+  // Gives the recorder the triangles of the meshes recorded since recording started.
+  void CompleteMeshes();
   // `vertices` mapped by `m` into xy_ and uv_, with colors_ all `c`.
   void MapVertices(std::span<const Vertex> vertices, const Affine2D& m, Color32 c);
   void BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color32 tint, bool flipX, bool flipY,
@@ -115,6 +119,16 @@ class Painter {
   TextureCache& cache_;
   BlitCache* blits_;
   DrawRecorder* recorder_ = nullptr;
+  struct RecordedMesh {
+    size_t command;
+    const Texture* texture;
+    Affine2D map;
+    Color32 tint;
+    size_t firstVertex, vertices, firstIndex, indices;
+  };
+  std::vector<RecordedMesh> recordedMeshes_;  // waiting for their triangles
+  std::vector<Vertex> recordedVertices_;
+  std::vector<int> recordedIndices_;
   CopyMemo* capture_ = nullptr;  // the call DrawQuad is working out lands here
   uint64_t serial_;
   Affine2D view_;
