@@ -255,18 +255,26 @@ uint32_t Packed(Color32 c) {
 }  // namespace
 
 bool Painter::DrawMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
-                       const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake) {
+                       const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake, uint32_t meshVersion) {
   if (!blits_ || (!mayBake && !memo.valid)) return false;
   if (tint.a <= 0 || vertices.empty() || indices.empty()) return true;
   const Affine2D m = view_ * world;
-  mesh_.resize(vertices.size());
-  for (size_t i = 0; i < vertices.size(); ++i) mesh_[i] = m.Apply(vertices[i].local);
   const Color32 tint32 = Color32::From(tint);
   int dx = 0, dy = 0;
-  if (!Holds(memo, tex, tint32, dx, dy) || !blits_->Keep(memo.hint)) {
-    if (!mayBake) return false;
-    BakeMesh(tex, vertices, indices, tint32, memo);
-    if (!memo.valid) return true;
+  const bool repeated = meshVersion != 0 && memo.valid && memo.drawnMesh == meshVersion && memo.drawnMap == m &&
+                        SameBake(memo, tex, tint32) && blits_->Keep(memo.hint);
+  if (repeated) {
+    dx = memo.drawnDx, dy = memo.drawnDy;
+  } else {
+    mesh_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) mesh_[i] = m.Apply(vertices[i].local);
+    if (!Holds(memo, tex, tint32, dx, dy) || !blits_->Keep(memo.hint)) {
+      if (!mayBake) return false;
+      BakeMesh(tex, vertices, indices, tint32, memo);
+      if (!memo.valid) return true;
+      dx = dy = 0;
+    }
+    memo.drawnMesh = meshVersion, memo.drawnMap = m, memo.drawnDx = dx, memo.drawnDy = dy;
   }
   const SDL_FRect d{static_cast<float>(memo.x + dx), static_cast<float>(memo.y + dy),
                     static_cast<float>(memo.hint.width), static_cast<float>(memo.hint.height)};
@@ -308,10 +316,13 @@ void Painter::EndMeshRecord() {
   if (recorder_) recorder_->EndMesh();
 }
 
+bool Painter::SameBake(const MeshMemo& memo, const Texture& tex, Color32 tint) const {
+  return memo.valid && memo.painter == serial_ && memo.texture == tex.id() && memo.version == tex.version() &&
+         memo.tint == tint && memo.targetW == width_ && memo.targetH == height_;
+}
+
 bool Painter::Holds(const MeshMemo& memo, const Texture& tex, Color32 tint, int& dx, int& dy) const {
-  if (!memo.valid || memo.painter != serial_ || memo.texture != tex.id() || memo.version != tex.version() ||
-      memo.tint != tint || memo.targetW != width_ || memo.targetH != height_ || memo.xy.size() != mesh_.size())
-    return false;
+  if (!SameBake(memo, tex, tint) || memo.xy.size() != mesh_.size()) return false;
   dx = RoundInt(mesh_[0].x - memo.xy[0].x), dy = RoundInt(mesh_[0].y - memo.xy[0].y);
   if (memo.clipped && (dx != 0 || dy != 0)) return false;
   for (size_t i = 0; i < mesh_.size(); ++i)

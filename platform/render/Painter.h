@@ -65,9 +65,10 @@ class Painter {
   // A bent picture on the software renderer: the mesh (object units, uv over `tex`) baked
   // straight into target pixels, filtered, and drawn as one copy; baked again only when it lands
   // more than half a pixel off the last bake in `memo`. False (nothing drawn) without a blit cache,
-  // or, unless `mayBake`, when the last bake does not serve.
+  // or, unless `mayBake`, when the last bake does not serve. `meshVersion` (0 = unknown), when
+  // the caller changes it whenever the vertices change, lets a repeated draw skip the comparison.
   bool DrawMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
-                const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake = true);
+                const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake = true, uint32_t meshVersion = 0);
 
   // While recording: the mesh as the textured triangles SDL would draw for it, standing in the
   // recording's drawing replay for the calls made until EndMeshRecord(). The triangles are
@@ -109,6 +110,8 @@ class Painter {
   void Fill(const SDL_FRect& rect, Color32 color);
   bool Repeats(const CopyMemo& memo, const Affine2D& map, const Texture& tex, Color tint) const;
   void Reissue(const CopyMemo& memo);
+  // Whether `memo`'s bake was made by this painter from `tex` in `tint` for the current target.
+  bool SameBake(const MeshMemo& memo, const Texture& tex, Color32 tint) const;
   // Whether `memo`'s bake serves the mesh in mesh_ moved by the whole pixels (dx, dy).
   bool Holds(const MeshMemo& memo, const Texture& tex, Color32 tint, int& dx, int& dy) const;
   void BakeMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices, Color32 tint,

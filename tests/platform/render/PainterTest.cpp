@@ -108,5 +108,36 @@ TEST(PainterTest, ABentPictureIsRecordedAsItsCopyAndAsTrianglesOnTheSamePixels) 
   EXPECT_LT(drawingDiffers, covered / 50);  // the edges' rounding at most
 }
 
+// A bent picture baked again after a move lands where its new mesh is, as a first bake of it does.
+TEST(PainterTest, ABentPictureBakedAgainAfterAMoveLandsOnItsNewMesh) {
+  Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  Renderer& renderer = Renderer::Create(app, {.width = 160, .height = 160});
+  ASSERT_TRUE(renderer.ok()) << renderer.error();
+  Painter& painter = renderer.painter();
+  auto picture = Texture::Create(16, 16, {200, 40, 40, 255});
+  const int triangles[6] = {0, 1, 2, 0, 2, 3};
+  const Painter::Vertex first[4] = {{{20, 20}, {0, 0}}, {{90, 25}, {1, 0}}, {{95, 100}, {1, 1}}, {{15, 90}, {0, 1}}};
+  Painter::Vertex moved[4];
+  for (int i = 0; i < 4; ++i) moved[i] = {{first[i].local.x + 6, first[i].local.y + 4}, first[i].uv};
+  moved[2].local.x += 3;  // bent as well: the last bake no longer serves
+  auto draw = [&](MeshMemo& memo, std::span<const Painter::Vertex> mesh) {
+    painter.SelectTarget(nullptr, 160, 160);
+    painter.set_view({});
+    painter.Clear({0, 0, 0, 255});
+    EXPECT_TRUE(painter.DrawMesh(*picture, mesh, triangles, {}, Color::White(), memo));
+    return renderer.ReadOutputPixels();
+  };
+  MeshMemo kept, fresh;
+  draw(kept, first);
+  const auto again = draw(kept, moved);
+  const auto once = draw(fresh, moved);
+  int differ = 0;
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 160; ++x) differ += again->GetPixel(x, y) != once->GetPixel(x, y);
+  EXPECT_EQ(differ, 0);
+}
+
 }  // namespace
 }  // namespace platform::render
