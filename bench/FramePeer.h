@@ -22,7 +22,12 @@ namespace bench {
 
 class FramePeer {
  public:
+  // Draws the scene once more, recording, so that the pictures the drawing peer reads are
+  // uploaded before timing.
   explicit FramePeer(platform::App& app) : app_(app), renderer_(platform::render::Renderer::Of(app)) {
+    renderer_.painter().set_recorder(&recorder_);
+    renderer_.RenderFrame();
+    renderer_.painter().set_recorder(nullptr);
     if (const auto* blits = renderer_.blitCache()) copiesAtStart_ = blits->copiesMade(), paintsAtStart_ = blits->paintsMade();
   }
 

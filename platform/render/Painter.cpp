@@ -286,30 +286,24 @@ bool Painter::DrawMesh(const Texture& tex, std::span<const Vertex> vertices, std
 
 void Painter::BeginMeshRecord(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
                               const Affine2D& world, Color tint) {
-  if (!recorder_) return;
-  recordedMeshes_.push_back({recorder_->BeginMesh(), &tex, view_ * world, Color32::From(tint),
-                             recordedVertices_.size(), vertices.size(), recordedIndices_.size(), indices.size()});
-  recordedVertices_.insert(recordedVertices_.end(), vertices.begin(), vertices.end());
-  recordedIndices_.insert(recordedIndices_.end(), indices.begin(), indices.end());
+  if (recorder_) recordedMeshes_.push_back({recorder_->BeginMesh(), &tex, vertices, indices, view_ * world, Color32::From(tint)});
 }
 
 void Painter::set_recorder(DrawRecorder* recorder) {
-  if (recorder_ != recorder) CompleteMeshes();
+  if (recorder_ != recorder) CompleteRecording();
   recorder_ = recorder;
 }
 
-void Painter::CompleteMeshes() {
+void Painter::CompleteRecording() {
   for (const RecordedMesh& m : recordedMeshes_) {
     SDL_Texture* t = cache_.Get(*m.texture);
     if (!t) continue;
-    MapVertices({recordedVertices_.data() + m.firstVertex, m.vertices}, m.map, m.tint);
+    MapVertices(m.vertices, m.map, m.tint);
     // The bake samples bilinearly, whatever the picture's own filter.
-    recorder_->SetMesh(m.command, t, xy_.data(), colors_.data(), uv_.data(), static_cast<int>(m.vertices),
-                       recordedIndices_.data() + m.firstIndex, static_cast<int>(m.indices), SDL_ScaleModeLinear);
+    recorder_->SetMesh(m.command, t, xy_.data(), colors_.data(), uv_.data(), static_cast<int>(m.vertices.size()),
+                       m.indices.data(), static_cast<int>(m.indices.size()), SDL_ScaleModeLinear);
   }
   recordedMeshes_.clear();
-  recordedVertices_.clear();
-  recordedIndices_.clear();
 }
 
 void Painter::EndMeshRecord() {

@@ -72,11 +72,13 @@ class Painter {
 
   // While recording: the mesh as the textured triangles SDL would draw for it, standing in the
   // recording's drawing replay for the calls made until EndMeshRecord(). The triangles are
-  // worked out when recording stops (the recording's cost stays out of the frame); `tex` must
-  // live until then.
+  // worked out by CompleteRecording(), so `tex`, `vertices` and `indices` must stay until then.
   void BeginMeshRecord(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
                        const Affine2D& world, Color tint);
   void EndMeshRecord();
+  // Gives the recorder the triangles of the meshes recorded so far; the renderer calls it at the
+  // end of each frame, outside its own time.
+  void CompleteRecording();
 
   // Restricts drawing to the target-space bounds of `local` (intersected with the current clip).
   void PushClip(const Rect& local, const Affine2D& world);
@@ -97,8 +99,6 @@ class Painter {
   Quad Map(const Rect& local, const Affine2D& world) const;
   bool Offscreen(const Quad& q) const;
   void ApplyClip();
-  // Gives the recorder the triangles of the meshes recorded since recording started.
-  void CompleteMeshes();
   // `vertices` mapped by `m` into xy_ and uv_, with colors_ all `c`.
   void MapVertices(std::span<const Vertex> vertices, const Affine2D& m, Color32 c);
   void BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color32 tint, bool flipX, bool flipY,
@@ -125,13 +125,12 @@ class Painter {
   struct RecordedMesh {
     size_t command;
     const Texture* texture;
+    std::span<const Vertex> vertices;
+    std::span<const int> indices;
     Affine2D map;
     Color32 tint;
-    size_t firstVertex, vertices, firstIndex, indices;
   };
   std::vector<RecordedMesh> recordedMeshes_;  // waiting for their triangles
-  std::vector<Vertex> recordedVertices_;
-  std::vector<int> recordedIndices_;
   CopyMemo* capture_ = nullptr;  // the call DrawQuad is working out lands here
   uint64_t serial_;
   Affine2D view_;
