@@ -4,7 +4,7 @@
 // drawing peer (vs_sdl_replay) has SDL draw what we drew: a picture we bend ourselves goes to it
 // as its source texture's triangles (SDL_RenderGeometry), the rest as our calls. The copies peer
 // (vs_sdl_copies) issues our calls as they were, a bent picture as the copy of our finished bake.
-// Both equal where nothing is bent. The drawing peer replays every 8th frame only (see Step).
+// Both are one where nothing is bent; else the drawing peer replays every 8th frame (see Step).
 
 #include <benchmark/benchmark.h>
 
@@ -32,9 +32,9 @@ class FramePeer {
   }
 
   // One frame of the App, then SDL's replays of its drawing; returns the frame's whole time (s).
-  // The copies peer replays every frame; the drawing peer every kDrawingEvery-th, followed by
-  // an untimed copies replay so that our next frame and its copies peer find the caches as they
-  // would without it (its triangles churn through far more memory).
+  // The copies peer replays every frame; the drawing peer, where it differs (bent pictures), every
+  // kDrawingEvery-th, followed by an untimed copies replay so that our next frame and its copies
+  // peer find the caches as they would without it (its triangles churn through far more memory).
   double Step() {
     recorder_.Clear();
     renderer_.painter().set_recorder(&recorder_);
@@ -45,8 +45,8 @@ class FramePeer {
     const auto t2 = std::chrono::steady_clock::now();
     recorder_.Replay(renderer_.sdl(), Replays::Copies);
     const auto t3 = std::chrono::steady_clock::now();
-    double drawing = -1;
-    if (frames_.size() % kDrawingEvery == 0) {
+    double drawing = recorder_.meshes() == 0 ? std::chrono::duration<double>(t3 - t2).count() : -1;
+    if (recorder_.meshes() > 0 && frames_.size() % kDrawingEvery == 0) {
       recorder_.Replay(renderer_.sdl(), Replays::Drawing);
       drawing = std::chrono::duration<double>(std::chrono::steady_clock::now() - t3).count();
       recorder_.Replay(renderer_.sdl(), Replays::Copies);

@@ -33,8 +33,8 @@ void DrawRecorder::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
 
 void DrawRecorder::CopyEx(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend,
                           SDL_Color mod, double angle, SDL_RendererFlip flip) {
-  Push({.op = Op::CopyEx, .blend = blend, .color = mod, .texture = texture, .src = src, .dst = dst,
-                       .angle = angle, .flip = flip});
+  Push({.op = Op::CopyEx, .blend = blend, .color = mod, .texture = texture, .src = src, .dst = dst, .angle = angle,
+        .flip = flip});
 }
 
 void DrawRecorder::Append(Command& c, const float* xy, const SDL_Color* colors, const float* uv, const int* indices) {
@@ -54,6 +54,7 @@ void DrawRecorder::Geometry(SDL_Texture* texture, const float* xy, const SDL_Col
 }
 
 size_t DrawRecorder::BeginMesh() {
+  ++meshes_;
   inMesh_ = false;
   Push({.op = Op::Geometry, .blend = SDL_BLENDMODE_BLEND, .color = {255, 255, 255, 255}, .only = Replays::Drawing});
   inMesh_ = true;

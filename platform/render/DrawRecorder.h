@@ -36,8 +36,11 @@ class DrawRecorder {
     uv_.clear();
     colors_.clear();
     indices_.clear();
+    meshes_ = 0;
   }
   size_t size() const { return commands_.size(); }
+  // Bent meshes recorded (where the two replays differ).
+  int meshes() const { return meshes_; }
   const std::vector<Command>& commands() const { return commands_; }
 
   void Target(SDL_Texture* target);
@@ -73,6 +76,7 @@ class DrawRecorder {
   std::vector<SDL_Color> colors_;
   std::vector<int> indices_;
   bool inMesh_ = false;
+  int meshes_ = 0;
 };
 
 }  // namespace platform::render

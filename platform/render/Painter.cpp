@@ -286,7 +286,8 @@ bool Painter::DrawMesh(const Texture& tex, std::span<const Vertex> vertices, std
 
 void Painter::BeginMeshRecord(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
                               const Affine2D& world, Color tint) {
-  if (recorder_) recordedMeshes_.push_back({recorder_->BeginMesh(), &tex, vertices, indices, view_ * world, Color32::From(tint)});
+  if (!recorder_) return;
+  recordedMeshes_.push_back({recorder_->BeginMesh(), &tex, vertices, indices, view_ * world, Color32::From(tint)});
 }
 
 void Painter::set_recorder(DrawRecorder* recorder) {

@@ -270,7 +270,8 @@ void SkinnedSpriteRenderer::Draw(Painter& painter) {
     return;
   }
   // Still since a bake into the target: drawn again while it lands there.
-  if (holds && !canvasFresh_ && painter.DrawMesh(*cpu, skinned_, indices_, world, tint, screenBake_, false, skins_)) return;
+  if (holds && !canvasFresh_ && painter.DrawMesh(*cpu, skinned_, indices_, world, tint, screenBake_, false, skins_))
+    return;
   Bake(*cpu, density);
   const SpriteQuad quad{.texture = baked_.get(),
                         .src = {0, 0, static_cast<float>(baked_->width()), static_cast<float>(baked_->height())},
