@@ -1,12 +1,16 @@
 #pragma once
 // Times an App's frames against SDL's own renderer doing the same drawing: each frame's SDL
-// calls are recorded and issued again at once on the same software renderer, and both times go
-// into the benchmark's counters (our RenderFrame, SDL replaying it, and their ratio).
+// calls are recorded and issued again at once on the same software renderer, in two peers. The
+// drawing peer (vs_sdl_replay) has SDL draw what we drew: a picture we bend ourselves goes to it
+// as its source texture's triangles (SDL_RenderGeometry), the rest as our calls. The copies peer
+// (vs_sdl_copies) issues our calls as they were, a bent picture as the copy of our finished bake.
+// Both are one where nothing is bent; else the drawing peer replays every 8th frame (see Step).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "platform/core/App.h"
@@ -18,11 +22,19 @@ namespace bench {
 
 class FramePeer {
  public:
+  // Draws the scene once more, recording, so that the pictures the drawing peer reads are
+  // uploaded before timing.
   explicit FramePeer(platform::App& app) : app_(app), renderer_(platform::render::Renderer::Of(app)) {
+    renderer_.painter().set_recorder(&recorder_);
+    renderer_.RenderFrame();
+    renderer_.painter().set_recorder(nullptr);
     if (const auto* blits = renderer_.blitCache()) copiesAtStart_ = blits->copiesMade(), paintsAtStart_ = blits->paintsMade();
   }
 
-  // One frame of the App, then SDL's replay of its drawing; returns the frame's whole time (s).
+  // One frame of the App, then SDL's replays of its drawing; returns the frame's whole time (s).
+  // The copies peer replays every frame; the drawing peer, where it differs (bent pictures), every
+  // kDrawingEvery-th, followed by an untimed copies replay so that our next frame and its copies
+  // peer find the caches as they would without it (its triangles churn through far more memory).
   double Step() {
     recorder_.Clear();
     renderer_.painter().set_recorder(&recorder_);
@@ -30,26 +42,38 @@ class FramePeer {
     app_.Step(1.0 / 60.0);
     const auto t1 = std::chrono::steady_clock::now();
     renderer_.painter().set_recorder(nullptr);
-    recorder_.Replay(renderer_.sdl());
     const auto t2 = std::chrono::steady_clock::now();
+    recorder_.Replay(renderer_.sdl(), Replays::Copies);
+    const auto t3 = std::chrono::steady_clock::now();
+    double drawing = recorder_.meshes() == 0 ? std::chrono::duration<double>(t3 - t2).count() : -1;
+    if (recorder_.meshes() > 0 && frames_.size() % kDrawingEvery == 0) {
+      recorder_.Replay(renderer_.sdl(), Replays::Drawing);
+      drawing = std::chrono::duration<double>(std::chrono::steady_clock::now() - t3).count();
+      recorder_.Replay(renderer_.sdl(), Replays::Copies);
+    }
     const double frame = std::chrono::duration<double>(t1 - t0).count();
     ours_.push_back(renderer_.lastRenderSeconds());
-    replay_.push_back(std::chrono::duration<double>(t2 - t1).count());
+    copiesReplay_.push_back(std::chrono::duration<double>(t3 - t2).count());
+    replay_.push_back(drawing);
     frames_.push_back(frame);
     if (const auto* blits = renderer_.blitCache()) copies_.push_back(static_cast<double>(blits->copiesMade()));
     return frame;
   }
 
-  // Counters in milliseconds a frame: the whole frame, our renderer, SDL's replay, and
-  // first/last quarter means with the slowest frame (steadiness over a long run).
+  // Counters in milliseconds a frame: the whole frame, our renderer, SDL's replays and our
+  // ratios to them, and first/last quarter means with the slowest frame (steadiness over a
+  // long run).
   void Report(benchmark::State& state) const {
     if (frames_.empty()) return;
     const double n = static_cast<double>(frames_.size());
-    const double ours = Sum(ours_, 0), replay = Sum(replay_, 0);
+    const double ours = Sum(ours_, 0), copies = Sum(copiesReplay_, 0);
+    const Sampled drawn = Drawn(0);
     state.counters["frame_ms"] = Sum(frames_, 0) / n * 1e3;
     state.counters["renderer_ms"] = ours / n * 1e3;
-    state.counters["sdl_replay_ms"] = replay / n * 1e3;
-    state.counters["vs_sdl_replay"] = replay > 0 ? ours / replay : 0;
+    state.counters["sdl_replay_ms"] = drawn.frames ? drawn.replay / drawn.frames * 1e3 : 0;
+    state.counters["vs_sdl_replay"] = drawn.replay > 0 ? drawn.ours / drawn.replay : 0;
+    state.counters["sdl_copies_ms"] = copies / n * 1e3;
+    state.counters["vs_sdl_copies"] = copies > 0 ? ours / copies : 0;
     state.counters["sdl_calls"] = static_cast<double>(recorder_.size());
     if (const auto* blits = renderer_.blitCache()) {
       state.counters["copies_made_per_frame"] = (blits->copiesMade() - copiesAtStart_) / n;
@@ -64,9 +88,11 @@ class FramePeer {
         for (size_t i = from; i < from + q; ++i) s += frames_[i];
         return s / q * 1e3;
       };
-      // The ratio once the blit cache has settled.
-      const double lastReplay = Sum(replay_, frames_.size() - q);
-      state.counters["last_quarter_vs_sdl_replay"] = lastReplay > 0 ? Sum(ours_, frames_.size() - q) / lastReplay : 0;
+      // The ratios once the blit cache has settled.
+      const Sampled lastDrawn = Drawn(frames_.size() - q);
+      state.counters["last_quarter_vs_sdl_replay"] = lastDrawn.replay > 0 ? lastDrawn.ours / lastDrawn.replay : 0;
+      const double lastCopies = Sum(copiesReplay_, frames_.size() - q);
+      state.counters["last_quarter_vs_sdl_copies"] = lastCopies > 0 ? Sum(ours_, frames_.size() - q) / lastCopies : 0;
       if (copies_.size() == frames_.size())
         state.counters["last_quarter_copies_per_frame"] = (copies_.back() - copies_[frames_.size() - q - 1]) / q;
       state.counters["first_quarter_ms"] = mean(0);
@@ -75,7 +101,32 @@ class FramePeer {
     }
   }
 
+  // The last frame as we drew it (the copies peer issues our very calls) at `base`.png, and as
+  // the drawing peer drew it at `base`_sdl.png.
+  void WritePictures(const std::string& base) const {
+    recorder_.Replay(renderer_.sdl(), Replays::Copies);
+    (void)renderer_.Screenshot(base + ".png");
+    recorder_.Replay(renderer_.sdl(), Replays::Drawing);
+    (void)renderer_.Screenshot(base + "_sdl.png");
+  }
+
  private:
+  using Replays = platform::render::DrawRecorder::Replays;
+
+  static constexpr size_t kDrawingEvery = 8;
+
+  // Our times and the drawing peer's over the frames it replayed, from frame `from` on.
+  struct Sampled {
+    double ours = 0, replay = 0;
+    int frames = 0;
+  };
+  Sampled Drawn(size_t from) const {
+    Sampled s;
+    for (size_t i = from; i < replay_.size(); ++i)
+      if (replay_[i] >= 0) s.ours += ours_[i], s.replay += replay_[i], ++s.frames;
+    return s;
+  }
+
   static double Sum(const std::vector<double>& v, size_t from) {
     double s = 0;
     for (size_t i = from; i < v.size(); ++i) s += v[i];
@@ -86,7 +137,8 @@ class FramePeer {
   platform::render::Renderer& renderer_;
   platform::render::DrawRecorder recorder_;
   uint64_t copiesAtStart_ = 0, paintsAtStart_ = 0;
-  std::vector<double> frames_, ours_, replay_;  // seconds, a frame each
+  std::vector<double> frames_, ours_, copiesReplay_;  // seconds, a frame each
+  std::vector<double> replay_;  // the drawing peer's seconds, -1 on frames it did not replay
   std::vector<double> copies_;                  // the blit cache's copies made so far, after each frame
 };
 

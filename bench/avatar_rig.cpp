@@ -1,8 +1,11 @@
 // Avatar rigs headless at 540 x 960 with the software renderer: a frame of 15 dressed avatars
 // (both rigs each, alternate views shown), still and with every bone rotating and scaling as a
-// walk would, each against SDL's renderer replaying the same drawing; the same frame with every
-// avatar animating, the animator pass alone (which must not allocate), and the cost of wearing
-// one item on both rigs.
+// walk would, each against SDL's renderer replaying the same drawing (bench/FramePeer.h): the
+// drawing peer (vs_sdl_replay) draws every bent picture from its source as textured triangles,
+// the copies peer (vs_sdl_copies) repeats our calls, a bent picture as the copy of our bake.
+// BRISORA_BENCH_PNG=<folder> keeps the last frame as we drew it and as the drawing peer did
+// (*_sdl.png). Then the same frame with every avatar animating, the animator pass alone (which
+// must not allocate), and the cost of wearing one item on both rigs.
 
 #include <benchmark/benchmark.h>
 
@@ -122,7 +125,7 @@ void BM_AvatarFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = counted.PerFrame();
   state.counters["draw_calls"] = render::Renderer::Of(app).frameDrawCalls();
   if (const char* dir = std::getenv("BRISORA_BENCH_PNG"))
-    (void)render::Renderer::Of(app).Screenshot(std::string(dir) + (animated ? "/avatar_rig_animated.png" : "/avatar_rig.png"));
+    peer.WritePictures(std::string(dir) + (animated ? "/avatar_rig_animated" : "/avatar_rig"));
   state.SetLabel(animated ? "15 avatars, bones rotating and scaling" : "15 avatars, 30 rigs");
 }
 BENCHMARK(BM_AvatarFrame)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);

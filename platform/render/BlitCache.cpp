@@ -255,6 +255,7 @@ void BlitCache::Unlink(int slot) {
 }
 
 void BlitCache::Evict(int slot) {
+  ++drops_;
   Entry& e = slots_[slot];
   Unlink(slot);
   index_.Erase(e.hash, slot);
@@ -377,6 +378,13 @@ bool BlitCache::Keep(const BlitHint& hint) {
   const Entry& e = slots_[hint.slot];
   if (e.serial != hint.serial || !e.variant.texture) return false;
   Touch(hint.slot);
+  return true;
+}
+
+bool BlitCache::Keep(BlitHint& hint) {
+  if (Kept(hint)) return true;
+  if (!Keep(static_cast<const BlitHint&>(hint))) return false;
+  hint.keptAt = frame_ + 1, hint.keptDrops = drops_;
   return true;
 }
 

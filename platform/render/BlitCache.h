@@ -81,14 +81,17 @@ class BlitCache {
 
   // Starts loading what a lookup with `hint` reads (a few draws ahead of it).
   void Prefetch(const BlitHint& hint) const {
-    if (hint.slot >= 0 && hint.slot < static_cast<int>(slots_.size())) {
+    if (!Kept(hint) && hint.slot >= 0 && hint.slot < static_cast<int>(slots_.size())) {
       const auto* e = reinterpret_cast<const char*>(&slots_[hint.slot]);
       __builtin_prefetch(e);
       __builtin_prefetch(e + 64);
     }
   }
-  // Keeps the copy a site got last (see BlitHint) for this frame; false when it is gone.
+  // Keeps the copy a site got last (see BlitHint) for this frame; false when it is gone. A site's
+  // own hint marks itself checked: no copy dropped since a check in the last kKeepFrames / 2
+  // frames, the copy is there and used recently enough not to age out, without reading it.
   bool Keep(const BlitHint& hint);
+  bool Keep(BlitHint& hint);
   // Drops copies unused for kKeepFrames frames, and the least recently used ones over the byte budget.
   void EndFrame();
   size_t size() const { return index_.size(); }
@@ -143,6 +146,9 @@ class BlitCache {
   void Unlink(int slot);
   void Evict(int slot);
   void Touch(int slot);
+  bool Kept(const BlitHint& hint) const {
+    return hint.keptAt != 0 && hint.keptDrops == drops_ && frame_ + 1 < hint.keptAt + kKeepFrames / 2;
+  }
   Key MakeKey(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX, bool flipY,
               Color32 tint) const;
 
@@ -157,6 +163,7 @@ class BlitCache {
   uint64_t frame_ = 1;
   size_t bytes_ = 0;
   uint64_t copies_ = 0, paints_ = 0, made_ = 0, freed_ = 0, serials_ = 0;
+  uint64_t drops_ = 0;  // copies evicted so far
 };
 
 }  // namespace platform::render

@@ -80,13 +80,17 @@ bool DrawList::Update(Entry& e) {
     e.changed = false;
   }
   // A group coming or going marks every entry changed; a move to other parents shows in the
-  // lineage. A quad's object is the one it draws.
-  const GameObject* go = e.isQuad() ? e.object : e.drawable->drawObject();
-  if (const uint64_t lineage = Lineage(go); regroup || lineage != e.lineage) {
-    e.lineage = lineage;
-    const SortingGroup* g = go ? go->GetComponentInParent<SortingGroup>() : nullptr;
-    e.group = g && g->isActiveAndEnabled() ? g : nullptr;
-    e.groupTransform = e.group ? &e.group->transform() : nullptr;
+  // lineage, which needs no walk while no group is enabled. A quad's object is the one it draws.
+  if (!SortingGroup::anyEnabled()) {
+    e.group = nullptr, e.groupTransform = nullptr, e.lineage = 0;
+  } else {
+    const GameObject* go = e.isQuad() ? e.object : e.drawable->drawObject();
+    if (const uint64_t lineage = Lineage(go); regroup || lineage != e.lineage) {
+      e.lineage = lineage;
+      const SortingGroup* g = go ? go->GetComponentInParent<SortingGroup>() : nullptr;
+      e.group = g && g->isActiveAndEnabled() ? g : nullptr;
+      e.groupTransform = e.group ? &e.group->transform() : nullptr;
+    }
   }
   // What draws nothing needs no place: it is sorted in again when it changes.
   if (e.transform && e.quad.texture) {

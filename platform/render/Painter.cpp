@@ -255,29 +255,69 @@ uint32_t Packed(Color32 c) {
 }  // namespace
 
 bool Painter::DrawMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
-                       const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake) {
+                       const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake, uint32_t meshVersion) {
   if (!blits_ || (!mayBake && !memo.valid)) return false;
   if (tint.a <= 0 || vertices.empty() || indices.empty()) return true;
   const Affine2D m = view_ * world;
-  mesh_.resize(vertices.size());
-  for (size_t i = 0; i < vertices.size(); ++i) mesh_[i] = m.Apply(vertices[i].local);
   const Color32 tint32 = Color32::From(tint);
   int dx = 0, dy = 0;
-  if (!Holds(memo, tex, tint32, dx, dy) || !blits_->Keep(memo.hint)) {
-    if (!mayBake) return false;
-    BakeMesh(tex, vertices, indices, tint32, memo);
-    if (!memo.valid) return true;
+  const bool repeated = meshVersion != 0 && memo.valid && memo.drawnMesh == meshVersion && memo.drawnMap == m &&
+                        SameBake(memo, tex, tint32) && blits_->Keep(memo.hint);
+  if (repeated) {
+    dx = memo.drawnDx, dy = memo.drawnDy;
+  } else {
+    mesh_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) mesh_[i] = m.Apply(vertices[i].local);
+    if (!Holds(memo, tex, tint32, dx, dy) || !blits_->Keep(memo.hint)) {
+      if (!mayBake) return false;
+      BakeMesh(tex, vertices, indices, tint32, memo);
+      if (!memo.valid) return true;
+      dx = dy = 0;
+    }
+    memo.drawnMesh = meshVersion, memo.drawnMap = m, memo.drawnDx = dx, memo.drawnDy = dy;
   }
   const SDL_FRect d{static_cast<float>(memo.x + dx), static_cast<float>(memo.y + dy),
                     static_cast<float>(memo.hint.width), static_cast<float>(memo.hint.height)};
+  if (recorder_) BeginMeshRecord(tex, vertices, indices, world, tint);
   Copy(memo.sdl, {0, 0, memo.hint.width, memo.hint.height}, d, SDL_BLENDMODE_BLEND, Color32(255, 255, 255, 255));
+  if (recorder_) EndMeshRecord();
   return true;
 }
 
+void Painter::BeginMeshRecord(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
+                              const Affine2D& world, Color tint) {
+  if (!recorder_) return;
+  recordedMeshes_.push_back({recorder_->BeginMesh(), &tex, vertices, indices, view_ * world, Color32::From(tint)});
+}
+
+void Painter::set_recorder(DrawRecorder* recorder) {
+  if (recorder_ != recorder) CompleteRecording();
+  recorder_ = recorder;
+}
+
+void Painter::CompleteRecording() {
+  for (const RecordedMesh& m : recordedMeshes_) {
+    SDL_Texture* t = cache_.Get(*m.texture);
+    if (!t) continue;
+    MapVertices(m.vertices, m.map, m.tint);
+    // The bake samples bilinearly, whatever the picture's own filter.
+    recorder_->SetMesh(m.command, t, xy_.data(), colors_.data(), uv_.data(), static_cast<int>(m.vertices.size()),
+                       m.indices.data(), static_cast<int>(m.indices.size()), SDL_ScaleModeLinear);
+  }
+  recordedMeshes_.clear();
+}
+
+void Painter::EndMeshRecord() {
+  if (recorder_) recorder_->EndMesh();
+}
+
+bool Painter::SameBake(const MeshMemo& memo, const Texture& tex, Color32 tint) const {
+  return memo.valid && memo.painter == serial_ && memo.texture == tex.id() && memo.version == tex.version() &&
+         memo.tint == tint && memo.targetW == width_ && memo.targetH == height_;
+}
+
 bool Painter::Holds(const MeshMemo& memo, const Texture& tex, Color32 tint, int& dx, int& dy) const {
-  if (!memo.valid || memo.painter != serial_ || memo.texture != tex.id() || memo.version != tex.version() ||
-      memo.tint != tint || memo.targetW != width_ || memo.targetH != height_ || memo.xy.size() != mesh_.size())
-    return false;
+  if (!SameBake(memo, tex, tint) || memo.xy.size() != mesh_.size()) return false;
   dx = RoundInt(mesh_[0].x - memo.xy[0].x), dy = RoundInt(mesh_[0].y - memo.xy[0].y);
   if (memo.clipped && (dx != 0 || dy != 0)) return false;
   for (size_t i = 0; i < mesh_.size(); ++i)
@@ -374,16 +414,8 @@ void Painter::DrawTriangles(const BaseTexture* tex, std::span<const Vertex> vert
   if (vertices.empty() || indices.empty() || tint.a <= 0) return;
   SDL_Texture* t = tex ? Resolve(*tex) : nullptr;
   if (tex && !t) return;
-  const Affine2D m = view_ * world;
-  xy_.resize(vertices.size() * 2);
-  uv_.resize(vertices.size() * 2);
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    const Vector2 p = m.Apply(vertices[i].local);
-    xy_[i * 2] = p.x, xy_[i * 2 + 1] = p.y;
-    uv_[i * 2] = vertices[i].uv.x, uv_[i * 2 + 1] = vertices[i].uv.y;
-  }
   const Color32 c = Color32::From(tint);
-  colors_.assign(vertices.size(), SDL_Color{c.r, c.g, c.b, c.a});
+  MapVertices(vertices, view_ * world, c);
   const SDL_BlendMode blend = t ? BlendFor(*tex, c.a) : c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (t) {
     SDL_SetTextureBlendMode(t, blend);
@@ -399,6 +431,17 @@ void Painter::DrawTriangles(const BaseTexture* tex, std::span<const Vertex> vert
   if (recorder_)
     recorder_->Geometry(t, xy_.data(), colors_.data(), t ? uv_.data() : nullptr, static_cast<int>(vertices.size()),
                         indices.data(), static_cast<int>(indices.size()), blend);
+}
+
+void Painter::MapVertices(std::span<const Vertex> vertices, const Affine2D& m, Color32 c) {
+  xy_.resize(vertices.size() * 2);
+  uv_.resize(vertices.size() * 2);
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vector2 p = m.Apply(vertices[i].local);
+    xy_[i * 2] = p.x, xy_[i * 2 + 1] = p.y;
+    uv_[i * 2] = vertices[i].uv.x, uv_[i * 2 + 1] = vertices[i].uv.y;
+  }
+  colors_.assign(vertices.size(), SDL_Color{c.r, c.g, c.b, c.a});
 }
 
 Rect Painter::clipRect() const {

@@ -65,9 +65,20 @@ class Painter {
   // A bent picture on the software renderer: the mesh (object units, uv over `tex`) baked
   // straight into target pixels, filtered, and drawn as one copy; baked again only when it lands
   // more than half a pixel off the last bake in `memo`. False (nothing drawn) without a blit cache,
-  // or, unless `mayBake`, when the last bake does not serve.
+  // or, unless `mayBake`, when the last bake does not serve. `meshVersion` (0 = unknown), when
+  // the caller changes it whenever the vertices change, lets a repeated draw skip the comparison.
   bool DrawMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
-                const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake = true);
+                const Affine2D& world, Color tint, MeshMemo& memo, bool mayBake = true, uint32_t meshVersion = 0);
+
+  // While recording: the mesh as the textured triangles SDL would draw for it, standing in the
+  // recording's drawing replay for the calls made until EndMeshRecord(). The triangles are
+  // worked out by CompleteRecording(), so `tex`, `vertices` and `indices` must stay until then.
+  void BeginMeshRecord(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices,
+                       const Affine2D& world, Color tint);
+  void EndMeshRecord();
+  // Gives the recorder the triangles of the meshes recorded so far; the renderer calls it at the
+  // end of each frame, outside its own time.
+  void CompleteRecording();
 
   // Restricts drawing to the target-space bounds of `local` (intersected with the current clip).
   void PushClip(const Rect& local, const Affine2D& world);
@@ -78,8 +89,8 @@ class Painter {
   int drawCalls() const { return drawCalls_; }
   void ResetStats() { drawCalls_ = 0; }
   SDL_Texture* Resolve(const BaseTexture& tex);
-  // Records the SDL calls from now on into `recorder` (null stops).
-  void set_recorder(DrawRecorder* recorder) { recorder_ = recorder; }
+  // Records the SDL calls from now on into `recorder` (null stops), completing the last one's.
+  void set_recorder(DrawRecorder* recorder);
 
  private:
   struct Quad {
@@ -88,6 +99,8 @@ class Painter {
   Quad Map(const Rect& local, const Affine2D& world) const;
   bool Offscreen(const Quad& q) const;
   void ApplyClip();
+  // `vertices` mapped by `m` into xy_ and uv_, with colors_ all `c`.
+  void MapVertices(std::span<const Vertex> vertices, const Affine2D& m, Color32 c);
   void BlitSoftware(const Texture& tex, const Rect& src, const Quad& q, Color32 tint, bool flipX, bool flipY,
                     BlitHint* hint);
   // The SDL calls; each one counts as a draw call and is recorded when a recorder is attached.
@@ -97,6 +110,8 @@ class Painter {
   void Fill(const SDL_FRect& rect, Color32 color);
   bool Repeats(const CopyMemo& memo, const Affine2D& map, const Texture& tex, Color tint) const;
   void Reissue(const CopyMemo& memo);
+  // Whether `memo`'s bake was made by this painter from `tex` in `tint` for the current target.
+  bool SameBake(const MeshMemo& memo, const Texture& tex, Color32 tint) const;
   // Whether `memo`'s bake serves the mesh in mesh_ moved by the whole pixels (dx, dy).
   bool Holds(const MeshMemo& memo, const Texture& tex, Color32 tint, int& dx, int& dy) const;
   void BakeMesh(const Texture& tex, std::span<const Vertex> vertices, std::span<const int> indices, Color32 tint,
@@ -107,6 +122,15 @@ class Painter {
   TextureCache& cache_;
   BlitCache* blits_;
   DrawRecorder* recorder_ = nullptr;
+  struct RecordedMesh {
+    size_t command;
+    const Texture* texture;
+    std::span<const Vertex> vertices;
+    std::span<const int> indices;
+    Affine2D map;
+    Color32 tint;
+  };
+  std::vector<RecordedMesh> recordedMeshes_;  // waiting for their triangles
   CopyMemo* capture_ = nullptr;  // the call DrawQuad is working out lands here
   uint64_t serial_;
   Affine2D view_;

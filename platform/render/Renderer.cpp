@@ -211,6 +211,7 @@ void Renderer::RenderFrame() {
   if (blits_) blits_->EndFrame();
   if (frames_ % kSweepEveryFrames == 0) cache_->Sweep();
   lastRenderSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  painter_->CompleteRecording();  // a benchmark's, not the frame's: after the stamp
 }
 
 void Renderer::RenderCamera(Camera& camera) {

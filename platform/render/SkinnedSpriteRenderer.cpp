@@ -61,6 +61,7 @@ void SkinnedSpriteRenderer::Bind() {
   const int n = boneCount();
   rest_.assign(n, {});
   palette_.assign(n, {});
+  worlds_.assign(n + 1, Affine2D{0, 0, 0, 0, 0, 0});  // matches no world: the first palette is made
   skinStale_ = true;
   const Affine2D toLocal = WorldOf(*gameObject()).Inverse();
   std::vector<int> parent(n, -1), children(n, 0), onlyChild(n, -1);
@@ -160,11 +161,21 @@ SkinnedSpriteRenderer::Influence SkinnedSpriteRenderer::Weigh(Vector2 p) const {
 }
 
 bool SkinnedSpriteRenderer::UpdatePalette() {
-  const Affine2D toLocal = WorldOf(*gameObject()).Inverse();
-  bool changed = false;
+  // The palette follows from the worlds of this object and its bones: unchanged while they are.
+  const Affine2D self = WorldOf(*gameObject());
+  bool moved = !(self == worlds_[0]);
+  worlds_[0] = self;
   for (size_t b = 0; b < palette_.size(); ++b) {
     const GameObject* bone = bones_[b].get();
-    const Affine2D m = bone ? toLocal * WorldOf(*bone) * rest_[b].inverseBind : Affine2D{};
+    const Affine2D w = bone ? WorldOf(*bone) : Affine2D{};
+    if (!(w == worlds_[b + 1]) || !bone) moved = true;
+    worlds_[b + 1] = w;
+  }
+  if (!moved) return false;
+  const Affine2D toLocal = self.Inverse();
+  bool changed = false;
+  for (size_t b = 0; b < palette_.size(); ++b) {
+    const Affine2D m = bones_[b].get() ? toLocal * worlds_[b + 1] * rest_[b].inverseBind : Affine2D{};
     if (!(m == palette_[b])) palette_[b] = m, changed = true;
   }
   return changed;
@@ -251,7 +262,7 @@ void SkinnedSpriteRenderer::Draw(Painter& painter) {
   const float density = BakeDensity(std::sqrt(std::abs(shown.Determinant())));
   // Bent since the last bake: one pass into the target beats a canvas and a fresh copy of it.
   const bool holds = BakeHolds(density);
-  if (!holds && painter.DrawMesh(*cpu, skinned_, indices_, world, tint, screenBake_)) {
+  if (!holds && painter.DrawMesh(*cpu, skinned_, indices_, world, tint, screenBake_, true, skins_)) {
     bakedMesh_ = skinned_;
     bakedSkin_ = skins_;
     bakedDensity_ = density;
@@ -259,13 +270,16 @@ void SkinnedSpriteRenderer::Draw(Painter& painter) {
     return;
   }
   // Still since a bake into the target: drawn again while it lands there.
-  if (holds && !canvasFresh_ && painter.DrawMesh(*cpu, skinned_, indices_, world, tint, screenBake_, false)) return;
+  if (holds && !canvasFresh_ && painter.DrawMesh(*cpu, skinned_, indices_, world, tint, screenBake_, false, skins_))
+    return;
   Bake(*cpu, density);
   const SpriteQuad quad{.texture = baked_.get(),
                         .src = {0, 0, static_cast<float>(baked_->width()), static_cast<float>(baked_->height())},
                         .local = bakedArea_,
                         .tint = tint};
+  painter.BeginMeshRecord(*cpu, skinned_, indices_, world, tint);
   painter.DrawQuad(quad, world, canvasCopy_);
+  painter.EndMeshRecord();
 }
 
 void SkinnedSpriteRenderer::RemapReferences(const CloneMap& map) {

@@ -88,6 +88,7 @@ class SkinnedSpriteRenderer : public Behaviour<SkinnedSpriteRenderer, SpriteRend
   std::vector<Weak<GameObject>> bones_;
   std::vector<BoneRest> rest_;
   std::vector<Affine2D> palette_;
+  std::vector<Affine2D> worlds_;  // this object's and the bones' worlds the palette was made from
   std::shared_ptr<Texture> baked_;
   std::vector<Painter::Vertex> bakedMesh_;
   Rect bakedArea_;

@@ -10,6 +10,7 @@ namespace {
 
 std::atomic<uint32_t> groupGeneration{1};
 std::atomic<uint64_t> nextGroupId{1};
+std::atomic<int> enabledGroups{0};
 
 void Bump() { groupGeneration.fetch_add(1, std::memory_order_relaxed); }
 
@@ -35,9 +36,19 @@ int SortingGroup::sortingLayerValue() const {
   return layerValue_;
 }
 
-void SortingGroup::OnEnable() { Bump(); }
-void SortingGroup::OnDisable() { Bump(); }
-void SortingGroup::OnDestroy() { Bump(); }
+void SortingGroup::OnEnable() {
+  if (!counted_) counted_ = true, enabledGroups.fetch_add(1, std::memory_order_relaxed);
+  Bump();
+}
+
+void SortingGroup::OnDisable() {
+  if (counted_) counted_ = false, enabledGroups.fetch_sub(1, std::memory_order_relaxed);
+  Bump();
+}
+
+void SortingGroup::OnDestroy() { OnDisable(); }
+
+bool SortingGroup::anyEnabled() { return enabledGroups.load(std::memory_order_relaxed) > 0; }
 
 uint32_t SortingGroup::generation() { return groupGeneration.load(std::memory_order_relaxed); }
 

@@ -29,6 +29,8 @@ class SortingGroup : public Behaviour<SortingGroup> {
 
   // Bumped whenever a group comes or goes, so drawables look for their group again.
   static uint32_t generation();
+  // Whether any group is enabled (in any App); without one no drawable has a group.
+  static bool anyEnabled();
 
  private:
   std::string sortingLayerName_ = "Default";
@@ -36,6 +38,7 @@ class SortingGroup : public Behaviour<SortingGroup> {
   mutable int layerValue_ = 0;
   mutable uint32_t layerGeneration_ = 0;
   uint64_t id_;
+  bool counted_ = false;  // among the enabled groups
 };
 
 }  // namespace platform::render

@@ -151,6 +151,24 @@ TEST_F(BlitCacheTest, UnusedCopiesAgeOut) {
   EXPECT_FALSE(cache_->Keep(kept));
 }
 
+// A hint checked lately skips the entry, but never past the drop of its copy.
+TEST_F(BlitCacheTest, AKeptHintReadsAsGoneOnceItsCopyIsDropped) {
+  BlitHint hint;
+  auto paint = [&](int w, int h) {
+    return cache_->Paint(hint, w, h, [&](uint32_t* pixels, int pitch) {
+      for (int y = 0; y < h; ++y) std::fill_n(pixels + y * pitch, w, 0xFF102030u);
+    });
+  };
+  paint(10, 6);
+  EXPECT_TRUE(cache_->Keep(hint));
+  BlitHint before = hint;
+  cache_->EndFrame();
+  EXPECT_TRUE(cache_->Keep(before));
+  paint(40, 30);  // grown: the first copy is given up
+  EXPECT_FALSE(cache_->Keep(before));
+  EXPECT_TRUE(cache_->Keep(hint));
+}
+
 TEST_F(BlitCacheTest, AMovingSiteKeepsANearCopyAndAStillOneGetsItsExactCopy) {
   auto t = Texture::Create(8, 8, {0, 255, 0, 255});
   BlitHint hint;

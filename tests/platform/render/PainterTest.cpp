@@ -53,5 +53,91 @@ TEST(PainterTest, OnlyWhatCanShowThroughIsBlended) {
   }
 }
 
+// The benchmark's peers of a bent picture: the copies replay repeats our drawing exactly, the
+// drawing replay draws the mesh's triangles from the source picture and covers the same pixels.
+TEST(PainterTest, ABentPictureIsRecordedAsItsCopyAndAsTrianglesOnTheSamePixels) {
+  Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  Renderer& renderer = Renderer::Create(app, {.width = 160, .height = 160});
+  ASSERT_TRUE(renderer.ok()) << renderer.error();
+  Painter& painter = renderer.painter();
+  auto picture = Texture::Create(16, 16, {200, 40, 40, 255});
+  const Painter::Vertex mesh[4] = {{{20, 20}, {0, 0}}, {{120, 35}, {1, 0}}, {{130, 140}, {1, 1}}, {{15, 120}, {0, 1}}};
+  const int triangles[6] = {0, 1, 2, 0, 2, 3};
+  MeshMemo memo;
+  DrawRecorder recorder;
+  painter.SelectTarget(nullptr, 160, 160);
+  painter.set_view({});
+  painter.set_recorder(&recorder);
+  painter.Clear({0, 0, 0, 255});
+  ASSERT_TRUE(painter.DrawMesh(*picture, mesh, triangles, {}, Color::White(), memo));
+  painter.set_recorder(nullptr);
+
+  int geometry = 0, copies = 0;
+  for (const auto& c : recorder.commands()) {
+    if (c.op == DrawRecorder::Op::Geometry) {
+      ++geometry;
+      EXPECT_EQ(c.only, DrawRecorder::Replays::Drawing);
+      EXPECT_EQ(c.vertices, 4);
+      EXPECT_EQ(c.scale, SDL_ScaleModeLinear);
+    }
+    if (c.op == DrawRecorder::Op::Copy) {
+      ++copies;
+      EXPECT_EQ(c.only, DrawRecorder::Replays::Copies);
+    }
+  }
+  EXPECT_EQ(geometry, 1);
+  EXPECT_EQ(copies, 1);
+
+  auto lit = [](const Texture& t, int x, int y) { return t.GetPixel(x, y).r > 100; };
+  const auto ours = renderer.ReadOutputPixels();
+  recorder.Replay(renderer.sdl(), DrawRecorder::Replays::Copies);
+  const auto copied = renderer.ReadOutputPixels();
+  recorder.Replay(renderer.sdl(), DrawRecorder::Replays::Drawing);
+  const auto drawn = renderer.ReadOutputPixels();
+  int covered = 0, copyDiffers = 0, drawingDiffers = 0;
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 160; ++x) {
+      covered += lit(*ours, x, y);
+      copyDiffers += ours->GetPixel(x, y) != copied->GetPixel(x, y);
+      drawingDiffers += lit(*ours, x, y) != lit(*drawn, x, y);
+    }
+  EXPECT_GT(covered, 8000);
+  EXPECT_EQ(copyDiffers, 0);
+  EXPECT_LT(drawingDiffers, covered / 50);  // the edges' rounding at most
+}
+
+// A bent picture baked again after a move lands where its new mesh is, as a first bake of it does.
+TEST(PainterTest, ABentPictureBakedAgainAfterAMoveLandsOnItsNewMesh) {
+  Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  Renderer& renderer = Renderer::Create(app, {.width = 160, .height = 160});
+  ASSERT_TRUE(renderer.ok()) << renderer.error();
+  Painter& painter = renderer.painter();
+  auto picture = Texture::Create(16, 16, {200, 40, 40, 255});
+  const int triangles[6] = {0, 1, 2, 0, 2, 3};
+  const Painter::Vertex first[4] = {{{20, 20}, {0, 0}}, {{90, 25}, {1, 0}}, {{95, 100}, {1, 1}}, {{15, 90}, {0, 1}}};
+  Painter::Vertex moved[4];
+  for (int i = 0; i < 4; ++i) moved[i] = {{first[i].local.x + 6, first[i].local.y + 4}, first[i].uv};
+  moved[2].local.x += 3;  // bent as well: the last bake no longer serves
+  auto draw = [&](MeshMemo& memo, std::span<const Painter::Vertex> mesh) {
+    painter.SelectTarget(nullptr, 160, 160);
+    painter.set_view({});
+    painter.Clear({0, 0, 0, 255});
+    EXPECT_TRUE(painter.DrawMesh(*picture, mesh, triangles, {}, Color::White(), memo));
+    return renderer.ReadOutputPixels();
+  };
+  MeshMemo kept, fresh;
+  draw(kept, first);
+  const auto again = draw(kept, moved);
+  const auto once = draw(fresh, moved);
+  int differ = 0;
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 160; ++x) differ += again->GetPixel(x, y) != once->GetPixel(x, y);
+  EXPECT_EQ(differ, 0);
+}
+
 }  // namespace
 }  // namespace platform::render
