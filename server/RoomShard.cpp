@@ -4,6 +4,7 @@
 
 #include <linux/sock_diag.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -32,6 +33,7 @@ constexpr auto kQuiet = std::chrono::milliseconds(kQuietMs);
 constexpr auto kGap = std::chrono::microseconds(static_cast<int>(RoomShard::kGapSeconds * 1e6));
 constexpr int kMaxServiceCalls = 64;  // a flood still leaves the pass to send
 constexpr enet_uint32 kDatagramsPerServiceCall = 256;
+constexpr int kNoSocket = -1;  // a read from it fails, which ends ENet's service call at once
 
 thread_local RoomShard* servicing = nullptr;  // the shard whose service call is running
 
@@ -45,12 +47,18 @@ std::string AddressOf(const ENetAddress& a) {
 
 RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms,
                      const BackendGateway* gateway)
-    : host_(host), rooms_(std::move(rooms)), gateway_(gateway), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    : host_(host),
+      socket_(host->socket),
+      slots_(host),
+      rooms_(std::move(rooms)),
+      gateway_(gateway),
+      wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
   host_->intercept = &RoomShard::Intercept;
 }
 
 RoomShard::~RoomShard() {
   Halt();
+  slots_.Restore();
   for (auto& [peer, p] : peers_) enet_peer_disconnect_now(peer, 0);
   enet_host_flush(host_);
   enet_host_destroy(host_);
@@ -91,6 +99,7 @@ void RoomShard::AddTo(Stats& total, bool restartLongestPass) const {
   total.datagramsIn += datagramsIn_;
   total.datagramsOut += datagramsOut_;
   total.passes += passes_;
+  total.peerSlots += peerSlots_.load(std::memory_order_relaxed);
   for (size_t i = 0; i < stayMs_.size(); ++i) total.stayMs[i] += stayMs_[i].load(std::memory_order_relaxed);
   uint32_t meminfo[SK_MEMINFO_VARS] = {};
   socklen_t size = sizeof meminfo;
@@ -149,8 +158,10 @@ void RoomShard::Pass(bool sendAll) {
     lastSendAll_ = readEnd;
   }
   moved_ = false;
-  // The service call sent the acks already; a flush walks every peer slot again.
-  if (SendClock() || sending) enet_host_flush(host_);
+  if (SendClock() || sending || acksHeld_) enet_host_flush(host_);
+  acksHeld_ = false;
+  slots_.Fit();
+  peerSlots_.store(slots_.walked(), std::memory_order_relaxed);
   CountPass(readEnd, messagesBefore);
 }
 
@@ -181,13 +192,18 @@ double RoomShard::Stats::StayWithin(double share) const {
 }
 
 void RoomShard::ReceiveAll() {
-  // Each service call reads up to 256 datagrams and walks every peer slot twice. Without an event
-  // to fill, ENet queues what they bring; a peer whose handshake just ended only takes data once
+  // Each service call sends what is due, reads up to 256 datagrams and would send their acks at
+  // once: HoldAcksAfterLast ends it before that. Without an event to fill, ENet queues what they bring; a peer whose handshake just ended only takes data once
   // its connection is dispatched, so the queue is drained before each datagram (Intercept).
   servicing = this;
   for (int call = 0; call < kMaxServiceCalls; ++call) {
     const enet_uint32 before = host_->totalReceivedPackets;
+    readThisCall_ = 0;
     const int result = enet_host_service(host_, nullptr, 0);
+    if (host_->socket != socket_) {
+      host_->socket = socket_;
+      break;
+    }
     if (host_->totalReceivedPackets - before < kDatagramsPerServiceCall && result >= 0) break;
     if (host_->totalReceivedPackets == before) break;
   }
@@ -201,9 +217,20 @@ void RoomShard::HandOver() {
   inbound_.clear();
 }
 
-int RoomShard::Intercept(ENetHost*, ENetEvent*) {
-  if (servicing) servicing->DispatchQueued();
+int RoomShard::Intercept(ENetHost* host, ENetEvent*) {
+  if (!servicing) return 0;
+  servicing->DispatchQueued();
+  servicing->slots_.OnDatagram(host->receivedData, host->receivedDataLength);
+  servicing->HoldAcksAfterLast();
   return 0;  // ENet handles the datagram
+}
+
+void RoomShard::HoldAcksAfterLast() {
+  acksHeld_ = true;
+  // The 256th datagram of a call ends its read anyway and ENet then sends: the socket must be there.
+  if (++readThisCall_ >= static_cast<int>(kDatagramsPerServiceCall)) return;
+  int waiting = 0;
+  if (ioctl(socket_, FIONREAD, &waiting) == 0 && waiting == 0) host_->socket = kNoSocket;
 }
 
 void RoomShard::DispatchQueued() {

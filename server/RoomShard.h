@@ -2,8 +2,9 @@
 // One ENet host of the room service and its thread, in passes: read what came, hand it to the
 // RoomServer under one lock, send what is due in one reliable packet per peer. A pass starts when
 // datagrams arrive or a sibling shard woke it (kGapSeconds apart at least), else after kQuietSeconds.
-// Shards of one RoomHost share its port. ENet drops data in the datagram that acks the handshake
-// (and resends it): clients ack alone.
+// The acks of what a pass read leave with what it sends, in one datagram per peer. Shards of one
+// RoomHost share its port. ENet drops data in the datagram that acks the handshake (and resends
+// it): clients ack alone.
 
 #include <array>
 #include <atomic>
@@ -19,6 +20,7 @@
 #include "platform/rooms/MessageQueue.h"
 #include "platform/rooms/RoomServer.h"
 #include "server/BackendGateway.h"
+#include "server/PeerSlots.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
@@ -32,6 +34,7 @@ class RoomShard {
     uint64_t packetsIn = 0, messagesIn = 0, packetsOut = 0, messagesOut = 0, malformed = 0;
     uint64_t datagramsIn = 0, datagramsOut = 0;  // what crossed the socket, acks included
     uint64_t passes = 0;
+    uint64_t peerSlots = 0;  // peer slots ENet walks on each service call and flush
     uint64_t socketDrops = 0;  // datagrams the system dropped for a full receive buffer
     double longestPassSeconds = 0;  // since the last reading that asked to restart it
     // Messages by how long they stayed at most (whole milliseconds, the last bucket holds the
@@ -80,6 +83,9 @@ class RoomShard {
   void WakeSiblings();
   void RebuildLinks();
   static int Intercept(ENetHost* host, ENetEvent* event);
+  // Ends the service call after this datagram when no other one waits, before ENet sends the
+  // acks on their own.
+  void HoldAcksAfterLast();
   void DispatchQueued();
   void Dispatch(ENetEvent& event);
   void OnConnect(ENetPeer* peer);
@@ -94,6 +100,10 @@ class RoomShard {
   void CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore);
 
   ENetHost* host_;
+  const int socket_;
+  PeerSlots slots_;
+  int readThisCall_ = 0;  // datagrams the running service call read
+  bool acksHeld_ = false;  // this pass read datagrams whose acks wait for its flush
   std::shared_ptr<platform::rooms::RoomServer> rooms_;
   const BackendGateway* gateway_;
   std::atomic<bool> stop_{false};
@@ -113,7 +123,7 @@ class RoomShard {
   std::chrono::steady_clock::time_point lastPass_, lastSendAll_;
   bool moved_ = false;  // this pass changed what the RoomServer holds
   std::atomic<uint64_t> packetsIn_{0}, messagesIn_{0}, packetsOut_{0}, messagesOut_{0}, malformed_{0};
-  std::atomic<uint64_t> datagramsIn_{0}, datagramsOut_{0}, passes_{0};
+  std::atomic<uint64_t> datagramsIn_{0}, datagramsOut_{0}, passes_{0}, peerSlots_{0};
   std::array<std::atomic<uint64_t>, std::tuple_size_v<decltype(Stats::stayMs)>> stayMs_{};
   uint32_t lastReceived_ = 0, lastSent_ = 0;  // the host's 32-bit counters at the last pass
   std::chrono::steady_clock::time_point lastReadEnd_;
