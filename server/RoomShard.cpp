@@ -4,7 +4,6 @@
 
 #include <linux/sock_diag.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -32,10 +31,6 @@ constexpr int kQuietMs = static_cast<int>(RoomShard::kQuietSeconds * 1000);
 constexpr auto kQuiet = std::chrono::milliseconds(kQuietMs);
 constexpr auto kGap = std::chrono::microseconds(static_cast<int>(RoomShard::kGapSeconds * 1e6));
 constexpr int kMaxServiceCalls = 64;  // a flood still leaves the pass to send
-constexpr enet_uint32 kDatagramsPerServiceCall = 256;
-constexpr int kNoSocket = -1;  // a read from it fails, which ends ENet's service call at once
-
-thread_local RoomShard* servicing = nullptr;  // the shard whose service call is running
 
 std::string AddressOf(const ENetAddress& a) {
   char ip[64] = "?";
@@ -48,12 +43,11 @@ std::string AddressOf(const ENetAddress& a) {
 RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms,
                      const BackendGateway* gateway)
     : host_(host),
-      socket_(host->socket),
       slots_(host),
+      reader_(host, [this] { BeforeDatagram(); }),
       rooms_(std::move(rooms)),
       gateway_(gateway),
       wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
-  host_->intercept = &RoomShard::Intercept;
 }
 
 RoomShard::~RoomShard() {
@@ -192,22 +186,15 @@ double RoomShard::Stats::StayWithin(double share) const {
 }
 
 void RoomShard::ReceiveAll() {
-  // Each service call sends what is due, reads up to 256 datagrams and would send their acks at
-  // once: HoldAcksAfterLast ends it before that. Without an event to fill, ENet queues what they bring; a peer whose handshake just ended only takes data once
-  // its connection is dispatched, so the queue is drained before each datagram (Intercept).
-  servicing = this;
+  // Without an event to fill, ENet queues what the datagrams bring; a peer whose handshake just
+  // ended only takes data once its connection is dispatched, so the queue is drained before each
+  // datagram (BeforeDatagram).
   for (int call = 0; call < kMaxServiceCalls; ++call) {
-    const enet_uint32 before = host_->totalReceivedPackets;
-    readThisCall_ = 0;
-    const int result = enet_host_service(host_, nullptr, 0);
-    if (host_->socket != socket_) {
-      host_->socket = socket_;
-      break;
-    }
-    if (host_->totalReceivedPackets - before < kDatagramsPerServiceCall && result >= 0) break;
-    if (host_->totalReceivedPackets == before) break;
+    const auto read = reader_.Service();
+    acksHeld_ = acksHeld_ || read.datagrams > 0;
+    if (read.stoppedAtLast || read.datagrams == 0) break;
+    if (read.datagrams < platform::net::DatagramReader::kPerCall && !read.failed) break;
   }
-  servicing = nullptr;
   DispatchQueued();
 }
 
@@ -217,20 +204,9 @@ void RoomShard::HandOver() {
   inbound_.clear();
 }
 
-int RoomShard::Intercept(ENetHost* host, ENetEvent*) {
-  if (!servicing) return 0;
-  servicing->DispatchQueued();
-  servicing->slots_.OnDatagram(host->receivedData, host->receivedDataLength);
-  servicing->HoldAcksAfterLast();
-  return 0;  // ENet handles the datagram
-}
-
-void RoomShard::HoldAcksAfterLast() {
-  acksHeld_ = true;
-  // The 256th datagram of a call ends its read anyway and ENet then sends: the socket must be there.
-  if (++readThisCall_ >= static_cast<int>(kDatagramsPerServiceCall)) return;
-  int waiting = 0;
-  if (ioctl(socket_, FIONREAD, &waiting) == 0 && waiting == 0) host_->socket = kNoSocket;
+void RoomShard::BeforeDatagram() {
+  DispatchQueued();
+  slots_.OnDatagram(host_->receivedData, host_->receivedDataLength);
 }
 
 void RoomShard::DispatchQueued() {

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/net/DatagramReader.h"
 #include "platform/rooms/Message.h"
 #include "platform/rooms/MessageQueue.h"
 #include "platform/rooms/RoomServer.h"
@@ -82,10 +83,7 @@ class RoomShard {
   void HandOver();
   void WakeSiblings();
   void RebuildLinks();
-  static int Intercept(ENetHost* host, ENetEvent* event);
-  // Ends the service call after this datagram when no other one waits, before ENet sends the
-  // acks on their own.
-  void HoldAcksAfterLast();
+  void BeforeDatagram();
   void DispatchQueued();
   void Dispatch(ENetEvent& event);
   void OnConnect(ENetPeer* peer);
@@ -100,9 +98,8 @@ class RoomShard {
   void CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore);
 
   ENetHost* host_;
-  const int socket_;
   PeerSlots slots_;
-  int readThisCall_ = 0;  // datagrams the running service call read
+  platform::net::DatagramReader reader_;
   bool acksHeld_ = false;  // this pass read datagrams whose acks wait for its flush
   std::shared_ptr<platform::rooms::RoomServer> rooms_;
   const BackendGateway* gateway_;
