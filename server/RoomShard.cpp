@@ -47,7 +47,8 @@ RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer
       reader_(host, [this] { BeforeDatagram(); }),
       rooms_(std::move(rooms)),
       gateway_(gateway),
-      wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+      wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      group_(rooms_->AddGroup()) {
 }
 
 RoomShard::~RoomShard() {
@@ -263,8 +264,8 @@ void RoomShard::OnHello(Peer& p, const uint8_t* data, size_t size) {
       account = std::move(session);
     }
   }
-  p.conn = rooms_->Open(std::move(account));
-  linksStale_ = true;
+  p.conn = rooms_->Open(std::move(account), group_);
+  byConn_[p.conn] = &p;
   moved_ = true;
   Log::Info("room connection " + std::to_string(p.conn) + " from " + p.address + " (" + who + ")");
   lastClock_ = -kClockEverySeconds;  // a clock reading goes out at once
@@ -295,28 +296,26 @@ void RoomShard::OnDisconnect(ENetPeer* peer) {
   Log::Info("room connection " + std::to_string(it->second->conn) + " from " + it->second->address + " closed");
   HandOver();  // what it sent before it went still counts, and inbound_ holds no pointer into it
   if (it->second->conn) rooms_->Close(it->second->conn);
+  byConn_.erase(it->second->conn);
   peers_.erase(it);
-  linksStale_ = true;
   moved_ = true;
 }
 
-void RoomShard::RebuildLinks() {
-  links_.clear();
-  for (auto& [peer, p] : peers_)
-    if (p->conn) links_.push_back({p->conn, &p->out});
-  linksStale_ = false;
-}
-
 void RoomShard::SendDue() {
-  if (linksStale_) RebuildLinks();
-  rooms_->ReceiveMany(links_);
-  for (auto& [peer, p] : peers_) {
+  sending_.clear();
+  rooms_->ReceiveListed(group_, [this](uint32_t conn) -> platform::rooms::MessageQueue* {
+    auto it = byConn_.find(conn);
+    if (it == byConn_.end()) return nullptr;
+    sending_.push_back(it->second);
+    return &it->second->out;
+  });
+  for (Peer* p : sending_) {
     if (p->out.empty()) continue;
     RoomPacket::BeginMessages(packet_);
     size_t count = 0;
     for (; !p->out.empty(); p->out.PopFront(), ++count) Append(p->out.front());
     ENetPacket* packet = enet_packet_create(packet_.data(), packet_.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
+    if (enet_peer_send(p->peer, 0, packet) != 0) enet_packet_destroy(packet);
     ++packetsOut_;
     messagesOut_ += count;
   }

@@ -46,7 +46,7 @@ class RoomShard {
   };
 
   static constexpr double kQuietSeconds = 0.008;
-  static constexpr double kGapSeconds = 0.001;  // at least this from one pass's start to the next
+  static constexpr double kGapSeconds = 0.002;  // at least this from one pass's start to the next
 
   // Takes `host` (bound already); Start serves it.
   RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms, const BackendGateway* gateway);
@@ -82,7 +82,6 @@ class RoomShard {
   void ReceiveAll();
   void HandOver();
   void WakeSiblings();
-  void RebuildLinks();
   void BeforeDatagram();
   void DispatchQueued();
   void Dispatch(ENetEvent& event);
@@ -108,8 +107,9 @@ class RoomShard {
   std::vector<RoomShard*> siblings_;
   std::unordered_map<ENetPeer*, std::unique_ptr<Peer>> peers_;
   std::vector<platform::rooms::RoomServer::LinkQueue> inbound_;  // peers with messages read this pass
-  std::vector<platform::rooms::RoomServer::LinkQueue> links_;    // every peer past its Hello
-  bool linksStale_ = false;
+  const uint32_t group_;  // the RoomServer's group of this shard's connections
+  std::unordered_map<uint32_t, Peer*> byConn_;  // peers past their Hello
+  std::vector<Peer*> sending_;  // peers with messages this pass
   platform::rooms::Message scratch_;
   std::vector<uint8_t> packet_;
   // This pass's relays as encoded: where each one's bytes are in relayBytes_.
