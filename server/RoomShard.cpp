@@ -311,11 +311,12 @@ void RoomShard::SendDue() {
   });
   for (Peer* p : sending_) {
     if (p->out.empty()) continue;
-    RoomPacket::BeginMessages(packet_);
+    std::vector<uint8_t>& bytes = buffers_.Take();
+    RoomPacket::BeginMessages(bytes);
     size_t count = 0;
-    for (; !p->out.empty(); p->out.PopFront(), ++count) Append(p->out.front());
-    ENetPacket* packet = enet_packet_create(packet_.data(), packet_.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (enet_peer_send(p->peer, 0, packet) != 0) enet_packet_destroy(packet);
+    for (; !p->out.empty(); p->out.PopFront(), ++count) Append(p->out.front(), bytes);
+    ENetPacket* packet = buffers_.Wrap(ENET_PACKET_FLAG_RELIABLE);
+    if (packet && enet_peer_send(p->peer, 0, packet) != 0) enet_packet_destroy(packet);
     ++packetsOut_;
     messagesOut_ += count;
   }
@@ -324,8 +325,8 @@ void RoomShard::SendDue() {
   relayHeld_.clear();
 }
 
-void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e) {
-  if (!e.shared) return RoomPacket::AppendMessage(e.msg, packet_);
+void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet) {
+  if (!e.shared) return RoomPacket::AppendMessage(e.msg, packet);
   // A relay is encoded once a pass, however many of this shard's peers receive it.
   auto [it, added] = relays_.try_emplace(e.shared.get());
   if (added) {
@@ -335,7 +336,7 @@ void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e) {
     relayHeld_.push_back(e.shared);  // no other message takes its address during the pass
   }
   const auto from = relayBytes_.begin() + static_cast<ptrdiff_t>(it->second.first);
-  packet_.insert(packet_.end(), from, from + static_cast<ptrdiff_t>(it->second.second));
+  packet.insert(packet.end(), from, from + static_cast<ptrdiff_t>(it->second.second));
 }
 
 bool RoomShard::SendClock() {

@@ -21,6 +21,7 @@
 #include "platform/rooms/MessageQueue.h"
 #include "platform/rooms/RoomServer.h"
 #include "server/BackendGateway.h"
+#include "server/PacketBuffers.h"
 #include "server/PeerSlots.h"
 
 typedef struct _ENetHost ENetHost;
@@ -91,11 +92,12 @@ class RoomShard {
   void OnDisconnect(ENetPeer* peer);
   void Refuse(Peer& p, const char* why);
   void SendDue();
-  void Append(const platform::rooms::MessageQueue::Envelope& e);
+  void Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet);
   // True when it queued a clock reading.
   bool SendClock();
   void CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore);
 
+  PacketBuffers buffers_;  // ENet frees the packets it holds into it, the last ones on enet_host_destroy
   ENetHost* host_;
   PeerSlots slots_;
   platform::net::DatagramReader reader_;
