@@ -302,24 +302,27 @@ void RoomShard::OnDisconnect(ENetPeer* peer) {
 }
 
 void RoomShard::SendDue() {
-  rooms_->ReceiveListed(group_, [this](uint32_t conn, const platform::rooms::MessageQueue& due) {
+  sending_.clear();
+  rooms_->ReceiveListed(group_, [this](uint32_t conn) -> platform::rooms::MessageQueue* {
     auto it = byConn_.find(conn);
-    if (it != byConn_.end()) SendTo(*it->second, due);
+    if (it == byConn_.end()) return nullptr;
+    sending_.push_back(it->second);
+    return &it->second->out;
   });
+  for (Peer* p : sending_) {
+    if (p->out.empty()) continue;
+    std::vector<uint8_t>& bytes = buffers_.Take();
+    RoomPacket::BeginMessages(bytes);
+    size_t count = 0;
+    for (; !p->out.empty(); p->out.PopFront(), ++count) Append(p->out.front(), bytes);
+    ENetPacket* packet = buffers_.Wrap(ENET_PACKET_FLAG_RELIABLE);
+    if (packet && enet_peer_send(p->peer, 0, packet) != 0) enet_packet_destroy(packet);
+    ++packetsOut_;
+    messagesOut_ += count;
+  }
   relays_.clear();
   relayBytes_.clear();
   relayHeld_.clear();
-}
-
-// All of `due` in one reliable packet.
-void RoomShard::SendTo(Peer& p, const platform::rooms::MessageQueue& due) {
-  std::vector<uint8_t>& bytes = buffers_.Take();
-  RoomPacket::BeginMessages(bytes);
-  for (size_t i = 0; i < due.size(); ++i) Append(due.at(i), bytes);
-  ENetPacket* packet = buffers_.Wrap(ENET_PACKET_FLAG_RELIABLE);
-  if (packet && enet_peer_send(p.peer, 0, packet) != 0) enet_packet_destroy(packet);
-  ++packetsOut_;
-  messagesOut_ += due.size();
 }
 
 void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet) {

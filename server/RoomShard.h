@@ -73,7 +73,7 @@ class RoomShard {
     std::string address;
     uint32_t conn = 0;  // 0 until the Hello came
     bool refused = false;  // closing: what else it sends is ignored
-    platform::rooms::MessageQueue in;  // read this pass
+    platform::rooms::MessageQueue in, out;  // read this pass, due to be sent
   };
 
   void Loop();
@@ -92,7 +92,6 @@ class RoomShard {
   void OnDisconnect(ENetPeer* peer);
   void Refuse(Peer& p, const char* why);
   void SendDue();
-  void SendTo(Peer& p, const platform::rooms::MessageQueue& due);
   void Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet);
   // True when it queued a clock reading.
   bool SendClock();
@@ -112,6 +111,7 @@ class RoomShard {
   std::vector<platform::rooms::RoomServer::LinkQueue> inbound_;  // peers with messages read this pass
   const uint32_t group_;  // the RoomServer's group of this shard's connections
   std::unordered_map<uint32_t, Peer*> byConn_;  // peers past their Hello
+  std::vector<Peer*> sending_;  // peers with messages this pass
   platform::rooms::Message scratch_;
   std::vector<uint8_t> packet_;
   // This pass's relays as encoded: where each one's bytes are in relayBytes_.

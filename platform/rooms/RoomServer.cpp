@@ -147,8 +147,7 @@ void RoomServer::ReceiveMany(std::span<const LinkQueue> in) {
   for (const LinkQueue& q : in) ReceiveLocked(q.conn, *q.queue, true);
 }
 
-void RoomServer::ReceiveListed(uint32_t group,
-                               const std::function<void(uint32_t conn, const MessageQueue& due)>& take) {
+void RoomServer::ReceiveListed(uint32_t group, const std::function<MessageQueue*(uint32_t conn)>& queueOf) {
   std::lock_guard lock(mutex_);
   if (group == 0 || group > listed_.size()) return;
   listing_.swap(listed_[group - 1]);
@@ -156,9 +155,9 @@ void RoomServer::ReceiveListed(uint32_t group,
     ServerConnection* conn = Find(id);
     if (!conn) continue;
     conn->listed = false;
-    ReceiveFrom(*conn, taken_, true);
-    if (!taken_.empty()) take(id, taken_);
-    taken_.Clear();
+    MessageQueue* in = queueOf(id);
+    if (!in) continue;
+    ReceiveFrom(*conn, *in, true);
     if (!conn->downlink.empty()) conn->List();
   }
   listing_.clear();

@@ -80,10 +80,9 @@ class RoomServer : public RoomLink {
   // through Envelope::message()); Receive copies it into the envelope's own message.
   void SendMany(std::span<const LinkQueue> out);
   void ReceiveMany(std::span<const LinkQueue> in);
-  // For each connection of `group` listed since the last call that has messages due, under the
-  // lock: `take` reads them from `due` (shared ones through Envelope::message()), which is emptied
-  // afterwards. One whose messages are not due yet stays listed.
-  void ReceiveListed(uint32_t group, const std::function<void(uint32_t conn, const MessageQueue& due)>& take);
+  // ReceiveMany for the connections of `group` listed since the last call: `queueOf` names each
+  // one's queue (null: none). One whose messages are not due yet stays listed.
+  void ReceiveListed(uint32_t group, const std::function<MessageQueue*(uint32_t conn)>& queueOf);
 
   // Test settings.
   void SetConditions(uint32_t id, const NetworkConditions& conditions) override;
@@ -128,7 +127,6 @@ class RoomServer : public RoomLink {
   std::vector<Due> due_;  // min-heap: one entry per connection with waiting messages
   std::deque<std::vector<uint32_t>> listed_;  // by group - 1: connections handed messages
   std::vector<uint32_t> listing_;  // the list ReceiveListed reads
-  MessageQueue taken_;             // what ReceiveListed hands over
 };
 
 }  // namespace platform::rooms

@@ -263,8 +263,8 @@ TEST_F(RelayTest, ABroadcastReadsAlikeThroughBothReceives) {
   EXPECT_TRUE(RawReceive(sender).empty());
 }
 
-// A transport reads only those of its connections that were handed messages, once they are due;
-// one whose message is still on its way stays listed until then.
+// A transport reads only those of its connections that were handed messages; one whose message
+// is still on its way stays listed until it is due.
 TEST_F(RelayTest, ReceiveListedReadsOnlyTheConnectionsHandedMessages) {
   const uint32_t group = server->AddGroup();
   const uint32_t sender = RawJoin("listed", "sender", group);
@@ -274,9 +274,9 @@ TEST_F(RelayTest, ReceiveListedReadsOnlyTheConnectionsHandedMessages) {
   std::vector<uint32_t> asked;
   auto read = [&] {
     asked.clear();
-    server->ReceiveListed(group, [&](uint32_t conn, const MessageQueue& due) {
+    server->ReceiveListed(group, [&](uint32_t conn) {
       asked.push_back(conn);
-      for (size_t i = 0; i < due.size(); ++i) queues[conn].PushCopy(due.at(i).message(), 0, 0);
+      return &queues[conn];
     });
   };
   read();  // what the joins brought
@@ -289,7 +289,8 @@ TEST_F(RelayTest, ReceiveListedReadsOnlyTheConnectionsHandedMessages) {
   queues.clear();
 
   read();
-  EXPECT_TRUE(asked.empty()) << "not due yet";
+  EXPECT_EQ(asked, std::vector<uint32_t>{receiver});
+  EXPECT_TRUE(queues[receiver].empty()) << "not due yet";
   h.StepSeconds(0.1);
   server->Advance();
   read();
