@@ -223,6 +223,7 @@ struct Measure {
     state.counters["longest_pass_ms"] = after.longestPassSeconds * 1e3;
     state.counters["datagrams_in_per_s"] = static_cast<double>(after.datagramsIn - stats_.datagramsIn) / seconds;
     state.counters["datagrams_out_per_s"] = static_cast<double>(after.datagramsOut - stats_.datagramsOut) / seconds;
+    state.counters["peer_slots"] = static_cast<double>(after.peerSlots);
     state.counters["passes_per_s"] = static_cast<double>(after.passes - stats_.passes) / seconds;
     auto stays = after;
     for (size_t i = 0; i < stays.stayMs.size(); ++i) stays.stayMs[i] -= stats_.stayMs[i];

@@ -31,9 +31,6 @@ constexpr int kQuietMs = static_cast<int>(RoomShard::kQuietSeconds * 1000);
 constexpr auto kQuiet = std::chrono::milliseconds(kQuietMs);
 constexpr auto kGap = std::chrono::microseconds(static_cast<int>(RoomShard::kGapSeconds * 1e6));
 constexpr int kMaxServiceCalls = 64;  // a flood still leaves the pass to send
-constexpr enet_uint32 kDatagramsPerServiceCall = 256;
-
-thread_local RoomShard* servicing = nullptr;  // the shard whose service call is running
 
 std::string AddressOf(const ENetAddress& a) {
   char ip[64] = "?";
@@ -45,12 +42,18 @@ std::string AddressOf(const ENetAddress& a) {
 
 RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms,
                      const BackendGateway* gateway)
-    : host_(host), rooms_(std::move(rooms)), gateway_(gateway), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
-  host_->intercept = &RoomShard::Intercept;
+    : host_(host),
+      slots_(host),
+      reader_(host, [this] { BeforeDatagram(); }),
+      rooms_(std::move(rooms)),
+      gateway_(gateway),
+      wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      group_(rooms_->AddGroup()) {
 }
 
 RoomShard::~RoomShard() {
   Halt();
+  slots_.Restore();
   for (auto& [peer, p] : peers_) enet_peer_disconnect_now(peer, 0);
   enet_host_flush(host_);
   enet_host_destroy(host_);
@@ -91,6 +94,7 @@ void RoomShard::AddTo(Stats& total, bool restartLongestPass) const {
   total.datagramsIn += datagramsIn_;
   total.datagramsOut += datagramsOut_;
   total.passes += passes_;
+  total.peerSlots += peerSlots_.load(std::memory_order_relaxed);
   for (size_t i = 0; i < stayMs_.size(); ++i) total.stayMs[i] += stayMs_[i].load(std::memory_order_relaxed);
   uint32_t meminfo[SK_MEMINFO_VARS] = {};
   socklen_t size = sizeof meminfo;
@@ -149,8 +153,10 @@ void RoomShard::Pass(bool sendAll) {
     lastSendAll_ = readEnd;
   }
   moved_ = false;
-  // The service call sent the acks already; a flush walks every peer slot again.
-  if (SendClock() || sending) enet_host_flush(host_);
+  if (SendClock() || sending || acksHeld_) enet_host_flush(host_);
+  acksHeld_ = false;
+  slots_.Fit();
+  peerSlots_.store(slots_.walked(), std::memory_order_relaxed);
   CountPass(readEnd, messagesBefore);
 }
 
@@ -181,17 +187,15 @@ double RoomShard::Stats::StayWithin(double share) const {
 }
 
 void RoomShard::ReceiveAll() {
-  // Each service call reads up to 256 datagrams and walks every peer slot twice. Without an event
-  // to fill, ENet queues what they bring; a peer whose handshake just ended only takes data once
-  // its connection is dispatched, so the queue is drained before each datagram (Intercept).
-  servicing = this;
+  // Without an event to fill, ENet queues what the datagrams bring; a peer whose handshake just
+  // ended only takes data once its connection is dispatched, so the queue is drained before each
+  // datagram (BeforeDatagram).
   for (int call = 0; call < kMaxServiceCalls; ++call) {
-    const enet_uint32 before = host_->totalReceivedPackets;
-    const int result = enet_host_service(host_, nullptr, 0);
-    if (host_->totalReceivedPackets - before < kDatagramsPerServiceCall && result >= 0) break;
-    if (host_->totalReceivedPackets == before) break;
+    const auto read = reader_.Service();
+    acksHeld_ = acksHeld_ || read.datagrams > 0;
+    if (read.stoppedAtLast || read.datagrams == 0) break;
+    if (read.datagrams < platform::net::DatagramReader::kPerCall && !read.failed) break;
   }
-  servicing = nullptr;
   DispatchQueued();
 }
 
@@ -201,9 +205,9 @@ void RoomShard::HandOver() {
   inbound_.clear();
 }
 
-int RoomShard::Intercept(ENetHost*, ENetEvent*) {
-  if (servicing) servicing->DispatchQueued();
-  return 0;  // ENet handles the datagram
+void RoomShard::BeforeDatagram() {
+  DispatchQueued();
+  slots_.OnDatagram(host_->receivedData, host_->receivedDataLength);
 }
 
 void RoomShard::DispatchQueued() {
@@ -260,8 +264,8 @@ void RoomShard::OnHello(Peer& p, const uint8_t* data, size_t size) {
       account = std::move(session);
     }
   }
-  p.conn = rooms_->Open(std::move(account));
-  linksStale_ = true;
+  p.conn = rooms_->Open(std::move(account), group_);
+  byConn_[p.conn] = &p;
   moved_ = true;
   Log::Info("room connection " + std::to_string(p.conn) + " from " + p.address + " (" + who + ")");
   lastClock_ = -kClockEverySeconds;  // a clock reading goes out at once
@@ -292,28 +296,27 @@ void RoomShard::OnDisconnect(ENetPeer* peer) {
   Log::Info("room connection " + std::to_string(it->second->conn) + " from " + it->second->address + " closed");
   HandOver();  // what it sent before it went still counts, and inbound_ holds no pointer into it
   if (it->second->conn) rooms_->Close(it->second->conn);
+  byConn_.erase(it->second->conn);
   peers_.erase(it);
-  linksStale_ = true;
   moved_ = true;
 }
 
-void RoomShard::RebuildLinks() {
-  links_.clear();
-  for (auto& [peer, p] : peers_)
-    if (p->conn) links_.push_back({p->conn, &p->out});
-  linksStale_ = false;
-}
-
 void RoomShard::SendDue() {
-  if (linksStale_) RebuildLinks();
-  rooms_->ReceiveMany(links_);
-  for (auto& [peer, p] : peers_) {
+  sending_.clear();
+  rooms_->ReceiveListed(group_, [this](uint32_t conn) -> platform::rooms::MessageQueue* {
+    auto it = byConn_.find(conn);
+    if (it == byConn_.end()) return nullptr;
+    sending_.push_back(it->second);
+    return &it->second->out;
+  });
+  for (Peer* p : sending_) {
     if (p->out.empty()) continue;
-    RoomPacket::BeginMessages(packet_);
+    std::vector<uint8_t>& bytes = buffers_.Take();
+    RoomPacket::BeginMessages(bytes);
     size_t count = 0;
-    for (; !p->out.empty(); p->out.PopFront(), ++count) Append(p->out.front());
-    ENetPacket* packet = enet_packet_create(packet_.data(), packet_.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
+    for (; !p->out.empty(); p->out.PopFront(), ++count) Append(p->out.front(), bytes);
+    ENetPacket* packet = buffers_.Wrap(ENET_PACKET_FLAG_RELIABLE);
+    if (packet && enet_peer_send(p->peer, 0, packet) != 0) enet_packet_destroy(packet);
     ++packetsOut_;
     messagesOut_ += count;
   }
@@ -322,8 +325,8 @@ void RoomShard::SendDue() {
   relayHeld_.clear();
 }
 
-void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e) {
-  if (!e.shared) return RoomPacket::AppendMessage(e.msg, packet_);
+void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet) {
+  if (!e.shared) return RoomPacket::AppendMessage(e.msg, packet);
   // A relay is encoded once a pass, however many of this shard's peers receive it.
   auto [it, added] = relays_.try_emplace(e.shared.get());
   if (added) {
@@ -333,7 +336,7 @@ void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e) {
     relayHeld_.push_back(e.shared);  // no other message takes its address during the pass
   }
   const auto from = relayBytes_.begin() + static_cast<ptrdiff_t>(it->second.first);
-  packet_.insert(packet_.end(), from, from + static_cast<ptrdiff_t>(it->second.second));
+  packet.insert(packet.end(), from, from + static_cast<ptrdiff_t>(it->second.second));
 }
 
 bool RoomShard::SendClock() {

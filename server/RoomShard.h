@@ -2,8 +2,9 @@
 // One ENet host of the room service and its thread, in passes: read what came, hand it to the
 // RoomServer under one lock, send what is due in one reliable packet per peer. A pass starts when
 // datagrams arrive or a sibling shard woke it (kGapSeconds apart at least), else after kQuietSeconds.
-// Shards of one RoomHost share its port. ENet drops data in the datagram that acks the handshake
-// (and resends it): clients ack alone.
+// The acks of what a pass read leave with what it sends, in one datagram per peer. Shards of one
+// RoomHost share its port. ENet drops data in the datagram that acks the handshake (and resends
+// it): clients ack alone.
 
 #include <array>
 #include <atomic>
@@ -15,10 +16,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/net/DatagramReader.h"
 #include "platform/rooms/Message.h"
 #include "platform/rooms/MessageQueue.h"
 #include "platform/rooms/RoomServer.h"
 #include "server/BackendGateway.h"
+#include "server/PacketBuffers.h"
+#include "server/PeerSlots.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
@@ -32,6 +36,7 @@ class RoomShard {
     uint64_t packetsIn = 0, messagesIn = 0, packetsOut = 0, messagesOut = 0, malformed = 0;
     uint64_t datagramsIn = 0, datagramsOut = 0;  // what crossed the socket, acks included
     uint64_t passes = 0;
+    uint64_t peerSlots = 0;  // peer slots ENet walks on each service call and flush
     uint64_t socketDrops = 0;  // datagrams the system dropped for a full receive buffer
     double longestPassSeconds = 0;  // since the last reading that asked to restart it
     // Messages by how long they stayed at most (whole milliseconds, the last bucket holds the
@@ -78,8 +83,7 @@ class RoomShard {
   void ReceiveAll();
   void HandOver();
   void WakeSiblings();
-  void RebuildLinks();
-  static int Intercept(ENetHost* host, ENetEvent* event);
+  void BeforeDatagram();
   void DispatchQueued();
   void Dispatch(ENetEvent& event);
   void OnConnect(ENetPeer* peer);
@@ -88,12 +92,16 @@ class RoomShard {
   void OnDisconnect(ENetPeer* peer);
   void Refuse(Peer& p, const char* why);
   void SendDue();
-  void Append(const platform::rooms::MessageQueue::Envelope& e);
+  void Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet);
   // True when it queued a clock reading.
   bool SendClock();
   void CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore);
 
+  PacketBuffers buffers_;  // ENet frees the packets it holds into it, the last ones on enet_host_destroy
   ENetHost* host_;
+  PeerSlots slots_;
+  platform::net::DatagramReader reader_;
+  bool acksHeld_ = false;  // this pass read datagrams whose acks wait for its flush
   std::shared_ptr<platform::rooms::RoomServer> rooms_;
   const BackendGateway* gateway_;
   std::atomic<bool> stop_{false};
@@ -101,8 +109,9 @@ class RoomShard {
   std::vector<RoomShard*> siblings_;
   std::unordered_map<ENetPeer*, std::unique_ptr<Peer>> peers_;
   std::vector<platform::rooms::RoomServer::LinkQueue> inbound_;  // peers with messages read this pass
-  std::vector<platform::rooms::RoomServer::LinkQueue> links_;    // every peer past its Hello
-  bool linksStale_ = false;
+  const uint32_t group_;  // the RoomServer's group of this shard's connections
+  std::unordered_map<uint32_t, Peer*> byConn_;  // peers past their Hello
+  std::vector<Peer*> sending_;  // peers with messages this pass
   platform::rooms::Message scratch_;
   std::vector<uint8_t> packet_;
   // This pass's relays as encoded: where each one's bytes are in relayBytes_.
@@ -113,7 +122,7 @@ class RoomShard {
   std::chrono::steady_clock::time_point lastPass_, lastSendAll_;
   bool moved_ = false;  // this pass changed what the RoomServer holds
   std::atomic<uint64_t> packetsIn_{0}, messagesIn_{0}, packetsOut_{0}, messagesOut_{0}, malformed_{0};
-  std::atomic<uint64_t> datagramsIn_{0}, datagramsOut_{0}, passes_{0};
+  std::atomic<uint64_t> datagramsIn_{0}, datagramsOut_{0}, passes_{0}, peerSlots_{0};
   std::array<std::atomic<uint64_t>, std::tuple_size_v<decltype(Stats::stayMs)>> stayMs_{};
   uint32_t lastReceived_ = 0, lastSent_ = 0;  // the host's 32-bit counters at the last pass
   std::chrono::steady_clock::time_point lastReadEnd_;

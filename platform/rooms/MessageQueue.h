@@ -17,8 +17,9 @@ class MessageQueue {
   struct Envelope {
     double due = 0;     // server time at which the message may be taken
     uint64_t seq = 0;   // global send order, ties of equal due times
+    std::shared_ptr<const Message> shared;  // set: the message is this one, not msg (kept beside
+                                            // due and seq: a relay's moves touch one cache line)
     Message msg;
-    std::shared_ptr<const Message> shared;  // set: the message is this one, not msg
     const Message& message() const { return shared ? *shared : msg; }
   };
 

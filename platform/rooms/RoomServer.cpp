@@ -34,10 +34,21 @@ ServerConnection* RoomServer::Find(uint32_t id) const {
 }
 
 uint32_t RoomServer::Open(std::shared_ptr<const platform::cloud::SessionLink> account) {
+  return Open(std::move(account), 0);
+}
+
+uint32_t RoomServer::AddGroup() {
+  std::lock_guard lock(mutex_);
+  listed_.emplace_back();
+  return static_cast<uint32_t>(listed_.size());
+}
+
+uint32_t RoomServer::Open(std::shared_ptr<const platform::cloud::SessionLink> account, uint32_t group) {
   std::lock_guard lock(mutex_);
   const uint32_t id = ++nextId_;
   auto conn = std::make_unique<ServerConnection>(id, settings_);
   conn->account = std::move(account);
+  if (group > 0 && group <= listed_.size()) conn->listing = &listed_[group - 1];
   connections_.emplace(id, std::move(conn));
   return id;
 }
@@ -136,10 +147,31 @@ void RoomServer::ReceiveMany(std::span<const LinkQueue> in) {
   for (const LinkQueue& q : in) ReceiveLocked(q.conn, *q.queue, true);
 }
 
+void RoomServer::ReceiveListed(uint32_t group, const std::function<MessageQueue*(uint32_t conn)>& queueOf) {
+  std::lock_guard lock(mutex_);
+  if (group == 0 || group > listed_.size()) return;
+  listing_.swap(listed_[group - 1]);
+  for (uint32_t id : listing_) {
+    ServerConnection* conn = Find(id);
+    if (!conn) continue;
+    conn->listed = false;
+    MessageQueue* in = queueOf(id);
+    if (!in) continue;
+    ReceiveFrom(*conn, *in, true);
+    if (!conn->downlink.empty()) conn->List();
+  }
+  listing_.clear();
+}
+
 bool RoomServer::ReceiveLocked(uint32_t id, MessageQueue& in, bool keepShared) {
   ServerConnection* conn = Find(id);
   if (!conn) return false;
-  MessageQueue& down = conn->downlink;
+  ReceiveFrom(*conn, in, keepShared);
+  return true;
+}
+
+void RoomServer::ReceiveFrom(ServerConnection& conn, MessageQueue& in, bool keepShared) {
+  MessageQueue& down = conn.downlink;
   for (; !down.empty() && down.front().due <= now_; ++stats_.delivered) {
     const MessageQueue::Envelope& e = down.front();
     if (e.shared && !keepShared) {
@@ -149,7 +181,6 @@ bool RoomServer::ReceiveLocked(uint32_t id, MessageQueue& in, bool keepShared) {
       down.MoveFrontTo(in);
     }
   }
-  return true;
 }
 
 double RoomServer::Now() const {

@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -54,6 +56,10 @@ class RoomServer : public RoomLink {
   // Transport. A connection id is never 0. `account` is the backend session of the App that
   // connects (null when it has none): its signed-in user is the connection's user id.
   uint32_t Open(std::shared_ptr<const platform::cloud::SessionLink> account = nullptr) override;
+  // A transport's own group of connections (never 0): those opened in it are listed when
+  // messages come for them, and ReceiveListed reads only those.
+  uint32_t AddGroup();
+  uint32_t Open(std::shared_ptr<const platform::cloud::SessionLink> account, uint32_t group);
   // The client goes away: it leaves its room at once.
   void Close(uint32_t id) override;
   // Takes every message of `out` (which ends empty). False when the connection is gone.
@@ -74,6 +80,9 @@ class RoomServer : public RoomLink {
   // through Envelope::message()); Receive copies it into the envelope's own message.
   void SendMany(std::span<const LinkQueue> out);
   void ReceiveMany(std::span<const LinkQueue> in);
+  // ReceiveMany for the connections of `group` listed since the last call: `queueOf` names each
+  // one's queue (null: none). One whose messages are not due yet stays listed.
+  void ReceiveListed(uint32_t group, const std::function<MessageQueue*(uint32_t conn)>& queueOf);
 
   // Test settings.
   void SetConditions(uint32_t id, const NetworkConditions& conditions) override;
@@ -95,6 +104,7 @@ class RoomServer : public RoomLink {
   ServerConnection* Find(uint32_t id) const;
   bool SendLocked(uint32_t id, MessageQueue& out);
   bool ReceiveLocked(uint32_t id, MessageQueue& in, bool keepShared);
+  void ReceiveFrom(ServerConnection& conn, MessageQueue& in, bool keepShared);
   void Schedule(const ServerConnection& conn, double time);
   void HandleDue();
   bool TakeToken(ServerConnection& conn);
@@ -115,6 +125,8 @@ class RoomServer : public RoomLink {
   std::unordered_map<uint32_t, std::unique_ptr<ServerConnection>> connections_;
   std::unordered_map<std::string, std::unique_ptr<ServerRegion>> regions_;
   std::vector<Due> due_;  // min-heap: one entry per connection with waiting messages
+  std::deque<std::vector<uint32_t>> listed_;  // by group - 1: connections handed messages
+  std::vector<uint32_t> listing_;  // the list ReceiveListed reads
 };
 
 }  // namespace platform::rooms

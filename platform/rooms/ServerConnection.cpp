@@ -23,16 +23,19 @@ double ServerConnection::UplinkDue(double now) {
 
 Message& ServerConnection::Deliver(double now) {
   lastDownDue_ = std::max(lastDownDue_, now + Delay());
+  List();
   return downlink.Push(lastDownDue_, 0);
 }
 
 void ServerConnection::DeliverCopy(const Message& m, double now) {
   lastDownDue_ = std::max(lastDownDue_, now + Delay());
+  List();
   downlink.PushCopy(m, lastDownDue_, 0);
 }
 
 void ServerConnection::DeliverShared(std::shared_ptr<const Message> m, double now) {
   lastDownDue_ = std::max(lastDownDue_, now + Delay());
+  List();
   downlink.PushShared(std::move(m), lastDownDue_, 0);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Random.h"
 #include "platform/rooms/MessageQueue.h"
@@ -47,6 +48,16 @@ class ServerConnection {
   MessageQueue uplink;    // client -> server, by arrival time
   MessageQueue downlink;  // server -> client, by delivery time
   TokenBucket bucket;
+
+  // Where the connection's id goes when messages come for it (its transport's group), and
+  // whether it is there now.
+  std::vector<uint32_t>* listing = nullptr;
+  bool listed = false;
+  void List() {
+    if (!listing || listed) return;
+    listing->push_back(id_);
+    listed = true;
+  }
 
   void set_conditions(const NetworkConditions& c) { conditions_ = c; }
   // Arrival time at the server of a message the client sends at `now`.

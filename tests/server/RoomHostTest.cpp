@@ -9,6 +9,7 @@
 #include "ServerTestKit.h"
 #include "platform/net/RemoteRoomLink.h"
 #include "platform/net/RoomPacket.h"
+#include "server/PeerSlots.h"
 
 namespace servertest {
 namespace {
@@ -26,7 +27,14 @@ class RoomHostTest : public ::testing::Test {
   }
   // A raw connection that has joined room "r"; its actor number.
   int Join(uint32_t& conn) {
-    conn = link->Open(nullptr);
+    conn = Enter();
+    Message joined;
+    if (!Await(conn, MessageKind::JoinedRoom, joined)) return 0;
+    return joined.actor;
+  }
+  // Opens a connection that asks to join room "r".
+  uint32_t Enter() {
+    const uint32_t conn = link->Open(nullptr);
     MessageQueue out;
     out.Push(0, 0).kind = MessageKind::Connect;
     Message& join = out.Push(0, 0);
@@ -35,9 +43,16 @@ class RoomHostTest : public ::testing::Test {
     join.code = static_cast<int32_t>(JoinMode::JoinOrCreate);
     join.flags = kFlagOpen | kFlagVisible;
     link->Send(conn, out);
-    Message joined;
-    if (!Await(conn, MessageKind::JoinedRoom, joined)) return 0;
-    return joined.actor;
+    return conn;
+  }
+  void SendCall(uint32_t conn, RpcTarget target, int to = 0) {
+    MessageQueue out;
+    Message& call = out.Push(0, 0);
+    call.kind = MessageKind::Rpc;
+    call.code = static_cast<int32_t>(target);
+    call.target = to;
+    call.text = "Method";
+    link->Send(conn, out);
   }
   bool Await(uint32_t conn, MessageKind kind, Message& found, double seconds = 5) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -102,6 +117,45 @@ TEST_F(RoomHostTest, ARemoteCallReachesPlayersOnEveryThreadOfTheServer) {
     Message got;
     EXPECT_TRUE(Await(conns[i], MessageKind::Rpc, got)) << i;
   }
+}
+
+TEST_F(RoomHostTest, BurstsOfConnectionsPastTheIdleSlotsAllJoinAtOnce) {
+  // One socket: one thread of the server takes them all. A connection request that finds no
+  // slot is dropped and only tried again after half a second.
+  constexpr int kBurst = 2 * static_cast<int>(platform::server::PeerSlots::kMargin);
+  for (int round = 0; round < 2; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<uint32_t> conns;
+    for (int i = 0; i < kBurst; ++i) conns.push_back(Enter());
+    for (uint32_t conn : conns) {
+      Message joined;
+      ASSERT_TRUE(Await(conn, MessageKind::JoinedRoom, joined)) << round;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450)) << round;
+    EXPECT_GE(server->roomHost().stats().peerSlots, static_cast<uint64_t>(kBurst));
+    for (uint32_t conn : conns) link->Close(conn);
+    // Gone peers leave the walk.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server->roomHost().stats().peerSlots > 2 * platform::server::PeerSlots::kMargin &&
+           std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_LE(server->roomHost().stats().peerSlots, 2 * platform::server::PeerSlots::kMargin) << round;
+  }
+}
+
+TEST_F(RoomHostTest, TheAckOfACallLeavesWithItsRelay) {
+  uint32_t sender = 0;
+  const int actor = Join(sender);
+  ASSERT_GT(actor, 0);
+  constexpr int kCalls = 20;
+  const uint64_t before = server->roomHost().stats().datagramsOut;
+  for (int i = 0; i < kCalls; ++i) {
+    SendCall(sender, RpcTarget::Player, actor);  // comes back to its sender
+    Message got;
+    ASSERT_TRUE(Await(sender, MessageKind::Rpc, got));
+  }
+  // One datagram a call (an ack alone beside it would make two); a ping or two.
+  EXPECT_LE(server->roomHost().stats().datagramsOut - before, kCalls + 3u);
 }
 
 TEST_F(RoomHostTest, MalformedPacketsCloseOnlyTheirConnection) {

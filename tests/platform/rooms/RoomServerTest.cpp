@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <limits>
 #include <tuple>
 
@@ -260,6 +261,44 @@ TEST_F(RelayTest, ABroadcastReadsAlikeThroughBothReceives) {
     EXPECT_EQ(m->args[1].AsText(), "seven");
   }
   EXPECT_TRUE(RawReceive(sender).empty());
+}
+
+// A transport reads only those of its connections that were handed messages; one whose message
+// is still on its way stays listed until it is due.
+TEST_F(RelayTest, ReceiveListedReadsOnlyTheConnectionsHandedMessages) {
+  const uint32_t group = server->AddGroup();
+  const uint32_t sender = RawJoin("listed", "sender", group);
+  RawJoin("elsewhere", "quiet", group);
+  const uint32_t receiver = RawJoin("listed", "receiver", group);
+  std::map<uint32_t, MessageQueue> queues;
+  std::vector<uint32_t> asked;
+  auto read = [&] {
+    asked.clear();
+    server->ReceiveListed(group, [&](uint32_t conn) {
+      asked.push_back(conn);
+      return &queues[conn];
+    });
+  };
+  read();  // what the joins brought
+  server->SetConditions(receiver, {0.05, 0});
+  Message call;
+  call.kind = MessageKind::Rpc;
+  call.code = static_cast<int32_t>(RpcTarget::Others);
+  call.text = "RPCStep";
+  RawSend(sender, call);
+  queues.clear();
+
+  read();
+  EXPECT_EQ(asked, std::vector<uint32_t>{receiver});
+  EXPECT_TRUE(queues[receiver].empty()) << "not due yet";
+  h.StepSeconds(0.1);
+  server->Advance();
+  read();
+  EXPECT_EQ(asked, std::vector<uint32_t>{receiver});
+  ASSERT_EQ(queues[receiver].size(), 1u);
+  EXPECT_EQ(queues[receiver].front().message().text, "RPCStep");
+  read();
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(HostileClientTest, HeldPropertiesStopGrowingAtTheirLimit) {

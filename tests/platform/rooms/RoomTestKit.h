@@ -88,8 +88,8 @@ class RoomFixture : public ::testing::Test {
     return s;
   }
   // A client speaking the protocol directly, joined to `room`: its connection id.
-  uint32_t RawJoin(const std::string& room, const std::string& claimedId = "raw") {
-    const uint32_t raw = server->Open();
+  uint32_t RawJoin(const std::string& room, const std::string& claimedId = "raw", uint32_t group = 0) {
+    const uint32_t raw = server->Open(nullptr, group);
     MessageQueue out;
     Message& hello = out.Push(0, 0);
     hello.kind = MessageKind::Connect;
