@@ -3,7 +3,8 @@
 // them, before ENet would send their acks alone: the acks then leave beside whatever the host's
 // next flush or service call sends, in one datagram per peer. Installs itself as the host's
 // intercept, which does nothing outside Service (the host may outlive it or go first); used on
-// the host's thread only.
+// the host's thread only. A client that pumps once a frame should not hold its acks so: the
+// sender's resends and tail delays grow with the frame.
 
 #include <cstdint>
 #include <functional>

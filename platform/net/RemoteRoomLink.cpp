@@ -39,8 +39,7 @@ platform::data::Result<std::shared_ptr<RemoteRoomLink>> RemoteRoomLink::Create(c
   return std::make_shared<RemoteRoomLink>(host, address);
 }
 
-RemoteRoomLink::RemoteRoomLink(ENetHost* host, const ServerAddress& address)
-    : host_(host), reader_(host), address_(address) {}
+RemoteRoomLink::RemoteRoomLink(ENetHost* host, const ServerAddress& address) : host_(host), address_(address) {}
 
 RemoteRoomLink::~RemoteRoomLink() {
   for (auto& [id, c] : connections_)
@@ -196,11 +195,8 @@ void RemoteRoomLink::Break(Connection& c, DisconnectCause cause) {
 
 void RemoteRoomLink::Advance() {
   TakeTickets();
-  // The acks of what comes leave with this frame's Send, else with the next Advance.
-  while (reader_.Service().datagrams == DatagramReader::kPerCall) {
-  }
   ENetEvent event;
-  while (enet_host_check_events(host_, &event) > 0) {
+  while (enet_host_service(host_, &event, 0) > 0) {
     auto* c = event.peer ? static_cast<Connection*>(event.peer->data) : nullptr;
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT:

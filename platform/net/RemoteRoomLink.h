@@ -2,8 +2,7 @@
 // The room transport to a brisora-server over ENet (UDP, reliable channel). Each Open is one ENet
 // peer of this link's host; the first packet after the handshake carries the App's backend
 // session token, from which the server takes the connection's user. Everything runs on the
-// client App's loop and never blocks: Send queues and flushes, Advance services the host (the
-// acks of what it reads leave with the next Send, or the next Advance).
+// client App's loop and never blocks: Send queues and flushes, Advance services the host.
 // A peer that cannot connect or times out reads as Disconnected (ExceptionOnConnect before the
 // handshake, ClientTimeout after); the game's own reconnect paths take it from there. With a
 // ticket source (the HTTP side is TLS) the Hello carries a single-use room ticket asked for over
@@ -20,7 +19,6 @@
 #include <vector>
 
 #include "platform/data/Result.h"
-#include "platform/net/DatagramReader.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/rooms/MessageLimits.h"
 #include "platform/rooms/RoomLink.h"
@@ -79,7 +77,6 @@ class RemoteRoomLink : public platform::rooms::RoomLink {
   void SendPacket(Connection& c, const std::vector<uint8_t>& bytes);
 
   ENetHost* host_;
-  DatagramReader reader_;
   ServerAddress address_;
   uint32_t nextId_ = 0;
   std::unordered_map<uint32_t, std::unique_ptr<Connection>> connections_;
