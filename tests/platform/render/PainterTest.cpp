@@ -12,11 +12,19 @@
 namespace platform::render {
 namespace {
 
-TEST(PainterTest, OnlyWhatCanShowThroughIsBlended) {
-  Harness h;
-  App& app = h.AddApp();
-  App::Scope scope(app);
-  Renderer& renderer = Renderer::Create(app, {.width = 200, .height = 200});
+// An App with a square software renderer of `size` pixels.
+class PainterTest : public ::testing::Test {
+ protected:
+  Renderer& Open(int size) { return Renderer::Create(app_, {.width = size, .height = size}); }
+
+ private:
+  Harness harness_;
+  App& app_ = harness_.AddApp();
+  App::Scope scope_{app_};
+};
+
+TEST_F(PainterTest, OnlyWhatCanShowThroughIsBlended) {
+  Renderer& renderer = Open(200);
   ASSERT_TRUE(renderer.ok()) << renderer.error();
   Painter& painter = renderer.painter();
   auto opaque = Texture::Create(10, 10, {40, 80, 120, 255});
@@ -55,11 +63,8 @@ TEST(PainterTest, OnlyWhatCanShowThroughIsBlended) {
 
 // The benchmark's peers of a bent picture: the copies replay repeats our drawing exactly, the
 // drawing replay draws the mesh's triangles from the source picture and covers the same pixels.
-TEST(PainterTest, ABentPictureIsRecordedAsItsCopyAndAsTrianglesOnTheSamePixels) {
-  Harness h;
-  App& app = h.AddApp();
-  App::Scope scope(app);
-  Renderer& renderer = Renderer::Create(app, {.width = 160, .height = 160});
+TEST_F(PainterTest, ABentPictureIsRecordedAsItsCopyAndAsTrianglesOnTheSamePixels) {
+  Renderer& renderer = Open(160);
   ASSERT_TRUE(renderer.ok()) << renderer.error();
   Painter& painter = renderer.painter();
   auto picture = Texture::Create(16, 16, {200, 40, 40, 255});
@@ -109,11 +114,8 @@ TEST(PainterTest, ABentPictureIsRecordedAsItsCopyAndAsTrianglesOnTheSamePixels) 
 }
 
 // A bent picture baked again after a move lands where its new mesh is, as a first bake of it does.
-TEST(PainterTest, ABentPictureBakedAgainAfterAMoveLandsOnItsNewMesh) {
-  Harness h;
-  App& app = h.AddApp();
-  App::Scope scope(app);
-  Renderer& renderer = Renderer::Create(app, {.width = 160, .height = 160});
+TEST_F(PainterTest, ABentPictureBakedAgainAfterAMoveLandsOnItsNewMesh) {
+  Renderer& renderer = Open(160);
   ASSERT_TRUE(renderer.ok()) << renderer.error();
   Painter& painter = renderer.painter();
   auto picture = Texture::Create(16, 16, {200, 40, 40, 255});
