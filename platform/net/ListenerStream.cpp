@@ -22,8 +22,7 @@ constexpr size_t kMaxEventBytes = 64 * 1024 * 1024;
 ListenerStream::ListenerStream(const HttpEndpoint& endpoint, std::string target, std::string token,
                                std::string key, std::shared_ptr<platform::cloud::ListenerState> state,
                                std::shared_ptr<platform::cloud::Mailbox> mailbox)
-    : endpoint_(endpoint),
-      target_(std::move(target)),
+    : target_(std::move(target)),
       token_(std::move(token)),
       key_(std::move(key)),
       state_(std::move(state)),

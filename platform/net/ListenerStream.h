@@ -40,7 +40,6 @@ class ListenerStream {
   void DeliverValue(std::shared_ptr<const platform::cloud::OrderedJson> value);
   void DeliverError(platform::cloud::ErrorCode code, std::string message);
 
-  const HttpEndpoint& endpoint_;
   const std::string target_, token_, key_;
   std::shared_ptr<platform::cloud::ListenerState> state_;
   std::shared_ptr<platform::cloud::Mailbox> mailbox_;
