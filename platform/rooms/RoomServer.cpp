@@ -142,11 +142,6 @@ bool RoomServer::Receive(uint32_t id, MessageQueue& in) {
   return ReceiveLocked(id, in, false);
 }
 
-void RoomServer::ReceiveMany(std::span<const LinkQueue> in) {
-  std::lock_guard lock(mutex_);
-  for (const LinkQueue& q : in) ReceiveLocked(q.conn, *q.queue, true);
-}
-
 void RoomServer::ReceiveListed(uint32_t group, const std::function<MessageQueue*(uint32_t conn)>& queueOf) {
   std::lock_guard lock(mutex_);
   if (group == 0 || group > listed_.size()) return;

@@ -75,13 +75,12 @@ class RoomServer : public RoomLink {
     uint32_t conn = 0;
     MessageQueue* queue = nullptr;
   };
-  // Send and Receive for several connections under one lock (a transport thread's whole pass).
-  // ReceiveMany leaves a message that several receivers share in Envelope::shared (read each one
-  // through Envelope::message()); Receive copies it into the envelope's own message.
+  // Send for several connections under one lock (a transport thread's whole pass).
   void SendMany(std::span<const LinkQueue> out);
-  void ReceiveMany(std::span<const LinkQueue> in);
-  // ReceiveMany for the connections of `group` listed since the last call: `queueOf` names each
-  // one's queue (null: none). One whose messages are not due yet stays listed.
+  // Receive for the connections of `group` listed since the last call, under one lock: `queueOf`
+  // names each one's queue (null: none). One whose messages are not due yet stays listed. A
+  // message that several receivers share is left in Envelope::shared (read each one through
+  // Envelope::message()); Receive copies it into the envelope's own message.
   void ReceiveListed(uint32_t group, const std::function<MessageQueue*(uint32_t conn)>& queueOf);
 
   // Test settings.

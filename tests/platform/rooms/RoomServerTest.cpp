@@ -236,7 +236,8 @@ class RelayTest : public RoomFixture {};
 TEST_F(RelayTest, ABroadcastReadsAlikeThroughBothReceives) {
   const uint32_t sender = RawJoin("relay");
   const uint32_t own = RawJoin("relay", "own");
-  const uint32_t batch = RawJoin("relay", "batch");
+  const uint32_t group = server->AddGroup();
+  const uint32_t batch = RawJoin("relay", "batch", group);
   for (uint32_t raw : {sender, own, batch}) RawReceive(raw);
   Message call;
   call.kind = MessageKind::Rpc;
@@ -249,8 +250,7 @@ TEST_F(RelayTest, ABroadcastReadsAlikeThroughBothReceives) {
 
   const auto direct = RawReceive(own);
   MessageQueue batched;
-  const RoomServer::LinkQueue links[] = {{batch, &batched}};
-  server->ReceiveMany(links);
+  server->ReceiveListed(group, [&](uint32_t conn) { return conn == batch ? &batched : nullptr; });
   ASSERT_EQ(direct.size(), 1u);
   ASSERT_EQ(batched.size(), 1u);
   const Message& shared = batched.front().message();
