@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "platform/core/App.h"
+#include "platform/core/Transform.h"
 #include "platform/render/BlitCache.h"
 #include "platform/render/DrawRecorder.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 
 namespace bench {
 
@@ -29,6 +31,7 @@ class FramePeer {
     renderer_.RenderFrame();
     renderer_.painter().set_recorder(nullptr);
     if (const auto* blits = renderer_.blitCache()) copiesAtStart_ = blits->copiesMade(), paintsAtStart_ = blits->paintsMade();
+    changesAtStart_ = platform::Transform::changes(), texturesAtStart_ = platform::render::Texture::changes();
   }
 
   // One frame of the App, then SDL's replays of its drawing; returns the frame's whole time (s).
@@ -75,6 +78,8 @@ class FramePeer {
     state.counters["sdl_copies_ms"] = copies / n * 1e3;
     state.counters["vs_sdl_copies"] = copies > 0 ? ours / copies : 0;
     state.counters["sdl_calls"] = static_cast<double>(recorder_.size());
+    state.counters["transform_changes_per_frame"] = (platform::Transform::changes() - changesAtStart_) / n;
+    state.counters["texture_changes_per_frame"] = (platform::render::Texture::changes() - texturesAtStart_) / n;
     if (const auto* blits = renderer_.blitCache()) {
       state.counters["copies_made_per_frame"] = (blits->copiesMade() - copiesAtStart_) / n;
       state.counters["paints_per_frame"] = (blits->paintsMade() - paintsAtStart_) / n;
@@ -136,7 +141,7 @@ class FramePeer {
   platform::App& app_;
   platform::render::Renderer& renderer_;
   platform::render::DrawRecorder recorder_;
-  uint64_t copiesAtStart_ = 0, paintsAtStart_ = 0;
+  uint64_t copiesAtStart_ = 0, paintsAtStart_ = 0, changesAtStart_ = 0, texturesAtStart_ = 0;
   std::vector<double> frames_, ours_, copiesReplay_;  // seconds, a frame each
   std::vector<double> replay_;  // the drawing peer's seconds, -1 on frames it did not replay
   std::vector<double> copies_;                  // the blit cache's copies made so far, after each frame

@@ -11,16 +11,13 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
-void SetWorldZ(platform::GameObject* bone, float z) {
+// The local rotation that turns the bone to world angle `z` about its parent (the bones moved
+// together lie on separate chains, so none changes another's parent).
+platform::Vector3 LocalForWorldZ(const platform::GameObject* bone, float z) {
   platform::Vector3 e = bone->transform().eulerAngles();
   e.z = z;
-  bone->transform().set_eulerAngles(e);
-}
-
-void SetLocalZ(platform::GameObject* bone, float z) {
-  platform::Vector3 e = bone->transform().localEulerAngles();
-  e.z = z;
-  bone->transform().set_localEulerAngles(e);
+  const platform::Transform* parent = bone->transform().parent();
+  return parent ? e - parent->eulerAngles() : e;
 }
 
 }  // namespace
@@ -46,14 +43,16 @@ void CharacterHairMovement::Step() {
   if (!left || !right || !center) return;
   const float target = transform().lossyScale().x > 0 ? lerpQuternionMin : lerpQuternion;
   const float world = NlerpZ(target, left->transform().eulerAngles().z, kFollow);
-  for (platform::GameObject* bone : {left, right, center}) SetWorldZ(bone, world);
-
-  const float z = CharacterBonePos::WrapAngle(right->transform().localEulerAngles().z);
-  float clamp;
-  if (z > 180 && z < 360 - MAX_LOCAL_Z) clamp = MIN_LOCAL_ROTATE;
-  else if (z > MAX_LOCAL_Z && z < 180) clamp = MAX_LOCAL_ROTATE;
-  else return;
-  for (platform::GameObject* bone : {center, left, right}) SetLocalZ(bone, clamp);
+  // Each bone is set once, to where the sway and the clamp leave it: a settled sway changes nothing.
+  platform::GameObject* const bones[] = {left, right, center};
+  platform::Vector3 local[3];
+  for (int i = 0; i < 3; ++i) local[i] = LocalForWorldZ(bones[i], world);
+  const float z = CharacterBonePos::WrapAngle(local[1].z);
+  if (z > 180 && z < 360 - MAX_LOCAL_Z)
+    for (auto& e : local) e.z = MIN_LOCAL_ROTATE;
+  else if (z > MAX_LOCAL_Z && z < 180)
+    for (auto& e : local) e.z = MAX_LOCAL_ROTATE;
+  for (int i = 0; i < 3; ++i) bones[i]->transform().set_localEulerAngles(local[i]);
 }
 
 }  // namespace brisora

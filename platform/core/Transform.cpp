@@ -41,9 +41,14 @@ void Transform::set_localScale(Vector3 s) {
 }
 
 void Transform::Invalidate() {
+  ++changes_;
+  MarkStale();
+}
+
+void Transform::MarkStale() {
   if (worldStale_) return;  // the subtree is stale already
   worldStale_ = inverseStale_ = true;
-  for (const auto& child : owner_->children()) child->transform().Invalidate();
+  for (const auto& child : owner_->children()) child->transform().MarkStale();
 }
 
 const Matrix4& Transform::localToWorldMatrix() const {

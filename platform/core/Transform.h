@@ -3,6 +3,7 @@
 // matrix and its inverse are cached: a change marks the transform and its whole subtree stale
 // (a stale transform's descendants are always stale), and the next read recomputes the chain.
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Math.h"
@@ -14,6 +15,9 @@ class GameObject;
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+  ~Transform() { ++changes_; }
 
   GameObject* gameObject() const { return owner_; }
   Transform* parent() const;
@@ -49,8 +53,16 @@ class Transform {
   // The parent changed (GameObject calls this): the cached matrices of the subtree are stale.
   void ParentChanged() { Invalidate(); }
 
+  // Counts the changes made on this thread to any transform's local values or parent, and the
+  // transforms gone: a reader that saw the same count before sees every world as it was then
+  // (an App's objects are changed on its own thread).
+  static uint64_t changes() { return changes_; }
+
  private:
   void Invalidate();
+  void MarkStale();
+
+  static inline thread_local uint64_t changes_ = 0;
 
   GameObject* owner_;
   Vector3 localPosition_{};

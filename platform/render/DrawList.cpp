@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Texture.h"
@@ -123,19 +124,37 @@ void DrawList::Refresh() {
   if (const uint32_t g = SortingLayers::generation(); g != layerGeneration_) {
     layerGeneration_ = g;
     for (Entry& e : entries_) e.changed = true;
+    marked_ = true;
   }
   if (const uint32_t g = SortingGroup::generation(); g != groupGeneration_) {
     groupGeneration_ = g;
     for (Entry& e : entries_) e.changed = true;
+    marked_ = true;
   }
   bool moved = false;
-  // Transforms and textures lie scattered: ask for a few entries ahead while this one is read.
-  constexpr size_t kAhead = 6;
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (i + kAhead < entries_.size()) Prefetch(entries_[i + kAhead]);
-    moved = Update(entries_[i]) || moved;
+  if (Still()) {
+    for (const uint32_t i : loose_) moved = Update(entries_[i]) || moved;
+  } else {
+    loose_.clear();
+    // Transforms and textures lie scattered: ask for a few entries ahead while this one is read.
+    constexpr size_t kAhead = 6;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (i + kAhead < entries_.size()) Prefetch(entries_[i + kAhead]);
+      moved = Update(entries_[i]) || moved;
+      if (!entries_[i].isQuad()) loose_.push_back(static_cast<uint32_t>(i));
+    }
   }
   if (moved || !sorted_) Sort();
+}
+
+bool DrawList::Still() {
+  const uint64_t transforms = Transform::changes(), textures = Texture::changes();
+  // A group's own keys change without a count: with groups about, every entry is read.
+  const bool still = sorted_ && !marked_ && transforms == transformChanges_ && textures == textureChanges_ &&
+                     !SortingGroup::anyEnabled();
+  transformChanges_ = transforms, textureChanges_ = textures;
+  marked_ = false;
+  return still;
 }
 
 void DrawList::Sort() {

@@ -56,7 +56,10 @@ class DrawList {
 
   void Add(WorldDrawable* d, uint64_t sequence);
   void Remove(WorldDrawable* d);
-  void MarkChanged(int index) { entries_[index].changed = true; }
+  void MarkChanged(int index) {
+    entries_[index].changed = true;
+    marked_ = true;
+  }
 
   // Brings every entry up to date with its drawable; then order() is the drawing order.
   void Refresh();
@@ -70,11 +73,16 @@ class DrawList {
   static bool Update(Entry& e);
   // Takes the group's keys (or the entry's own) as the entry's outer keys; true when one moved.
   static bool UpdateOuter(Entry& e);
+  // Whether no entry can have changed since the last Refresh() (reads and keeps the counts).
+  bool Still();
   void Sort();
 
   std::vector<Entry> entries_;
   std::vector<uint32_t> order_;
+  std::vector<uint32_t> loose_;  // entries that are not quads, as of the last full pass
   bool sorted_ = false;
+  bool marked_ = true;  // an entry was marked changed since the last Refresh()
+  uint64_t transformChanges_ = 0, textureChanges_ = 0;
   uint32_t layerGeneration_ = 0;
   uint32_t groupGeneration_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Transform.h"
 #include "platform/render/BaseTexture.h"
 #include "platform/render/MeshBaker.h"
 
@@ -62,6 +63,7 @@ void SkinnedSpriteRenderer::Bind() {
   rest_.assign(n, {});
   palette_.assign(n, {});
   worlds_.assign(n + 1, Affine2D{0, 0, 0, 0, 0, 0});  // matches no world: the first palette is made
+  worldsRead_ = false;
   skinStale_ = true;
   const Affine2D toLocal = WorldOf(*gameObject()).Inverse();
   std::vector<int> parent(n, -1), children(n, 0), onlyChild(n, -1);
@@ -161,7 +163,10 @@ SkinnedSpriteRenderer::Influence SkinnedSpriteRenderer::Weigh(Vector2 p) const {
 }
 
 bool SkinnedSpriteRenderer::UpdatePalette() {
-  // The palette follows from the worlds of this object and its bones: unchanged while they are.
+  // The palette follows from the worlds of this object and its bones: unchanged while they are,
+  // and they are while no transform changed.
+  if (worldsRead_ && worldsChanges_ == Transform::changes()) return false;
+  worldsRead_ = true, worldsChanges_ = Transform::changes();
   const Affine2D self = WorldOf(*gameObject());
   bool moved = !(self == worlds_[0]);
   worlds_[0] = self;

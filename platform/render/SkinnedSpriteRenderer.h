@@ -89,6 +89,8 @@ class SkinnedSpriteRenderer : public Behaviour<SkinnedSpriteRenderer, SpriteRend
   std::vector<BoneRest> rest_;
   std::vector<Affine2D> palette_;
   std::vector<Affine2D> worlds_;  // this object's and the bones' worlds the palette was made from
+  uint64_t worldsChanges_ = 0;  // Transform::changes() when worlds_ was read
+  bool worldsRead_ = false;
   std::shared_ptr<Texture> baked_;
   std::vector<Painter::Vertex> bakedMesh_;
   Rect bakedArea_;

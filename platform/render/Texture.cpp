@@ -44,7 +44,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x] = c;
-  ++version_;
+  Changed();
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
@@ -70,13 +70,13 @@ bool Texture::SetPixels32(std::span<const Color32> pixels) {
   for (int y = 0; y < height_; ++y)
     std::copy_n(pixels.begin() + static_cast<ptrdiff_t>(y) * width_, width_,
                 pixels_.begin() + static_cast<ptrdiff_t>(height_ - 1 - y) * width_);
-  ++version_;
+  Changed();
   return true;
 }
 
 void Texture::Fill(Color32 c) {
   std::fill(pixels_.begin(), pixels_.end(), c);
-  ++version_;
+  Changed();
 }
 
 void Texture::Resize(int width, int height) {
@@ -93,14 +93,14 @@ void Texture::Resize(int width, int height) {
   width_ = width;
   height_ = height;
   pixels_ = std::move(out);
-  ++version_;
+  Changed();
 }
 
 void Texture::Reinitialize(int width, int height, Color32 fill) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.assign(static_cast<size_t>(width_) * height_, fill);
-  ++version_;
+  Changed();
 }
 
 std::shared_ptr<Texture> Texture::Copy() const {
@@ -137,7 +137,7 @@ bool Texture::LoadImage(data::ByteSpan encoded) {
   width_ = image->width;
   height_ = image->height;
   pixels_ = std::move(image->pixels);
-  ++version_;
+  Changed();
   return true;
 }
 

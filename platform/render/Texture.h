@@ -35,7 +35,7 @@ class Texture final : public BaseTexture {
   bool SetPixels32(std::span<const Color32> pixels);
   void Fill(Color32 c);
   // Marks the pixels changed (setters already do; kept for callers written against the engine).
-  void Apply() { ++version_; }
+  void Apply() { Changed(); }
 
   // Resamples the picture to the new size (bilinear).
   void Resize(int width, int height);
@@ -54,14 +54,24 @@ class Texture final : public BaseTexture {
   // Raw storage: rows top to bottom, as renderers and image files want them.
   const Color32* topDownData() const { return pixels_.data(); }
   Color32* mutableTopDownData() {
-    ++version_;
+    Changed();
     return pixels_.data();
   }
   uint32_t version() const { return version_; }
+  // Counts the pixel and size changes made on this thread to any texture: a reader that saw the
+  // same count before sees every texture's version as it was then.
+  static uint64_t changes() { return changes_; }
   // No pixel is transparent at all (worked out once per version): drawn without blending.
   bool opaque() const;
 
  private:
+  void Changed() {
+    ++version_;
+    ++changes_;
+  }
+
+  static inline thread_local uint64_t changes_ = 0;
+
   int width_, height_;
   std::vector<Color32> pixels_;
   uint32_t version_ = 1;

@@ -341,6 +341,26 @@ TEST(HairMovement, MirroredAvatarSwingsTheOtherWay) {
   EXPECT_GT(bones[2]->transform().eulerAngles().z, 15);
 }
 
+// Once the sway has reached its clamp, a step leaves every bone untouched (nothing redraws).
+TEST(HairMovement, ASettledSwayChangesNoTransform) {
+  platform::Harness h;
+  platform::App& app = h.AddApp();
+  platform::App::Scope s(app);
+  GameObject* head = GameObject::Create("head");
+  auto* move = head->AddComponent<CharacterHairMovement>();
+  GameObject* bones[3];
+  for (GameObject*& b : bones) b = GameObject::Create("bottom1", GameObject::Create("top", head));
+  move->hairLeftBoneBottom1 = bones[0];
+  move->hairRightBoneBottom1 = bones[1];
+  move->centerBoneBottom1 = bones[2];
+  move->Settle();
+  const float settled = bones[1]->transform().localEulerAngles().z;
+  const uint64_t before = platform::Transform::changes();
+  move->Step();
+  EXPECT_EQ(platform::Transform::changes(), before);
+  EXPECT_EQ(bones[1]->transform().localEulerAngles().z, settled);
+}
+
 TEST(CharacterBonePos, StoresRotationsInZeroTo360) {
   platform::Harness h;
   platform::App& app = h.AddApp();

@@ -281,6 +281,13 @@ TEST_F(RendererTest, ChangesToADrawnSpriteShowInTheNextFrame) {
       {"sprite", [](auto& r, auto&) { r.set_sprite(Solid(kBlue)); }, kBlue},
       {"colour", [](auto& r, auto&) { r.set_color(Color(0, 0, 0, 1)); }, Color32(0, 0, 0)},
       {"pixels", [](auto& r, auto&) { static_cast<Texture&>(*r.sprite()->texture()).Fill(kBlue); }, kBlue},
+      {"texture grown", [](auto& r, auto&) {
+         // The sprite keeps its rectangle, now the lower half of a taller picture.
+         auto& t = static_cast<Texture&>(*r.sprite()->texture());
+         t.Reinitialize(100, 200, kBlue);
+         for (int y = 100; y < 200; ++y)
+           for (int x = 0; x < 100; ++x) t.SetPixel(x, y, kBlack);
+       }, kBlue},
       {"material", [&](auto& r, auto&) {
          r.set_sharedMaterial(material);
          material->set_color(Color(0, 0, 0, 1));
@@ -295,6 +302,7 @@ TEST_F(RendererTest, ChangesToADrawnSpriteShowInTheNextFrame) {
     SpriteRenderer* red = AddSprite("r", kRed, {0, 0}, "Default", 1);
     h_.Step(2);
     ASSERT_EQ(At({0, 0}), kRed);
+    h_.Step(2);  // frames where nothing changed, as the change comes
     c.change(*red, *green);
     h_.Step();
     EXPECT_EQ(At({0, 0}), c.top);
