@@ -83,6 +83,30 @@ TEST_F(RendererTest, SortsBySortingLayerThenOrderInLayer) {
   }
 }
 
+// Sprites registered against their drawing order: each still answers to its own changes once the
+// list has put them in drawing order, as sprites come and go.
+TEST_F(RendererTest, SpritesRegisteredOutOfOrderAnswerToTheirOwnChanges) {
+  SpriteRenderer* red = AddSprite("r", kRed, {0, 0}, "Default", 2);
+  SpriteRenderer* green = AddSprite("g", kGreen, {0, 0}, "Default", 1);
+  SpriteRenderer* blue = AddSprite("b", kBlue, {0, 0}, "Default", 0);
+  h_.Step();
+  ASSERT_EQ(At({0, 0}), kRed);
+  red->set_color(Color(0, 0, 0, 1));
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), kBlack);
+  app_->DestroyImmediate(green->gameObject());
+  blue->set_sortingOrder(5);
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), kBlue);
+  AddSprite("y", Color32(255, 255, 0), {0, 0}, "Default", 9);
+  blue->set_sprite(Solid(kGreen));
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), Color32(255, 255, 0));
+  app_->DestroyImmediate(app_->Find("y"));
+  h_.Step();
+  EXPECT_EQ(At({0, 0}), kGreen);
+}
+
 // Figures of a back part (low layer) and a front part (high layer). A group sorts each figure as
 // one item by its depth: at the origin the near figure's back part covers the far one's front.
 TEST_F(RendererTest, ASortingGroupSortsItsPartsAsOneItemByItsDepth) {
