@@ -42,10 +42,6 @@ class QuizWorld : public WorldKit {
     }
   };
 
-  QuizWorld() {
-    server = platform::rooms::RoomServer::Create({.clock = [this] { return h.seconds(); }});
-  }
-
   // A new guest in the "Custom" scene, connected to the room server but not in the world yet;
   // `drawn` gives it a 540 x 960 renderer for screenshots.
   platform::App& Guest(bool drawn = false) {
