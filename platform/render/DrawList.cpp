@@ -171,25 +171,7 @@ void DrawList::Sort() {
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.sequence < b.sequence;
   });
-  Arrange();
   sorted_ = true;
-}
-
-void DrawList::Arrange() {
-  bool inOrder = true;
-  for (uint32_t k = 0; k < order_.size() && inOrder; ++k) inOrder = order_[k] == k;
-  if (inOrder) return;
-  spare_.clear();
-  spare_.reserve(entries_.size());
-  place_.resize(entries_.size());
-  for (uint32_t k = 0; k < order_.size(); ++k) {
-    spare_.push_back(entries_[order_[k]]);
-    spare_.back().drawable->registryIndex = static_cast<int>(k);
-    place_[order_[k]] = k;
-  }
-  entries_.swap(spare_);
-  for (uint32_t& i : loose_) i = place_[i];
-  for (uint32_t k = 0; k < order_.size(); ++k) order_[k] = k;
 }
 
 }  // namespace platform::render

@@ -4,8 +4,7 @@
 // and the last copy it drew; the drawable refreshes it through DrawChanged(). Refresh() reads the
 // transforms' cached world matrices and sorts again only when a sorting key moved; while no
 // transform, texture, group or entry changed it reads only the drawables that describe
-// themselves each frame. The entries are kept in drawing order. Allocates only when drawables
-// come and go.
+// themselves each frame. Allocates only when drawables come and go.
 
 #include <cstdint>
 #include <span>
@@ -78,14 +77,10 @@ class DrawList {
   // Whether no entry can have changed since the last Refresh() (reads and keeps the counts).
   bool Still();
   void Sort();
-  // Moves the entries into drawing order, so that drawing walks them in memory order.
-  void Arrange();
 
   std::vector<Entry> entries_;
   std::vector<uint32_t> order_;
   std::vector<uint32_t> loose_;  // entries that are not quads, as of the last full pass
-  std::vector<Entry> spare_;     // Arrange()'s kept storage
-  std::vector<uint32_t> place_;  // Arrange()'s new index of each entry
   bool sorted_ = false;
   bool marked_ = true;  // an entry was marked changed since the last Refresh()
   uint64_t transformChanges_ = 0, textureChanges_ = 0;
