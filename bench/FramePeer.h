@@ -32,6 +32,8 @@ class FramePeer {
     renderer_.painter().set_recorder(nullptr);
     if (const auto* blits = renderer_.blitCache()) copiesAtStart_ = blits->copiesMade(), paintsAtStart_ = blits->paintsMade();
     changesAtStart_ = platform::Transform::changes(), texturesAtStart_ = platform::render::Texture::changes();
+    // Our own records must not show among the frames' allocations.
+    for (auto* v : {&frames_, &ours_, &copiesReplay_, &replay_, &copies_}) v->reserve(kFramesKept);
   }
 
   // One frame of the App, then SDL's replays of its drawing; returns the frame's whole time (s).
@@ -119,6 +121,7 @@ class FramePeer {
   using Replays = platform::render::DrawRecorder::Replays;
 
   static constexpr size_t kDrawingEvery = 8;
+  static constexpr size_t kFramesKept = 1 << 14;
 
   // Our times and the drawing peer's over the frames it replayed, from frame `from` on.
   struct Sampled {
