@@ -71,8 +71,9 @@ TEST(TransformTest, CachedWorldMatricesFollowEveryChangeAboveThem) {
       const Matrix4 roundTrip = g->transform().worldToLocalMatrix() * g->transform().localToWorldMatrix();
       ExpectMatrixNear(roundTrip, Matrix4::Identity());
     }
-    if (std::string(c.what) == "middle moved keeping its world place")
+    if (std::string(c.what) == "middle moved keeping its world place") {
       EXPECT_NEAR(Vector3::Distance(t.leaf->transform().position(), leafWorld), 0, 1e-4f);
+    }
   }
 }
 
