@@ -13,6 +13,11 @@
 namespace servertest {
 
 pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& log) {
+  // Everything the child needs is made before the fork: it may only make async-signal-safe calls
+  // until it runs the program (the test's other threads hold their locks in its copy).
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
   const pid_t pid = fork();
   if (pid != 0) return pid;
   const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -20,9 +25,6 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& l
     dup2(fd, 1);
     dup2(fd, 2);
   }
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
   execv(args[0], args.data());
   _exit(127);
 }

@@ -2,12 +2,15 @@
 
 #include "platform/cloud/EmbeddedBackend.h"
 
+#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "CloudFixture.h"
 
@@ -209,16 +212,30 @@ TEST_F(EmbeddedBackendTest, DamageCostsOnlyTheRowsItHitsAndKeepsThePlayerSignedI
   }
 }
 
+// Run alone by ASecondProcessCannotOpenAStoreInUse, in a process of its own: exits 0 when the
+// store in the folder BRISORA_STORE_IN_USE names cannot be opened, 1 when it can.
+TEST(EmbeddedBackendSecondProcess, DISABLED_OpensTheStoreInUse) {
+  const char* folder = std::getenv("BRISORA_STORE_IN_USE");
+  ASSERT_NE(folder, nullptr);
+  BackendOptions o;
+  o.folder = folder;
+  o.webServer = false;
+  _exit(EmbeddedBackend::Start(o).ok() ? 1 : 0);
+}
+
 TEST_F(EmbeddedBackendTest, ASecondProcessCannotOpenAStoreInUse) {
   Start();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    BackendOptions o;
-    o.folder = folder;
-    o.webServer = false;
-    _exit(EmbeddedBackend::Start(o).ok() ? 1 : 0);
-  }
+  // A new process, not a fork: this one runs threads, and a forked child inherits their locks held.
+  std::string filter = "--gtest_filter=EmbeddedBackendSecondProcess.DISABLED_OpensTheStoreInUse";
+  std::string disabled = "--gtest_also_run_disabled_tests", self = "/proc/self/exe";
+  std::string store = "BRISORA_STORE_IN_USE=" + folder.string();
+  char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(store.data());
+  env.push_back(nullptr);
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, env.data()), 0);
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second process opened the store";
