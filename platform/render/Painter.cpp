@@ -278,9 +278,9 @@ bool Painter::DrawMesh(const Texture& tex, std::span<const Vertex> vertices, std
   }
   const SDL_FRect d{static_cast<float>(memo.x + dx), static_cast<float>(memo.y + dy),
                     static_cast<float>(memo.hint.width), static_cast<float>(memo.hint.height)};
-  if (recorder_) BeginMeshRecord(tex, vertices, indices, world, tint);
+  BeginMeshRecord(tex, vertices, indices, world, tint);
   Copy(memo.sdl, {0, 0, memo.hint.width, memo.hint.height}, d, SDL_BLENDMODE_BLEND, Color32(255, 255, 255, 255));
-  if (recorder_) EndMeshRecord();
+  EndMeshRecord();
   return true;
 }
 

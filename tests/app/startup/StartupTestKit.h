@@ -15,6 +15,7 @@
 #include "platform/core/App.h"
 #include "platform/core/Harness.h"
 #include "platform/device/SimDevice.h"
+#include "platform/rooms/RoomServer.h"
 #include "tests/common/Finger.h"
 
 namespace brisora {
@@ -43,6 +44,12 @@ class StartupKit : public ::testing::Test {
     GameScenes::Register(app);
     app.scenes().LoadScene(GameScenes::kStartScene);
     return app;
+  }
+
+  // A room server on the harness's clock: its delays and rate limits follow the stepped game time,
+  // not the machine's speed.
+  std::shared_ptr<platform::rooms::RoomServer> SteppedRoomServer() {
+    return platform::rooms::RoomServer::Create({.clock = [this] { return h.seconds(); }});
   }
 
   // A new guest signed in through the title, in the started "Custom" (a new player's first scene).

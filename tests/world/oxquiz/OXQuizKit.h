@@ -26,8 +26,7 @@ namespace brisora {
 
 class OXQuizKit : public StartupKit {
  protected:
-  std::shared_ptr<platform::rooms::RoomServer> server =
-      platform::rooms::RoomServer::Create({.clock = [this] { return h.seconds(); }});
+  std::shared_ptr<platform::rooms::RoomServer> server = SteppedRoomServer();
 
   // A new guest in the lobby; `drawn` gives it a 540 x 960 renderer for screenshots.
   platform::App& ToLobby(bool drawn = false) {

@@ -28,9 +28,7 @@ class WorldKit : public StartupKit {
   // The reference point that walks the avatar when the world opens (open ground below it).
   static constexpr platform::Vector2 kGroundTap{540, 800};
 
-  // On the harness's clock: delays and rate limits follow the stepped game time, not the machine's speed.
-  std::shared_ptr<platform::rooms::RoomServer> server =
-      platform::rooms::RoomServer::Create({.clock = [this] { return h.seconds(); }});
+  std::shared_ptr<platform::rooms::RoomServer> server = SteppedRoomServer();
 
   // A new guest in the world room of code `code`, its own avatar created; `drawn` gives it a
   // 540 x 960 renderer for screenshots.
