@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "app/startup/GameScenes.h"
+#include "game/startup/GameScenes.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/Harness.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/base/LanguageManager.h"
-#include "app/startup/GameScenes.h"
+#include "game/startup/GameScenes.h"
 #include "bench/CountingNew.h"
 #include "bench/PeerStep.h"
 #include "online/rooms/RoomNetworkManager.h"

@@ -1,9 +1,7 @@
 #include "app/display/UIManager.h"
 
-#include "avatar/items/GetItemUI.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
-#include "shop/WealthUIManager.h"
 
 namespace brisora {
 
@@ -14,7 +12,7 @@ UIManager* UIManager::Instance() {
 void UIManager::Awake() {
   if (!app().services().ClaimSingleton(this)) return;
   platform::Log::Info("UIManager wealthUIMgr.InitWealthMgr();");
-  if (WealthUIManager* w = wealthUIMgr.get()) w->InitWealthMgr();
+  if (WealthDisplay* w = wealthUIMgr.get()) w->InitWealthMgr();
 }
 
 void UIManager::OnDestroy() { app().services().ReleaseSingleton(this); }

@@ -12,8 +12,7 @@
 #include "avatar/items/CharacterSlots.h"
 #include "avatar/items/ChoicePopup.h"
 #include "avatar/custom/CustomCharacter.h"
-#include "records/lobby/QuestGoalType.h"
-#include "lobby/quests/QuestManager.h"
+#include "records/lobby/QuestEvents.h"
 #include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
 #include "platform/core/App.h"
@@ -52,8 +51,10 @@ CustomManager* CustomManager::Instance() {
 }
 
 platform::Event<>& CustomManager::OnInitEvent() {
-  static platform::Event<> event;
-  return event;
+  struct InitEvent : platform::Service {
+    platform::Event<> event;
+  };
+  return platform::App::Current().services().GetOrCreate<InitEvent>().event;
 }
 
 void CustomManager::Start() {
@@ -115,7 +116,7 @@ void CustomManager::Save() {
     customCharacter->BeforeCharacterData(front->Data());
   }
   ClosePopup();
-  QuestManager::CallQuestEvent(QuestGoalType::SAVE_CHARACTER, 1);
+  QuestEvents::CallQuestEvent(QuestGoalType::SAVE_CHARACTER, 1);
   RequestAutoAd();
   LocalDataLoader& local = LocalDataLoader::Instance();
   if (!local.GetLocalBooleanData(LocalDataLoader::reviewed))

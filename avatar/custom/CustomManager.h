@@ -32,6 +32,7 @@ class CustomManager : public platform::Behaviour<CustomManager> {
 
   // Null, with an error line, before a controller has started.
   static CustomManager* Instance();
+  // Raised when a controller has started; one event per App.
   static platform::Event<>& OnInitEvent();
 
   brisora::CustomCharacter* CustomCharacter() const { return customCharacter.get(); }

@@ -1,14 +1,14 @@
 #include "avatar/custom/CustomTopUI.h"
 
-#include "lobby/tutorial/TutorialManager.h"
 #include "online/player/User.h"
+#include "records/lobby/TutorialState.h"
 
 namespace brisora {
 
 void CustomTopUI::Start() {
   const User* user = User::Instance();
-  const bool firstCustomise = TutorialManager::Instance() && user && user->userData.hasTutorial &&
-                              TutorialManager::GetTutorialStep() == 0;
+  const std::optional<int> step = TutorialState::RunningStep();
+  const bool firstCustomise = step && *step == 0 && user && user->userData.hasTutorial;
   if (noneSaveButton) noneSaveButton->SetActive(!firstCustomise);
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/display/ItemReceivedPopup.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Weak.h"
@@ -15,7 +16,7 @@ namespace brisora {
 
 struct ItemData;
 
-class GetItemUI : public platform::Behaviour<GetItemUI> {
+class GetItemUI : public platform::Behaviour<GetItemUI, ItemReceivedPopup> {
  public:
   static constexpr float kCloseDelay = 0.8f;
 
@@ -26,12 +27,12 @@ class GetItemUI : public platform::Behaviour<GetItemUI> {
   platform::Weak<platform::GameObject> getItemCanvas;  // scene: the layer shown and hidden
 
   bool isCanClose() const { return isCanClose_; }
-  bool isOpen() const;
+  bool isOpen() const override;
 
-  void Open(const ItemData& itemData);
-  void Open(std::shared_ptr<platform::render::Sprite> picture);
+  void Open(const ItemData& itemData) override;
+  void Open(std::shared_ptr<platform::render::Sprite> picture) override;
   // Hides the layer once the close delay has passed; does nothing before.
-  void Close();
+  void Close() override;
 
   void RemapReferences(const platform::CloneMap& map) override;
 

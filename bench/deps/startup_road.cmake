@@ -1,1 +1,1 @@
-set(DEPS brisora_app_startup platform_cloud)
+set(DEPS brisora_game_startup platform_cloud)

@@ -1,1 +1,1 @@
-set(DEPS brisora_app_startup brisora_world_scene brisora_world_character platform_cloud platform_rooms platform_nav)
+set(DEPS brisora_game_startup brisora_world_scene brisora_world_character platform_cloud platform_rooms platform_nav)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/GameSeams.h"
+#include "game/startup/GameSeams.h"
 #include "avatar/rig/Character.h"
 #include "avatar/capture/CharacterCaptureCamera.h"
 #include "avatar/rig/CharacterDirection.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/GameSeams.h"
+#include "game/startup/GameSeams.h"
 #include "app/labels/TextFontTable.h"
 #include "app/sound/SoundManager.h"
 #include "avatar/items/AllGetButton.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/GameSeams.h"
+#include "game/startup/GameSeams.h"
 #include "avatar/items/CharacterSlots.h"
 #include "avatar/items/ItemAdsInventory.h"
 #include "avatar/catalog/ItemDataContainer.h"

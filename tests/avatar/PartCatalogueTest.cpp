@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/GameSeams.h"
+#include "game/startup/GameSeams.h"
 #include "records/avatar/CharacterData.h"
 #include "avatar/catalog/CharacterSpriteContainer.h"
 #include "avatar/catalog/CharacterSpriteRenderDataContainer.h"

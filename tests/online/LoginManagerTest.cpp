@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/base/LanguageManager.h"
-#include "app/startup/GameScenes.h"
+#include "game/startup/GameScenes.h"
 #include "online/auth/BackendAuthManager.h"
 #include "online/backend/BackendManager.h"
 #include "platform/cloud/BackendHooks.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/startup/GameSeams.h"
+#include "game/startup/GameSeams.h"
 #include "online/auth/BackendAuthManager.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendManager.h"

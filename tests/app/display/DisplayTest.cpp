@@ -3,9 +3,16 @@
 #include "app/display/InSafeZonePanel.h"
 #include "app/display/UIManager.h"
 #include "platform/core/Harness.h"
-#include "shop/WealthUIManager.h"
+#include "platform/core/Behaviour.h"
 
 using namespace brisora;
+
+namespace {
+struct CountingWealth : platform::Behaviour<CountingWealth, WealthDisplay> {
+  bool initialised = false;
+  void InitWealthMgr() override { initialised = true; }
+};
+}  // namespace
 
 TEST(DisplayTest, SafeZoneOffsets) {
   struct Case {
@@ -26,7 +33,7 @@ TEST(DisplayTest, FirstUiRootRegistersAndSetsUpTheCurrencyDisplay) {
   auto make = [] {
     platform::App::Current().BeginBuild();
     auto* go = platform::GameObject::Create("UIManager");
-    auto* wealth = go->AddComponent<WealthUIManager>();
+    auto* wealth = go->AddComponent<CountingWealth>();
     auto* ui = go->AddComponent<UIManager>();
     ui->wealthUIMgr = wealth;
     platform::App::Current().EndBuild();
@@ -35,8 +42,8 @@ TEST(DisplayTest, FirstUiRootRegistersAndSetsUpTheCurrencyDisplay) {
   UIManager* first = make();
   UIManager* second = make();
   EXPECT_EQ(UIManager::Instance(), first);
-  EXPECT_TRUE(first->wealthUIMgr->initialised);
-  EXPECT_FALSE(second->wealthUIMgr->initialised);
+  EXPECT_TRUE(static_cast<CountingWealth*>(first->wealthUIMgr.get())->initialised);
+  EXPECT_FALSE(static_cast<CountingWealth*>(second->wealthUIMgr.get())->initialised);
   platform::Destroy(first->gameObject());
   h.Step();
   EXPECT_EQ(UIManager::Instance(), nullptr);

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/devtools/DevEntries.h"
+#include "game/devtools/DevEntries.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/RoomServer.h"
 #include "platform/ui/Label.h"
-#include "tests/app/startup/StartupTestKit.h"
+#include "tests/game/startup/StartupTestKit.h"
 #include "world/character/Character.h"
 #include "world/character/CharacterManager.h"
 #include "world/oxquiz/OXQuizManagementManager.h"

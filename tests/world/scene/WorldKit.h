@@ -14,7 +14,7 @@
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/RoomServer.h"
 #include "platform/ui/Label.h"
-#include "tests/app/startup/StartupTestKit.h"
+#include "tests/game/startup/StartupTestKit.h"
 #include "world/character/Character.h"
 #include "world/character/CharacterManager.h"
 #include "world/scene/CameraManager.h"

@@ -1,9 +1,0 @@
-#include "app/startup/DontDestroyObject.h"
-
-#include "platform/core/App.h"
-
-namespace brisora {
-
-void DontDestroyObject::Awake() { app().DontDestroyOnLoad(gameObject()); }
-
-}  // namespace brisora

@@ -1,0 +1,60 @@
+#include "game/devtools/DevEntries.h"
+
+#ifdef BRISORA_DEVELOPER
+
+#include <utility>
+
+#include "app/widgets/UiKit.h"
+#include "online/rooms/RoomNetworkManager.h"
+#include "platform/core/App.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ServiceRegistry.h"
+#include "platform/ui/Button.h"
+#include "world/npc/NPCManager.h"
+#include "world/oxquiz/WorldVoteManager.h"
+#include "world/scene/WorldManager.h"
+
+namespace brisora {
+
+namespace {
+
+using K = UiKit;
+
+constexpr platform::Color kDevButton{0.7f, 0.72f, 0.78f};
+constexpr platform::Vector2 kVoteHost{10, 7};  // the vote's host, near the world's centre
+
+// The world vote asked for by the lobby's developer button, for the next world.
+struct WorldVoteAsked : platform::Service {
+  bool asked = false;
+};
+
+platform::ui::Button* DevButton(const char* name, platform::GameObject* canvas, float x, const char* text) {
+  const K::TextLook look{.size = 36, .color = UiPalette::kInkTool, .shrinkTo = 22};
+  return K::Button(name, canvas, {{400, 110}, {x, -590}}, kDevButton, {.text = text, .look = look, .inset = {8, 4}});
+}
+
+}  // namespace
+
+void DevEntries::AddToLobby(platform::GameObject* canvas, std::function<void()> toWorld) {
+  DevButton("btnDevOXQuiz", canvas, -260, "OX quiz")->onClick.Add([] {
+    RoomNetworkManager::Instance().JoinOXQuizRoom(kOXQuizRoom);
+  });
+  DevButton("btnDevWorldVote", canvas, 260, "World vote")->onClick.Add([toWorld = std::move(toWorld)] {
+    platform::App::Current().services().GetOrCreate<WorldVoteAsked>().asked = true;
+    if (toWorld) toWorld();
+  });
+}
+
+void DevEntries::AddToWorld() {
+  auto& asked = platform::App::Current().services().GetOrCreate<WorldVoteAsked>();
+  WorldManager* root = platform::App::Current().FindObjectOfType<WorldManager>();
+  if (!std::exchange(asked.asked, false) || !root) return;
+  NPCManager* npcs = root->gameObject()->GetComponentInChildren<NPCManager>(true);
+  std::vector<platform::Weak<NPC>> none;
+  WorldVoteManager* vote = WorldVoteManager::Build(root->gameObject(), kVoteHost, npcs ? npcs->npcs : none);
+  vote->startSchedule = true;
+}
+
+}  // namespace brisora
+
+#endif

@@ -1,0 +1,163 @@
+#include "game/startup/GameScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/display/QualitySetter.h"
+#include "game/startup/SceneMover.h"
+#include "lobby/tutorial/TutorialManager.h"
+#include "online/player/User.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "StartupTestKit.h"
+
+namespace brisora {
+namespace {
+
+struct StandIns : StartupKit {
+  // Moves the player to `scene` as a screen's code does, and waits until it is there.
+  ::testing::AssertionResult MoveTo(platform::App& app, const char* scene) {
+    {
+      platform::App::Scope s(app);
+      SceneMover::MoveScene_S(scene);
+    }
+    if (h.RunUntil([&] { return InScene(app, scene); }, 10)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not in " << scene;
+  }
+  // The player has no first-run tutorial pending (in memory).
+  static void EndTutorial(platform::App& app) {
+    platform::App::Scope s(app);
+    User::Instance()->userData.hasTutorial = false;
+  }
+  static size_t Clicks(platform::App& app) { return app.trace().Matching("sound Click ").size(); }
+  static std::string Text(platform::App& app, const char* path) {
+    platform::GameObject* go = app.Find(path);
+    auto* label = go ? go->GetComponentInChildren<platform::ui::Label>() : nullptr;
+    return label ? label->text() : "<no label at " + std::string(path) + ">";
+  }
+  static int Step(platform::App& app) {
+    platform::App::Scope s(app);
+    return TutorialManager::GetTutorialStep();
+  }
+
+  // The object's rect lies wholly below the shown banner.
+  static ::testing::AssertionResult BelowBanner(platform::App& app, const char* path) {
+    platform::GameObject* banner = app.Find("bannerImage");
+    platform::GameObject* go = app.Find(path);
+    if (!banner) return ::testing::AssertionFailure() << "no banner shown";
+    if (!go) return ::testing::AssertionFailure() << "no active " << path;
+    const platform::Rect b = banner->GetComponent<platform::ui::RectTransform>()->worldRect();
+    const platform::Rect r = go->GetComponent<platform::ui::RectTransform>()->worldRect();
+    if (r.y + r.height <= b.y + 0.01f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path << " reaches " << r.y + r.height << ", the banner starts at " << b.y;
+  }
+};
+
+}  // namespace
+
+// The banner goes up in the lobby and stays across scenes; each screen's top controls move below it
+// and take taps there (the banner swallows the taps on its own area).
+TEST_F(StandIns, TopControlsStayVisibleAndTappableBelowTheBanner) {
+  platform::App& app = NewGuest();
+  ASSERT_TRUE(MoveTo(app, "Lobby"));
+  h.Step(2);
+  EXPECT_TRUE(BelowBanner(app, "SceneName"));
+  EXPECT_TRUE(BelowBanner(app, "settingButton"));
+  ASSERT_TRUE(Tap(app, "settingButton"));
+  EXPECT_NE(app.Find("settingPanel"), nullptr) << "the tap opened the settings";
+  ASSERT_TRUE(Tap(app, "btnClose"));
+
+  ASSERT_TRUE(Tap(app, "customButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 10));
+  h.Step(2);
+  EXPECT_TRUE(BelowBanner(app, "CustomTopUI")) << "the whole bar, not only the buttons' centres";
+  for (const char* button : {"noneSaveButton", "trashButton", "saveButton"}) {
+    EXPECT_TRUE(BelowBanner(app, button));
+    ASSERT_TRUE(Tap(app, button)) << button;
+    EXPECT_NE(app.Find("ChoicePopup"), nullptr) << button << " asks its question";
+    ASSERT_TRUE(Tap(app, "rightButton"));  // cancel
+  }
+
+  ASSERT_TRUE(MoveTo(app, "Lobby"));
+  ASSERT_TRUE(Tap(app, "worldButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "World"); }, 1200));
+  h.Step(2);
+  EXPECT_TRUE(BelowBanner(app, "worldInfoPanel"));
+  EXPECT_TRUE(BelowBanner(app, "btnLeaveWorld"));
+}
+
+TEST_F(StandIns, LobbyButtonsPlayTheClickAndLeadToCustomisationAndTheWorld) {
+  platform::App& app = NewGuest();
+  EndTutorial(app);
+  ASSERT_TRUE(MoveTo(app, "Lobby"));
+  size_t clicks = Clicks(app);
+  ASSERT_TRUE(Tap(app, "customButton")) << "a player without the tutorial reaches customisation from here";
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 10));
+  EXPECT_EQ(Clicks(app), ++clicks);
+  const std::vector<std::string> moves = app.trace().Matching("analytics scene_change");
+  ASSERT_FALSE(moves.empty());
+  EXPECT_NE(moves.back().find("CUSTOM"), std::string::npos) << moves.back();
+
+  ASSERT_TRUE(MoveTo(app, "Lobby"));
+  clicks = Clicks(app);
+  ASSERT_TRUE(Tap(app, "worldButton"));
+  EXPECT_EQ(Clicks(app), ++clicks);
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "World"); }, 1200)) << Dump(app);
+  h.Step(2);
+  platform::App::Scope s(app);
+  EXPECT_EQ(QualitySetter::currentQuality(), 1) << "the world keeps the world's quality";
+  EXPECT_EQ(QualitySetter::defaultQuality(), 2);
+}
+
+// Until the tutorial's stages come, the lobby stores the step its quest stage stores at its first
+// row, so a saved first avatar is not asked for again at every start.
+TEST_F(StandIns, SavedFirstAvatarSendsTheNextStartToTheLobby) {
+  platform::App* app = &NewGuest();
+  EXPECT_EQ(Step(*app), 0);
+  ASSERT_TRUE(Tap(*app, "saveButton"));
+  ASSERT_TRUE(Tap(*app, "leftButton", 10));  // OK
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(*app, "Lobby"); }, 10));
+  EXPECT_EQ(Step(*app), 2);
+
+  const std::filesystem::path dataDir = app->config().dataDir;
+  h.RemoveApp(*app);
+  app = &Boot(h, dataDir);
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(*app, "Lobby") || InScene(*app, "Custom"); }, 1200)) << Dump(*app);
+  EXPECT_TRUE(InScene(*app, "Lobby"));
+
+  {
+    platform::App::Scope s(*app);
+    TutorialManager::SetTutorialStep(3);  // resumed past the quest stage's first row
+  }
+  ASSERT_TRUE(MoveTo(*app, "Lobby"));
+  EXPECT_EQ(Step(*app), 3);
+  EndTutorial(*app);
+  {
+    platform::App::Scope s(*app);
+    TutorialManager::SetTutorialStep(0);
+  }
+  ASSERT_TRUE(MoveTo(*app, "Lobby"));
+  EXPECT_EQ(Step(*app), 0) << "no step for a player without the tutorial";
+}
+
+// The stand-ins' labels come from the language table.
+TEST_F(StandIns, LabelsSpeakThePlayersLanguage) {
+  platform::App& app = Boot(h, {}, "ko_KR");
+  ASSERT_NE(testkit::Finger(h, app).WaitFor("btnAnony", 200), nullptr);
+  EXPECT_EQ(Text(app, "btnAnony"), "익명으로 로그인");
+  ASSERT_TRUE(Tap(app, "btnAnony", 200));
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
+  EXPECT_EQ(Text(app, "saveButton"), "저장");
+  EXPECT_EQ(Text(app, "categoryButtonSKIN"), "피부");
+  ASSERT_TRUE(MoveTo(app, "Lobby"));
+  EXPECT_EQ(Text(app, "SceneName"), "로비");
+  EXPECT_EQ(Text(app, "customButton"), "꾸미기");
+  ASSERT_TRUE(Tap(app, "settingButton", 10));
+  EXPECT_EQ(Text(app, "SettingCanvas/settingPanel/title"), "설정");
+  EXPECT_EQ(Text(app, "btnBGM"), "배경음");
+}
+
+}  // namespace brisora
