@@ -1,7 +1,7 @@
 #pragma once
-// Builds the "MiniGameList" scene as it stands until the list of mini-games comes: a plain background and the scene's
-// title "SceneName" below the banner. The composition root adds the scene mover to the canvas it
-// returns.
+// Builds the "MiniGameList" scene as it stands until the list of mini-games comes: a plain
+// background, the scene's title "SceneName" below the banner and the way back to the lobby,
+// "leaveButton", which leaves through `moveScene`.
 
 #include "app/widgets/SceneKit.h"
 

@@ -7,6 +7,7 @@ namespace brisora {
 platform::GameObject* ShopSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   SceneKit::StandIn standIn = SceneKit::PlainStandIn("Shop", "word_shop");
   standIn.title->AddComponent<AdTopUI>();
+  SceneKit::LeaveButton(standIn.canvas)->onClick.Add([moveScene] { moveScene("Lobby"); });
   return standIn.canvas;
 }
 
