@@ -1,10 +1,8 @@
 #include "game/startup/GameScenes.h"
 
-#include <limits>
 #include <string>
 #include <string_view>
 
-#include "app/ads/AdManager.h"
 #include "app/ads/AdManagerCanvas.h"
 #include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
@@ -33,31 +31,31 @@
 #include "game/startup/VersionText.h"
 #include "app/widgets/UiKit.h"
 #include "avatar/items/AvatarPopupsBuilder.h"
-#include "avatar/items/CharacterSlots.h"
 #include "avatar/custom/CustomSceneBuilder.h"
 #include "avatar/custom/CustomTopUI.h"
-#include "lobby/tutorial/TutorialManager.h"
+#include "avatar/rig/AvatarCamera.h"
+#include "avatar/rig/CharacterDirection.h"
 #include "avatar/catalog/ItemPartDataContainer.h"
+#include "lobby/scene/LobbySceneBuilder.h"
+#include "minigames/scene/MiniGameListSceneBuilder.h"
 #include "online/backend/BackendTree.h"
 #include "online/rooms/RoomNetworkManager.h"
-#include "online/player/User.h"
 #include "online/auth/LoginManager.h"
+#include "shop/scene/ShopSceneBuilder.h"
+#include "studio/scene/StudioSceneBuilder.h"
 #include "world/scene/OXQuizSceneBuilder.h"
 #include "world/scene/WorldSceneBuilder.h"
 #ifdef BRISORA_DEVELOPER
 #include "game/devtools/DevEntries.h"
 #endif
-#include "platform/render/Camera.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 
 namespace brisora {
 
 using platform::Color;
 using platform::GameObject;
-using platform::Vector2;
 namespace ui = platform::ui;
 
 namespace {
@@ -65,34 +63,15 @@ namespace {
 using K = UiKit;
 using P = UiPalette;
 
-// Top controls end 40 units below the screen's top edge, where the banner's offset expects them;
-// the bottom buttons sit above the bottom edge.
-constexpr float kTopControlsTop = 960 - 40;
-constexpr float kBottomButtonY = -760;
-// The lobby's quest stage stores this step at its first row.
-constexpr int kLobbyTutorialStep = 2;
-
 std::string Tr(std::string_view key) { return LanguageManager::TranslateLanguage(key); }
 
-// The title's and the stand-ins' big buttons: a dark caption named `captionName`.
-ui::Button* BigButton(const char* name, const char* captionName, GameObject* parent, const std::string& text,
-                      const K::Box& box, Color color = P::kButton) {
-  const K::TextLook look{.size = 56, .color = P::kCaptionDark, .shrinkTo = 32};
-  return K::Button(name, parent, box, color, {.text = text, .look = look, .name = captionName, .inset = {10, 5}});
-}
-
-ui::Button* BigButton(const char* name, const char* captionName, GameObject* parent, const std::string& text,
-                      Vector2 pos, Color color = P::kButton) {
-  return BigButton(name, captionName, parent, text, {{700, 150}, pos}, color);
-}
-
-// The title of a stand-in scene.
-const char* TitleKey(std::string_view scene) {
-  if (scene == "Lobby") return "word_lobby";
-  if (scene == "World") return "word_world";
-  if (scene == "Shop") return "word_shop";
-  if (scene == "Studio") return "word_studio";
-  return "word_minigame";
+// Builds the scene after the persistent root, which the first scene to come carries.
+template <class Build>
+platform::SceneManager::Builder WithRoot(Build build) {
+  return [build](platform::Scene&) {
+    if (!DontDestroy::Instance()) GameScenes::BuildDontDestroy();
+    build();
+  };
 }
 
 }  // namespace
@@ -100,11 +79,15 @@ const char* TitleKey(std::string_view scene) {
 void GameScenes::Register(platform::App& app) {
   auto& scenes = app.scenes();
   scenes.Register(kStartScene, [](platform::Scene&) { BuildSplash(); });
-  scenes.Register("Title", [](platform::Scene&) { BuildTitle(); });
-  scenes.Register("Custom", [](platform::Scene&) { BuildCustom(); });
-  for (const char* name : {"Lobby", "Shop", "Studio", "World", "SwitchScene", "MiniGameList"})
-    scenes.Register(name, [name](platform::Scene&) { BuildPlaceholder(name); });
-  scenes.Register(OXQuizSceneBuilder::kScene, [](platform::Scene&) { BuildOXQuiz(); });
+  scenes.Register("Title", WithRoot(&BuildTitle));
+  scenes.Register("SwitchScene", WithRoot(&BuildSwitchScene));
+  scenes.Register("Custom", WithRoot(&BuildCustom));
+  scenes.Register("Lobby", WithRoot(&BuildLobby));
+  scenes.Register("Shop", WithRoot([] { BuildWithMover(&ShopSceneBuilder::Build); }));
+  scenes.Register("Studio", WithRoot([] { BuildWithMover(&StudioSceneBuilder::Build); }));
+  scenes.Register("MiniGameList", WithRoot([] { BuildWithMover(&MiniGameListSceneBuilder::Build); }));
+  scenes.Register("World", WithRoot(&BuildWorld));
+  scenes.Register(OXQuizSceneBuilder::kScene, WithRoot(&BuildOXQuiz));
 }
 
 GameObject* GameScenes::BuildDontDestroy() {
@@ -142,10 +125,8 @@ void GameScenes::BuildSplash() {
 }
 
 void GameScenes::BuildTitle() {
-  if (!DontDestroy::Instance()) BuildDontDestroy();
-
   GameObject* canvas = K::Canvas("TitleCanvas", nullptr, 0);
-  BuildBackdrop(canvas, "bg_title", P::kBackgroundTitle);
+  SceneKit::Backdrop(canvas, "bg_title", P::kBackgroundTitle);
   auto* logo = K::Image("imglogo", canvas, {{640, 320}, {0, 560}}, Color::White());
   auto atlas = platform::render::AtlasLibrary::Current().Get("Title");
   K::Text("LogoText", canvas, {{1000, 200}, {0, 300}}, {.size = 120, .color = P::kBrand}, "Brisora");
@@ -157,9 +138,9 @@ void GameScenes::BuildTitle() {
 
   GameObject* loginGo = GameObject::Create("LoginManager", canvas);
   auto* login = loginGo->AddComponent<LoginManager>();
-  ui::Button* anony = BigButton("btnAnony", "txtAnony", canvas, Tr("word_sign_in_anonymously"), {0, -250});
+  ui::Button* anony = SceneKit::BigButton("btnAnony", "txtAnony", canvas, Tr("word_sign_in_anonymously"), {0, -250});
   ui::Button* google =
-      BigButton("btnGoogle", "txtGoogle", canvas, Tr("word_games_service"), {0, -450}, P::kButtonGames);
+      SceneKit::BigButton("btnGoogle", "txtGoogle", canvas, Tr("word_games_service"), {0, -450}, P::kButtonGames);
   GameObject* apple = GameObject::Create("btnApple", canvas);
   apple->SetActive(false);
   login->btnAnony = anony->gameObject();
@@ -178,7 +159,7 @@ void GameScenes::BuildTitle() {
   K::Panel("Dim", updateCanvas, P::kDimDeep);
   K::Text("UpdateText", updateCanvas, {{900, 200}, {0, 100}}, {.size = 56, .color = P::kCaptionLight},
           Tr("popup_version_update_contents"));
-  ui::Button* updateButton = BigButton("btnUpdate", "txtUpdate", updateCanvas, Tr("word_update"), {0, -150});
+  ui::Button* updateButton = SceneKit::BigButton("btnUpdate", "txtUpdate", updateCanvas, Tr("word_update"), {0, -150});
   auto* update = GameObject::Create("AppUpdateManager")->AddComponent<AppUpdateManager>();
   update->appUpdateCanves = updateCanvas;
   platform::Weak<AppUpdateManager> weakUpdate(update);
@@ -192,7 +173,7 @@ void GameScenes::BuildTitle() {
                          {10, 5});
   K::Paint(input->gameObject(), P::kInputField);
   nickPanel->inputNick = input;
-  ui::Button* done = BigButton("btnCompleteNick", "txtCompleteNick", nickPanelGo, Tr("word_ok"), {0, -150});
+  ui::Button* done = SceneKit::BigButton("btnCompleteNick", "txtCompleteNick", nickPanelGo, Tr("word_ok"), {0, -150});
   platform::Weak<NickPanel> weakNick(nickPanel);
   done->onClick.Add(weakNick, [weakNick] {
     if (NickPanel* p = weakNick.get()) p->OnClickedCompleteNick();
@@ -210,117 +191,63 @@ void GameScenes::BuildTitle() {
   if (atlas) title->logoSprites = {atlas->GetSprite("title_logo_en"), atlas->GetSprite("title_logo_ko")};
 }
 
-void GameScenes::BuildCustom() {
-  if (!DontDestroy::Instance()) BuildDontDestroy();
-  CustomManager* manager = CustomSceneBuilder::BuildCustomScene(&SceneMover::MoveScene_S);
-  if (CustomTopUI* top = manager->customTopUI.get()) top->gameObject()->AddComponent<AdTopUI>();
-  GameObject::Create("SceneMover")->AddComponent<SceneMover>();
-}
-
-// A full-screen "Background" panel showing the UI atlas picture, or its flat colour without one.
-void GameScenes::BuildBackdrop(GameObject* canvas, std::string_view sprite, Color flat) {
-  auto picture = platform::render::AtlasLibrary::Current().GetSprite("UI", sprite);
-  platform::ui::Image* panel = K::Panel("Background", canvas, picture ? Color::White() : flat);
-  if (picture) panel->set_sprite(std::move(picture));
-}
-
-void GameScenes::BuildPlaceholder(const char* sceneName) {
-  if (!DontDestroy::Instance()) BuildDontDestroy();
-  const std::string_view scene(sceneName);
-  if (scene == "World" && WorldSceneBuilder::Build()) {
-#ifdef BRISORA_DEVELOPER
-    DevEntries::AddToWorld();
-#endif
-    return;
-  }
-  GameObject* canvas = K::Canvas(std::string(sceneName) + "Canvas", nullptr, 0);
-  if (scene == "SwitchScene") {
-    BuildSwitchScene(canvas);
-    return;
-  }
-  if (scene == "Lobby") BuildPlayerAvatar();
-  else K::Panel("Background", canvas, P::kBackgroundPlain);
-  K::Text("SceneName", canvas, {{700, 160}, {0, kTopControlsTop - 80}}, {.size = 96}, Tr(TitleKey(scene)))
-      ->gameObject()
-      ->AddComponent<AdTopUI>();
-  if (scene == "World") {  // the world could not be built: only the way out
-    BuildWorldExit(canvas);
-    return;
-  }
-  // The world is left through its room, and its entry's quality must last: no scene mover there.
-  auto* mover = GameObject::Create("SceneMover", canvas)->AddComponent<SceneMover>();
-  if (scene == "Lobby") BuildLobbyStandIn(canvas, mover);
-}
-
-// The OX quiz hall, or only the way out when it cannot be built.
-void GameScenes::BuildOXQuiz() {
-  if (!DontDestroy::Instance()) BuildDontDestroy();
-  if (OXQuizSceneBuilder::Build()) return;
-  BuildWorldExit(K::Canvas("OXQuizCanvas", nullptr, 0));
-}
-
 // The loading screen between the scenes: the loading avatar and the counting "Loading" label.
-void GameScenes::BuildSwitchScene(GameObject* canvas) {
-  BuildAvatarCamera(P::kBackgroundSwitch, "bg_loading");
+void GameScenes::BuildSwitchScene() {
+  GameObject* canvas = K::Canvas("SwitchSceneCanvas", nullptr, 0);
+  AvatarCamera::Build(P::kBackgroundSwitch, "bg_loading");
   GameObject::Create("SwitchSceneManager")->AddComponent<SwitchSceneManager>();
   GameObject* holder = GameObject::Create("SwitchSceneCharacter");
   holder->AddComponent<SwitchSceneCharacter>()->charDirection = CharacterDirection::Build(holder);
   BuildLoadingText(canvas);
 }
 
-// Until the lobby screen comes: the banner, the settings, the customise and world buttons, and the
-// tutorial's first lobby step.
-void GameScenes::BuildLobbyStandIn(GameObject* canvas, SceneMover* mover) {
-  const User* user = User::Instance();
-  if (AdManager* ads = AdManager::Instance(); ads && user) ads->SetActiveBannder(!user->userData.isNoAds);
-  if (user && user->userData.hasTutorial && TutorialManager::GetTutorialStep() <= kLobbyTutorialStep)
-    TutorialManager::SetTutorialStep(kLobbyTutorialStep);
-  const K::Box custom{{480, 150}, {-260, kBottomButtonY}}, world{{480, 150}, {260, kBottomButtonY}};
-  BigButton("customButton", "txtCustom", canvas, Tr("word_customize"), custom)
-      ->onClick.Add(mover, [mover] { mover->MoveScene("Custom"); });
-  BigButton("worldButton", "txtWorld", canvas, Tr("word_world"), world)
-      ->onClick.Add(mover, [mover] { mover->MoveScene("World"); });
+void GameScenes::BuildCustom() {
+  CustomManager* manager = CustomSceneBuilder::BuildCustomScene(&SceneMover::MoveScene_S);
+  if (CustomTopUI* top = manager->customTopUI.get()) top->gameObject()->AddComponent<AdTopUI>();
+  GameObject::Create("SceneMover")->AddComponent<SceneMover>();
+}
+
+// The lobby from lobby/, then the settings and the developer entries on its canvas.
+void GameScenes::BuildLobby() {
+  const SceneKit::MoveScene moveScene = AddSceneMover();
+  GameObject* canvas = LobbySceneBuilder::Build(moveScene);
   BuildSettingButton(canvas)->AddComponent<AdTopUI>();
   BuildSettingPanel(nullptr);
 #ifdef BRISORA_DEVELOPER
-  DevEntries::AddToLobby(canvas, [mover] { mover->MoveScene("World"); });
+  DevEntries::AddToLobby(canvas, [moveScene] { moveScene("World"); });
 #endif
 }
 
+void GameScenes::BuildWithMover(SceneBuilder build) { build(AddSceneMover()); }
+
+SceneKit::MoveScene GameScenes::AddSceneMover() {
+  platform::Weak<SceneMover> mover(GameObject::Create("SceneMover")->AddComponent<SceneMover>());
+  return [mover](std::string_view scene) {
+    if (SceneMover* m = mover.get()) m->MoveScene(scene);
+  };
+}
+
+// The world is left through its room, and its entry's quality must last: no scene mover there.
+void GameScenes::BuildWorld() {
+  if (WorldSceneBuilder::Build()) {
+#ifdef BRISORA_DEVELOPER
+    DevEntries::AddToWorld();
+#endif
+    return;
+  }
+  SceneKit::StandIn standIn = SceneKit::PlainStandIn("World", "word_world");
+  standIn.title->AddComponent<AdTopUI>();
+  BuildWorldExit(standIn.canvas);
+}
+
+// The OX quiz hall, or only the way out when it cannot be built.
+void GameScenes::BuildOXQuiz() {
+  if (OXQuizSceneBuilder::Build()) return;
+  BuildWorldExit(K::Canvas("OXQuizCanvas", nullptr, 0));
+}
+
 void GameScenes::BuildWorldExit(GameObject* canvas) {
-  BigButton("leaveButton", "txtLeave", canvas, Tr("word_leave"), {{700, 150}, {0, kBottomButtonY}})
-      ->onClick.Add([] { RoomNetworkManager::Instance().LeaveRoom(); });
-}
-
-// The camera of an avatar standing at the world's origin, in the middle of the screen.
-void GameScenes::BuildAvatarCamera(Color background, std::string_view backdrop) {
-  constexpr float kHalfHeight = 4.0f;
-  auto* cam = GameObject::Create("Main Camera")->AddComponent<platform::render::Camera>();
-  cam->set_orthographicSize(kHalfHeight);
-  cam->transform().set_localPosition({0, 1.8f, -10});
-  cam->set_backgroundColor(background);
-  auto picture = backdrop.empty() ? nullptr : platform::render::AtlasLibrary::Current().GetSprite("UI", backdrop);
-  if (!picture) return;
-  // Behind everything the camera draws, scaled to cover the view's height.
-  GameObject* go = GameObject::Create("Backdrop", cam->gameObject());
-  go->transform().set_localPosition({0, 0, 10});
-  const float height = picture->rect().height / picture->pixelsPerUnit();
-  const float scale = 2 * kHalfHeight / height;
-  go->transform().set_localScale({scale, scale, 1});
-  auto* r = go->AddComponent<platform::render::SpriteRenderer>();
-  r->set_sprite(std::move(picture));
-  r->set_sortingOrder(std::numeric_limits<short>::min());
-}
-
-// The selected slot's avatar in front of a plain background.
-void GameScenes::BuildPlayerAvatar() {
-  BuildAvatarCamera(P::kBackgroundPlain);
-  CharacterDirection* avatar = CharacterDirection::Build(nullptr, "PlayerAvatar");
-  const User* user = User::Instance();
-  if (!user || !user->characterSlots || user->characterSlots->CharacterPartsDataList().empty()) return;
-  const CharacterData& outfit = user->characterSlots->CurrentCharacterData();
-  avatar->FrontCharacter()->SetPartsData(outfit);
-  avatar->SideCharacter()->SetPartsData(outfit);
+  SceneKit::LeaveButton(canvas)->onClick.Add([] { RoomNetworkManager::Instance().LeaveRoom(); });
 }
 
 }  // namespace brisora

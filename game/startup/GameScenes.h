@@ -1,9 +1,10 @@
 #pragma once
-// Registers every scene of the game with its builder.
+// Registers every scene of the game with its builder. Each subsystem builds its own scenes; this
+// composition root builds the shell's (the splash, the title and the loading screen between scenes)
+// and adds to the others what sits above their subsystem: the scene mover, the settings, the
+// developer entries.
 
-#include <string_view>
-
-#include "platform/core/Math.h"
+#include "app/widgets/SceneKit.h"
 
 namespace platform {
 class App;
@@ -11,8 +12,6 @@ class GameObject;
 }  // namespace platform
 
 namespace brisora {
-
-class SceneMover;
 
 class GameScenes {
  public:
@@ -22,21 +21,24 @@ class GameScenes {
 
   // The persistent root with the app-wide services (made by the first scene that carries it).
   static platform::GameObject* BuildDontDestroy();
+  // The scenes' builders; Register runs each but the splash after the persistent root is there.
   static void BuildSplash();
   static void BuildTitle();
+  // "SwitchScene": the loading screen between scenes.
+  static void BuildSwitchScene();
   static void BuildCustom();
+  static void BuildLobby();
+  static void BuildWorld();
   static void BuildOXQuiz();
-  // Scenes whose screens come later: a translated title below the banner and the buttons that lead
-  // on; "SwitchScene" is the loading screen.
-  static void BuildPlaceholder(const char* sceneName);
 
  private:
-  // `backdrop` (a UI atlas picture, may be empty) fills the view behind the avatar.
-  static void BuildAvatarCamera(platform::Color background, std::string_view backdrop = {});
-  static void BuildBackdrop(platform::GameObject* canvas, std::string_view sprite, platform::Color flat);
-  static void BuildPlayerAvatar();
-  static void BuildSwitchScene(platform::GameObject* canvas);
-  static void BuildLobbyStandIn(platform::GameObject* canvas, SceneMover* mover);
+  using SceneBuilder = platform::GameObject* (*)(const SceneKit::MoveScene&);
+
+  // A scene a subsystem builds with the scene mover's switch.
+  static void BuildWithMover(SceneBuilder build);
+  // Adds the scene mover; its switch plays the click, then moves.
+  static SceneKit::MoveScene AddSceneMover();
+  // Only the way out of a world that could not be built.
   static void BuildWorldExit(platform::GameObject* canvas);
 };
 

@@ -112,6 +112,19 @@ TEST_F(StandIns, LobbyButtonsPlayTheClickAndLeadToCustomisationAndTheWorld) {
   EXPECT_EQ(QualitySetter::defaultQuality(), 2);
 }
 
+// The scenes whose screens come later keep the way back to the lobby (a player whom the tutorial's
+// stored step starts in the shop is not held there).
+TEST_F(StandIns, LaterScreensLeadBackToTheLobby) {
+  platform::App& app = NewGuest();
+  for (const char* scene : {"Shop", "Studio", "MiniGameList"}) {
+    ASSERT_TRUE(MoveTo(app, scene));
+    const size_t clicks = Clicks(app);
+    ASSERT_TRUE(Tap(app, "leaveButton", 10)) << scene;
+    EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 10)) << scene;
+    EXPECT_EQ(Clicks(app), clicks + 1) << scene;
+  }
+}
+
 // Until the tutorial's stages come, the lobby stores the step its quest stage stores at its first
 // row, so a saved first avatar is not asked for again at every start.
 TEST_F(StandIns, SavedFirstAvatarSendsTheNextStartToTheLobby) {
