@@ -1,16 +1,17 @@
 #pragma once
 // Connects the lower layers to the higher ones for the current App: the online services report through
-// the app's analytics and sound, the user record runs the avatar and lobby chores, quest progress raised
-// anywhere reaches the quest counter. Called once per App when its persistent root is built (and by
-// tests that build part of an App by hand).
+// the app's analytics and sound, the user record runs the avatar and lobby chores and writes through
+// its stores, quest progress raised anywhere reaches the quest counter. Called once per App when its
+// persistent root is built (and by tests that build part of an App by hand).
 
 namespace brisora {
 
 class GameSeams {
  public:
   static void Install();
-  // Only the user record's avatar and lobby chores and the quest counter (for tests that build the
-  // online services without the app's analytics and sound).
+  // Only the user record's hooks (its avatar and lobby chores, its stores), the friend list's room
+  // move and the quest counter (for tests that build the online services without the app's analytics
+  // and sound).
   static void InstallPlayerChores();
 };
 

@@ -12,6 +12,8 @@ namespace brisora {
 using platform::cloud::Task;
 using platform::cloud::UserInfo;
 
+BackendAuthManager* BackendAuthManager::Current() { return platform::App::CurrentSingleton<BackendAuthManager>(); }
+
 void BackendAuthManager::InitAuthMgr() { auth = &platform::cloud::Auth::GetInstance(); }
 
 bool BackendAuthManager::CheckLoginState() const { return auth && auth->IsSignedIn(); }

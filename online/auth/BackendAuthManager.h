@@ -15,6 +15,9 @@ class BackendAuthManager : public platform::Behaviour<BackendAuthManager> {
  public:
   using ResultCallback = std::function<void(CallbackResult)>;
 
+  // The one the current App's backend manager wired; null before it exists and once it is gone.
+  static BackendAuthManager* Current();
+
   platform::cloud::Auth* auth = nullptr;
   std::optional<platform::cloud::UserInfo> user;
   bool isInit = false;

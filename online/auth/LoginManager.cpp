@@ -7,18 +7,14 @@
 #include "app/overlay/DataProcessingPanelManager.h"
 #include "app/popup/PopUpManager.h"
 #include "online/auth/BackendAuthManager.h"
-#include "online/backend/BackendManager.h"
 #include "online/auth/LoginProvider.h"
-#include "online/backend/OnlineSounds.h"
+#include "records/online/OnlineSounds.h"
 #include "platform/core/Owner.h"
 #include "platform/ui/Label.h"
 
 namespace brisora {
 
-BackendAuthManager* LoginManager::Auth() {
-  BackendManager* mgr = BackendManager::Instance();
-  return mgr ? mgr->authMgr.get() : nullptr;
-}
+BackendAuthManager* LoginManager::Auth() { return BackendAuthManager::Current(); }
 
 void LoginManager::ShowButtons(bool google, bool apple, bool anony) {
   if (btnGoogle) btnGoogle->SetActive(google);

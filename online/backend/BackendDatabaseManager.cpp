@@ -8,7 +8,7 @@
 #include "online/stores/FriendDB.h"
 #include "online/stores/HashtagDB.h"
 #include "online/stores/NickDB.h"
-#include "online/backend/OnlineEvents.h"
+#include "records/online/OnlineEvents.h"
 #include "online/stores/ShopDB.h"
 #include "online/player/TimeManager.h"
 #include "online/player/User.h"

@@ -3,8 +3,9 @@
 #include "online/auth/BackendAuthManager.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendStorageManager.h"
-#include "online/backend/OnlineEvents.h"
+#include "online/stores/FriendDB.h"
 #include "online/stores/UserDB.h"
+#include "records/online/OnlineEvents.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 
@@ -19,7 +20,25 @@ void BackendManager::Awake() {
   Wire();
 }
 
-void BackendManager::OnDestroy() { app().services().ReleaseSingleton(this); }
+void BackendManager::OnDestroy() {
+  app().services().ReleaseSingleton(this);
+  if (wired_) Publish(false);
+}
+
+// The parts that the lower online libraries look up without reaching this manager.
+void BackendManager::Publish(bool on) {
+  platform::ServiceRegistry& services = app().services();
+  auto put = [&services, on](auto* part) {
+    if (!part) return;
+    if (on) services.ClaimSingleton(part);
+    else services.ReleaseSingleton(part);
+  };
+  put(authMgr.get());
+  if (databaseMgr) {
+    put(databaseMgr->userDB.get());
+    put(databaseMgr->friendDB.get());
+  }
+}
 
 void BackendManager::Wire() {
   if (wired_) return;
@@ -30,6 +49,7 @@ void BackendManager::Wire() {
   if (authMgr) authMgr->InitAuthMgr();
   if (storageMgr) storageMgr->InitStorageMgr();
   if (databaseMgr) databaseMgr->InitDatabaseMgr();
+  Publish(true);
 }
 
 void BackendManager::LoadBackendData() {

@@ -36,6 +36,7 @@ class BackendManager : public platform::Behaviour<BackendManager> {
 
  private:
   void Wire();
+  void Publish(bool on);
   platform::Routine MgrInitRoutine();
   bool wired_ = false;
 };

@@ -4,16 +4,10 @@
 #include <cstdint>
 
 #include "online/auth/BackendAuthManager.h"
-#include "online/backend/BackendDatabaseManager.h"
-#include "online/backend/BackendManager.h"
-#include "online/stores/DailyRewardDB.h"
-#include "online/stores/FriendManager.h"
 #include "records/online/LocalDataLoader.h"
-#include "online/backend/OnlineEvents.h"
+#include "records/online/OnlineEvents.h"
 #include "online/player/PlayerHooks.h"
-#include "online/stores/ShopDB.h"
 #include "online/player/TimeManager.h"
-#include "online/stores/UserDB.h"
 #include "platform/core/App.h"
 #include "platform/data/Json.h"
 #include "platform/data/JsonField.h"
@@ -25,11 +19,14 @@ namespace brisora {
 using platform::data::DateTime;
 
 namespace {
+constexpr const char* kHeartCount = "heartCount";  // the record's child, as UserDB::heartCount
 LocalDataLoader& Local() { return LocalDataLoader::Instance(); }
-UserDB* Db() { return UserDB::Current(); }
-BackendDatabaseManager* DbMgr() {
-  BackendManager* mgr = BackendManager::Instance();
-  return mgr ? mgr->databaseMgr.get() : nullptr;
+const PlayerHooks& Hooks() { return PlayerHooks::Current(); }
+void Run(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+void SaveField(const std::string& name, platform::data::OrderedJson value, const std::vector<std::string>& parents = {}) {
+  if (const auto& save = Hooks().saveField) save(name, std::move(value), parents);
 }
 std::string TextListJson(const std::vector<std::string>& list) { return platform::data::JsonDump(platform::data::OrderedJson(list)); }
 }  // namespace
@@ -51,7 +48,7 @@ void User::Awake() {
 
 void User::Start() {
   if (!isInstance_) return;
-  if (BackendDatabaseManager* mgr = DbMgr(); mgr && mgr->dailyRewardDB) mgr->dailyRewardDB->LoadLocalDailyReward();
+  Run(Hooks().loadLocalStores);
   auto parsed = platform::data::JsonParse(Local().GetLocalStringData(LocalDataLoader::givenHeartList));
   if (parsed.ok() && parsed.value().is_array())
     for (const auto& v : parsed.value())
@@ -70,13 +67,13 @@ void User::InitUser(const UserData* record) {
 
 void User::InitNewUser() {
   LocalDataLoader::Batch batch;
-  BackendManager* mgr = BackendManager::Instance();
+  BackendAuthManager* auth = BackendAuthManager::Current();
   userData = UserData();
-  userData.userId = mgr && mgr->authMgr ? mgr->authMgr->UserId() : std::string();
+  userData.userId = auth ? auth->UserId() : std::string();
   Local().DeleteAllLocalData();
   userData.os = "aos";
   userData.uuid = platform::device::Device::Instance().uniqueId();
-  const PlayerHooks& hooks = PlayerHooks::Current();
+  const PlayerHooks& hooks = Hooks();
   if (hooks.initSlots) hooks.initSlots(*this, true);
   SaveUserData();
   if (hooks.initItems) hooks.initItems(*this, true);
@@ -89,18 +86,16 @@ void User::InitOldUser(const UserData& record) {
   userData = record;
   blackList.clear();
   if (userData.blackList) blackList = *userData.blackList;
-  if (FriendManager* friends = FriendManager::Instance(); friends && !friends->IsInit()) friends->InitFriendList();
+  Run(Hooks().initFriends);
   OnlineEvents::EventLog("old_user");
-  const PlayerHooks& hooks = PlayerHooks::Current();
+  const PlayerHooks& hooks = Hooks();
   if (hooks.initSlots) hooks.initSlots(*this, false);
   if (hooks.initItems) hooks.initItems(*this, false);
   if (hooks.saveTutorialState) hooks.saveTutorialState(userData.hasTutorial, false);
   InitDailySaveData();
 }
 
-void User::SaveUserData() {
-  if (BackendManager* mgr = BackendManager::Instance()) mgr->SaveUserData();
-}
+void User::SaveUserData() { Run(Hooks().saveRecord); }
 
 void User::InitDailySaveData() {
   if (TimeManager* time = TimeManager::Instance()) time->GetNetTime(this, [this](DateTime now) { InitUTCTimeCallback(now); });
@@ -110,11 +105,8 @@ void User::NewDay() {
   userData.dailyHeart = kDailyHearts;
   Local().SaveLocalData(LocalDataLoader::givenHeartList, "");
   givenHeartList.clear();
-  if (BackendDatabaseManager* mgr = DbMgr()) {
-    if (mgr->shopDB) mgr->shopDB->backendShopDB.NewDayDailyDeal(false);
-    if (mgr->dailyRewardDB) mgr->dailyRewardDB->NewDayDaily();
-  }
-  const PlayerHooks& hooks = PlayerHooks::Current();
+  Run(Hooks().newDayOnline);
+  const PlayerHooks& hooks = Hooks();
   if (hooks.newDayQuests) hooks.newDayQuests();
   if (hooks.newDayStores) hooks.newDayStores(*this);
   Local().SaveLocalData(LocalDataLoader::opendDailyReward, false);
@@ -142,14 +134,14 @@ void User::OnClickedInitUser() { Local().DeleteAllLocalData(); }
 
 void User::AddCrystal(int count) {
   userData.crystal = std::max(0, userData.crystal + count);
-  if (UserDB* db = Db()) db->SaveChildrenData("crystal", userData.crystal);
+  SaveField("crystal", userData.crystal);
   if (count > 0) OnCrystalAddEvent.Invoke();
   else if (count < 0) OnCrystalDiscountEvent.Invoke();
 }
 
 void User::AddCoin(int count) {
   userData.coin = std::max(0, userData.coin + count);
-  if (UserDB* db = Db()) db->SaveChildrenData("coin", userData.coin);
+  SaveField("coin", userData.coin);
   if (count > 0) OnCoinAddEvent.Invoke();
   else if (count < 0) OnCoinDiscountEvent.Invoke();
 }
@@ -158,7 +150,7 @@ void User::SpendHeart(const std::string& uid) {
   givenHeartList.push_back(uid);
   SaveHeartList();
   userData.dailyHeart = std::max(0, userData.dailyHeart - 1);
-  if (UserDB* db = Db()) db->SaveChildrenData("dailyHeart", userData.dailyHeart);
+  SaveField("dailyHeart", userData.dailyHeart);
 }
 
 void User::ReceiveHeart() {
@@ -166,15 +158,13 @@ void User::ReceiveHeart() {
   if (slot < 0 || slot >= static_cast<int>(userData.slotsData.size())) return;
   userData.slotsData[slot].heartCount = platform::data::JsonField::ClampToInt(int64_t{userData.slotsData[slot].heartCount} + 1);
   GetTotalHeartCount(true);
-  if (UserDB* db = Db()) {
-    db->SaveChildrenData(UserDB::heartCount, userData.heartCount);
-    db->SaveChildrenData(UserDB::heartCount, userData.slotsData[slot].heartCount, {"slotsData", std::to_string(slot)});
-  }
+  SaveField(kHeartCount, userData.heartCount);
+  SaveField(kHeartCount, userData.slotsData[slot].heartCount, {"slotsData", std::to_string(slot)});
 }
 
 void User::AddHeart(int count) {
   userData.dailyHeart += count;
-  if (UserDB* db = Db()) db->SaveChildrenData("dailyHeart", userData.dailyHeart);
+  SaveField("dailyHeart", userData.dailyHeart);
 }
 
 int User::GetTotalHeartCount(bool sum) {
@@ -213,7 +203,7 @@ bool User::CheckBlackList(const std::string& uid) const {
 }
 
 void User::SaveBlackList() {
-  if (UserDB* db = Db()) db->SaveChildrenDataSetJson("blackList", TextListJson(blackList));
+  if (const auto& save = Hooks().saveFieldSetJson) save("blackList", TextListJson(blackList));
 }
 
 void User::GetBened(std::function<void()> done) {

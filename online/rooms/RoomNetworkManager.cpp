@@ -4,7 +4,7 @@
 
 #include "app/base/LanguageManager.h"
 #include "app/popup/PopUpManager.h"
-#include "online/backend/OnlineSounds.h"
+#include "records/online/OnlineSounds.h"
 #include "online/rooms/RoomFriendManager.h"
 #include "online/rooms/RoomPlayerManager.h"
 #include "online/player/User.h"

@@ -6,7 +6,7 @@
 #include "app/base/LanguageManager.h"
 #include "app/popup/PopUpManager.h"
 #include "online/player/BuiltInAvatars.h"
-#include "online/backend/DbInstances.h"
+#include "online/stores/DbInstances.h"
 #include "platform/data/JsonField.h"
 #include "platform/cloud/DataSnapshot.h"
 #include "platform/cloud/Task.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "records/avatar/CharacterData.h"
-#include "online/backend/BackendDB.h"
+#include "online/stores/BackendDB.h"
 #include "records/online/CommonData.h"
 #include "platform/cloud/ValueListener.h"
 #include "platform/core/Behaviour.h"

@@ -4,14 +4,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "online/backend/BackendDatabaseManager.h"
-#include "online/backend/BackendManager.h"
-#include "online/backend/DbInstances.h"
+#include "online/stores/DbInstances.h"
 #include "online/stores/FriendManager.h"
 #include "online/player/TimeManager.h"
 #include "online/stores/UserDB.h"
 #include "platform/cloud/KeyPath.h"
 #include "platform/cloud/Task.h"
+#include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "util/GachaFunction.h"
 
@@ -33,10 +32,7 @@ int IntOf(std::string_view text) {
 
 }  // namespace
 
-FriendDB* FriendDB::Current() {
-  BackendManager* mgr = BackendManager::Instance();
-  return mgr && mgr->databaseMgr ? mgr->databaseMgr->friendDB.get() : nullptr;
-}
+FriendDB* FriendDB::Current() { return platform::App::CurrentSingleton<FriendDB>(); }
 
 bool FriendDB::IsUserServer(const std::string& address) {
   const UserDB* db = UserDB::Current();

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "online/backend/BackendDB.h"
+#include "online/stores/BackendDB.h"
 #include "records/online/CallbackResult.h"
 #include "records/online/FriendLoadInfo.h"
 #include "platform/core/Behaviour.h"
@@ -27,7 +27,7 @@ class FriendDB : public platform::Behaviour<FriendDB, BackendDB> {
   // A stamp at most this old is online.
   static constexpr double kOnlineSeconds = 120;
 
-  // The backend's store; null when none is attached.
+  // The store the current App's backend manager wired; null when none is attached.
   static FriendDB* Current();
   // One of the configured user instances (friend entries and requests name one).
   static bool IsUserServer(const std::string& address);

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "records/online/LocalDataLoader.h"
-#include "online/rooms/RoomFriendManager.h"
-#include "online/rooms/RoomNetworkManager.h"
 #include "online/player/User.h"
 #include "online/stores/UserDB.h"
 #include "platform/core/App.h"
@@ -14,11 +12,17 @@ namespace brisora {
 
 namespace {
 constexpr const char* kFriendList = "friendList";
+struct RoomMove : platform::Service {
+  FriendManager::RoomMoveFn move;
+};
+RoomMove& Installed() { return platform::App::Current().services().GetOrCreate<RoomMove>(); }
 }  // namespace
 
 FriendManager* FriendManager::Instance() {
   return platform::App::CurrentSingleton<FriendManager>();
 }
+
+void FriendManager::InstallRoomMove(RoomMoveFn move) { Installed().move = std::move(move); }
 
 void FriendManager::Awake() { isInstance_ = app().services().ClaimSingleton(this); }
 
@@ -124,7 +128,7 @@ bool FriendManager::CheckAbleToRequestFriend(std::string_view uid) const {
 }
 
 void FriendManager::MoveToFriendRoom(const std::string& uid) {
-  if (RoomFriendManager* finder = RoomNetworkManager::Instance().friendMgr.get()) finder->MoveToFriendRoom(uid);
+  if (const RoomMoveFn& move = Installed().move) move(uid);
 }
 
 std::string FriendManager::ToJsonReuqest(const std::vector<FriendRequestData>& list) {

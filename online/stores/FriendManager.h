@@ -4,6 +4,7 @@
 // requests sent during this run (memory only). One instance on the persistent root; a later copy
 // stays unregistered. The world enforces MAX_FRIEND; the add operations do not.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,11 +21,15 @@ namespace brisora {
 class FriendManager : public platform::Behaviour<FriendManager> {
  public:
   using FriendPtr = std::shared_ptr<FriendData>;
+  using RoomMoveFn = std::function<void(const std::string& uid)>;
 
   static constexpr int MAX_FRIEND = 20;
 
   // The current App's instance; null when none exists.
   static FriendManager* Instance();
+  // The room service's move to a friend's room (the rooms sit above the stores); the composition
+  // root installs it per App, and MoveToFriendRoom does nothing until it does.
+  static void InstallRoomMove(RoomMoveFn move);
 
   std::vector<FriendPtr> friendList;  // in idx order
   std::vector<FriendRequestData> friendRequestList;  // oldest first

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/base/LanguageManager.h"
-#include "online/backend/DbInstances.h"
+#include "online/stores/DbInstances.h"
 #include "online/player/User.h"
 #include "platform/cloud/DataSnapshot.h"
 #include "platform/cloud/Task.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "online/backend/BackendDB.h"
+#include "online/stores/BackendDB.h"
 #include "records/online/CallbackResult.h"
 #include "records/online/WorldData.h"
 #include "platform/core/Behaviour.h"

@@ -1,6 +1,6 @@
 #include "online/stores/NickDB.h"
 
-#include "online/backend/DbInstances.h"
+#include "online/stores/DbInstances.h"
 #include "online/player/User.h"
 #include "online/stores/UserDB.h"
 #include "online/stores/UserItemManager.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "online/backend/BackendDB.h"
+#include "online/stores/BackendDB.h"
 #include "records/online/CallbackResult.h"
 #include "platform/core/Behaviour.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "online/backend/DbInstances.h"
+#include "online/stores/DbInstances.h"
 #include "online/player/User.h"
 #include "platform/cloud/DataSnapshot.h"
 #include "platform/cloud/Task.h"

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "online/backend/BackendDB.h"
+#include "online/stores/BackendDB.h"
 #include "platform/cloud/ValueListener.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"

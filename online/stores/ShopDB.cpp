@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "online/backend/DbInstances.h"
+#include "online/stores/DbInstances.h"
 #include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
 #include "platform/data/JsonField.h"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "online/backend/BackendDB.h"
+#include "online/stores/BackendDB.h"
 #include "online/stores/ShopCatalogDB.h"
 #include "platform/core/Behaviour.h"
 #include "platform/data/Json.h"

@@ -3,9 +3,7 @@
 #include "app/base/LanguageManager.h"
 #include "app/popup/PopUpManager.h"
 #include "online/auth/BackendAuthManager.h"
-#include "online/backend/BackendDatabaseManager.h"
-#include "online/backend/BackendManager.h"
-#include "online/backend/DbInstances.h"
+#include "online/stores/DbInstances.h"
 #include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
 #include "records/online/UserRecordJson.h"
@@ -23,19 +21,16 @@ using platform::cloud::Task;
 
 namespace {
 std::string SignedInUid() {
-  BackendManager* mgr = BackendManager::Instance();
-  return mgr && mgr->authMgr ? mgr->authMgr->UserId() : std::string();
+  BackendAuthManager* auth = BackendAuthManager::Current();
+  return auth ? auth->UserId() : std::string();
 }
 bool SignedInAnonymous() {
-  BackendManager* mgr = BackendManager::Instance();
-  return !mgr || !mgr->authMgr || mgr->authMgr->CheckIsAnonymous();
+  BackendAuthManager* auth = BackendAuthManager::Current();
+  return !auth || auth->CheckIsAnonymous();
 }
 }  // namespace
 
-UserDB* UserDB::Current() {
-  BackendManager* mgr = BackendManager::Instance();
-  return mgr && mgr->databaseMgr ? mgr->databaseMgr->userDB.get() : nullptr;
-}
+UserDB* UserDB::Current() { return platform::App::CurrentSingleton<UserDB>(); }
 
 void UserDB::InitBackendDB() { dbType = BackendDBType::USER; }
 
@@ -193,8 +188,7 @@ void UserDB::HandleLastJoinValueChanged(const platform::cloud::ValueChangedEvent
 // A pending account link is kept once the record has its place, and undone when it has none.
 void UserDB::TransmitUserData(std::string toUser, std::function<void(CallbackResult)> callback) {
   auto settle = [callback = std::move(callback)](CallbackResult r) {
-    BackendManager* mgr = BackendManager::Instance();
-    if (BackendAuthManager* auth = mgr ? mgr->authMgr.get() : nullptr) {
+    if (BackendAuthManager* auth = BackendAuthManager::Current()) {
       if (r == CallbackResult::FAIL)
         auth->AbandonLink();
       else

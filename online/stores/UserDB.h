@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "online/backend/BackendDB.h"
+#include "online/stores/BackendDB.h"
 #include "records/online/CallbackResult.h"
 #include "records/online/UserData.h"
 #include "platform/cloud/ValueListener.h"
@@ -33,7 +33,7 @@ class UserDB : public platform::Behaviour<UserDB, BackendDB> {
   static constexpr const char* lState = "lState";
   static constexpr const char* kServerIndexKey = "UserServerIndex";
 
-  // The user store of the current App's backend tree; null before it exists.
+  // The user store the current App's backend manager wired; null before it exists and once it is gone.
   static UserDB* Current();
 
   std::vector<std::string> userServerList;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "online/backend/BackendDB.h"
+#include "online/stores/BackendDB.h"
 #include "records/online/FindTheHiddenData.h"
 #include "records/online/GardenFlowerInfoData.h"
 #include "records/online/GoldenGooseData.h"

@@ -1,9 +1,10 @@
 // Room properties between two players of one room: compare-and-set on a held key, plain writes on
-// a new key, nothing outside a room; and the friend finder's held answer.
+// a new key, nothing outside a room; and the friend finder's held answer and the move to a friend.
 
 #include "RoomFixture.h"
 #include "online/rooms/RoomFriendManager.h"
 #include "online/rooms/WorldRoomPropertyManager.h"
+#include "online/stores/FriendManager.h"
 
 namespace brisora::test {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(RoomPropertyTest, FriendFinderAnswerIsHeldAsAWhole) {
   EXPECT_EQ(finder->GetFriendInfo("someone else"), nullptr);
   finder->MoveToFriendRoom("someone else");  // no entry: nothing starts
   EXPECT_FALSE(RoomNetworkManager::Instance().tryToJoin);
-  finder->MoveToFriendRoom(uidB);
+  FriendManager::Instance()->MoveToFriendRoom(uidB);  // the friend list's move reaches the finder
   ASSERT_TRUE(RunUntilReal([&] { return RoomOf(a) == Name(b, 0); }));
 }
 

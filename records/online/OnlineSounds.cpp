@@ -1,4 +1,4 @@
-#include "online/backend/OnlineSounds.h"
+#include "records/online/OnlineSounds.h"
 
 #include "platform/core/App.h"
 

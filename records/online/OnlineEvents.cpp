@@ -1,4 +1,4 @@
-#include "online/backend/OnlineEvents.h"
+#include "records/online/OnlineEvents.h"
 
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/CrashReporter.h"

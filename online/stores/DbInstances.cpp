@@ -1,4 +1,4 @@
-#include "online/backend/DbInstances.h"
+#include "online/stores/DbInstances.h"
 
 #include "platform/cloud/Database.h"
 

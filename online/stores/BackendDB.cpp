@@ -1,6 +1,6 @@
-#include "online/backend/BackendDB.h"
+#include "online/stores/BackendDB.h"
 
-#include "online/backend/DbInstances.h"
+#include "online/stores/DbInstances.h"
 
 namespace brisora {
 

@@ -3,7 +3,7 @@
 // loaded flag that the ordered load polls once per frame. Stores derive through
 // platform::Behaviour<Store, BackendDB>.
 
-#include "online/backend/BackendDBType.h"
+#include "online/stores/BackendDBType.h"
 #include "platform/cloud/DatabaseReference.h"
 #include "platform/core/Component.h"
 
