@@ -7,6 +7,7 @@
 #include "platform/rooms/Room.h"
 #include "world/activities/chairs/Chair.h"
 #include "world/activities/core/ActivityFx.h"
+#include "world/activities/core/WorldFunctionManager.h"
 
 namespace brisora {
 namespace {
@@ -22,6 +23,8 @@ BRISORA_RECORD(ChairValue, userId, chairIdx, isTaken)
 
 using platform::rooms::PropertyTable;
 using platform::rooms::Value;
+
+void ChairManager::AttachToHub(WorldFunctionManager& hub) { hub.chairMgr = this; }
 
 void ChairManager::InitChairMgr() {
   for (size_t i = 0; i < sitDownChairList.size(); ++i) {

@@ -13,13 +13,14 @@
 #include "platform/core/Weak.h"
 #include "platform/rooms/RoomBehaviour.h"
 #include "world/activities/chairs/SitDownChairState.h"
+#include "world/activities/core/RoomFunctionMgr.h"
 
 namespace brisora {
 
 class Chair;
 class WorldRoomPropertyManager;
 
-class ChairManager : public platform::rooms::RoomBehaviour<ChairManager> {
+class ChairManager : public platform::rooms::RoomBehaviour<ChairManager>, public RoomFunctionMgr {
  public:
   using Answer = std::function<void(bool)>;
 
@@ -29,6 +30,10 @@ class ChairManager : public platform::rooms::RoomBehaviour<ChairManager> {
   platform::Weak<Chair> tryChair;
   Answer tryToSitCallback;
 
+  Slot roomFunctionSlot() const override { return Slot::CHAIR; }
+  void AttachToHub(WorldFunctionManager& hub) override;
+  void InitFromHub(WorldFunctionManager&) override { InitChairMgr(); }
+
   void InitChairMgr();
   static std::string ToJson(const std::string& _uId, const std::string& key, bool _isTaken);
   const SitDownChairState& Parse(const std::string& value);
@@ -37,8 +42,8 @@ class ChairManager : public platform::rooms::RoomBehaviour<ChairManager> {
   // `answer` must not outlive what it captures beyond this manager's life (it is dropped with it).
   void TryToSitDown(Chair* chair, Answer answer);
   void ReleaseChair(const std::string& key);
-  void JoinPlayer(const std::string&) {}
-  void LeavePlayer(const std::string& _uId);
+  void JoinPlayer(const std::string&) override {}
+  void LeavePlayer(const std::string& _uId) override;
   void LeaveWorld(const std::string& _uId);
   void RecheckChairState(const std::string& _uId);
   Chair* GetChair(const std::string& key) const;

@@ -22,6 +22,7 @@ class Character;
 class ApprochInteract : public platform::Component, public platform::physics::TriggerReceiver2D {
  public:
   static constexpr const char* kMarkerTag = "CharacterPosition";
+  static constexpr int kMarkerLayer = 9;  // "CharPosition", the marker's layer
   static constexpr float kPanelSeconds = 3.0f;
 
   platform::Weak<platform::GameObject> interactionUIPanel;

@@ -2,12 +2,12 @@
 
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
-#include "world/activities/chairs/ChairManager.h"
-#include "world/activities/dance/DanceStageManager.h"
-#include "world/activities/garden/GardenManager.h"
-#include "world/activities/goose/GoldenGooseManager.h"
 
 namespace brisora {
+
+namespace {
+using Slot = RoomFunctionMgr::Slot;
+}  // namespace
 
 WorldFunctionManager* WorldFunctionManager::Instance() {
   return platform::App::CurrentSingleton<WorldFunctionManager>();
@@ -29,55 +29,49 @@ void WorldFunctionManager::Awake() { app().services().ClaimSingleton(this); }
 void WorldFunctionManager::OnDestroy() { app().services().ReleaseSingleton(this); }
 
 void WorldFunctionManager::InitWorldFunctionMgr() {
-  platform::GameObject& go = *gameObject();
-  danceStageMgr = go.GetComponentInChildren<DanceStageManager>(true);
-  chairMgr = go.GetComponentInChildren<ChairManager>(true);
-  goldenGooseMgr = go.GetComponentInChildren<GoldenGooseManager>(true);
-  gardenMgr = go.GetComponentInChildren<GardenManager>(true);
   FindRoomFunctionMgrs();
-  if (auto* m = danceStageMgr.get()) m->InitDanceStageMgr();
-  if (auto* m = chairMgr.get()) m->InitChairMgr();
-  if (auto* m = As(quizFunctionMgr)) m->InitFromHub(*this);
-  if (auto* m = As(OXinviteMgr)) m->InitFromHub(*this);
-  if (auto* m = goldenGooseMgr.get()) m->InitGoldenGooseMgr();
-  if (auto* m = gardenMgr.get()) m->InitGardon();
-  if (auto* m = As(findObjMgr)) m->InitFromHub(*this);
+  // The slots' order is the start order.
+  for (int s = 0; s < RoomFunctionMgr::kSlotCount; ++s)
+    if (RoomFunctionMgr* m = At(static_cast<Slot>(s))) m->InitFromHub(*this);
   isInit = true;
 }
 
 void WorldFunctionManager::FindRoomFunctionMgrs() {
+  // The typed handles follow the managers present now; the others keep the first one ever found.
+  danceStageMgr = nullptr;
+  chairMgr = nullptr;
+  goldenGooseMgr = nullptr;
+  gardenMgr = nullptr;
+  for (Slot s : {Slot::DANCE_STAGE, Slot::CHAIR, Slot::GOLDEN_GOOSE, Slot::GARDEN})
+    slots_[static_cast<int>(s)] = nullptr;
   for (platform::Component* c : gameObject()->GetComponentsInChildren<platform::Component>(true)) {
     auto* m = dynamic_cast<RoomFunctionMgr*>(c);
     if (!m) continue;
+    platform::Weak<platform::Component>& slot = slots_[static_cast<int>(m->roomFunctionSlot())];
+    if (slot) continue;
+    slot = c;
+    m->AttachToHub(*this);
     switch (m->roomFunctionSlot()) {
-      case RoomFunctionMgr::Slot::QUIZ: if (!quizFunctionMgr) quizFunctionMgr = c; break;
-      case RoomFunctionMgr::Slot::OX_INVITE: if (!OXinviteMgr) OXinviteMgr = c; break;
-      case RoomFunctionMgr::Slot::FIND_OBJECT: if (!findObjMgr) findObjMgr = c; break;
+      case Slot::QUIZ: if (!quizFunctionMgr) quizFunctionMgr = c; break;
+      case Slot::OX_INVITE: if (!OXinviteMgr) OXinviteMgr = c; break;
+      case Slot::FIND_OBJECT: if (!findObjMgr) findObjMgr = c; break;
+      default: break;
     }
   }
 }
 
-RoomFunctionMgr* WorldFunctionManager::As(const platform::Weak<platform::Component>& mgr) {
-  return dynamic_cast<RoomFunctionMgr*>(mgr.get());
+RoomFunctionMgr* WorldFunctionManager::At(Slot slot) const {
+  return dynamic_cast<RoomFunctionMgr*>(slots_[static_cast<int>(slot)].get());
 }
 
 void WorldFunctionManager::JoinPlayer(const std::string& _uId) {
-  if (auto* m = danceStageMgr.get()) m->JoinPlayer(_uId);
-  if (auto* m = chairMgr.get()) m->JoinPlayer(_uId);
-  if (auto* m = As(quizFunctionMgr)) m->JoinPlayer(_uId);
-  if (auto* m = goldenGooseMgr.get()) m->JoinPlayer(_uId);
+  Relay(&RoomFunctionMgr::JoinPlayer, _uId, Slot::DANCE_STAGE, Slot::CHAIR, Slot::QUIZ, Slot::GOLDEN_GOOSE);
 }
 
 void WorldFunctionManager::LeavePlayer(const std::string& _uId) {
-  if (auto* m = danceStageMgr.get()) m->LeavePlayer(_uId);
-  if (auto* m = chairMgr.get()) m->LeavePlayer(_uId);
-  if (auto* m = As(quizFunctionMgr)) m->LeavePlayer(_uId);
+  Relay(&RoomFunctionMgr::LeavePlayer, _uId, Slot::DANCE_STAGE, Slot::CHAIR, Slot::QUIZ);
 }
 
-void WorldFunctionManager::LeaveWorld(const std::string& _uId) {
-  if (auto* m = danceStageMgr.get()) m->LeavePlayer(_uId);
-  if (auto* m = chairMgr.get()) m->LeavePlayer(_uId);
-  if (auto* m = As(quizFunctionMgr)) m->LeavePlayer(_uId);
-}
+void WorldFunctionManager::LeaveWorld(const std::string& _uId) { LeavePlayer(_uId); }
 
 }  // namespace brisora

@@ -2,7 +2,8 @@
 // The hub of the room-wide activities, one per world scene (Instance()): finds the managers
 // beneath it at start-up (each may be absent), starts them in order (dance stage, chairs, quiz
 // menu, OX-quiz invitation, golden goose, garden, find-object game) and relays joins and leaves to
-// those that take them. Managers from folders above this one come in through RoomFunctionMgr.
+// those that take them. The managers live in the folders above this one and come in through
+// RoomFunctionMgr; the four kept by type put themselves in their handles.
 
 #include <string>
 
@@ -33,7 +34,7 @@ class WorldFunctionManager : public platform::Behaviour<WorldFunctionManager> {
   platform::Weak<ChairManager> chairMgr;
   platform::Weak<GoldenGooseManager> goldenGooseMgr;
   platform::Weak<GardenManager> gardenMgr;
-  // Room-wide managers above this folder, each a component implementing RoomFunctionMgr.
+  // The other room-wide managers, each a component implementing RoomFunctionMgr.
   platform::Weak<platform::Component> quizFunctionMgr, OXinviteMgr, findObjMgr;
 
   void Awake() override;
@@ -48,7 +49,15 @@ class WorldFunctionManager : public platform::Behaviour<WorldFunctionManager> {
 
  private:
   void FindRoomFunctionMgrs();
-  static RoomFunctionMgr* As(const platform::Weak<platform::Component>& mgr);
+  RoomFunctionMgr* At(RoomFunctionMgr::Slot slot) const;
+  template <class... Slots>
+  void Relay(void (RoomFunctionMgr::*relay)(const std::string&), const std::string& _uId, Slots... slots) {
+    for (RoomFunctionMgr::Slot s : {slots...})
+      if (RoomFunctionMgr* m = At(s)) (m->*relay)(_uId);
+  }
+
+  // Every manager found, by slot.
+  platform::Weak<platform::Component> slots_[RoomFunctionMgr::kSlotCount];
 };
 
 }  // namespace brisora

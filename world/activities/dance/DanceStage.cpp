@@ -4,17 +4,17 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/rooms/Room.h"
 #include "platform/rooms/RoomClient.h"
-#include "world/activities/setup/ActivityCharacterPrefab.h"
+#include "world/activities/core/ApprochInteract.h"
 
 namespace brisora {
 
 void DanceStage::InitDanceStage() {
   const platform::rooms::Room* room = platform::rooms::RoomClient::Of(app()).CurrentRoom();
-  const int limit = room && room->maxPlayers() > 0 ? room->maxPlayers() : ActivityCharacterPrefab::kDefaultRoomLimit;
+  const int limit = room && room->maxPlayers() > 0 ? room->maxPlayers() : kDefaultRoomLimit;
   allOverlappingColliders.assign(static_cast<size_t>(limit), nullptr);
   found_.reserve(allOverlappingColliders.size());
   contactFilter =
-      platform::physics::ContactFilter2D::Layers(platform::physics::LayerBit(ActivityCharacterPrefab::kMarkerLayer));
+      platform::physics::ContactFilter2D::Layers(platform::physics::LayerBit(ApprochInteract::kMarkerLayer));
 }
 
 const std::vector<platform::physics::Collider2D*>& DanceStage::CheckSubDancer() {

@@ -16,6 +16,8 @@ namespace brisora {
 
 class DanceStage : public platform::Behaviour<DanceStage> {
  public:
+  static constexpr int kDefaultRoomLimit = 15;  // the room's player limit when it has none
+
   platform::Weak<platform::physics::Collider2D> collider;
   std::vector<platform::physics::Collider2D*> allOverlappingColliders;
   platform::physics::ContactFilter2D contactFilter;

@@ -9,6 +9,7 @@
 #include "platform/rooms/Room.h"
 #include "world/activities/core/ActivityFx.h"
 #include "world/activities/core/CharFunctionManager.h"
+#include "world/activities/core/WorldFunctionManager.h"
 #include "world/activities/dance/DanceStage.h"
 #include "world/activities/dance/DanceStageInteraction.h"
 #include "world/character/CharMoveManager.h"
@@ -26,6 +27,8 @@ world::Character* Mine() {
   return mgr ? mgr->myCharacter.get() : nullptr;
 }
 }  // namespace
+
+void DanceStageManager::AttachToHub(WorldFunctionManager& hub) { hub.danceStageMgr = this; }
 
 void DanceStageManager::InitDanceStageMgr() {
   if (!mainDanceStage) return;

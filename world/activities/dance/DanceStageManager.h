@@ -10,6 +10,7 @@
 #include "platform/core/Weak.h"
 #include "platform/rooms/RoomBehaviour.h"
 #include "world/activities/core/CharStartFunction.h"
+#include "world/activities/core/RoomFunctionMgr.h"
 #include "world/activities/dance/DanceStageFunctionData.h"
 
 namespace brisora {
@@ -18,7 +19,7 @@ class DanceStage;
 class DanceStageInteraction;
 class WorldRoomPropertyManager;
 
-class DanceStageManager : public platform::rooms::RoomBehaviour<DanceStageManager> {
+class DanceStageManager : public platform::rooms::RoomBehaviour<DanceStageManager>, public RoomFunctionMgr {
  public:
   static constexpr const char* kComponent = "DanceStageManager";
   static constexpr const char* kKey = "mainDancerId";
@@ -32,14 +33,18 @@ class DanceStageManager : public platform::rooms::RoomBehaviour<DanceStageManage
   DanceStageFunctionData functionData;
   CharStartFunction charStartFunction;
 
+  Slot roomFunctionSlot() const override { return Slot::DANCE_STAGE; }
+  void AttachToHub(WorldFunctionManager& hub) override;
+  void InitFromHub(WorldFunctionManager&) override { InitDanceStageMgr(); }
+
   void InitDanceStageMgr();
   void TryToBeMainCharacter(const std::string& _uId);
   void LeaveMainDancer();
   void BeMainDancer();
   void PlayDance(const std::string& animTrigger);
   void RPCFollowDance(const std::string& animTrigger);
-  void JoinPlayer(const std::string& _uId);
-  void LeavePlayer(const std::string& _uId);
+  void JoinPlayer(const std::string& _uId) override;
+  void LeavePlayer(const std::string& _uId) override;
   void LeaveWorld(const std::string& _uId);
   bool IsLocalMainDancer() const;
 

@@ -11,6 +11,7 @@
 #include "online/stores/WorldGameDB.h"
 #include "platform/core/Random.h"
 #include "world/activities/core/CurrencyFlight.h"
+#include "world/activities/core/WorldFunctionManager.h"
 #include "world/activities/garden/GardenFlower.h"
 
 namespace brisora {
@@ -25,6 +26,8 @@ const GardenFlowerInfoData& GardenManager::Info() const {
   const WorldGameDB* store = backend && backend->databaseMgr ? backend->databaseMgr->worldGameDB.get() : nullptr;
   return store ? store->gFlowerInfoData() : kNoSettings;
 }
+
+void GardenManager::AttachToHub(WorldFunctionManager& hub) { hub.gardenMgr = this; }
 
 void GardenManager::InitGardon() {
   for (size_t i = 0; i < gardenFlowers.size(); ++i) {

@@ -13,12 +13,13 @@
 #include "platform/core/Weak.h"
 #include "platform/data/DateTime.h"
 #include "records/online/GardenFlowerInfoData.h"
+#include "world/activities/core/RoomFunctionMgr.h"
 
 namespace brisora {
 
 class GardenFlower;
 
-class GardenManager : public platform::Behaviour<GardenManager> {
+class GardenManager : public platform::Behaviour<GardenManager>, public RoomFunctionMgr {
  public:
   using DateTime = platform::data::DateTime;
   static constexpr float kCheckSeconds = 1.0f;
@@ -28,6 +29,10 @@ class GardenManager : public platform::Behaviour<GardenManager> {
   std::vector<float> rewardTotalRateList;
   // The settings in force; null: the world-game store's.
   const GardenFlowerInfoData* info = nullptr;
+
+  Slot roomFunctionSlot() const override { return Slot::GARDEN; }
+  void AttachToHub(WorldFunctionManager& hub) override;
+  void InitFromHub(WorldFunctionManager&) override { InitGardon(); }
 
   void InitGardon();
   const GardenFlowerInfoData& Info() const;

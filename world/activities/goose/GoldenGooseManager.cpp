@@ -18,6 +18,7 @@
 #include "records/lobby/QuestEvents.h"
 #include "world/activities/core/ActivityFx.h"
 #include "world/activities/core/CurrencyFlight.h"
+#include "world/activities/core/WorldFunctionManager.h"
 #include "world/activities/goose/GoldenEgg.h"
 #include "world/activities/goose/GoldenGoose.h"
 #include "world/character/Character.h"
@@ -78,6 +79,8 @@ void GoldenGooseManager::WriteGoosePositions(Vector2 at, Vector2 to) {
 void GoldenGooseManager::SendMoveTo(Vector2 start, Vector2 destination) {
   if (platform::rooms::NetworkView* v = view()) v->RPC(kComponent, "RPCMoveTo", RpcTarget::All, start, destination);
 }
+
+void GoldenGooseManager::AttachToHub(WorldFunctionManager& hub) { hub.goldenGooseMgr = this; }
 
 void GoldenGooseManager::InitGoldenGooseMgr() {
   BindCalls();

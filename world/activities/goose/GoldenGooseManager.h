@@ -13,6 +13,7 @@
 #include "platform/core/Weak.h"
 #include "platform/rooms/RoomBehaviour.h"
 #include "records/online/GoldenGooseData.h"
+#include "world/activities/core/RoomFunctionMgr.h"
 
 namespace brisora {
 
@@ -20,7 +21,7 @@ class GoldenEgg;
 class GoldenGoose;
 class WorldRoomPropertyManager;
 
-class GoldenGooseManager : public platform::rooms::RoomBehaviour<GoldenGooseManager> {
+class GoldenGooseManager : public platform::rooms::RoomBehaviour<GoldenGooseManager>, public RoomFunctionMgr {
  public:
   static constexpr const char* kComponent = "GoldenGooseManager";
   static constexpr const char* spawn_egg_state = "spawn_egg_state";
@@ -39,8 +40,12 @@ class GoldenGooseManager : public platform::rooms::RoomBehaviour<GoldenGooseMana
   static std::string PositionText(platform::Vector2 p);
   static bool ParsePosition(const std::string& text, platform::Vector2& out);
 
+  Slot roomFunctionSlot() const override { return Slot::GOLDEN_GOOSE; }
+  void AttachToHub(WorldFunctionManager& hub) override;
+  void InitFromHub(WorldFunctionManager&) override { InitGoldenGooseMgr(); }
+
   void InitGoldenGooseMgr();
-  void JoinPlayer(const std::string& userId);
+  void JoinPlayer(const std::string& userId) override;
   void TryToGetGoldenEgg(const std::string& userId);
 
   bool IsMaster() const;

@@ -6,7 +6,7 @@
 #include "world/activities/quiz/CharVoteSettingMgr.h"
 #include "world/activities/quiz/CharVoteShowProgressMgr.h"
 #include "world/activities/quiz/CharacterVoteFunction.h"
-#include "world/activities/quiz/QuizFunctionManager.h"
+#include "world/activities/quiz/QuizMenu.h"
 
 namespace brisora {
 
@@ -49,13 +49,13 @@ void CharVoteMgr::CompleteSetting(CharacterVoteFunctionData& record) {
 }
 
 void CharVoteMgr::JoinVote(CharacterVoteFunction& vote) {
-  if (QuizFunctionManager* q = QuizFunctionManager::Instance()) q->ActiveQuizContentsPanel(worldQuizType);
+  if (QuizMenu* q = QuizMenu::Instance()) q->ActiveQuizContentsPanel(worldQuizType);
   ActiveJoin(true);
   if (CharVoteJoinMgr* j = joinMgr.get()) j->JoinVote(vote);
 }
 
 void CharVoteMgr::ShowVoteProgress(CharacterVoteFunction& vote) {
-  if (QuizFunctionManager* q = QuizFunctionManager::Instance()) q->ActiveQuizContentsPanel(worldQuizType);
+  if (QuizMenu* q = QuizMenu::Instance()) q->ActiveQuizContentsPanel(worldQuizType);
   ActiveResult(true);
   if (CharVoteShowProgressMgr* p = showProgressMgr.get()) p->ShowVoteProgress(vote);
 }
@@ -81,7 +81,7 @@ void CharVoteMgr::CloseCharVotePanel() {
   if (CharVoteSettingMgr* s = settingMgr.get()) s->ActiveCharacterVoteSetting(false);
   if (CharVoteJoinMgr* j = joinMgr.get()) j->gameObject()->SetActive(false);
   if (CharVoteShowProgressMgr* p = showProgressMgr.get()) p->gameObject()->SetActive(false);
-  if (QuizFunctionManager* q = QuizFunctionManager::Instance()) q->CloseQuizPanel(false);
+  if (QuizMenu* q = QuizMenu::Instance()) q->CloseQuizPanel(false);
 }
 
 }  // namespace brisora

@@ -8,7 +8,7 @@
 #include "world/activities/quiz/CharVoteMgr.h"
 #include "world/activities/quiz/ProfileFace.h"
 #include "world/activities/quiz/QuizBoard.h"
-#include "world/activities/quiz/QuizFunctionManager.h"
+#include "world/activities/quiz/QuizMenu.h"
 #include "world/activities/quiz/QuizRecord.h"
 #include "world/chat/ChatAvatars.h"
 
@@ -22,7 +22,7 @@ namespace {
 constexpr float kRowsBottom = 30;  // board units under the last result row
 
 CharVoteMgr* Screens() {
-  QuizFunctionManager* quiz = QuizFunctionManager::Instance();
+  QuizMenu* quiz = QuizMenu::Instance();
   return quiz ? quiz->charVoteMgr.get() : nullptr;
 }
 }  // namespace

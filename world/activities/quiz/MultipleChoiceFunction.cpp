@@ -9,7 +9,7 @@
 #include "records/lobby/QuestEvents.h"
 #include "world/activities/quiz/MultipleChoiceManager.h"
 #include "world/activities/quiz/QuizBoard.h"
-#include "world/activities/quiz/QuizFunctionManager.h"
+#include "world/activities/quiz/QuizMenu.h"
 #include "world/activities/quiz/QuizRecord.h"
 
 namespace brisora {
@@ -22,7 +22,7 @@ namespace {
 constexpr float kWindow = BrisoraSystemInfo::MULTIPLE_CHOICE_TIME;
 
 MultipleChoiceManager* Screens() {
-  QuizFunctionManager* quiz = QuizFunctionManager::Instance();
+  QuizMenu* quiz = QuizMenu::Instance();
   return quiz ? quiz->multipleChoiceMgr.get() : nullptr;
 }
 }  // namespace

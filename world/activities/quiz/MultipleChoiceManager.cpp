@@ -6,7 +6,7 @@
 #include "world/activities/quiz/MultipleChoiceJoinPanel.h"
 #include "world/activities/quiz/MultipleChoiceSettingPanel.h"
 #include "world/activities/quiz/MultipleChoiceStatePanel.h"
-#include "world/activities/quiz/QuizFunctionManager.h"
+#include "world/activities/quiz/QuizMenu.h"
 
 namespace brisora {
 
@@ -38,14 +38,14 @@ void MultipleChoiceManager::CompleteSetting(MultipleChoiceFunctionData& record) 
 
 void MultipleChoiceManager::JoinMultipleChoice(MultipleChoiceFunction& quiz) {
   curFunction = &quiz;
-  if (QuizFunctionManager* q = QuizFunctionManager::Instance()) q->ActiveQuizContentsPanel(worldQuizType);
+  if (QuizMenu* q = QuizMenu::Instance()) q->ActiveQuizContentsPanel(worldQuizType);
   ActiveJoinPanel(true);
   if (MultipleChoiceJoinPanel* j = joinPanel.get()) j->UpdateJoinPanel(quiz);
 }
 
 void MultipleChoiceManager::ShowState(MultipleChoiceFunction& quiz) {
   curFunction = &quiz;
-  if (QuizFunctionManager* q = QuizFunctionManager::Instance()) q->ActiveQuizContentsPanel(worldQuizType);
+  if (QuizMenu* q = QuizMenu::Instance()) q->ActiveQuizContentsPanel(worldQuizType);
   ActiveStatePanel(true);
   if (MultipleChoiceStatePanel* s = statePanel.get()) s->UpdateState(quiz);
 }
@@ -60,7 +60,7 @@ void MultipleChoiceManager::OnClickedClose() {
   if (MultipleChoiceSettingPanel* s = settingPanel.get()) s->ActivePanel(false);
   if (MultipleChoiceJoinPanel* j = joinPanel.get()) j->gameObject()->SetActive(false);
   if (MultipleChoiceStatePanel* s = statePanel.get()) s->gameObject()->SetActive(false);
-  if (QuizFunctionManager* q = QuizFunctionManager::Instance()) q->CloseQuizPanel();
+  if (QuizMenu* q = QuizMenu::Instance()) q->CloseQuizPanel();
 }
 
 }  // namespace brisora

@@ -43,8 +43,15 @@ CharFunctionManager* OwnFunctions() {
 
 QuizFunctionManager* QuizFunctionManager::Instance() { return platform::App::CurrentSingleton<QuizFunctionManager>(); }
 
-void QuizFunctionManager::Awake() { app().services().ClaimSingleton(this); }
-void QuizFunctionManager::OnDestroy() { app().services().ReleaseSingleton(this); }
+void QuizFunctionManager::Awake() {
+  app().services().ClaimSingleton(this);
+  app().services().ClaimSingleton<QuizMenu>(this);
+}
+
+void QuizFunctionManager::OnDestroy() {
+  app().services().ReleaseSingleton<QuizMenu>(this);
+  app().services().ReleaseSingleton(this);
+}
 
 void QuizFunctionManager::InitQuizFunctionManager(WorldFunctionManager& hub) {
   worldFunctionMgr = &hub;

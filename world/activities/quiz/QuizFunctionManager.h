@@ -13,17 +13,16 @@
 #include "platform/core/Weak.h"
 #include "platform/data/DateTime.h"
 #include "world/activities/core/RoomFunctionMgr.h"
+#include "world/activities/quiz/QuizMenu.h"
 #include "world/chat/WorldQuizType.h"
 
 namespace brisora {
 
-class CharVoteMgr;
-class MultipleChoiceManager;
 class QuizFunctionPanel;
-class SubjectiveAnswerManager;
 class WorldFunctionUIManager;
 
-class QuizFunctionManager : public platform::Behaviour<QuizFunctionManager>, public RoomFunctionMgr {
+// The kinds' screen managers (multipleChoiceMgr, subjectiveAnswerMgr, charVoteMgr) are QuizMenu's.
+class QuizFunctionManager : public platform::Behaviour<QuizFunctionManager, QuizMenu>, public RoomFunctionMgr {
  public:
   static QuizFunctionManager* Instance();
 
@@ -32,9 +31,6 @@ class QuizFunctionManager : public platform::Behaviour<QuizFunctionManager>, pub
   platform::Weak<platform::GameObject> btnQuiz;
   platform::Weak<WorldFunctionManager> worldFunctionMgr;
   std::vector<platform::Weak<WorldFunctionUIManager>> worldFunctionUIMgrs;
-  platform::Weak<MultipleChoiceManager> multipleChoiceMgr;
-  platform::Weak<SubjectiveAnswerManager> subjectiveAnswerMgr;
-  platform::Weak<CharVoteMgr> charVoteMgr;
   // The device clock the chat ban is measured on (tests set it).
   std::function<platform::data::DateTime()> deviceClock = [] { return platform::data::DateTime::Now(); };
 
@@ -46,9 +42,9 @@ class QuizFunctionManager : public platform::Behaviour<QuizFunctionManager>, pub
   void InitQuizFunctionManager(WorldFunctionManager& hub);
   void OnClickedSelectQuizBtn();
   void OnClickedQuizBtn(int _type);
-  void ActiveQuizContentsPanel(WorldQuizType _type);
+  void ActiveQuizContentsPanel(WorldQuizType _type) override;
   void ActiveQuizContentsPanel();
-  void CloseQuizPanel(bool sound = true);
+  void CloseQuizPanel(bool sound = true) override;
   // The quiz line's join button: opens the screen for the asker's running activity; false when
   // that activity no longer runs.
   bool JoinQuiz(WorldQuizType _type, const std::string& askerId);

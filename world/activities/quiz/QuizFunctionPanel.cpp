@@ -5,11 +5,11 @@
 #include "platform/anim/TweenManager.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
-#include "world/activities/quiz/QuizFunctionManager.h"
+#include "world/activities/quiz/QuizMenu.h"
 
 namespace brisora {
 
-void QuizFunctionPanel::InitQuizFunctionPanel(QuizFunctionManager& mgr) {
+void QuizFunctionPanel::InitQuizFunctionPanel(QuizMenu& mgr) {
   quizFunctionMgr = &mgr;
   Show(selectQuizPanel.get(), false);
   Show(quizContentsPanel.get(), false);
@@ -36,7 +36,7 @@ void QuizFunctionPanel::ActiveQuizContents(bool _b) {
 }
 
 void QuizFunctionPanel::OnClickedClose() {
-  if (QuizFunctionManager* m = quizFunctionMgr.get()) m->CloseQuizPanel();
+  if (QuizMenu* m = quizFunctionMgr.get()) m->CloseQuizPanel();
 }
 
 }  // namespace brisora

@@ -7,16 +7,16 @@
 
 namespace brisora {
 
-class QuizFunctionManager;
+class QuizMenu;
 
 class QuizFunctionPanel : public platform::Behaviour<QuizFunctionPanel> {
  public:
   static constexpr float kOpenSeconds = 0.3f;
 
-  platform::Weak<QuizFunctionManager> quizFunctionMgr;
+  platform::Weak<QuizMenu> quizFunctionMgr;  // the quiz menu
   platform::Weak<platform::GameObject> selectQuizPanel, quizContentsPanel;
 
-  void InitQuizFunctionPanel(QuizFunctionManager& mgr);
+  void InitQuizFunctionPanel(QuizMenu& mgr);
   void ActiveSelectPanel(bool _b);
   void ActiveQuizContents(bool _b);
   void OnClickedClose();

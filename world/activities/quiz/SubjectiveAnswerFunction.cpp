@@ -6,7 +6,7 @@
 #include "platform/rooms/NetworkView.h"
 #include "records/lobby/QuestEvents.h"
 #include "world/activities/quiz/QuizBoard.h"
-#include "world/activities/quiz/QuizFunctionManager.h"
+#include "world/activities/quiz/QuizMenu.h"
 #include "world/activities/quiz/QuizRecord.h"
 #include "world/activities/quiz/QuizTexts.h"
 #include "world/activities/quiz/SubjectiveAnswerManager.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr float kWindow = BrisoraSystemInfo::SUBJECTIVE_ANSWER_TIME;
 
 SubjectiveAnswerManager* Screens() {
-  QuizFunctionManager* quiz = QuizFunctionManager::Instance();
+  QuizMenu* quiz = QuizMenu::Instance();
   return quiz ? quiz->subjectiveAnswerMgr.get() : nullptr;
 }
 

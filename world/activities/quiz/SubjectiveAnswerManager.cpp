@@ -1,7 +1,7 @@
 #include "world/activities/quiz/SubjectiveAnswerManager.h"
 
 #include "platform/core/GameObject.h"
-#include "world/activities/quiz/QuizFunctionManager.h"
+#include "world/activities/quiz/QuizMenu.h"
 #include "world/activities/quiz/QuizTexts.h"
 #include "world/activities/quiz/SubjectiveAnswerFunction.h"
 #include "world/activities/quiz/SubjectiveAnswerJoinPanel.h"
@@ -27,7 +27,7 @@ void SubjectiveAnswerManager::ActiveJoin(bool _b) { Show(false, _b); }
 
 void SubjectiveAnswerManager::JoinSubjectiveAnswer(SubjectiveAnswerFunction& quiz) {
   curFunction = &quiz;
-  if (QuizFunctionManager* q = QuizFunctionManager::Instance()) q->ActiveQuizContentsPanel(worldQuizType);
+  if (QuizMenu* q = QuizMenu::Instance()) q->ActiveQuizContentsPanel(worldQuizType);
   ActiveJoin(true);
   if (SubjectiveAnswerJoinPanel* j = joinPanel.get()) j->UpdateJoinPanel(quiz);
 }
@@ -47,7 +47,7 @@ void SubjectiveAnswerManager::OnClickedClose() {
   curFunction = nullptr;
   if (SubjectiveAnswerSettingPanel* s = settingPanel.get()) s->ActivePanel(false);
   if (SubjectiveAnswerJoinPanel* j = joinPanel.get()) j->gameObject()->SetActive(false);
-  if (QuizFunctionManager* q = QuizFunctionManager::Instance()) q->CloseQuizPanel();
+  if (QuizMenu* q = QuizMenu::Instance()) q->CloseQuizPanel();
 }
 
 }  // namespace brisora

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "world/activities/core/CharFunctionManager.h"
 #include "world/activities/core/CharStartFunction.h"
-#include "world/activities/quiz/QuizFunctionManager.h"
+#include "world/activities/quiz/QuizMenu.h"
 #include "world/activities/quiz/QuizTexts.h"
 #include "world/character/CharacterManager.h"
 #include "world/chat/ChatAvatars.h"
@@ -31,7 +31,7 @@ void WorldFunctionUIManager::Announce() const {
 void WorldFunctionUIManager::CompleteSetting(CharFunctionData& record) {
   isProcessing = true;
   ActiveWorldFunctionPanel(false);
-  if (QuizFunctionManager* quiz = QuizFunctionManager::Instance()) quiz->CloseQuizPanel(false);
+  if (QuizMenu* quiz = QuizMenu::Instance()) quiz->CloseQuizPanel(false);
   const CharacterManager* characters = CharacterManager::Instance();
   world::Character* me = characters ? characters->myCharacter.get() : nullptr;
   if (!me) return;

@@ -5,6 +5,7 @@
 // sense. Register it in place of CharacterPrefab::Register.
 
 #include "platform/core/GameObject.h"
+#include "world/activities/core/ApprochInteract.h"
 
 namespace platform::rooms {
 class RoomClient;
@@ -14,9 +15,8 @@ namespace brisora {
 
 class ActivityCharacterPrefab {
  public:
-  static constexpr int kMarkerLayer = 9;  // "CharPosition"
+  static constexpr int kMarkerLayer = ApprochInteract::kMarkerLayer;
   static constexpr float kMarkerRadius = 0.3f;
-  static constexpr int kDefaultRoomLimit = 15;
 
   static void Register(platform::rooms::RoomClient& client);
   static platform::GameObject* Build();
