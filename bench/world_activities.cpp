@@ -13,9 +13,9 @@
 #include "platform/nav/WalkGrid.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "world/activities/ActivityCharacterPrefab.h"
-#include "world/activities/DanceStage.h"
-#include "world/activities/GoldenGoose.h"
+#include "world/activities/dance/DanceStage.h"
+#include "world/activities/goose/GoldenGoose.h"
+#include "world/activities/setup/ActivityCharacterPrefab.h"
 
 namespace {
 

@@ -1,1 +1,1 @@
-set(DEPS brisora_world_activities)
+set(DEPS brisora_world_activities_setup)

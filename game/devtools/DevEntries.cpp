@@ -10,8 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/ServiceRegistry.h"
 #include "platform/ui/Button.h"
+#include "world/activities/oxquiz/WorldVoteManager.h"
 #include "world/npc/NPCManager.h"
-#include "world/oxquiz/WorldVoteManager.h"
 #include "world/scene/WorldManager.h"
 
 namespace brisora {

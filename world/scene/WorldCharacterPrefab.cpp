@@ -1,12 +1,12 @@
 #include "world/scene/WorldCharacterPrefab.h"
 
 #include "platform/rooms/RoomClient.h"
-#include "world/activities/ActivityCharacterPrefab.h"
+#include "world/activities/quiz/QuizCharacterParts.h"
+#include "world/activities/setup/ActivityCharacterPrefab.h"
 #include "world/character/Character.h"
 #include "world/portrait/CharProfileManager.h"
-#include "world/social/SocialCharacterPrefab.h"
-#include "world/quiz/QuizCharacterParts.h"
 #include "world/scene/AvatarTapArea.h"
+#include "world/social/SocialCharacterPrefab.h"
 
 namespace brisora {
 

@@ -1,0 +1,68 @@
+#include <cmath>
+
+#include "OXQuizKit.h"
+#include "world/activities/oxquiz/WorldVoteManager.h"
+
+namespace brisora {
+namespace {
+
+using Step = WorldVoteStep;
+
+class WorldVote : public OXQuizKit {
+ protected:
+  // A new guest in the world through the lobby button `button`.
+  platform::App& World(const char* button) {
+    platform::App& app = ToLobby();
+    EXPECT_TRUE(Tap(app, button, 200)) << Dump(app);
+    EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "World") && Own(app); }, 1200)) << Dump(app);
+    h.Step(2);
+    return app;
+  }
+  static const WorldVoteData& Vote(platform::App& app) {
+    platform::App::Scope s(app);
+    return app.FindObjectOfType<WorldVoteManager>(true)->worldVoteData;
+  }
+  bool RunUntilStep(platform::App& app, Step step, double seconds) {
+    return h.RunUntil([&] { return Vote(app).worldVoteStep == step; }, static_cast<int>(seconds * 60));
+  }
+};
+
+TEST_F(WorldVote, AWorldEnteredOtherwiseHasNoVote) {
+  platform::App& app = World("worldButton");
+  platform::App::Scope s(app);
+  EXPECT_EQ(app.FindObjectOfType<WorldVoteManager>(true), nullptr);
+}
+
+TEST_F(WorldVote, TheMasterOpensTheWaitAndPlaysTenSecondsLaterEveryClientFollowing) {
+  platform::App& a = World("btnDevWorldVote");
+  platform::App& b = World("btnDevWorldVote");
+  ASSERT_TRUE(IsMaster(a));
+  ASSERT_EQ(platform::rooms::RoomClient::Of(b).CurrentRoom()->name(), platform::rooms::RoomClient::Of(a).CurrentRoom()->name());
+  ASSERT_TRUE(RunUntilStep(a, Step::WAIT, 25));
+  const double opened = Vote(a).startWaitTime;
+  EXPECT_LE(std::fmod(opened, WorldVoteManager::kWindow), WorldVoteManager::kOpenWithin + 1.0 / 60);
+  ASSERT_TRUE(RunUntilStep(b, Step::WAIT, 1));
+  ASSERT_TRUE(RunUntilStep(a, Step::PLAY, 12));
+  EXPECT_GE(Vote(a).startWaitTime - opened, 10.0);
+  EXPECT_LT(Vote(a).startWaitTime - opened, 11.1);
+  ASSERT_TRUE(RunUntilStep(b, Step::PLAY, 1));
+  EXPECT_DOUBLE_EQ(Vote(b).startWaitTime, Vote(a).startWaitTime);
+  h.StepSeconds(15);  // PLAY has no way out
+  EXPECT_EQ(Vote(a).worldVoteStep, Step::PLAY);
+}
+
+// B's schedule ran idle while A was the master; as the new master it plays from the record's time.
+TEST_F(WorldVote, ANewMasterTakesTheWaitOverFromTheRecord) {
+  platform::App& a = World("btnDevWorldVote");
+  platform::App& b = World("btnDevWorldVote");
+  ASSERT_TRUE(RunUntilStep(b, Step::WAIT, 25));
+  const double opened = Vote(b).startWaitTime;
+  ASSERT_TRUE(Tap(a, "btnLeaveWorld"));
+  ASSERT_TRUE(h.RunUntil([&] { return IsMaster(b); }, 300));
+  ASSERT_TRUE(RunUntilStep(b, Step::PLAY, 12));
+  EXPECT_GE(Vote(b).startWaitTime - opened, 10.0);
+  EXPECT_LT(Vote(b).startWaitTime - opened, 11.1);
+}
+
+}  // namespace
+}  // namespace brisora

@@ -1,9 +1,0 @@
-#include "world/activities/GardenFlowerStep.h"
-
-#include "platform/core/GameObject.h"
-
-namespace brisora {
-
-void GardenFlowerStep::ActiveStep(bool active) { gameObject()->SetActive(active); }
-
-}  // namespace brisora
