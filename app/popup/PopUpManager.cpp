@@ -39,11 +39,21 @@ void PopUpManager::ShowPopUp(PopUpType t, std::string_view title, std::string_vi
 }
 
 void PopUpManager::ShowPopUp(PopUpType t, std::string_view title, std::string_view contents, Action callBack) {
-  if (PopUp* p = Find(t)) p->ShowPopup(title, contents, std::move(callBack));
+  ShowPopUp(t, platform::Owner(), title, contents, std::move(callBack));
 }
 
 void PopUpManager::ShowPopUp(PopUpType t, std::string_view title, std::string_view contents, ResultAction callBack) {
-  if (PopUp* p = Find(t)) p->ShowPopup(title, contents, std::move(callBack));
+  ShowPopUp(t, platform::Owner(), title, contents, std::move(callBack));
+}
+
+void PopUpManager::ShowPopUp(PopUpType t, platform::Owner owner, std::string_view title, std::string_view contents,
+                             Action callBack) {
+  if (PopUp* p = Find(t)) p->ShowPopup(title, contents, PopUp::OwnedAction(std::move(owner), std::move(callBack)));
+}
+
+void PopUpManager::ShowPopUp(PopUpType t, platform::Owner owner, std::string_view title, std::string_view contents,
+                             ResultAction callBack) {
+  if (PopUp* p = Find(t)) p->ShowPopup(title, contents, PopUp::OwnedResultAction(std::move(owner), std::move(callBack)));
 }
 
 void PopUpManager::ClosePopUp(PopUpType t) {

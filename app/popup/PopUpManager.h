@@ -3,6 +3,9 @@
 // (`popUps`, one object per kind); a request goes to the first popup of the asked type and
 // overwrites what it shows: nothing is queued or stacked. Callers pass texts already translated.
 // The static calls reach the current App's registered manager; without one they do nothing.
+// The popups outlive scenes: an action that touches an object passes that object as its owner, and
+// once the owner is gone the popup's button just closes it. Owner-less actions are for code that
+// touches no object (static calls, the device).
 
 #include <functional>
 #include <string_view>
@@ -12,6 +15,7 @@
 #include "app/popup/PopUpType.h"
 #include "records/online/CallbackResult.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Owner.h"
 #include "platform/core/Weak.h"
 
 namespace brisora {
@@ -29,6 +33,10 @@ class PopUpManager : public platform::Behaviour<PopUpManager> {
   static void ShowPopUp(PopUpType t, std::string_view title, std::string_view contents);
   static void ShowPopUp(PopUpType t, std::string_view title, std::string_view contents, Action callBack);
   static void ShowPopUp(PopUpType t, std::string_view title, std::string_view contents, ResultAction callBack);
+  static void ShowPopUp(PopUpType t, platform::Owner owner, std::string_view title, std::string_view contents,
+                        Action callBack);
+  static void ShowPopUp(PopUpType t, platform::Owner owner, std::string_view title, std::string_view contents,
+                        ResultAction callBack);
   static void ClosePopUp(PopUpType t);
   static bool CheckActivePopUp(PopUpType t);
 

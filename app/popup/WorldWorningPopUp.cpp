@@ -13,10 +13,10 @@ void WorldWorningPopUp::InitPopUp() {
 void WorldWorningPopUp::ActivePopUp(bool b) { gameObject()->SetActive(b); }
 
 void WorldWorningPopUp::ShowPopup(std::string_view title, std::string_view contents) {
-  ShowPopup(title, contents, Action{});
+  ShowPopup(title, contents, OwnedAction{});
 }
 
-void WorldWorningPopUp::ShowPopup(std::string_view title, std::string_view contents, Action action) {
+void WorldWorningPopUp::ShowPopup(std::string_view title, std::string_view contents, OwnedAction action) {
   TraceShow(title, contents);
   PlayPopUpSound();
   PopUpTexts::Set(txtTitle, txtContents, title, contents);
@@ -26,7 +26,7 @@ void WorldWorningPopUp::ShowPopup(std::string_view title, std::string_view conte
 
 void WorldWorningPopUp::OnClickedConfirm() {
   if (callback) {
-    Action run = callback;  // the action may replace `callback`
+    OwnedAction run = callback;  // the action may replace `callback`
     run();
   }
   ActivePopUp(false);

@@ -13,13 +13,13 @@ class WorldWorningPopUp : public platform::Behaviour<WorldWorningPopUp, PopUp> {
  public:
   platform::Weak<platform::ui::Label> txtTitle;     // scene
   platform::Weak<platform::ui::Label> txtContents;  // scene
-  Action callback;
+  OwnedAction callback;
 
   using PopUp::ShowPopup;
   void InitPopUp() override;
   void ActivePopUp(bool b) override;
   void ShowPopup(std::string_view title, std::string_view contents) override;
-  void ShowPopup(std::string_view title, std::string_view contents, Action action) override;
+  void ShowPopup(std::string_view title, std::string_view contents, OwnedAction action) override;
   void OnClickedConfirm() override;
 };
 

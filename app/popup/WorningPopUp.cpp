@@ -13,10 +13,10 @@ void WorningPopUp::InitPopUp() {
 void WorningPopUp::ActivePopUp(bool b) { gameObject()->SetActive(b); }
 
 void WorningPopUp::ShowPopup(std::string_view title, std::string_view contents) {
-  ShowPopup(title, contents, Action{});
+  ShowPopup(title, contents, OwnedAction{});
 }
 
-void WorningPopUp::ShowPopup(std::string_view title, std::string_view contents, Action action) {
+void WorningPopUp::ShowPopup(std::string_view title, std::string_view contents, OwnedAction action) {
   TraceShow(title, contents);
   PlayPopUpSound();
   PopUpTexts::Set(txtTitle, txtContents, title, contents);
@@ -29,7 +29,7 @@ void WorningPopUp::OnClickedConfirm() {
     ActivePopUp(false);
     return;
   }
-  Action run = callback;  // the action may show this popup again and replace `callback`
+  OwnedAction run = callback;  // the action may show this popup again and replace `callback`
   run();
 }
 

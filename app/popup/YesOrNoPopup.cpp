@@ -12,7 +12,7 @@ void YesOrNoPopup::InitPopUp() {
 
 void YesOrNoPopup::ActivePopUp(bool b) { gameObject()->SetActive(b); }
 
-void YesOrNoPopup::ShowPopup(std::string_view title, std::string_view contents, ResultAction action) {
+void YesOrNoPopup::ShowPopup(std::string_view title, std::string_view contents, OwnedResultAction action) {
   TraceShow(title, contents);
   PlayPopUpSound();
   PopUpTexts::Set(txtTitle, txtContents, title, contents);
@@ -26,7 +26,7 @@ void YesOrNoPopup::OnClickedNo() { Answer(CallbackResult::NO); }
 
 void YesOrNoPopup::Answer(CallbackResult result) {
   if (callback) {
-    ResultAction run = callback;  // the action may ask a new question and replace `callback`
+    OwnedResultAction run = callback;  // the action may ask a new question and replace `callback`
     run(result);
   }
   ActivePopUp(false);

@@ -13,12 +13,12 @@ class YesOrNoPopup : public platform::Behaviour<YesOrNoPopup, PopUp> {
  public:
   platform::Weak<platform::ui::Label> txtTitle;     // scene
   platform::Weak<platform::ui::Label> txtContents;  // scene
-  ResultAction callback;
+  OwnedResultAction callback;
 
   using PopUp::ShowPopup;
   void InitPopUp() override;
   void ActivePopUp(bool b) override;
-  void ShowPopup(std::string_view title, std::string_view contents, ResultAction action) override;
+  void ShowPopup(std::string_view title, std::string_view contents, OwnedResultAction action) override;
   void OnClickedYes();
   void OnClickedNo();
 

@@ -107,15 +107,11 @@ void SettingPanel::OnClickedLogInPlayService() {
   if (tryToLoginPlayService) return;
   tryToLoginPlayService = true;
   PlaySettingClick();
-  platform::Weak<SettingPanel> self(this);
-  PopUpManager::ShowPopUp(PopUpType::YES_OR_NO, LanguageManager::TranslateLanguage("popup_play_service_title"),
+  PopUpManager::ShowPopUp(PopUpType::YES_OR_NO, this, LanguageManager::TranslateLanguage("popup_play_service_title"),
                           LanguageManager::TranslateLanguage("popup_play_service_contents"),
-                          PopUpManager::ResultAction([self](CallbackResult answer) {
-                            SettingPanel* panel = self.get();
-                            if (panel && answer == CallbackResult::YES)
-                              panel->StartCoroutine(panel->ProcessReloginBackend());
-                            else if (panel)
-                              panel->tryToLoginPlayService = false;
+                          PopUpManager::ResultAction([this](CallbackResult answer) {
+                            if (answer == CallbackResult::YES) StartCoroutine(ProcessReloginBackend());
+                            else tryToLoginPlayService = false;
                             PopUpManager::ClosePopUp(PopUpType::YES_OR_NO);
                           }));
 }

@@ -1,25 +1,26 @@
 #include "game/startup/GameOverPopup.h"
 
 #include "app/base/LanguageManager.h"
+#include "app/popup/BackKey.h"
 #include "app/popup/PopUpManager.h"
 #include "platform/core/App.h"
-#include "platform/input/Input.h"
 
 namespace brisora {
 
-void GameOverPopup::Update() {
-  if (!platform::input::Input::Of(app()).GetKeyDown(platform::input::Key::Escape)) return;
-  if (isOpen) Close();
+void GameOverPopup::Awake() {
+  BackKey::Of(app()).ClaimBase(this, [this] { OnBackKey(); });
+}
+
+void GameOverPopup::OnBackKey() {
+  // Another question may have taken the popup meanwhile.
+  if (isOpen && PopUpManager::CheckActivePopUp(PopUpType::YES_OR_NO)) Close();
   else OpenPopup();
 }
 
 void GameOverPopup::OpenPopup() {
-  platform::Weak<GameOverPopup> self(this);
-  PopUpManager::ShowPopUp(PopUpType::YES_OR_NO, LanguageManager::TranslateLanguage("popup_quitgame_title"),
+  PopUpManager::ShowPopUp(PopUpType::YES_OR_NO, this, LanguageManager::TranslateLanguage("popup_quitgame_title"),
                           LanguageManager::TranslateLanguage("popup_quitgame_contents"),
-                          PopUpManager::ResultAction([self](CallbackResult r) {
-                            if (GameOverPopup* p = self.get()) p->OnCallback(r);
-                          }));
+                          PopUpManager::ResultAction([this](CallbackResult r) { OnCallback(r); }));
   isOpen = true;
 }
 

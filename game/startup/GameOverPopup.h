@@ -1,6 +1,6 @@
 #pragma once
-// The quit question on the device's back key: Escape opens it, Escape again or "No" closes it,
-// "Yes" quits.
+// The quit question on the device's back key, for presses no screen claims: the back key opens it,
+// again or "No" closes it, "Yes" quits. It counts as open only while its question shows.
 
 #include "records/online/CallbackResult.h"
 #include "platform/core/Behaviour.h"
@@ -11,7 +11,8 @@ class GameOverPopup : public platform::Behaviour<GameOverPopup> {
  public:
   bool isOpen = false;
 
-  void Update() override;
+  void Awake() override;
+  void OnBackKey();
   void OpenPopup();
   void Close();
   void OnCallback(CallbackResult result);

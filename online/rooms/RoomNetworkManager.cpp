@@ -400,15 +400,12 @@ void RoomNetworkManager::OnDisconnected(DisconnectCause cause) {
 
 void RoomNetworkManager::ShowNoNetworkPopup() {
   if (PopUpManager::CheckActivePopUp(PopUpType::WORNING)) return;
-  PopUpManager::ShowPopUp(PopUpType::WORNING, LanguageManager::TranslateLanguage("popup_nop_network_title"),
-                          LanguageManager::TranslateLanguage("popup_nop_network_contents"),
-                          [self = platform::Weak<RoomNetworkManager>(this)] {
-                            if (RoomNetworkManager* m = self.get()) {
-                              m->SetWorldServerIdx("");
-                              if (m->InWorldOrLoading()) m->Load("Lobby");
-                              m->StopJoin();
-                              m->roomType = RoomType::NONE;
-                            }
+  PopUpManager::ShowPopUp(PopUpType::WORNING, this, LanguageManager::TranslateLanguage("popup_nop_network_title"),
+                          LanguageManager::TranslateLanguage("popup_nop_network_contents"), [this] {
+                            SetWorldServerIdx("");
+                            if (InWorldOrLoading()) Load("Lobby");
+                            StopJoin();
+                            roomType = RoomType::NONE;
                             OnlineSounds::Click();
                             PopUpManager::ClosePopUp(PopUpType::WORNING);
                           });

@@ -103,7 +103,7 @@ void HashtagDB::SaveHashtag(const WorldData& world) { WorldRef(world.Hashtag).Se
 
 void HashtagDB::RequestSearchWorldData(std::function<void(CallbackResult, std::shared_ptr<WorldData>)> callback,
                                        const std::string& hashtag) {
-  WorldRef(hashtag).GetValueAsync().ContinueWith([callback](const SnapshotTask& t) {
+  WorldRef(hashtag).GetValueAsync().ContinueWith(this, [callback](const SnapshotTask& t) {
     if (!t.IsCompletedSuccessfully()) return callback(CallbackResult::NON_EXIST, nullptr);
     if (!t.Result().Exists()) return callback(CallbackResult::SUCCESS, nullptr);
     callback(CallbackResult::SUCCESS, std::make_shared<WorldData>(FromJson(t.Result().Value())));

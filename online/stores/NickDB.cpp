@@ -49,7 +49,7 @@ void NickDB::TrySearchNick(const std::string& name, ResultCallback callback) {
     return;
   }
   dbReference.Child(name).GetValueAsync().ContinueWith(
-      [callback](const platform::cloud::Task<platform::cloud::DataSnapshot>& t) {
+      this, [callback](const platform::cloud::Task<platform::cloud::DataSnapshot>& t) {
         if (!t.IsCompletedSuccessfully()) return callback(CallbackResult::FAIL);
         const auto& v = t.Result().Value();
         const bool taken = v.is_string() ? !v.get_ref<const std::string&>().empty() : !v.is_null();
@@ -64,11 +64,11 @@ void NickDB::SaveNick(const std::string& name, ResultCallback callback) {
   }
   platform::cloud::DatabaseReference key = dbReference.Child(name);
   key.RunCompareAndSet(std::nullopt, name).ContinueWith(
-      [key, callback](const platform::cloud::Task<platform::cloud::CompareAndSetResult>& t) {
+      this, [this, key, callback](const platform::cloud::Task<platform::cloud::CompareAndSetResult>& t) {
         if (t.IsCompletedSuccessfully())
           return callback(t.Result().committed ? CallbackResult::SUCCESS : CallbackResult::EXIST);
         // The backend refuses a name another account holds: tell that apart from a failed write.
-        key.GetValueAsync().ContinueWith([callback](const platform::cloud::Task<platform::cloud::DataSnapshot>& r) {
+        key.GetValueAsync().ContinueWith(this, [callback](const platform::cloud::Task<platform::cloud::DataSnapshot>& r) {
           const bool taken = r.IsCompletedSuccessfully() && r.Result().Exists();
           callback(taken ? CallbackResult::EXIST : CallbackResult::FAIL);
         });

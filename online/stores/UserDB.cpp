@@ -9,7 +9,6 @@
 #include "records/online/UserRecordJson.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
-#include "platform/core/Owner.h"
 #include "platform/device/Device.h"
 #include "util/GachaFunction.h"
 
@@ -50,12 +49,11 @@ void UserDB::LoadData() {
 
 // The load waits behind the warning; its button searches again.
 void UserDB::ShowSearchFailed() {
-  auto again = platform::Owned(this, [this] { LoadData(); });
-  PopUpManager::ShowPopUp(PopUpType::WORNING, LanguageManager::TranslateLanguage("popup_user_data_failed_title"),
+  PopUpManager::ShowPopUp(PopUpType::WORNING, this, LanguageManager::TranslateLanguage("popup_user_data_failed_title"),
                           LanguageManager::TranslateLanguage("popup_user_data_failed_contents"),
-                          PopUpManager::Action([again]() mutable {
+                          PopUpManager::Action([this] {
                             PopUpManager::ClosePopUp(PopUpType::WORNING);
-                            again();
+                            LoadData();
                           }));
 }
 

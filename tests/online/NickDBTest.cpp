@@ -91,5 +91,23 @@ TEST_F(Nick, AnEmptyStoredValueCountsAsFree) {
   EXPECT_EQ(r, CallbackResult::NON_EXIST);
 }
 
+// The store goes while its answers are on the way: they are dropped, no asker hears of them and
+// the default-name routine writes nothing into the gone store.
+TEST_F(Nick, AnswersArrivingAfterTheStoreIsGoneAreDropped) {
+  platform::App& app = BootGuest();
+  CallbackResult search, save;
+  Ask(app, [](NickDB& n, auto cb) { n.TrySearchNick("late", cb); }, search);
+  Ask(app, [](NickDB& n, auto cb) { n.SaveNick("late", cb); }, save);
+  {
+    platform::App::Scope s(app);
+    Store(app).StartCreateNewNick();
+    platform::Destroy(&Store(app));
+  }
+  ASSERT_TRUE(RunUntilReal([&] { return Stored(NickAddress(), "late") == "late"; })) << "the write itself went out";
+  h.Step(5);
+  EXPECT_EQ(search, CallbackResult::NONE);
+  EXPECT_EQ(save, CallbackResult::NONE);
+}
+
 }  // namespace
 }  // namespace brisora::test

@@ -39,12 +39,12 @@ namespace brisora::test {
 class RecordingPopUp : public platform::Behaviour<RecordingPopUp, PopUp> {
  public:
   std::vector<std::string> shown;  // "<title>|<contents>"
-  Action action;
+  OwnedAction action;
   void ShowPopup(std::string_view title, std::string_view contents) override {
     shown.push_back(std::string(title) + "|" + std::string(contents));
-    action = nullptr;
+    action = {};
   }
-  void ShowPopup(std::string_view title, std::string_view contents, Action a) override {
+  void ShowPopup(std::string_view title, std::string_view contents, OwnedAction a) override {
     ShowPopup(title, contents);
     action = std::move(a);
   }

@@ -183,7 +183,7 @@ platform::Routine ChatPanel::ProcessCheckChatCor() {
   while (true) {
     timerHeavyChatter_ -= platform::Time::deltaTime();
     if (chatCount_ > kBurstLines) {
-      PopUpManager::ShowPopUp(PopUpType::WORNING, ChatTexts::Text("popup_prevent_spam_title"),
+      PopUpManager::ShowPopUp(PopUpType::WORNING, this, ChatTexts::Text("popup_prevent_spam_title"),
                               ChatTexts::Text("popup_prevent_spam_contents"), [this] {
                                 ChatBan(platform::data::Settings::Instance()).Begin(deviceClock());
                                 PopUpManager::ClosePopUp(PopUpType::WORNING);

@@ -117,12 +117,10 @@ void FriendListPanel::OnClickedJoinBtn() {
 void FriendListPanel::OnClickedRemoveFriend() {
   RoomSounds::Click();
   if (!friendData) return;
-  platform::Weak<FriendListPanel> self(this);
-  PopUpManager::ShowPopUp(PopUpType::YES_OR_NO, LanguageManager::TranslateLanguage("popup_missing_search_word_title"),
-                          ChatTexts::Format("popup_remove_friend", friendData->nick), [self](CallbackResult result) {
+  PopUpManager::ShowPopUp(PopUpType::YES_OR_NO, this, LanguageManager::TranslateLanguage("popup_missing_search_word_title"),
+                          ChatTexts::Format("popup_remove_friend", friendData->nick), [this](CallbackResult result) {
                             RoomSounds::Click();
-                            if (result == CallbackResult::YES)
-                              if (FriendListPanel* row = self.get()) row->RemoveFriend();
+                            if (result == CallbackResult::YES) RemoveFriend();
                             PopUpManager::ClosePopUp(PopUpType::YES_OR_NO);
                           });
 }

@@ -17,9 +17,9 @@ namespace {
 
 std::string Tr(const char* key) { return LanguageManager::TranslateLanguage(key); }
 
-void Warn(PopUpType type, const char* title, const char* text, PopUp::Action action = {}) {
-  if (action) PopUpManager::ShowPopUp(type, Tr(title), Tr(text), std::move(action));
-  else PopUpManager::ShowPopUp(type, Tr(title), Tr(text));
+// `action` runs only while `owner` lives; without either the button just closes the popup.
+void Warn(PopUpType type, const char* title, const char* text, platform::Owner owner = {}, PopUp::Action action = {}) {
+  PopUpManager::ShowPopUp(type, std::move(owner), Tr(title), Tr(text), std::move(action));
 }
 
 }  // namespace
@@ -41,14 +41,15 @@ bool MaskHashtagRoomPanel::CheckName(const std::string& name) {
     return false;
   }
   if (GachaFunction::CheckContainsCurse(name).have) {
-    Warn(PopUpType::WORNING, "popup_prevent_spam_title", "message_inappropriate_text", [field = txt_hashtag] {
-      PopUpManager::ClosePopUp(PopUpType::WORNING);
-      if (auto* f = field.get()) f->set_text({});
-    });
+    Warn(PopUpType::WORNING, "popup_prevent_spam_title", "message_inappropriate_text", txt_hashtag,
+         [field = txt_hashtag] {
+           PopUpManager::ClosePopUp(PopUpType::WORNING);
+           field->set_text({});
+         });
     return false;
   }
   if (GachaFunction::CheckingSpecialText(name)) {
-    Warn(PopUpType::WORNING, "popup_prevent_spam_title", "popup_ban_special_character_contents",
+    Warn(PopUpType::WORNING, "popup_prevent_spam_title", "popup_ban_special_character_contents", {},
          [] { PopUpManager::ClosePopUp(PopUpType::WORNING); });
     return false;
   }

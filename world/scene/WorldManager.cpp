@@ -6,6 +6,7 @@
 #include "app/ads/AdManager.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/base/LanguageManager.h"
+#include "app/popup/BackKey.h"
 #include "app/popup/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "online/backend/BackendDatabaseManager.h"
@@ -20,7 +21,6 @@
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/Settings.h"
-#include "platform/input/Input.h"
 #include "platform/rooms/NetworkView.h"
 #include "util/GachaFunction.h"
 #include "world/activities/core/ApprochInteractManager.h"
@@ -80,6 +80,8 @@ void WorldManager::Awake() {
   platform::App::Current().services().ClaimSingleton(this);
   FindManagers();
   ListenToRoom();
+  // The world takes the back key from the quit question while it is up.
+  BackKey::Of(app()).Claim(this, [this] { AskGoBack(); }, BackKey::Repeat::WhileHeld);
 }
 
 void WorldManager::OnDestroy() { platform::App::Current().services().ReleaseSingleton(this); }
@@ -261,17 +263,11 @@ void WorldManager::OnRoomHeart() {
   if (HashtagDB* hashtags = Hashtags()) hashtags->SetCurWorldHeart(user->worldData->Hashtag, user->worldData->Heart);
 }
 
-void WorldManager::Update() {
-  if (!platform::input::Input::Current().GetKey(platform::input::Key::Escape)) return;
-  AskGoBack();
-}
-
 void WorldManager::AskGoBack() {
-  platform::Weak<WorldManager> self(this);
-  PopUpManager::ShowPopUp(PopUpType::YES_OR_NO, LanguageManager::TranslateLanguage("word_go_back"),
+  PopUpManager::ShowPopUp(PopUpType::YES_OR_NO, this, LanguageManager::TranslateLanguage("word_go_back"),
                           LanguageManager::TranslateLanguage("popup_quit_customizing_title"),
-                          [self](CallbackResult result) {
-                            if (result == CallbackResult::YES && self) self->OnClickedLeaveWorld();
+                          [this](CallbackResult result) {
+                            if (result == CallbackResult::YES) OnClickedLeaveWorld();
                             PopUpManager::ClosePopUp(PopUpType::YES_OR_NO);
                           });
 }

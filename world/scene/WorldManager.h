@@ -93,7 +93,6 @@ class WorldManager : public platform::Behaviour<WorldManager> {
 
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:

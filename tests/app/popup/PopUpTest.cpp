@@ -178,6 +178,33 @@ TEST_F(PopUpTest, WarningShownAgainWithoutActionOnlyCloses) {
   EXPECT_FALSE(PopUpManager::CheckActivePopUp(PopUpType::WORNING));
 }
 
+// An action whose owner is destroyed before the tap never runs: the button just closes the popup.
+TEST_F(PopUpTest, ActionOfAGoneOwnerIsDroppedAndTheButtonOnlyCloses) {
+  struct Case {
+    PopUpType type;
+    const char* button;
+  };
+  for (const Case c : {Case{PopUpType::WORNING, "WorningPopUp/Window/btnConfirm"},
+                       Case{PopUpType::WORLD_WORNING, "WorldWorningPopUp/Window/btnConfirm"},
+                       Case{PopUpType::YES_OR_NO, "YesOrNoPopup/Window/btnYes"}}) {
+    for (const bool ownerGone : {false, true}) {
+      GameObject* owner = GameObject::Create("Asker");
+      int runs = 0;
+      if (c.type == PopUpType::YES_OR_NO)
+        PopUpManager::ShowPopUp(c.type, owner, "t", "c", [&](CallbackResult) { ++runs; });
+      else
+        PopUpManager::ShowPopUp(c.type, owner, "t", "c", [&] { ++runs; });
+      if (ownerGone) platform::Destroy(owner);
+      h.Step();
+      Tap(c.button);
+      EXPECT_EQ(runs, ownerGone ? 0 : 1) << c.button << ownerGone;
+      if (ownerGone) EXPECT_FALSE(PopUpManager::CheckActivePopUp(c.type)) << c.button;
+      PopUpManager::ClosePopUp(c.type);
+      if (!ownerGone) platform::Destroy(owner);
+    }
+  }
+}
+
 TEST_F(PopUpTest, NoNetworkNoticeStaysUntilClosedAndSwallowsTaps) {
   PopUpManager::ShowPopUp(PopUpType::NON_NETWORK_WORNING, "No network", "Check your connection");
   h.StepSeconds(5);

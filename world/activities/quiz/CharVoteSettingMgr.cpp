@@ -84,10 +84,8 @@ void CharVoteSettingMgr::OnClickdCompleteSettingBtn() {
   const std::string topic = input ? input->text() : std::string();
   if (topic.empty()) return QuizTexts::Warn(PopUpType::WORLD_WORNING, kTitle, "popup_create_popular_vote_question");
   if (GachaFunction::CheckContainsCurse(topic).have)
-    return QuizTexts::Warn(PopUpType::WORNING, kTitle, "message_inappropriate_text",
-                           [in = platform::Weak<platform::ui::InputField>(input)] {
-                             if (platform::ui::InputField* i = in.get()) i->set_text("");
-                           });
+    return QuizTexts::Warn(PopUpType::WORNING, input, kTitle, "message_inappropriate_text",
+                           [in = platform::Weak<platform::ui::InputField>(input)] { in->set_text(""); });
   if (curCandidateCharList.size() < 2)
     return QuizTexts::Warn(PopUpType::WORLD_WORNING, kTitle, "popup_missing_nominee_popular_vote_contents");
   CharacterVoteFunctionData record;

@@ -17,10 +17,8 @@ namespace {
 constexpr const char* kTitle = "popup_missing_answer_multiple_choice_title";
 
 void WarnCurse(platform::ui::InputField* input) {
-  QuizTexts::Warn(PopUpType::WORNING, "popup_prevent_spam_title", "message_inappropriate_text",
-                  [in = platform::Weak<platform::ui::InputField>(input)] {
-                    if (platform::ui::InputField* i = in.get()) i->set_text("");
-                  });
+  QuizTexts::Warn(PopUpType::WORNING, input, "popup_prevent_spam_title", "message_inappropriate_text",
+                  [in = platform::Weak<platform::ui::InputField>(input)] { in->set_text(""); });
 }
 }  // namespace
 

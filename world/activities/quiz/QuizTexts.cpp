@@ -19,9 +19,14 @@ std::string QuizTexts::Format(std::string_view key, std::initializer_list<std::s
   return text;
 }
 
-void QuizTexts::Warn(PopUpType type, std::string_view titleKey, std::string_view contentKey,
+void QuizTexts::Warn(PopUpType type, std::string_view titleKey, std::string_view contentKey) {
+  Warn(type, platform::Owner(), titleKey, contentKey, {});
+}
+
+void QuizTexts::Warn(PopUpType type, platform::Owner owner, std::string_view titleKey, std::string_view contentKey,
                      std::function<void()> then) {
-  PopUpManager::ShowPopUp(type, Text(titleKey), Text(contentKey), PopUpManager::Action{[type, then = std::move(then)] {
+  PopUpManager::ShowPopUp(type, std::move(owner), Text(titleKey), Text(contentKey),
+                          PopUpManager::Action{[type, then = std::move(then)] {
                             PopUpManager::ClosePopUp(type);
                             if (then) then();
                           }});

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/popup/PopUpType.h"
+#include "platform/core/Owner.h"
 
 namespace brisora {
 
@@ -15,9 +16,11 @@ class QuizTexts {
  public:
   static std::string Text(std::string_view key);
   static std::string Format(std::string_view key, std::initializer_list<std::string_view> args);
-  // A popup of `type` with two keys; its button closes it and then runs `then` (may be empty).
-  static void Warn(PopUpType type, std::string_view titleKey, std::string_view contentKey,
-                   std::function<void()> then = {});
+  // A popup of `type` with two keys; its button closes it and then runs `then`, while `owner`
+  // lives (else the button only closes it).
+  static void Warn(PopUpType type, std::string_view titleKey, std::string_view contentKey);
+  static void Warn(PopUpType type, platform::Owner owner, std::string_view titleKey, std::string_view contentKey,
+                   std::function<void()> then);
   static void Toast(std::string_view key);
   static void Click();
 };

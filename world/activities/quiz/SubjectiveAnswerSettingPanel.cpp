@@ -23,9 +23,8 @@ std::string TextOf(const platform::Weak<platform::ui::InputField>& input) {
 // The filtered-word popup; its button empties `input`.
 bool Cursed(const platform::Weak<platform::ui::InputField>& input) {
   if (!GachaFunction::CheckContainsCurse(TextOf(input)).have) return false;
-  QuizTexts::Warn(PopUpType::WORLD_WORNING, "popup_prevent_spam_title", "message_inappropriate_text", [input] {
-    if (platform::ui::InputField* i = input.get()) i->set_text("");
-  });
+  QuizTexts::Warn(PopUpType::WORLD_WORNING, input, "popup_prevent_spam_title", "message_inappropriate_text",
+                  [input] { input->set_text(""); });
   return true;
 }
 }  // namespace
