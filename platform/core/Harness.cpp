@@ -1,10 +1,12 @@
 #include "platform/core/Harness.h"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -67,11 +69,22 @@ void Harness::Step(int frames) {
 void Harness::StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / dt_ - 1e-9))); }
 
 bool Harness::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  using Wall = std::chrono::steady_clock;
+  const Wall::time_point giveUp = Wall::now() + std::chrono::duration_cast<Wall::duration>(
+                                                    std::chrono::duration<double>(wallBudget_));
   for (int f = 0; f < maxFrames; ++f) {
     if (done()) return true;
     Step(1);
   }
-  return done();
+  const auto frame = std::chrono::duration_cast<Wall::duration>(std::chrono::duration<double>(dt_));
+  Wall::time_point next = Wall::now();
+  while (!done()) {
+    if (Wall::now() >= giveUp) return false;
+    next += frame;
+    std::this_thread::sleep_until(next);
+    Step(1);
+  }
+  return true;
 }
 
 }  // namespace platform

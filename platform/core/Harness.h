@@ -29,8 +29,13 @@ class Harness {
 
   void Step(int frames = 1);
   void StepSeconds(double seconds);
-  // Steps until `done` holds; false when `maxFrames` passed first.
+  // Steps until `done` holds; false only once both `maxFrames` frames and the wall budget have
+  // passed. Frames run flat out within `maxFrames`, then paced to the wall clock (one frame of dt
+  // per dt of real time), so a loaded machine's worker threads get time to answer while game time
+  // moves as it would in a running game.
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
+  // The real time a RunUntil waits at least before it gives up (30 s unless set).
+  void set_wallBudget(double seconds) { wallBudget_ = seconds; }
 
   double dt() const { return dt_; }
   // The time stepped so far (frames x dt): a clock for servers that follow the test's game time.
@@ -43,6 +48,7 @@ class Harness {
 
  private:
   double dt_;
+  double wallBudget_ = 30;
   int64_t frames_ = 0;
   std::vector<std::unique_ptr<App>> apps_;
   std::vector<std::filesystem::path> tempDirs_;

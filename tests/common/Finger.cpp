@@ -56,13 +56,13 @@ std::string Finger::Unreachable(platform::GameObject& go) {
 
 ::testing::AssertionResult Finger::Tap(std::string_view nameOrPath, int maxFrames) {
   std::string why;
-  for (int frame = 0;; ++frame) {
-    platform::GameObject* go = app_.Find(nameOrPath);
+  platform::GameObject* go = nullptr;
+  harness_.RunUntil([&] {
+    go = app_.Find(nameOrPath);
     why = go ? Unreachable(*go) : "no active '" + std::string(nameOrPath) + "'";
-    if (why.empty()) return Tap(go);
-    if (frame >= maxFrames) break;
-    harness_.Step();
-  }
+    return why.empty();
+  }, maxFrames);
+  if (why.empty()) return Tap(go);
   return ::testing::AssertionFailure() << why << " after " << maxFrames << " frames";
 }
 

@@ -26,9 +26,10 @@ class Finger {
   void Tap(platform::Vector2 screen);
   // Taps the centre of `go`, which must be active and reachable now.
   [[nodiscard]] ::testing::AssertionResult Tap(platform::GameObject* go);
-  // Waits up to `maxFrames` for an active, reachable object of that name or path, then taps it.
+  // Waits (as Harness::RunUntil: `maxFrames` and the harness's wall budget) for an active,
+  // reachable object of that name or path, then taps it.
   [[nodiscard]] ::testing::AssertionResult Tap(std::string_view nameOrPath, int maxFrames = kWaitFrames);
-  // Steps until an active object of that name or path exists; null when `maxFrames` passed first.
+  // Steps until an active object of that name or path exists; null when the wait gave up.
   platform::GameObject* WaitFor(std::string_view nameOrPath, int maxFrames = kWaitFrames);
 
  private:

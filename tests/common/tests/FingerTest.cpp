@@ -75,6 +75,7 @@ TEST_F(FingerTest, TapByNameWaitsForTheObjectUpToTheFrameLimit) {
     g->SetActive(true);
   }(late));
 
+  h.set_wallBudget(0);  // the frame limit alone
   const ::testing::AssertionResult early = finger.Tap("btnLate", 10);
   EXPECT_FALSE(early);
   EXPECT_STREQ(early.message(), "no active 'btnLate' after 10 frames");

@@ -2,7 +2,7 @@
 
 #include "platform/cloud/DatabaseReference.h"
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -179,15 +179,17 @@ TEST_F(DatabaseReferenceTest, WritesPastTheLimitsAreRefusedWithAClearError) {
 TEST_F(DatabaseReferenceTest, UpdatesAndReadsOfManyChildrenTakeLinearTime) {
   // Sixteen times the children may cost about sixteen times as long (48 leaves room for noise),
   // not the hundred times and more of the pairwise path checks and ordered inserts there were
-  // (8000 took seconds); a ratio holds in fast and in sanitizer builds alike.
+  // (8000 took seconds); a ratio holds in fast and in sanitizer builds alike. The process's CPU
+  // time (the backend's thread included), which a loaded machine does not stretch as it does wall time.
+  auto cpuNow = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
   auto seconds = [&](int children) {
     OrderedJson update = OrderedJson::object();
     const std::string list = "friends" + std::to_string(children);
     for (int i = 0; i < children; ++i) platform::data::JsonAppendNew(update, list + "/f" + std::to_string(i), i);
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = cpuNow();
     EXPECT_TRUE(Do(Mine("").UpdateChildrenAsync(update)).IsCompletedSuccessfully());
     const auto& read = Do(Mine(list).GetValueAsync());
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double s = cpuNow() - t0;
     EXPECT_EQ(read.Result().ChildrenCount(), static_cast<size_t>(children));
     return s;
   };

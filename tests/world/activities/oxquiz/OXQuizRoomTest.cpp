@@ -59,7 +59,8 @@ TEST_F(OXQuizRoom, TwoParticipantsLeavingAtOnceBothLeaveAndNobodyElseIsDropped) 
       << Participants(a).size() << " " << Participants(d).size();
   // The record settles: no client keeps rewriting it.
   const std::string settled = Held(a);
-  EXPECT_FALSE(h.RunUntil([&] { return Held(a) != settled; }, 60)) << Held(a);
+  h.Step(60);
+  EXPECT_EQ(Held(a), settled);
   EXPECT_EQ(Sorted(Participants(a)), stay);
   EXPECT_FALSE(Focused(a, Uid(d)));
   EXPECT_TRUE(Focused(a, Uid(a)));
