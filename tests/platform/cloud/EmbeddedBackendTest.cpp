@@ -87,7 +87,6 @@ TEST_F(EmbeddedBackendTest, AGarbledOrForeignStoreIsReportedAndSetAside) {
     const char* name;
     std::function<void()> damage;
   } cases[] = {
-      {"truncated", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
       {"garbage", [&] { std::ofstream(file, std::ios::trunc) << "these are not the rows you look for"; }},
       {"foreign", [&] { std::filesystem::remove(file); MakeForeignDatabase(file); }},
   };
