@@ -58,16 +58,8 @@ TEST_F(StoreSalvageTest, TheSameUserSignsInWithTheRowsOfEveryPageThatReads) {
     std::filesystem::remove_all(playerDir / "cloud");
     Start();
     for (int i = 0; i < 7; ++i) h.RemoveApp(AddPlayer());  // other accounts in the store
-    App& before = AddApp(playerDir);
-    std::string uid;
-    {
-      App::Scope s(before);
-      uid = Await(Auth::GetInstance().SignInAnonymouslyAsync()).Result().userId;
-      OrderedJson rows = OrderedJson::object();
-      for (int i = 0; i < kRows; ++i) rows["r" + std::to_string(i)] = std::string(100, 'x');
-      ASSERT_TRUE(Await(Ref(before, InstanceRole::User, "users/" + uid).SetValueAsync(rows)).IsCompletedSuccessfully());
-    }
-    h.RemoveApp(before);
+    const std::string uid = GuestWithRecord(playerDir, kRows);
+    ASSERT_FALSE(uid.empty());
     backend.reset();
     const int64_t present = Count(file, "SELECT (SELECT count(*) FROM instances)+(SELECT count(*) FROM nodes)+"
                                         "(SELECT count(*) FROM accounts)+(SELECT count(*) FROM sessions)+"
