@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   platform::ui::ScriptRunner* script = nullptr;
   if (!options->script.empty()) {
     script = &platform::ui::ScriptRunner::Of(app);
-    if (auto s = script->LoadText(scriptText); !s.ok()) return Fail("script " + options->script + ": " + s.error(), 2);
+    if (auto s = script->LoadText(scriptText); !s.ok()) return Fail("script " + options->script.string() + ": " + s.error(), 2);
     script->SetNetworkHook([&app](bool online) {
       platform::device::SimDevice::Of(app).SetReachability(online ? platform::device::Reachability::ViaLAN
                                                                   : platform::device::Reachability::NotReachable);
