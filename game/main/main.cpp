@@ -1,6 +1,8 @@
 // brisora: the game's entry point.
 
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/SimDevice.h"
 #include "platform/net/RemoteServices.h"
+#include "platform/net/ServerAddress.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScriptRunner.h"
@@ -24,6 +27,32 @@ namespace {
 int Fail(const std::string& message, int code) {
   std::fprintf(stderr, "brisora: %s\n", message.c_str());
   return code;
+}
+
+constexpr int kMaxSide = 8192;                    // --size, on either side
+constexpr std::streamsize kMaxScriptBytes = 1 << 20;
+
+// Why the options cannot run, or nothing.
+std::optional<std::string> CheckBounds(const platform::CommandLine& options) {
+  if (options.width > kMaxSide || options.height > kMaxSide)
+    return "--size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+           ": at most " + std::to_string(kMaxSide) + " on a side";
+  if (!options.server.empty())
+    if (auto a = platform::net::ServerAddress::Parse(options.server); !a.ok()) return "--server: " + a.error();
+  return std::nullopt;
+}
+
+// The text of a script file, read up to kMaxScriptBytes (a device or a huge file is refused).
+platform::data::Result<std::string> ReadScript(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return platform::data::Error{"script " + file + ": cannot be read"};
+  std::string text(static_cast<size_t>(kMaxScriptBytes) + 1, '\0');
+  in.read(text.data(), kMaxScriptBytes + 1);
+  if (in.bad()) return platform::data::Error{"script " + file + ": cannot be read"};
+  if (in.gcount() > kMaxScriptBytes)
+    return platform::data::Error{"script " + file + ": longer than " + std::to_string(kMaxScriptBytes) + " bytes"};
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 platform::AppConfig ConfigFrom(const platform::CommandLine& options) {
@@ -52,6 +81,13 @@ int main(int argc, char** argv) {
   if (!options->language.empty() &&
       platform::device::DeviceLanguage::Parse(options->language) == platform::device::DeviceLanguage::kUnknown)
     return Fail("--lang: unknown language '" + options->language + "' (a language code such as en_US or ko_KR)", 2);
+  if (auto bad = CheckBounds(*options)) return Fail(*bad, 2);
+  std::string scriptText;
+  if (!options->script.empty()) {
+    auto text = ReadScript(options->script);
+    if (!text.ok()) return Fail(text.error(), 2);
+    scriptText = std::move(*text);
+  }
 
   platform::App app(ConfigFrom(*options));
   platform::App::Scope scope(app);
@@ -76,7 +112,7 @@ int main(int argc, char** argv) {
   platform::ui::ScriptRunner* script = nullptr;
   if (!options->script.empty()) {
     script = &platform::ui::ScriptRunner::Of(app);
-    if (auto s = script->Load(options->script); !s.ok()) return Fail(s.error(), 2);
+    if (auto s = script->LoadText(scriptText); !s.ok()) return Fail("script " + options->script.string() + ": " + s.error(), 2);
     script->SetNetworkHook([&app](bool online) {
       platform::device::SimDevice::Of(app).SetReachability(online ? platform::device::Reachability::ViaLAN
                                                                   : platform::device::Reachability::NotReachable);

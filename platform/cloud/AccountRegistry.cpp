@@ -84,6 +84,13 @@ std::optional<Account> AccountRegistry::Validate(std::string_view uid, std::stri
   return a->second;
 }
 
+bool AccountRegistry::HasSessionOf(std::string_view uid) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [secret, owner] : sessions_)
+    if (owner == uid) return true;
+  return false;
+}
+
 bool AccountRegistry::ActsFor(std::string_view uid, std::string_view owner) const {
   if (uid.empty()) return false;
   if (uid == owner) return true;

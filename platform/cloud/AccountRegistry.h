@@ -36,6 +36,8 @@ class AccountRegistry {
   std::optional<Account> FindByGamesId(std::string_view gamesId) const;
   // The account of a stored session; none when the session is unknown or belongs to another uid.
   std::optional<Account> Validate(std::string_view uid, std::string_view secret) const;
+  // True when a stored session belongs to `uid`.
+  bool HasSessionOf(std::string_view uid) const;
   // True when `uid` is `owner` or the account that took guest `owner` over.
   bool ActsFor(std::string_view uid, std::string_view owner) const;
 

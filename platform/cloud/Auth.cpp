@@ -86,6 +86,7 @@ void Auth::Restore() {
   const KeptSession kept = ReadKeptSession(*text);
   if (cloud->backend().checksSessionsRemotely()) return RestoreThenCheck(kept.uid, kept.secret, kept.anonymous, kept.damaged);
   auto account = cloud->backend().ValidateSession(kept.uid, kept.secret);
+  if (!account && kept.damaged && !kept.uid.empty()) return Resume(kept.uid, kept.anonymous);
   if (!account) return Refuse(kept.uid, kept.damaged);
   if (kept.damaged) Recover(kept.uid, kept.secret, account->anonymous);
   user_ = UserInfo{account->uid, account->anonymous};
@@ -102,6 +103,30 @@ void Auth::Refuse(const std::string& uid, bool damaged) {
 void Auth::Recover(const std::string& uid, const std::string& secret, bool anonymous) {
   Log::Warning("sign-in: the stored session was damaged; user " + uid + " recovered" + SetAside(true));
   Remember(uid, secret, anonymous);
+}
+
+// A damaged file kept the user id but not its secret: the backend in this process still holds the
+// user's session and gives the player a new secret; the user is current at once, as it was.
+void Auth::Resume(const std::string& uid, bool anonymous) {
+  user_ = UserInfo{uid, anonymous};
+  Operation op;
+  op.kind = OpKind::ResumeSession;
+  op.text = uid;
+  op.session = Cloud::Of(app_)->context()->session();
+  op.answer = [self = std::weak_ptr<Auth*>(self_), generation = generation_, uid](Outcome o) {
+    auto alive = self.lock();
+    Auth* auth = alive ? *alive : nullptr;
+    if (!auth || generation != auth->generation_) return;
+    if (!o.ok()) {
+      auth->Refuse(uid, true);
+      auth->SignOut();
+      return;
+    }
+    auth->user_->isAnonymous = o.anonymous;
+    auth->secret_ = o.secret;
+    auth->Recover(uid, o.secret, o.anonymous);
+  };
+  Cloud::Of(app_)->backend().Submit(std::move(op));
 }
 
 // A server's answer takes a round trip: the kept user is current at once and the check follows.

@@ -5,7 +5,9 @@
 // sign-out. The signed-in user is kept in <dataDir>/cloud/session.json and restored when the App
 // next creates its Auth (CurrentUser() is set at once; a remote backend checks it afterwards, off
 // the App's loop: an answer that the session is unknown signs out, no answer keeps it). A damaged
-// file still restores the user when its id and secret read; a file that
+// file still restores the user when its id and secret read, and with the embedded backend also
+// when only the id reads and the backend holds a session of that user (who then gets a new
+// secret); a file that
 // cannot restore one is never deleted but kept aside (session.json.corrupt-<time>, or .invalid-
 // when the backend no longer knows the session), and the log names its user id. Completions arrive
 // on the App's loop. Tokens and session secrets are never logged.
@@ -71,6 +73,7 @@ class Auth : public platform::Service {
   void RestoreThenCheck(const std::string& uid, const std::string& secret, bool anonymous, bool damaged);
   void OnSessionChecked(const std::string& uid, bool damaged, const Outcome& o);
   void Refuse(const std::string& uid, bool damaged);
+  void Resume(const std::string& uid, bool anonymous);
   void Recover(const std::string& uid, const std::string& secret, bool anonymous);
   void Remember(const std::string& uid, const std::string& secret, bool anonymous);
   void Forget();

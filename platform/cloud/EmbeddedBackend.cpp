@@ -5,6 +5,7 @@
 #include <future>
 
 
+#include "platform/cloud/StoreSalvage.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Log.h"
 #include "platform/data/AtomicFile.h"
@@ -97,7 +98,10 @@ Status EmbeddedBackend::OpenStore() {
   auto store = BackendStore::Open(file, options_.fullSync, damaged);
   if (!store.ok()) {
     if (!damaged) return Error{"backend store: " + store.error()};
-    return StartFresh(store.error(), nullptr);  // not ours, or unreadable from its first page
+    // Not ours, or unreadable from its first page: what its pages still hold.
+    std::string pages;
+    const BackendStore::Salvaged rows = StoreSalvage::FromPages(file, pages);
+    return StartFresh(store.error() + "; " + pages, &rows);
   }
   store_ = std::move(*store);
   std::string problem = store_->damage().empty() ? std::string() : file.string() + ": " + store_->damage();
@@ -107,7 +111,10 @@ Status EmbeddedBackend::OpenStore() {
     if (loaded.ok()) return {};
     problem = file.string() + ": " + loaded.error();
   }
-  const BackendStore::Salvaged rows = store_->Salvage();
+  BackendStore::Salvaged rows = store_->Salvage();
+  std::string pages;
+  StoreSalvage::Merge(rows, StoreSalvage::FromPages(file, pages));
+  problem += "; " + pages;
   engine_.reset();
   store_.reset();
   return StartFresh(problem, &rows);
@@ -137,7 +144,8 @@ Status EmbeddedBackend::StartFresh(const std::string& problem, const BackendStor
       if (t.cut) report_.cutTables.push_back(t.name);
     }
     if (auto st = store_->Restore(*rows); !st.ok()) return Error{"backend store: salvage failed: " + st.error()};
-    carried = std::to_string(report_.salvagedRows) + " readable rows carried over to a fresh store";
+    carried = std::to_string(report_.salvagedRows) + " readable rows carried over to a fresh store (" +
+              StoreSalvage::Counts(*rows) + ")";
   }
   engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
   if (auto st = LoadState(); !st.ok()) return Error{"backend store: " + st.error()};
@@ -407,7 +415,8 @@ void EmbeddedBackend::Execute(Operation& op, Done& done) {
     case OpKind::SignInAnonymous:
     case OpKind::SignInGames:
     case OpKind::SignOut:
-    case OpKind::BindSession: ExecuteAuth(op, done); return;
+    case OpKind::BindSession:
+    case OpKind::ResumeSession: ExecuteAuth(op, done); return;
     case OpKind::CheckSession:
       if (!ValidateSession(op.text, op.secret)) done.outcome = Outcome::Failure(ErrorCode::PermissionDenied, "unknown session");
       return;
@@ -519,6 +528,10 @@ void EmbeddedBackend::ExecuteAuth(Operation& op, Done& done) {
     }
     return;
   }
+  if (op.kind == OpKind::ResumeSession) {
+    ResumeSession(s, op.text, done.outcome);
+    return;
+  }
   if (op.kind == OpKind::SignOut) {
     s.lastGuest = current && current->anonymous ? current->uid : std::string();
     EndSession(s);
@@ -533,6 +546,17 @@ void EmbeddedBackend::ExecuteAuth(Operation& op, Done& done) {
     StartSession(s, current && current->anonymous ? *current : NewAccount(true, {}), done.outcome);
   else
     SignInGames(s, current, op.text, done.outcome);
+}
+
+// The session file of a player of this process lost its secret: the store still knows the user
+// signed in here, so the player goes on as that user with a new secret.
+void EmbeddedBackend::ResumeSession(SessionLink& s, const std::string& uid, Outcome& out) {
+  const auto account = accounts_.Find(uid);
+  if (!account || !account->supersededBy.empty() || !accounts_.HasSessionOf(uid)) {
+    out = Outcome::Failure(ErrorCode::PermissionDenied, "no stored session of this user");
+    return;
+  }
+  StartSession(s, *account, out);
 }
 
 void EmbeddedBackend::SignInGames(SessionLink& s, const std::optional<Account>& current,

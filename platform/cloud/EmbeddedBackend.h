@@ -148,6 +148,7 @@ class EmbeddedBackend : public Backend {
   // `keepOld`: the session signed in before stays valid (an account link).
   void StartSession(SessionLink& s, const Account& account, Outcome& out, bool keepOld = false);
   void EndSession(SessionLink& s);
+  void ResumeSession(SessionLink& s, const std::string& uid, Outcome& out);
   Account NewAccount(bool anonymous, std::string gamesId);
 
   BackendOptions options_;

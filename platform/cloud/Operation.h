@@ -25,6 +25,7 @@ enum class OpKind {
   Read, Set, SetRaw, Update, CompareAndSet, Increment,           // database
   AddListener, RemoveListener, ListenerError, CloseSession,      // listeners and sessions
   SignInAnonymous, SignInGames, SignOut, BindSession, CheckSession,  // sign-in
+  ResumeSession,  // embedded only: a new secret for a user whose stored session is kept (text: uid)
   RoomTicket,                                                     // brisora-server: text token
   PutObject, ObjectUrl,                                           // file storage
   Seed,                                                           // operator data

@@ -1,8 +1,8 @@
 #pragma once
 // The backend's loopback HTTP server (127.0.0.1): GET /time answers the date text of the
 // backend clock, GET /storage/<object path> the bytes of a file storage object (404 when absent).
-// Each connection gets a worker of its own (up to kMaxConnections at once), and a client that
-// stays silent for kClientTimeout is dropped, so slow clients cannot hold the others up.
+// Served by LoopbackHttp: every request has a deadline of its own, so slow clients cannot hold
+// the others up.
 
 #include <chrono>
 #include <functional>
@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/cloud/BackendHooks.h"
+#include "platform/cloud/LoopbackHttp.h"
 #include "platform/data/Bytes.h"
 #include "platform/data/Result.h"
 
@@ -20,9 +21,6 @@ namespace platform::cloud {
 
 class WebServer {
  public:
-  static constexpr size_t kMaxConnections = 16;
-  static constexpr std::chrono::milliseconds kClientTimeout{500};
-
   using TimeSource = std::function<HttpAnswer()>;
   using ObjectSource = std::function<std::optional<platform::data::Bytes>(std::string_view path)>;
 
@@ -41,8 +39,8 @@ class WebServer {
 
  private:
   struct Impl;
+  static LoopbackHttp::Answer Route(const TimeSource& time, const ObjectSource& objects, std::string_view path);
   std::unique_ptr<Impl> impl_;
-  std::thread thread_;
   int port_ = 0;
 };
 

@@ -129,6 +129,57 @@ Status Settings::Save() {
   return st;
 }
 
+// Every entry of the right type, in file order, up to kMaxKeys keys; the rest is logged.
+void Settings::LoadGroups(const Json& root) {
+  size_t skipped = 0, dropped = 0;
+  auto take = [&](const std::string& key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) it->second = std::move(value);
+    else if (values_.size() < kMaxKeys) values_.emplace(key, std::move(value));
+    else ++dropped;
+  };
+  if (auto it = root.find("int"); it != root.end())
+    for (const auto& [k, v] : it->items()) {
+      if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX)
+        take(k, Value(std::in_place_type<int>, static_cast<int>(v.get<int64_t>())));
+      else
+        ++skipped;
+    }
+  if (auto it = root.find("float"); it != root.end())
+    for (const auto& [k, v] : it->items()) {
+      float f = 0;
+      if (JsonField::ReadValue(v, f))  // a number beyond the float range is the wrong type too
+        take(k, Value(std::in_place_type<float>, f));
+      else
+        ++skipped;
+    }
+  if (auto it = root.find("string"); it != root.end())
+    for (const auto& [k, v] : it->items()) {
+      if (v.is_string())
+        take(k, Value(std::in_place_type<std::string>, v.get<std::string>()));
+      else
+        ++skipped;
+    }
+  if (skipped > 0)
+    platform::Log::Warning("settings: " + std::to_string(skipped) + " entries of " +
+                           file_.string() + " had the wrong type and were dropped");
+  if (dropped > 0)
+    platform::Log::Error("settings: " + file_.string() + " holds more than " + std::to_string(kMaxKeys) +
+                         " keys; the first " + std::to_string(values_.size()) + " are kept, " +
+                         std::to_string(dropped) + " dropped");
+}
+
+// A file over the key limit loses keys at the next save: the whole of it is kept beside first.
+void Settings::KeepCopyOfOverfullFile(size_t keys) {
+  auto copy = file_;
+  copy += ".overfull-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::error_code ec;
+  std::filesystem::copy_file(file_, copy, std::filesystem::copy_options::overwrite_existing, ec);
+  platform::Log::Warning("settings: " + file_.string() + " holds " + std::to_string(keys) + " keys" +
+                         (ec ? "; no copy could be kept (" + ec.message() + ")"
+                             : "; the whole file is kept as " + copy.string()));
+}
+
 void Settings::Load() {
   values_.clear();
   dirty_ = false;
@@ -160,36 +211,11 @@ void Settings::Load() {
       if (!it->is_object()) problem = std::string("the group '") + group + "' is not an object";
       else keys += it->size();
     }
-    if (problem.empty() && keys > kMaxKeys) problem = "the file holds more than " + std::to_string(kMaxKeys) + " keys";
+    if (problem.empty() && keys > kMaxKeys) KeepCopyOfOverfullFile(keys);
   }
 
   if (problem.empty()) {
-    int skipped = 0;
-    if (auto it = root.find("int"); it != root.end())
-      for (const auto& [k, v] : it->items()) {
-        if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX)
-          values_[k] = Value(std::in_place_type<int>, static_cast<int>(v.get<int64_t>()));
-        else
-          ++skipped;
-      }
-    if (auto it = root.find("float"); it != root.end())
-      for (const auto& [k, v] : it->items()) {
-        float f = 0;
-        if (JsonField::ReadValue(v, f))  // a number beyond the float range is the wrong type too
-          values_[k] = Value(std::in_place_type<float>, f);
-        else
-          ++skipped;
-      }
-    if (auto it = root.find("string"); it != root.end())
-      for (const auto& [k, v] : it->items()) {
-        if (v.is_string())
-          values_[k] = Value(std::in_place_type<std::string>, v.get<std::string>());
-        else
-          ++skipped;
-      }
-    if (skipped > 0)
-      platform::Log::Warning("settings: " + std::to_string(skipped) + " entries of " +
-                             file_.string() + " had the wrong type and were dropped");
+    LoadGroups(root);
     return;
   }
 

@@ -8,8 +8,11 @@
 // A file that is cut short or holds garbage is reported with Log::Error, moved aside as
 // settings.json.corrupt-<unix time>, and the store starts empty. A store holds at most kMaxKeys
 // keys and its file kMaxFileBytes: keys past the limit are refused (logged), a larger file counts
-// as damaged. Loading and saving take time linear in the file's size.
+// as damaged. A file with more keys keeps the first kMaxKeys that read (in file order: int, float,
+// string), logs how many were dropped and is copied whole to settings.json.overfull-<unix time>. Loading and saving take time linear in the file's size.
 // Main thread only (like the engine's store).
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <string>
@@ -70,6 +73,8 @@ class Settings : public platform::Service {
   void Put(std::string_view key, V&& value);
 
   void Load();
+  void LoadGroups(const nlohmann::ordered_json& root);
+  void KeepCopyOfOverfullFile(size_t keys);
   std::string Serialize() const;
 
   std::filesystem::path file_;

@@ -146,6 +146,9 @@ void RemoteBackend::Execute(Operation& op, Outcome& out) {
     case OpKind::SignOut:
     case OpKind::BindSession: ExecuteAuth(op, out); return;
     case OpKind::CheckSession: CheckSession(op, out); return;
+    case OpKind::ResumeSession:
+      out = Outcome::Failure(ErrorCode::PermissionDenied, "a server resumes no session without its secret");
+      return;
     case OpKind::RoomTicket: IssueRoomTicket(op, out); return;
     case OpKind::PutObject:
     case OpKind::ObjectUrl: ExecuteStorage(op, out); return;

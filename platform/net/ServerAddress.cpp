@@ -4,6 +4,24 @@
 
 namespace platform::net {
 
+namespace {
+
+// A name or IPv4 address ([A-Za-z0-9._-]), or the inside of a bracketed IPv6 address.
+bool IsHost(std::string_view host, bool bracketed) {
+  if (host.empty() || host.size() > 253) return false;
+  bool colon = false;
+  for (char c : host) {
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    if (bracketed ? !(hex || c == ':' || c == '.')
+                  : !(hex || (c >= 'g' && c <= 'z') || (c >= 'G' && c <= 'Z') || c == '.' || c == '-' || c == '_'))
+      return false;
+    colon |= c == ':';
+  }
+  return !bracketed || colon;
+}
+
+}  // namespace
+
 platform::data::Result<ServerAddress> ServerAddress::Parse(std::string_view text, bool anyPort) {
   bool tls = false;
   for (const std::string_view scheme : {"https://", "http://"}) {
@@ -17,7 +35,10 @@ platform::data::Result<ServerAddress> ServerAddress::Parse(std::string_view text
   if (colon == std::string_view::npos || colon == 0)
     return platform::data::Error{"a server address is HOST:PORT, not \"" + std::string(text) + "\""};
   std::string_view host = text.substr(0, colon);
-  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  const bool bracketed = host.size() >= 2 && host.front() == '[' && host.back() == ']';
+  if (bracketed) host = host.substr(1, host.size() - 2);
+  if (!IsHost(host, bracketed))
+    return platform::data::Error{"bad host in server address \"" + std::string(text) + "\""};
   const std::string_view portText = text.substr(colon + 1);
   int port = 0;
   const auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);

@@ -1,6 +1,7 @@
 #pragma once
 // "HOST:PORT" of a brisora-server: its HTTP endpoint (TCP) and its room service (UDP) share the
-// port number. A host may be a name, an IPv4 address or a bracketed IPv6 address. A game's address
+// port number. A host may be a name, an IPv4 address or a bracketed IPv6 address; anything else
+// (spaces, an unclosed bracket, an IPv6 address without brackets) is refused. A game's address
 // may start with https:// (the HTTP side speaks TLS) or http://; a listen address has no scheme.
 
 #include <string>

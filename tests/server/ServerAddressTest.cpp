@@ -28,6 +28,9 @@ TEST(ServerAddress, ReadsHostAndPortAndRefusesTheRest) {
       {"https://game.local:443/", false, "game.local", 443, true},
       {"http://127.0.0.1:7350", false, "127.0.0.1", 7350},
       {"https://127.0.0.1:0", true, nullptr, 0},     {"https://:80", false, nullptr, 0},
+      {"[::1", false, nullptr, 0},                   {"a b:1", false, nullptr, 0},
+      {"::1:80", false, nullptr, 0},                 {"[]:80", false, nullptr, 0},
+      {"[::1]x:80", false, nullptr, 0},              {"[fe80::1]:7350", false, "fe80::1", 7350},
   };
   for (const Case& c : cases) {
     auto a = platform::net::ServerAddress::Parse(c.text, c.anyPort);

@@ -199,8 +199,11 @@ TEST_F(AuthTest, ADamagedSessionFileIsKeptAsideAndRestoresTheUserWhereItReads) {
     const char* keptAs;
   } cases[] = {
       {"cut short after the secret", good.substr(0, good.find("\"anonymous\"")), true, ".corrupt-"},
-      {"a damaged secret", badSecret, false, ".corrupt-"},
+      {"a damaged secret (the backend resumes the user's session)", badSecret, true, ".corrupt-"},
+      {"no secret at all", R"({"uid":")" + owner + R"(","anon)", true, ".corrupt-"},
       {"empty", "", false, ".corrupt-"},
+      {"a damaged secret of a user the backend does not know", R"({"uid":"Nobody0000000000000000000000","secret":"\u0001)",
+       false, ".corrupt-"},
       {"a session the backend does not know", R"({"uid":")" + owner + R"(","secret":"x","anonymous":true})", false,
        ".invalid-"},
   };
@@ -210,23 +213,32 @@ TEST_F(AuthTest, ADamagedSessionFileIsKeptAsideAndRestoresTheUserWhereItReads) {
     ASSERT_TRUE(platform::data::AtomicFile::Write(file, c.content).ok());
     std::vector<std::string> logged;
     auto previous = Log::SetSink([&](LogLevel, std::string_view m) { logged.emplace_back(m); });
+    auto keptFiles = [&] {
+      std::vector<std::string> kept;
+      for (const auto& e : std::filesystem::directory_iterator(dataDir / "cloud"))
+        if (e.path().filename().string().find(c.keptAs) != std::string::npos) kept.push_back(e.path());
+      return kept;
+    };
     App& next = AddApp(dataDir);
     {
       App::Scope s(next);
+      Auth::GetInstance();
+      h.RunUntil([&] { return !keptFiles().empty(); }, 60);  // a resumed session answers a frame later
       EXPECT_EQ(Auth::GetInstance().IsSignedIn(), c.restored);
       if (c.restored) {
         EXPECT_EQ(Uid(next), owner);
+        EXPECT_TRUE(Await(Ref(next, InstanceRole::User, "users/" + owner + "/coin").SetValueAsync(3)).IsCompletedSuccessfully())
+            << "the connection is signed in as the user";
       }
     }
     Log::SetSink(std::move(previous));
-    std::vector<std::string> kept;
-    for (const auto& e : std::filesystem::directory_iterator(dataDir / "cloud"))
-      if (e.path().filename().string().find(c.keptAs) != std::string::npos) kept.push_back(e.path());
+    const std::vector<std::string> kept = keptFiles();
     ASSERT_EQ(kept.size(), 1u) << "the file is kept, not deleted";
     EXPECT_EQ(platform::data::AtomicFile::Read(kept[0]).value(), c.content);
     if (!c.content.empty()) {
+      const std::string uid = c.content.find("Nobody") != std::string::npos ? "Nobody" : owner;
       bool named = false;
-      for (const auto& line : logged) named |= line.find(owner) != std::string::npos;
+      for (const auto& line : logged) named |= line.find(uid) != std::string::npos;
       EXPECT_TRUE(named) << "the log names the user the file was for";
     }
     for (const auto& line : logged) EXPECT_EQ(line.find(good.substr(secretAt, 40)), std::string::npos) << line;
@@ -236,6 +248,9 @@ TEST_F(AuthTest, ADamagedSessionFileIsKeptAsideAndRestoresTheUserWhereItReads) {
       {
         App::Scope s(again);
         EXPECT_TRUE(Auth::GetInstance().IsSignedIn());
+        EXPECT_EQ(Uid(again), owner);
+        EXPECT_EQ(Await(Auth::GetInstance().SignInAnonymouslyAsync()).Result().userId, owner)
+            << "the next guest tap is the same user, not a new account";
       }
       h.RemoveApp(again);
     }

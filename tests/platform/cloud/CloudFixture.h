@@ -55,6 +55,22 @@ class CloudFixture : public ::testing::Test {
     Await(Auth::GetInstance().SignInAnonymouslyAsync());
     return app;
   }
+  // A guest signed in on `dataDir` whose record holds `rows` rows "r<i>" of 100 characters; its
+  // uid, empty when the record was not written. The App is removed again.
+  std::string GuestWithRecord(const std::filesystem::path& dataDir, int rows) {
+    App& app = AddApp(dataDir);
+    std::string uid;
+    {
+      App::Scope s(app);
+      uid = Await(Auth::GetInstance().SignInAnonymouslyAsync()).Result().userId;
+      OrderedJson record = OrderedJson::object();
+      for (int i = 0; i < rows; ++i) record["r" + std::to_string(i)] = std::string(100, 'x');
+      if (!Await(Ref(app, InstanceRole::User, "users/" + uid).SetValueAsync(record)).IsCompletedSuccessfully())
+        uid.clear();
+    }
+    h.RemoveApp(app);
+    return uid;
+  }
   // A games-service id token (the credential form) signed as the games service signs it.
   std::string GamesToken(const std::string& account, const std::string& nonce) const {
     return "gs:" + account + ":" + device::GamesTokenSignature::SignNonce(backend->gamesServiceKey(), account, nonce);

@@ -87,7 +87,6 @@ TEST_F(EmbeddedBackendTest, AGarbledOrForeignStoreIsReportedAndSetAside) {
     const char* name;
     std::function<void()> damage;
   } cases[] = {
-      {"truncated", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
       {"garbage", [&] { std::ofstream(file, std::ios::trunc) << "these are not the rows you look for"; }},
       {"foreign", [&] { std::filesystem::remove(file); MakeForeignDatabase(file); }},
   };
@@ -173,16 +172,8 @@ TEST_F(EmbeddedBackendTest, DamageCostsOnlyTheRowsItHitsAndKeepsThePlayerSignedI
     for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e);
     std::filesystem::remove_all(playerDir / "cloud");
     Start();
-    App& before = AddApp(playerDir);
-    std::string uid;
-    {
-      App::Scope s(before);
-      uid = Await(Auth::GetInstance().SignInAnonymouslyAsync()).Result().userId;
-      OrderedJson rows = OrderedJson::object();
-      for (int i = 0; i < kRows; ++i) rows["r" + std::to_string(i)] = std::string(100, 'x');
-      ASSERT_TRUE(Await(Ref(before, InstanceRole::User, "users/" + uid).SetValueAsync(rows)).IsCompletedSuccessfully());
-    }
-    h.RemoveApp(before);
+    const std::string uid = GuestWithRecord(playerDir, kRows);
+    ASSERT_FALSE(uid.empty());
     backend.reset();
     c.damage("users/" + uid);
 

@@ -32,6 +32,7 @@ class StorageReferenceTest : public CloudFixture {
     App::Scope s(app);
     return Await(StorageReference::At(path).GetDownloadUrlAsync());
   }
+  std::vector<int> StartWithSlowClients(int count, std::string& url);
   // GET `url`: status and body.
   static std::pair<int, std::string> Get(const std::string& url) {
     const size_t slash = url.find('/', 7);  // after "http://"
@@ -103,14 +104,21 @@ int SlowClient(int port) {
   return fd;
 }
 
-TEST_F(StorageReferenceTest, SlowClientsNeitherHoldTheTimeEndpointUpNorStayConnected) {
+// Starts the backend with its web server and connects `count` slow clients to it; `url` is the
+// time endpoint.
+std::vector<int> StorageReferenceTest::StartWithSlowClients(int count, std::string& url) {
   webServer = true;
   Start();
-  App& a = AddApp();
-  const std::string url = Cloud::Of(a)->timeUrl();
+  url = Cloud::Of(AddApp())->timeUrl();
   const int port = std::stoi(url.substr(url.rfind(':') + 1));
   std::vector<int> slow;
-  for (int i = 0; i < 8; ++i) slow.push_back(SlowClient(port));
+  for (int i = 0; i < count; ++i) slow.push_back(SlowClient(port));
+  return slow;
+}
+
+TEST_F(StorageReferenceTest, SlowClientsNeitherHoldTheTimeEndpointUpNorStayConnected) {
+  std::string url;
+  const std::vector<int> slow = StartWithSlowClients(8, url);
   ASSERT_EQ(std::count(slow.begin(), slow.end(), -1), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // they are being served
   const auto t0 = std::chrono::steady_clock::now();
@@ -127,6 +135,37 @@ TEST_F(StorageReferenceTest, SlowClientsNeitherHoldTheTimeEndpointUpNorStayConne
     EXPECT_EQ(n, 0) << "still open after the client timeout";
     close(fd);
   }
+}
+
+// Clients that send a byte of their request now and then: each read comes in time, the
+// request never ends. The server gives each request a deadline of its own, so however many such
+// clients there are, a fresh request is answered at once and they are closed.
+TEST_F(StorageReferenceTest, DrippingClientsAreClosedAtTheirDeadlineAndHoldNoOneUp) {
+  std::string url;
+  const std::vector<int> slow = StartWithSlowClients(32, url);
+  ASSERT_EQ(std::count(slow.begin(), slow.end(), -1), 0);
+  std::vector<bool> closed(slow.size(), false);
+  std::thread drip([&] {
+    const auto budget = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < budget &&
+           std::count(closed.begin(), closed.end(), false) > 0) {
+      for (size_t i = 0; i < slow.size(); ++i) {
+        char buf[512];
+        if (closed[i]) continue;
+        if (send(slow[i], "X", 1, MSG_NOSIGNAL) < 0 || recv(slow[i], buf, sizeof buf, MSG_DONTWAIT) == 0)
+          closed[i] = true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // they are connected and dripping
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(Get(url).first, 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2)) << "a fresh request waited";
+  drip.join();  // ends when the server has closed every one, or at its budget
+  EXPECT_EQ(std::count(closed.begin(), closed.end(), true), static_cast<long>(slow.size()))
+      << "some stayed connected past their deadline";
+  for (int fd : slow) close(fd);
 }
 
 }  // namespace

@@ -175,7 +175,6 @@ TEST_F(SettingsTest, DamagedFileIsReportedSetAsideAndReplaced) {
       {"garbage", std::string("\x00\xff\xfe garbage \x01", 14)},
       {"not an object", "[1,2,3]"},
       {"a group is not an object", "{\"int\":[1]}"},
-      {"more keys than a store holds", ManyKeys(Settings::kMaxKeys + 1)},
       {"larger than a store's file", "{\"string\":{\"s\":\"" + std::string(Settings::kMaxFileBytes, 'x') + "\"}}"},
   };
   for (const DamagedCase& c : cases) {
@@ -199,6 +198,34 @@ TEST_F(SettingsTest, DamagedFileIsReportedSetAsideAndReplaced) {
     ASSERT_TRUE(s.Save().ok());
     EXPECT_EQ(Settings(file_).GetInt("coins"), 1);
   }
+}
+
+TEST_F(SettingsTest, AFileOverTheKeyLimitKeepsTheKeysWithinIt) {
+  // The tutorial flag first, then more keys than a store holds.
+  std::string text = ManyKeys(Settings::kMaxKeys + 50);
+  text.replace(0, 8, "{\"int\":{\"tutorial.done\":1,");
+  ASSERT_TRUE(AtomicFile::Write(file_, text).ok());
+
+  LogCapture log;
+  Settings s(file_);
+  EXPECT_EQ(s.size(), Settings::kMaxKeys);
+  EXPECT_EQ(s.GetInt("tutorial.done"), 1);
+  EXPECT_EQ(s.GetInt("k7"), 7);
+  EXPECT_TRUE(log.Has(LogLevel::Error, "51 dropped")) << "the keys past the limit are counted";
+  EXPECT_TRUE(CorruptCopies().empty());
+  std::vector<fs::path> copies;
+  for (const auto& e : fs::directory_iterator(dir_))
+    if (e.path().filename().string().rfind("settings.json.overfull-", 0) == 0) copies.push_back(e.path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(AtomicFile::Read(copies[0]).value(), text) << "the dropped keys are kept beside";
+
+  s.SetInt("k1", 2);
+  ASSERT_TRUE(s.Save().ok());
+  LogCapture reload;
+  Settings again(file_);
+  EXPECT_EQ(reload.Count(LogLevel::Error), 0) << "a saved store is within the limit";
+  EXPECT_EQ(again.size(), Settings::kMaxKeys);
+  EXPECT_EQ(again.GetInt("tutorial.done"), 1);
 }
 
 TEST_F(SettingsTest, BigStoresLoadAndSaveInLinearTimeUpToTheirBound) {
