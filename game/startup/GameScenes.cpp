@@ -5,18 +5,9 @@
 #include <string_view>
 
 #include "app/ads/AdManager.h"
-#include "app/ads/AdManagerCanvas.h"
 #include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
-#include "app/analytics/AnalyticsManager.h"
 #include "app/consent/GDPRPolicyCanvas.h"
-#include "app/effects/EffectScene.h"
-#include "app/overlay/DataProcessingCanvas.h"
-#include "app/popup/PopUpCanvas.h"
-#include "app/display/FrameRateSetter.h"
-#include "app/display/QualitySetter.h"
-#include "app/sound/SoundManager.h"
-#include "app/gallery/PhotoManager.h"
 #include "game/settings/SettingCanvas.h"
 #include "game/startup/AppUpdateManager.h"
 #include "game/startup/DontDestroy.h"
@@ -32,13 +23,11 @@
 #include "game/startup/UidText.h"
 #include "game/startup/VersionText.h"
 #include "app/widgets/UiKit.h"
-#include "avatar/items/AvatarPopupsBuilder.h"
 #include "avatar/items/CharacterSlots.h"
+#include "avatar/items/PersistentServices.h"
 #include "avatar/custom/CustomSceneBuilder.h"
 #include "avatar/custom/CustomTopUI.h"
 #include "lobby/tutorial/TutorialManager.h"
-#include "avatar/catalog/ItemPartDataContainer.h"
-#include "online/backend/BackendTree.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/player/User.h"
 #include "online/auth/LoginManager.h"
@@ -111,22 +100,7 @@ GameObject* GameScenes::BuildDontDestroy() {
   GameSeams::Install();
   GameObject* root = GameObject::Create("DontDestroy");
   root->AddComponent<DontDestroy>();
-  auto* sound = GameObject::Create("SoundManager", root)->AddComponent<SoundManager>();
-  sound->soundResources = SoundManager::ResourcesFromSoundList();
-  GameObject* backend = BuildBackendTree(root);
-  RoomNetworkManager::Create(root);
-  GameObject::Create("PhotoManager", root)->AddComponent<PhotoManager>();
-  GameObject::Create("AnalyticsManager", backend)->AddComponent<AnalyticsManager>();
-  BuildPopUpCanvas(root);
-  BuildDataProcessingCanvas(root);
-  BuildEffectManager(root);
-  BuildAdManager(root);
-  ItemPartDataContainer::RegisterHandSuffix();
-  AvatarPopupsBuilder::BuildItemIconCache();
-  AvatarPopupsBuilder::BuildGetItemUI(root);
-  GameObject* display = GameObject::Create("Display", root);
-  display->AddComponent<QualitySetter>();
-  display->AddComponent<FrameRateSetter>();
+  GameObject* display = PersistentServices::Build(root);
   display->AddComponent<GameOverPopup>();
   return root;
 }
