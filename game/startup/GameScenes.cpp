@@ -7,6 +7,7 @@
 #include "app/ads/AdManager.h"
 #include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
+#include "app/overlay/DataProcessingCanvas.h"
 #include "app/consent/GDPRPolicyCanvas.h"
 #include "game/settings/SettingCanvas.h"
 #include "game/startup/AppUpdateManager.h"

@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/rooms/RoomClient.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "tests/common/Finger.h"
 
@@ -131,6 +132,20 @@ void GameKit::TapAt(App& app, platform::Vector2 screen) { Finger(h, app).Tap(scr
 
 ::testing::AssertionResult GameKit::TypeInto(App& app, const char* field, const std::string& text) {
   if (auto tapped = Tap(app, field); !tapped) return tapped;
+  platform::input::Input::Of(app).InjectText(text);
+  h.Step(2);
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameKit::Retype(App& app, const char* field, const std::string& text) {
+  if (auto tapped = Tap(app, field); !tapped) return tapped;
+  auto* input = app.Find(field)->GetComponent<platform::ui::InputField>();
+  if (!input) return ::testing::AssertionFailure() << field << " is no input field";
+  for (size_t n = input->text().size(); n > 0 && !input->text().empty(); --n) {
+    platform::input::Input::Of(app).InjectKey(platform::input::Key::Backspace);
+    h.Step(2);
+  }
+  if (!input->text().empty()) return ::testing::AssertionFailure() << field << " kept \"" << input->text() << "\"";
   platform::input::Input::Of(app).InjectText(text);
   h.Step(2);
   return ::testing::AssertionSuccess();

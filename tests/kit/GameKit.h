@@ -56,6 +56,8 @@ class GameKit : public ::testing::Test {
   void TapAt(platform::App& app, platform::Vector2 screen);
   // Taps the named input field and types `text` into it, as a player's keyboard does.
   ::testing::AssertionResult TypeInto(platform::App& app, const char* field, const std::string& text);
+  // The same after erasing what the field holds with the keyboard's backspace.
+  ::testing::AssertionResult Retype(platform::App& app, const char* field, const std::string& text);
 
   static std::string Dump(platform::App& app);
   static bool InScene(platform::App& app, const char* name);
