@@ -1,6 +1,7 @@
 #include "tests/kit/GameKit.h"
 
 #include "app/overlay/DataProcessingPanelManager.h"
+#include "app/widgets/UiKit.h"
 #include "avatar/items/AvatarStores.h"
 #include "avatar/items/PersistentServices.h"
 #include "online/auth/BackendAuthManager.h"
@@ -57,7 +58,7 @@ void GameKit::BuildRoot() {
   brisora::PersistentServices::Build(root);
 }
 
-App& GameKit::Boot(bool drawn) {
+App& GameKit::Boot(bool drawn, std::filesystem::path dataDir) {
   if (!backend) {
     auto started = platform::cloud::EmbeddedBackend::Start({.folder = h.NewTempDir(), .lockstep = true});
     EXPECT_TRUE(started.ok());
@@ -65,6 +66,7 @@ App& GameKit::Boot(bool drawn) {
   }
   platform::AppConfig cfg;
   cfg.language = "en_US";
+  cfg.dataDir = std::move(dataDir);
   App& app = h.AddApp(cfg);
   App::Scope s(app);
   platform::cloud::Cloud::Attach(app, backend);
@@ -75,20 +77,30 @@ App& GameKit::Boot(bool drawn) {
     EXPECT_TRUE(platform::render::Renderer::Create(app, {.width = 540, .height = 960}).ok());
   }
   BuildRoot();
-  for (const char* scene : {kHomeScene, kLoadingScene}) app.scenes().Register(scene, [](platform::Scene&) {});
+  app.scenes().Register(kHomeScene, [](platform::Scene&) { BuildHome(); });
+  app.scenes().Register(kLoadingScene, [](platform::Scene&) {});
   app.scenes().Register(kRoomScene, [this](platform::Scene&) { BuildWorld(); });
   app.scenes().LoadScene(kHomeScene);
   h.Step(2);
   return app;
 }
 
+// The home scene's one button signs in, as the title's do: a player's first touch is a tap.
+void GameKit::BuildHome() {
+  using K = brisora::UiKit;
+  platform::GameObject* canvas = K::Canvas("HomeCanvas", nullptr, 0);
+  K::Button(kSignInButton, canvas, {{700, 150}, {0, -250}}, brisora::UiPalette::kButton)->onClick.Add([] {
+    BackendManager* backend = Backend();
+    if (!backend || !backend->authMgr || backend->initBackend) return;
+    brisora::BackendAuthManager& auth = *backend->authMgr;
+    if (auth.CheckLoginState()) auth.LoginedLogin();
+    else auth.LoginedAnonymous();
+    backend->LoadBackendData();
+  });
+}
+
 void GameKit::SignIn(App& app) {
-  {
-    App::Scope s(app);
-    ASSERT_TRUE(Backend() && Backend()->authMgr) << Dump(app);
-    Backend()->authMgr->LoginedAnonymous();
-    Backend()->LoadBackendData();
-  }
+  ASSERT_TRUE(Tap(app, kSignInButton, 200)) << Dump(app);
   auto inApp = [&app](auto check) {
     return [&app, check] {
       App::Scope s(app);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ class GameKit : public ::testing::Test {
   // The scene a signed-in player waits in, and the one a player who leaves the room returns to.
   static constexpr const char* kHomeScene = "Lobby";
   static constexpr const char* kRoomScene = "World";
+  static constexpr const char* kSignInButton = "btnSignIn";  // on the home scene
   static constexpr const char* kLoadingScene = "SwitchScene";  // between the two (empty here)
 
  protected:
@@ -37,8 +39,10 @@ class GameKit : public ::testing::Test {
 
   // An App with the persistent services, in the home scene, not signed in; `drawn` gives it a
   // 540 x 960 renderer for screenshots.
-  platform::App& Boot(bool drawn = false);
-  // Signs `app` in as a new guest and waits until its user record and nickname are loaded.
+  // `dataDir` set = a restart of an earlier App on its data folder.
+  platform::App& Boot(bool drawn = false, std::filesystem::path dataDir = {});
+  // Signs `app` in (as a new guest, or as the player a restarted App remembers) and waits until
+  // its user record and nickname are loaded.
   void SignIn(platform::App& app);
   // Joins the world room of `code` and waits until the room's scene is up and Ready(app).
   void JoinRoom(platform::App& app, int code = kCode);
@@ -72,6 +76,7 @@ class GameKit : public ::testing::Test {
 
  private:
   static void BuildRoot();
+  static void BuildHome();
 };
 
 }  // namespace testkit
