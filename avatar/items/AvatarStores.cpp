@@ -1,6 +1,8 @@
 #include "avatar/items/AvatarStores.h"
 
+#include "avatar/catalog/SubPartsLoader.h"
 #include "avatar/items/CharacterSlots.h"
+#include "online/player/PlayerHooks.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 
@@ -33,6 +35,14 @@ void AvatarStores::InitItems(User& user, bool newPlayer) {
 
 void AvatarStores::NewDay(User& user) {
   if (user.itemAdsInventory) user.itemAdsInventory->ResetAdsItem();
+}
+
+void AvatarStores::AddPlayerHooks(PlayerHooks& hooks) {
+  hooks.attachStores = &AvatarStores::Attach;
+  hooks.initSlots = &AvatarStores::InitSlots;
+  hooks.initItems = &AvatarStores::InitItems;
+  hooks.newDayStores = &AvatarStores::NewDay;
+  hooks.emblemCode = [] { return SubPartsLoader::Instance().GetUserEmblemCode(); };
 }
 
 }  // namespace brisora

@@ -9,6 +9,7 @@
 
 namespace brisora {
 
+struct PlayerHooks;
 class User;
 
 class AvatarStores : public platform::Behaviour<AvatarStores> {
@@ -23,6 +24,8 @@ class AvatarStores : public platform::Behaviour<AvatarStores> {
   // A new player's starting items, or a returning player's items; then the day's offers if not drawn.
   static void InitItems(User& user, bool newPlayer);
   static void NewDay(User& user);
+  // Routes the user's store and emblem hooks here (the other hooks are left as they are).
+  static void AddPlayerHooks(PlayerHooks& hooks);
 };
 
 }  // namespace brisora

@@ -3,18 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/ads/AdManagerCanvas.h"
 #include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
-#include "app/analytics/AnalyticsManager.h"
 #include "app/consent/GDPRPolicyCanvas.h"
-#include "app/effects/EffectScene.h"
-#include "app/overlay/DataProcessingCanvas.h"
-#include "app/popup/PopUpCanvas.h"
-#include "app/display/FrameRateSetter.h"
-#include "app/display/QualitySetter.h"
-#include "app/sound/SoundManager.h"
-#include "app/gallery/PhotoManager.h"
 #include "game/settings/SettingCanvas.h"
 #include "game/startup/AppUpdateManager.h"
 #include "game/startup/DontDestroy.h"
@@ -30,15 +21,13 @@
 #include "game/startup/UidText.h"
 #include "game/startup/VersionText.h"
 #include "app/widgets/UiKit.h"
-#include "avatar/items/AvatarPopupsBuilder.h"
 #include "avatar/custom/CustomSceneBuilder.h"
 #include "avatar/custom/CustomTopUI.h"
+#include "avatar/services/PersistentServices.h"
 #include "avatar/rig/AvatarCamera.h"
 #include "avatar/rig/CharacterDirection.h"
-#include "avatar/catalog/ItemPartDataContainer.h"
 #include "lobby/scene/LobbySceneBuilder.h"
 #include "minigames/scene/MiniGameListSceneBuilder.h"
-#include "online/backend/BackendTree.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/auth/LoginManager.h"
 #include "shop/scene/ShopSceneBuilder.h"
@@ -94,22 +83,7 @@ GameObject* GameScenes::BuildDontDestroy() {
   GameSeams::Install();
   GameObject* root = GameObject::Create("DontDestroy");
   root->AddComponent<DontDestroy>();
-  auto* sound = GameObject::Create("SoundManager", root)->AddComponent<SoundManager>();
-  sound->soundResources = SoundManager::ResourcesFromSoundList();
-  GameObject* backend = BuildBackendTree(root);
-  RoomNetworkManager::Create(root);
-  GameObject::Create("PhotoManager", root)->AddComponent<PhotoManager>();
-  GameObject::Create("AnalyticsManager", backend)->AddComponent<AnalyticsManager>();
-  BuildPopUpCanvas(root);
-  BuildDataProcessingCanvas(root);
-  BuildEffectManager(root);
-  BuildAdManager(root);
-  ItemPartDataContainer::RegisterHandSuffix();
-  AvatarPopupsBuilder::BuildItemIconCache();
-  AvatarPopupsBuilder::BuildGetItemUI(root);
-  GameObject* display = GameObject::Create("Display", root);
-  display->AddComponent<QualitySetter>();
-  display->AddComponent<FrameRateSetter>();
+  GameObject* display = PersistentServices::Build(root);
   display->AddComponent<GameOverPopup>();
   return root;
 }

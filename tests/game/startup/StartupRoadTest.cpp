@@ -191,8 +191,10 @@ TEST_F(StartupRoad, NicknamePanelRegistersAnAcceptedName) {
     platform::App::Scope s(app);
     DataProcessingPanelManager::ActiveProcessPanel(false);  // the panel is asked for over a bare title
     NickManager::Instance()->OpenNickPanel();
-    app.Find("inputNick")->GetComponent<platform::ui::InputField>()->set_text("Sunny Day");
   }
+  ASSERT_TRUE(Tap(app, "inputNick", 60));
+  platform::input::Input::Of(app).InjectText("Sunny Day");
+  h.Step(2);
   ASSERT_TRUE(Tap(app, "btnCompleteNick", 60));
   ASSERT_TRUE(h.RunUntil([&] { return NickManagerDone(app); }, 120));
   platform::App::Scope s(app);

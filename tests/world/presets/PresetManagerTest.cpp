@@ -35,18 +35,9 @@ class Presets : public WorldKit {
   platform::App& Restart(platform::App& app) {
     const std::filesystem::path dataDir = app.config().dataDir;
     h.RemoveApp(app);
-    platform::App& again = Boot(h, dataDir);
-    platform::rooms::RoomClient::Attach(again, server);
-    EXPECT_TRUE(h.RunUntil([&] { return InScene(again, "Custom") || InScene(again, "Lobby"); }, 1200)) << Dump(again);
-    {
-      platform::App::Scope s(again);
-      WorldData world;
-      world.Hashtag = RoomNetworkManager::WORLD_IDX;
-      world.Country = "english";
-      RoomNetworkManager::Instance().JoinCodeHashtagRoom(world, std::to_string(kCode));
-    }
-    EXPECT_TRUE(h.RunUntil([&] { return InScene(again, "World") && Own(again); }, 1200)) << Dump(again);
-    h.Step(2);
+    platform::App& again = Boot(false, dataDir);
+    SignIn(again);
+    JoinRoom(again);
     return OnTestClock(again);
   }
   platform::App& OnTestClock(platform::App& app) {

@@ -42,30 +42,16 @@ class QuizWorld : public WorldKit {
     }
   };
 
-  // A new guest in the "Custom" scene, connected to the room server but not in the world yet;
+  // A new guest signed in, connected to the room server but not in the world yet;
   // `drawn` gives it a 540 x 960 renderer for screenshots.
   platform::App& Guest(bool drawn = false) {
-    platform::App& app = Boot(h);
-    platform::rooms::RoomClient::Attach(app, server);
-    if (drawn) {
-      platform::App::Scope s(app);
-      EXPECT_TRUE(platform::render::Renderer::Create(app, {.width = 540, .height = 960}).ok());
-    }
-    EXPECT_TRUE(Tap(app, "btnAnony", 200)) << Dump(app);
-    EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200)) << Dump(app);
+    platform::App& app = Boot(drawn);
+    SignIn(app);
     return app;
   }
   // The guest enters the world room; its quest events are recorded from now on.
   Client EnterWorld(platform::App& app) {
-    {
-      platform::App::Scope s(app);
-      WorldData world;
-      world.Hashtag = RoomNetworkManager::WORLD_IDX;
-      world.Country = "english";
-      RoomNetworkManager::Instance().JoinCodeHashtagRoom(world, std::to_string(kCode));
-    }
-    EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "World") && Own(app); }, 1200)) << Dump(app);
-    h.Step(2);
+    JoinRoom(app);
     Client c;
     c.app = &app;
     c.finger = std::make_unique<testkit::Finger>(h, app);
