@@ -6,6 +6,7 @@
 #include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
 #include "app/consent/GDPRPolicyCanvas.h"
+#include "app/overlay/DataProcessingCanvas.h"
 #include "game/settings/SettingCanvas.h"
 #include "game/startup/AppUpdateManager.h"
 #include "game/startup/DontDestroy.h"
