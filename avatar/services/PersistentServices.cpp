@@ -11,6 +11,7 @@
 #include "app/effects/EffectScene.h"
 #include "app/gallery/PhotoManager.h"
 #include "app/overlay/DataProcessingCanvas.h"
+#include "app/popup/GameOverPopup.h"
 #include "app/popup/PopUpCanvas.h"
 #include "app/sound/SoundManager.h"
 #include "avatar/catalog/ItemPartDataContainer.h"
@@ -25,7 +26,7 @@ namespace brisora {
 
 using platform::GameObject;
 
-GameObject* PersistentServices::Build(GameObject* root) {
+void PersistentServices::Build(GameObject* root) {
   auto* sound = GameObject::Create("SoundManager", root)->AddComponent<SoundManager>();
   sound->soundResources = SoundManager::ResourcesFromSoundList();
   GameObject* backend = BuildBackendTree(root);
@@ -42,7 +43,7 @@ GameObject* PersistentServices::Build(GameObject* root) {
   GameObject* display = GameObject::Create("Display", root);
   display->AddComponent<QualitySetter>();
   display->AddComponent<FrameRateSetter>();
-  return display;
+  display->AddComponent<GameOverPopup>();
 }
 
 void PersistentServices::ConnectOnline() {

@@ -1,7 +1,8 @@
 #pragma once
 // Builds the app-wide services under the persistent root: sound, the backend and the room manager,
 // photos, analytics, the popups, the blocking overlay, effects, ads, the item icons and the
-// item-received popup, and the display's quality and frame-rate setters on a child "Display".
+// item-received popup, and the display's quality and frame-rate setters and the quit question on a
+// child "Display".
 // The composition root calls it for the game's root; tests call it for an App without the rest of
 // the game.
 
@@ -13,8 +14,7 @@ namespace brisora {
 
 class PersistentServices {
  public:
-  // Returns the "Display" child, for the caller's own display behaviours.
-  static platform::GameObject* Build(platform::GameObject* root);
+  static void Build(platform::GameObject* root);
   // Routes the online services' events to the analytics and their sounds to the sound manager
   // (once per App, before its backend signs in).
   static void ConnectOnline();

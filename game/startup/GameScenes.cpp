@@ -11,7 +11,6 @@
 #include "game/startup/AppUpdateManager.h"
 #include "game/startup/DontDestroy.h"
 #include "game/startup/GameSeams.h"
-#include "game/startup/GameOverPopup.h"
 #include "game/startup/NickManager.h"
 #include "game/startup/NickPanel.h"
 #include "game/startup/SceneMover.h"
@@ -84,8 +83,7 @@ GameObject* GameScenes::BuildDontDestroy() {
   GameSeams::Install();
   GameObject* root = GameObject::Create("DontDestroy");
   root->AddComponent<DontDestroy>();
-  GameObject* display = PersistentServices::Build(root);
-  display->AddComponent<GameOverPopup>();
+  PersistentServices::Build(root);
   return root;
 }
 

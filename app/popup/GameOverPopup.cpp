@@ -1,4 +1,4 @@
-#include "game/startup/GameOverPopup.h"
+#include "app/popup/GameOverPopup.h"
 
 #include "app/base/LanguageManager.h"
 #include "app/popup/BackKey.h"
