@@ -32,7 +32,7 @@
 #include "online/auth/LoginManager.h"
 #include "shop/scene/ShopSceneBuilder.h"
 #include "studio/scene/StudioSceneBuilder.h"
-#include "world/activities/oxquiz/scene/OXQuizSceneBuilder.h"
+#include "world/scene/oxquiz/OXQuizSceneBuilder.h"
 #include "world/scene/WorldSceneBuilder.h"
 #ifdef BRISORA_DEVELOPER
 #include "game/devtools/DevEntries.h"

@@ -1,4 +1,4 @@
-#include "world/activities/oxquiz/scene/OXQuizManager.h"
+#include "world/scene/oxquiz/OXQuizManager.h"
 
 #include "online/player/User.h"
 #include "online/rooms/RoomNetworkManager.h"

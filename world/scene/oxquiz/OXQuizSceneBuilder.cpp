@@ -1,4 +1,4 @@
-#include "world/activities/oxquiz/scene/OXQuizSceneBuilder.h"
+#include "world/scene/oxquiz/OXQuizSceneBuilder.h"
 
 #include <memory>
 #include <string>
@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
 #include "world/activities/oxquiz/OXQuizPlaceBuilder.h"
-#include "world/activities/oxquiz/scene/OXQuizManager.h"
+#include "world/scene/oxquiz/OXQuizManager.h"
 #include "world/layout/WorldLayout.h"
 #include "world/npc/NPCManager.h"
 #include "world/scene/WorldSceneBuilder.h"
