@@ -246,6 +246,10 @@ std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, Res
   const std::string owner = account ? "user " + account->uid : "address " + request.peer;
   if (!ReserveStream(owner, refusal)) return nullptr;
   auto stream = std::make_shared<EventStream>();
+  {
+    std::lock_guard lock(streamsMutex_);
+    stream->budget = budget_;
+  }
   stream->owner = owner;
   const size_t dot = request.token.find('.');
   stream->session = gateway_.SessionWithPoster(account ? account->uid : std::string(),
@@ -330,6 +334,7 @@ void RestService::CloseStreams() {
 void RestService::SetStreamLimits(const StreamLimits& limits) {
   std::lock_guard lock(streamsMutex_);
   limits_ = limits;
+  budget_ = std::make_shared<StreamBudget>(limits.queuedBytes);
 }
 
 size_t RestService::openStreams() const {

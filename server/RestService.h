@@ -20,6 +20,7 @@
 #include "platform/cloud/KeyPath.h"
 #include "server/BackendGateway.h"
 #include "server/EventStream.h"
+#include "server/StreamBudget.h"
 #include "server/RestRequest.h"
 
 namespace platform::server {
@@ -27,6 +28,7 @@ namespace platform::server {
 struct StreamLimits {
   size_t total = 8192;
   size_t perUser = 64;
+  size_t queuedBytes = 64u << 20;  // what all streams hold queued together
 };
 
 class RestService {
@@ -73,6 +75,7 @@ class RestService {
   mutable std::mutex streamsMutex_;
   std::vector<std::weak_ptr<EventStream>> streams_;
   StreamLimits limits_;
+  std::shared_ptr<StreamBudget> budget_ = std::make_shared<StreamBudget>(limits_.queuedBytes);
   std::map<std::string, size_t> streamsOf_;  // open streams per owner
   size_t openStreams_ = 0;
 };

@@ -1,5 +1,6 @@
 // brisora: the game's entry point.
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ int Fail(const std::string& message, int code) {
   return code;
 }
 
+// A write to a connection the server closed (a TLS close_notify after a restart) is an error
+// of that write, not the end of the program.
+void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
 platform::AppConfig ConfigFrom(const platform::CommandLine& options) {
   platform::AppConfig config;
   config.name = "brisora";
@@ -40,6 +45,7 @@ platform::AppConfig ConfigFrom(const platform::CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreBrokenPipes();
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const auto& a : args)
     if (a == "--help" || a == "-h") {

@@ -574,9 +574,16 @@ void EmbeddedBackend::ExecuteStorage(Operation& op, Done& done) {
     done.outcome = Outcome::Failure(ErrorCode::PermissionDenied, std::move(reason));
     return;
   }
+  if (std::string refusal = FileStore::Refusal(op.path); !refusal.empty()) {
+    done.outcome = Outcome::Failure(ErrorCode::InvalidArgument, std::move(refusal));
+    return;
+  }
   if (put) {
-    if (auto st = files_.Put(op.path, op.bytes); !st.ok())
-      done.outcome = Outcome::Failure(ErrorCode::Failed, "storage: " + st.error());
+    // The reason names the server's folders: it stays in the log.
+    if (auto st = files_.Put(op.path, op.bytes); !st.ok()) {
+      Log::Error("storage: " + st.error());
+      done.outcome = Outcome::Failure(ErrorCode::Failed, "storage: the object could not be written");
+    }
     return;
   }
   if (!files_.Exists(op.path)) {
