@@ -111,6 +111,10 @@ void HttpFront::Stop() {
   server_.reset();
 }
 
+size_t HttpFront::openConnections() const { return server_ ? server_->open() : 0; }
+
+uint64_t HttpFront::refusedConnections() const { return server_ ? server_->refused() : 0; }
+
 void HttpFront::NoteConnection(const httplib::Request& req) {
   const std::string peer = req.remote_addr + ":" + std::to_string(req.remote_port);
   std::lock_guard lock(seenMutex_);
@@ -149,7 +153,8 @@ void HttpFront::Answer(const httplib::Request& req, httplib::Response& res, cons
   r.peer = req.remote_addr;
   if (req.method == "GET" && req.get_header_value("Accept").find("text/event-stream") != std::string::npos)
     return Stream(r, res);
-  const RestAnswer a = service_.Handle(r);
+  RestAnswer a;
+  if (!admin_ || !admin_->Handle(r, a)) a = service_.Handle(r);
   res.status = a.status;
   if (!a.etag.empty()) res.set_header("ETag", a.etag);
   res.set_content(a.body, a.contentType);

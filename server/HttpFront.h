@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "platform/data/Result.h"
+#include "server/AdminEndpoints.h"
 #include "server/BoundedHttpServer.h"
 #include "server/RestService.h"
 
@@ -40,6 +41,10 @@ class HttpFront {
   // Closes the listeners, then stops once the requests under way are answered.
   void Stop();
   int port() const { return port_; }
+  // Before Start: the operator's calls, answered ahead of the REST service.
+  void SetAdmin(const AdminEndpoints* admin) { admin_ = admin; }
+  size_t openConnections() const;
+  uint64_t refusedConnections() const;
 
  private:
   void Configure(const HttpOptions& options);
@@ -51,6 +56,7 @@ class HttpFront {
   void NoteConnection(const httplib::Request& req);
 
   RestService& service_;
+  const AdminEndpoints* admin_ = nullptr;
   std::unique_ptr<BoundedHttpServer> server_;
   std::string scheme_;
   int port_ = 0;

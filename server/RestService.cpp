@@ -337,6 +337,11 @@ void RestService::SetStreamLimits(const StreamLimits& limits) {
   budget_ = std::make_shared<StreamBudget>(limits.queuedBytes);
 }
 
+size_t RestService::queuedStreamBytes() const {
+  std::lock_guard lock(streamsMutex_);
+  return budget_->used();
+}
+
 size_t RestService::openStreams() const {
   std::lock_guard lock(streamsMutex_);
   return openStreams_;

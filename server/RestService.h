@@ -45,6 +45,8 @@ class RestService {
   void CloseStreams();
   void SetStreamLimits(const StreamLimits& limits);
   size_t openStreams() const;
+  // What all listener streams hold queued now.
+  size_t queuedStreamBytes() const;
   const BackendGateway& gateway() const { return gateway_; }
 
  private:

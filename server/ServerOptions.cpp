@@ -26,11 +26,13 @@ bool Number(const std::string& flag, const std::string& text, T low, T high, T& 
 const char* ServerOptions::Usage() {
   return "usage: brisora-server --data-dir DIR [--listen HOST:PORT] [--tls-cert FILE --tls-key FILE]\n"
          "                      [--resources DIR] [--port-file FILE] [--room-threads N] [limits]\n"
-         "       brisora-server backup --data-dir DIR DEST\n"
+         "       brisora-server backup [--server HOST:PORT] [--admin-token-file FILE] DEST\n"
          "  --listen      address of the HTTP API (TCP) and the room service (UDP); default 127.0.0.1:7350,\n"
          "                port 0 takes a free one (see --port-file)\n"
          "  --data-dir    the backend's folder (database, accounts, stored files)\n"
          "  --room-threads  threads serving the room port (default 2)\n"
+         "  --admin-token-file FILE  /.health, /.metrics and /.admin/backup also answer this token\n"
+         "                (Authorization: Bearer), not only loopback\n"
          "limits:\n"
          "  --connections-per-address N  HTTP connections open at once from one address (512)\n"
          "  --room-peers-per-address N   room connections from one address, per room thread (128)\n"
@@ -40,8 +42,8 @@ const char* ServerOptions::Usage() {
          "  --streams-per-account N      listener streams open at once per account (64)\n"
          "  --streams-total N            listener streams open at once in all (8192)\n"
          "  --stream-bytes-total N       bytes all listener streams hold queued together (67108864)\n"
-         "backup: copies the store and the stored files of the server running on DIR to the new folder\n"
-         "  DEST, consistently, while it serves\n";
+         "backup: has the server at HOST:PORT (127.0.0.1:7350) copy its data folder into the new folder\n"
+         "  DEST (an absolute path on the server's machine), consistently, while it serves\n";
 }
 
 std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -75,6 +77,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
     else if (a == "--tls-key") o.keyFile = v;
     else if (a == "--resources") o.resourceDir = v;
     else if (a == "--port-file") o.portFile = v;
+    else if (a == "--admin-token-file") o.adminTokenFile = v;
     else if (a == "--max-body-bytes") {
       if (!Number(a, v, size_t{1}, size_t{1} << 31, o.maxBodyBytes, error)) return std::nullopt;
     } else if (a == "--stream-bytes-total") {

@@ -3,7 +3,7 @@
 // default; TCP for HTTP and UDP for rooms on the same port, 0 = any free port), --tls-cert FILE
 // --tls-key FILE, --resources DIR, --port-file FILE (the bound port is written there),
 // --room-threads N (threads serving the room port, 1 to 16), and the limits below.
-// `brisora-server backup --data-dir DIR DEST` copies a running server's data (ServerBackup).
+// `brisora-server backup [--server HOST:PORT] DEST` has a running server copy its data folder.
 
 #include <cstddef>
 #include <filesystem>
@@ -20,6 +20,7 @@ struct ServerOptions {
   std::string certFile, keyFile;
   std::filesystem::path resourceDir;
   std::filesystem::path portFile;
+  std::filesystem::path adminTokenFile;  // the token the operator's calls accept from other addresses
   int roomThreads = 2;
   // Limits (flags of the same names).
   int connectionsPerAddress = 512;  // HTTP connections open at once from one address

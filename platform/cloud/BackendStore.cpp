@@ -332,4 +332,20 @@ void BackendStore::DeleteOwner(int64_t inst, std::string_view path) {
   Note(delOwner_.Bind(1, inst).Bind(2, path));
 }
 
+platform::data::Status BackendStore::BackupTo(const std::filesystem::path& file) {
+  sqlite3* copy = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const std::string why = copy ? sqlite3_errmsg(copy) : "out of memory";
+    sqlite3_close(copy);
+    return platform::data::Error{"cannot make " + file.string() + ": " + why};
+  }
+  sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+  const int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+  if (backup) sqlite3_backup_finish(backup);
+  const std::string why = sqlite3_errmsg(copy);
+  sqlite3_close(copy);
+  if (rc != SQLITE_DONE) return platform::data::Error{"backup of the store failed: " + why};
+  return {};
+}
+
 }  // namespace platform::cloud

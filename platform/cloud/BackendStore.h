@@ -72,6 +72,8 @@ class BackendStore {
   bool Commit();
   void Rollback();
   const std::string& lastError() const { return lastError_; }
+  // Copies the committed store into a new file `file` with SQLite's backup (outside a transaction).
+  platform::data::Status BackupTo(const std::filesystem::path& file);
 
   void DeleteSubtree(int64_t inst, std::string_view path);  // "" = the whole instance
   void DeleteLeaf(int64_t inst, std::string_view path);

@@ -375,7 +375,10 @@ void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
       done[i].outcome = Outcome::Failure(ErrorCode::Failed, std::string("internal error: ") + e.what());
     }
   }
-  if (began && !store_->Commit()) {
+  const auto commitStart = std::chrono::steady_clock::now();
+  const bool committed = began && store_->Commit();
+  if (began) CountCommit(std::chrono::duration<double>(std::chrono::steady_clock::now() - commitStart).count());
+  if (began && !committed) {
     const std::string why = "the store could not save: " + store_->lastError();
     Log::Error("backend: " + why);
     for (size_t i = done.size(); i-- > 0;)
@@ -386,6 +389,8 @@ void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
       d.notes.clear();
     }
   }
+  for (size_t i = 0; i < batch.size(); ++i)
+    if (batch[i].kind == OpKind::Backup && done[i].outcome.ok()) done[i].outcome = ExecuteBackup(batch[i].text);
   for (size_t i = 0; i < batch.size(); ++i) Deliver(batch[i], done[i]);
 }
 
@@ -420,6 +425,7 @@ void EmbeddedBackend::Execute(Operation& op, Done& done) {
     case OpKind::CloseSession: engine_->RemoveSession(op.session->id()); return;
     case OpKind::ListenerError: engine_->ListenerError(op.instance, op.path, op.text, done.notes); return;
     case OpKind::Seed: done.outcome = SeedInstance(op.instance, op.value, done.notes); return;
+    case OpKind::Backup: return;  // once the batch is committed
     default: ExecuteDatabase(op, done); return;
   }
 }
@@ -591,6 +597,50 @@ void EmbeddedBackend::ExecuteStorage(Operation& op, Done& done) {
     return;
   }
   done.outcome.text = web_ ? web_->ObjectUrl(op.path.text()) : "file://" + files_.FileOf(op.path).string();
+}
+
+// ---- operator backups and figures -----------------------------------------------------------------
+
+Status EmbeddedBackend::Backup(const std::filesystem::path& destination) {
+  Operation op;
+  op.kind = OpKind::Backup;
+  op.text = destination.string();
+  Outcome o = RunOperator(std::move(op));
+  if (!o.ok()) return Error{o.error.message};
+  return {};
+}
+
+Outcome EmbeddedBackend::ExecuteBackup(const std::filesystem::path& destination) {
+  std::error_code ec;
+  if (std::filesystem::exists(destination, ec))
+    return Outcome::Failure(ErrorCode::InvalidArgument, "backup: " + destination.string() + " exists already");
+  std::filesystem::create_directories(destination, ec);
+  if (ec) return Outcome::Failure(ErrorCode::Failed, "backup: cannot make " + destination.string() + ": " + ec.message());
+  if (auto st = store_->BackupTo(destination / kStoreFile); !st.ok())
+    return Outcome::Failure(ErrorCode::Failed, "backup: " + st.error());
+  // Objects are written on this thread too: the folder is as the store knows it.
+  if (std::filesystem::exists(files_.root(), ec))
+    std::filesystem::copy(files_.root(), destination / files_.root().filename(),
+                          std::filesystem::copy_options::recursive, ec);
+  // The keys of the folder (games-service tokens, session secrets) go with it.
+  for (const auto& entry : std::filesystem::directory_iterator(options_.folder, ec))
+    if (!ec && entry.is_regular_file() && entry.path().extension() == ".key")
+      std::filesystem::copy_file(entry.path(), destination / entry.path().filename(), ec);
+  if (ec) return Outcome::Failure(ErrorCode::Failed, "backup: copying the files failed: " + ec.message());
+  Log::Info("backend: backup taken into " + destination.string());
+  return {};
+}
+
+void EmbeddedBackend::CountCommit(double seconds) {
+  std::lock_guard lock(statsMutex_);
+  ++commitStats_.commits;
+  commitStats_.seconds += seconds;
+  commitStats_.longestSeconds = std::max(commitStats_.longestSeconds, seconds);
+}
+
+EmbeddedBackend::CommitStats EmbeddedBackend::commitStats() const {
+  std::lock_guard lock(statsMutex_);
+  return commitStats_;
 }
 
 }  // namespace platform::cloud

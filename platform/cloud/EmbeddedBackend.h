@@ -101,6 +101,14 @@ class EmbeddedBackend : public Backend {
   platform::data::Status AdminSet(std::string_view address, std::string_view path,
                                   const OrderedJson& value);
   platform::data::Result<OrderedJson> AdminGet(std::string_view address, std::string_view path);
+  // A consistent copy of the store and the stored files, taken between two commits while the
+  // backend serves, into the new folder `destination` (its layout is the backend folder's).
+  platform::data::Status Backup(const std::filesystem::path& destination);
+  struct CommitStats {
+    uint64_t commits = 0;
+    double seconds = 0, longestSeconds = 0;  // all commits together; the longest one
+  };
+  CommitStats commitStats() const;
   // Delivers an error to every listener at exactly `path` (they stay registered).
   void InjectListenerError(std::string_view address, std::string_view path, std::string message);
   // Waits until everything queued so far is committed and its answers are on their way.
@@ -140,6 +148,9 @@ class EmbeddedBackend : public Backend {
   void ExecuteDatabase(Operation& op, Done& done);
   void ExecuteAuth(Operation& op, Done& done);
   void ExecuteStorage(Operation& op, Done& done);
+  // After the batch's commit, outside a transaction.
+  Outcome ExecuteBackup(const std::filesystem::path& destination);
+  void CountCommit(double seconds);
   void Deliver(Operation& op, Done& done);
   Outcome SeedInstance(int inst, const OrderedJson& document, DatabaseEngine::Posts& out);
 
@@ -170,6 +181,8 @@ class EmbeddedBackend : public Backend {
   std::vector<Operation> queue_;
   bool stopping_ = false;
   std::atomic<uint64_t> nextSession_{0};
+  mutable std::mutex statsMutex_;
+  CommitStats commitStats_;
   std::thread worker_;
 };
 

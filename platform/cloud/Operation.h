@@ -27,7 +27,7 @@ enum class OpKind {
   SignInAnonymous, SignInGames, SignOut, BindSession, CheckSession,  // sign-in
   RoomTicket,                                                     // brisora-server: text token
   PutObject, ObjectUrl,                                           // file storage
-  Seed,                                                           // operator data
+  Seed, Backup,                                                   // operator data
 };
 
 class ClientContext;

@@ -10,10 +10,12 @@
 
 #include "platform/core/Log.h"
 #include "server/BrisoraServer.h"
+#include "server/main/BackupCommand.h"
 #include "server/main/LogLines.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "backup") return platform::server::BackupCommand::Run({args.begin() + 1, args.end()});
   for (const auto& a : args)
     if (a == "--help" || a == "-h") {
       std::fputs(platform::server::ServerOptions::Usage(), stdout);
