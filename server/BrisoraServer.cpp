@@ -11,7 +11,7 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
   std::unique_ptr<BrisoraServer> s(new BrisoraServer());
   auto backend = platform::cloud::EmbeddedBackend::Start(
       {.folder = options.dataDir, .resourceDir = options.resourceDir, .webServer = false, .fullSync = true,
-       .gatherMicroseconds = 300});
+       .hashSessions = true, .gatherMicroseconds = 300});
   if (!backend.ok()) return platform::data::Error{backend.error()};
   s->backend_ = std::move(*backend);
   s->rooms_ = platform::rooms::RoomServer::Create();

@@ -53,7 +53,9 @@ Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::Start(BackendOptions o
         else delete p;
       });
   if (auto st = b->LoadGamesKey(); !st.ok()) return Error{st.error()};
+  if (auto st = b->LoadSessionKey(); !st.ok()) return Error{st.error()};
   if (auto st = b->OpenStore(); !st.ok()) return Error{st.error()};
+  if (auto st = b->MigrateSessions(); !st.ok()) return Error{st.error()};
   if (auto st = b->SeedNewInstances(); !st.ok()) return Error{st.error()};
   if (auto st = b->StartWebServer(); !st.ok()) return Error{st.error()};
   b->worker_ = std::thread([raw = b.get()] { raw->WorkerLoop(); });
@@ -88,6 +90,27 @@ Status EmbeddedBackend::LoadGamesKey() {
       options_.folder / platform::device::GamesTokenSignature::kKeyFileName);
   if (!key.ok()) return Error{"backend: " + key.error()};
   gamesKey_ = std::move(*key);
+  return {};
+}
+
+Status EmbeddedBackend::LoadSessionKey() {
+  if (!options_.hashSessions) return {};
+  auto key = platform::device::GamesTokenSignature::LoadOrCreateKey(options_.folder / SessionDigest::kKeyFileName);
+  if (!key.ok()) return Error{"backend: " + key.error()};
+  accounts_.SetDigest(SessionDigest(std::move(*key)));
+  return {};
+}
+
+Status EmbeddedBackend::MigrateSessions() {
+  const auto clear = accounts_.TakeClearStored();
+  if (clear.empty()) return {};
+  if (!store_->Begin()) return Error{"backend: cannot rewrite the stored sessions: " + store_->lastError()};
+  for (const auto& [secret, uid] : clear) {
+    store_->DeleteSession(secret);
+    store_->PutSession(accounts_.StoredFormOf(secret), uid);
+  }
+  if (!store_->Commit()) return Error{"backend: cannot rewrite the stored sessions: " + store_->lastError()};
+  Log::Info("backend: " + std::to_string(clear.size()) + " sessions stored in clear now stored by their digest");
   return {};
 }
 
@@ -160,7 +183,7 @@ Status EmbeddedBackend::LoadState() {
     return engine_->LoadLeaf(inst, path, json);
   };
   v.account = [&](const Account& a) { accounts_.Put(a); };
-  v.session = [&](std::string_view secret, std::string_view uid) { accounts_.PutSession(secret, uid); };
+  v.session = [&](std::string_view stored, std::string_view uid) { accounts_.PutStoredSession(stored, uid); };
   v.owner = [&](int64_t inst, std::string_view path, std::string_view uid) {
     engine_->LoadOwner(inst, path, uid);
   };
@@ -490,7 +513,7 @@ Account EmbeddedBackend::NewAccount(bool anonymous, std::string gamesId) {
 void EmbeddedBackend::EndSession(SessionLink& s) {
   if (s.secret.empty()) return;
   accounts_.EraseSession(s.secret);
-  store_->DeleteSession(s.secret);
+  store_->DeleteSession(accounts_.StoredFormOf(s.secret));
   s.secret.clear();
 }
 
@@ -501,7 +524,7 @@ void EmbeddedBackend::StartSession(SessionLink& s, const Account& account, Outco
     EndSession(s);
   s.secret = AccountRegistry::NewId(40);
   accounts_.PutSession(s.secret, account.uid);
-  store_->PutSession(s.secret, account.uid);
+  store_->PutSession(accounts_.StoredFormOf(s.secret), account.uid);
   s.SetUid(account.uid);
   s.lastGuest.clear();
   out.text = account.uid;

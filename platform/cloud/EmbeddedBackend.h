@@ -53,6 +53,9 @@ struct BackendOptions {
   bool webServer = true;                       // loopback HTTP: time endpoint, storage addresses
   int webPort = 0;                             // 0 = any free port
   bool fullSync = false;                       // also survive a power loss (slower commits)
+  // The store keeps session secrets as HMACs under <folder>/session.key (made on the first start);
+  // sessions stored in clear before are rewritten so at start.
+  bool hashSessions = false;
   // A batch that is smaller than the one before waits up to this long for the rest of its
   // clients (answered together, they come back together, a little apart): fewer, fuller
   // commits under a steady load of many clients. 0: a batch starts with what is queued.
@@ -133,6 +136,9 @@ class EmbeddedBackend : public Backend {
 
   EmbeddedBackend(BackendOptions options, InstanceConfig config);
   platform::data::Status LoadGamesKey();
+  platform::data::Status LoadSessionKey();
+  // Rewrites the sessions the store held in clear by their digest.
+  platform::data::Status MigrateSessions();
   platform::data::Status OpenStore();
   // Sets the damaged store aside and opens a fresh one holding `rows` (none: empty).
   platform::data::Status StartFresh(const std::string& problem, const BackendStore::Salvaged* rows);
