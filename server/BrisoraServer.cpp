@@ -20,6 +20,8 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
   s->rest_->SetStreamLimits({.total = static_cast<size_t>(options.streamsTotal),
                              .perUser = static_cast<size_t>(options.streamsPerAccount),
                              .queuedBytes = options.streamBytesTotal});
+  s->rest_->SetQuotas({.guestsPerAddressPerMinute = static_cast<size_t>(options.guestsPerAddressPerMinute),
+                       .storageBytesPerAccount = options.storageBytesPerAccount});
   std::string adminToken;
   if (!options.adminTokenFile.empty()) {
     std::ifstream in(options.adminTokenFile);

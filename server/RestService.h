@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/cloud/KeyPath.h"
 #include "server/BackendGateway.h"
 #include "server/EventStream.h"
+#include "server/Quotas.h"
 #include "server/StreamBudget.h"
 #include "server/RestRequest.h"
 
@@ -44,6 +46,7 @@ class RestService {
   // Closes every open stream (the server is stopping).
   void CloseStreams();
   void SetStreamLimits(const StreamLimits& limits);
+  void SetQuotas(const QuotaLimits& limits) { quotas_.Set(limits); }
   size_t openStreams() const;
   // What all listener streams hold queued now.
   size_t queuedStreamBytes() const;
@@ -72,8 +75,13 @@ class RestService {
                                  const std::shared_ptr<platform::cloud::SessionLink>& session,
                                  platform::cloud::OrderedJson value = {});
 
+  // Why storing `bytes` at `path` would pass the account's quota (413); none when it does not.
+  std::optional<RestAnswer> PastStorageQuota(const std::string& uid, const platform::cloud::KeyPath& path,
+                                             size_t bytes) const;
+
   BackendGateway gateway_;
   platform::cloud::FileStore files_;
+  Quotas quotas_;
   mutable std::mutex streamsMutex_;
   std::vector<std::weak_ptr<EventStream>> streams_;
   StreamLimits limits_;

@@ -42,6 +42,9 @@ const char* ServerOptions::Usage() {
          "  --streams-per-account N      listener streams open at once per account (64)\n"
          "  --streams-total N            listener streams open at once in all (8192)\n"
          "  --stream-bytes-total N       bytes all listener streams hold queued together (67108864)\n"
+         "quotas (past them: 429, 413):\n"
+         "  --guests-per-address-per-minute N  new guest accounts from one address in a minute (120)\n"
+         "  --storage-bytes-per-account N      stored objects of one account, under FOLDER/UID/ (67108864)\n"
          "backup: has the server at HOST:PORT (127.0.0.1:7350) copy its data folder into the new folder\n"
          "  DEST (an absolute path on the server's machine), consistently, while it serves\n";
 }
@@ -63,6 +66,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
       {"--http-max-threads", &o.httpMaxThreads, 1, 16384},
       {"--streams-per-account", &o.streamsPerAccount, 1, 1 << 20},
       {"--streams-total", &o.streamsTotal, 1, 1 << 20},
+      {"--guests-per-address-per-minute", &o.guestsPerAddressPerMinute, 1, 1 << 20},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -80,6 +84,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
     else if (a == "--admin-token-file") o.adminTokenFile = v;
     else if (a == "--max-body-bytes") {
       if (!Number(a, v, size_t{1}, size_t{1} << 31, o.maxBodyBytes, error)) return std::nullopt;
+    } else if (a == "--storage-bytes-per-account") {
+      if (!Number(a, v, size_t{0}, size_t{1} << 40, o.storageBytesPerAccount, error)) return std::nullopt;
     } else if (a == "--stream-bytes-total") {
       if (!Number(a, v, size_t{1} << 20, size_t{1} << 40, o.streamBytesTotal, error)) return std::nullopt;
     } else if (a == "--listen") {

@@ -30,6 +30,8 @@ struct ServerOptions {
   size_t maxBodyBytes = 16 * 1024 * 1024;
   int streamsPerAccount = 64, streamsTotal = 8192;
   size_t streamBytesTotal = 64u << 20;  // what all listener streams hold queued together
+  int guestsPerAddressPerMinute = 120;    // new guest accounts
+  size_t storageBytesPerAccount = 64u << 20;  // stored objects under <folder>/<uid>/
 
   static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
