@@ -1,6 +1,8 @@
 #include "server/ServerOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "platform/net/ServerAddress.h"
 
@@ -68,14 +70,22 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
       {"--streams-total", &o.streamsTotal, 1, 1 << 20},
       {"--guests-per-address-per-minute", &o.guestsPerAddressPerMinute, 1, 1 << 20},
   };
+  const char* const valued[] = {"--data-dir", "--tls-cert", "--tls-key", "--resources", "--port-file",
+                                "--admin-token-file", "--max-body-bytes", "--storage-bytes-per-account",
+                                "--stream-bytes-total", "--listen"};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    const bool known = std::find(std::begin(valued), std::end(valued), a) != std::end(valued) ||
+                       std::any_of(std::begin(limits), std::end(limits), [&a](const Limit& l) { return a == l.flag; });
+    if (!known) {
+      error = "unknown option " + a;
+      return std::nullopt;
+    }
     if (i + 1 >= args.size()) {
-      error = a.starts_with("--") ? a + " needs a value" : "unknown option " + a;
+      error = a + " needs a value";
       return std::nullopt;
     }
     const std::string& v = args[++i];
-    bool known = true;
     if (a == "--data-dir") o.dataDir = v;
     else if (a == "--tls-cert") o.certFile = v;
     else if (a == "--tls-key") o.keyFile = v;
@@ -97,16 +107,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
       o.host = parsed->host;
       o.port = parsed->port;
     } else {
-      known = false;
       for (const Limit& l : limits)
-        if (a == l.flag) {
-          if (!Number(a, v, l.low, l.high, *l.value, error)) return std::nullopt;
-          known = true;
-        }
-    }
-    if (!known) {
-      error = "unknown option " + a;
-      return std::nullopt;
+        if (a == l.flag && !Number(a, v, l.low, l.high, *l.value, error)) return std::nullopt;
     }
   }
   if (o.dataDir.empty()) {
