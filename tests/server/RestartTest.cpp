@@ -15,15 +15,6 @@
 namespace servertest {
 namespace {
 
-bool WaitForText(const std::filesystem::path& log, const std::string& pattern, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (std::regex_search(ReadAll(log), std::regex(pattern))) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
 TEST(ServerRestart, APlayerOverTlsOutlivesTheServerAndExitsCleanly) {
   testkit::TempDir dir;
   const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();

@@ -76,15 +76,7 @@ bool PumpUntil(SilentPeers& peers, const std::function<bool()>& done, double sec
 // A player on 127.0.0.1 asks to join room "r"; whether it got in within `seconds`.
 bool PlayerJoins(int port, SilentPeers& meanwhile, double seconds) {
   auto link = *platform::net::RemoteRoomLink::Create({"127.0.0.1", port});
-  const uint32_t conn = link->Open(nullptr);
-  MessageQueue out;
-  out.Push(0, 0).kind = MessageKind::Connect;
-  Message& join = out.Push(0, 0);
-  join.kind = MessageKind::JoinRoom;
-  join.name = "r";
-  join.code = static_cast<int32_t>(JoinMode::JoinOrCreate);
-  join.flags = kFlagOpen | kFlagVisible;
-  link->Send(conn, out);
+  const uint32_t conn = AskToJoin(*link);
   bool joined = false;
   PumpUntil(meanwhile, [&] {
     link->Advance();

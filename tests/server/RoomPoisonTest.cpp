@@ -26,15 +26,7 @@ class RoomPoison : public ::testing::Test {
   // A player on a socket of its own that joined room "r" within `seconds` (actor 0 when not).
   Player Join(double seconds = 10) {
     Player p{*platform::net::RemoteRoomLink::Create({"127.0.0.1", server->port()})};
-    p.conn = p.link->Open(nullptr);
-    MessageQueue out;
-    out.Push(0, 0).kind = MessageKind::Connect;
-    Message& join = out.Push(0, 0);
-    join.kind = MessageKind::JoinRoom;
-    join.name = "r";
-    join.code = static_cast<int32_t>(JoinMode::JoinOrCreate);
-    join.flags = kFlagOpen | kFlagVisible;
-    p.link->Send(p.conn, out);
+    p.conn = AskToJoin(*p.link);
     Message joined;
     if (Await(p, MessageKind::JoinedRoom, joined, seconds)) p.actor = joined.actor;
     return p;

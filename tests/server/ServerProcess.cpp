@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -18,6 +19,16 @@ std::string ReadAll(const std::filesystem::path& file) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+bool WaitForText(const std::filesystem::path& log, const std::string& pattern, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const std::regex wanted(pattern);
+  while (std::chrono::steady_clock::now() < end) {
+    if (std::regex_search(ReadAll(log), wanted)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
 }
 
 pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& log) {

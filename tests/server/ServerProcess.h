@@ -38,6 +38,8 @@ class ServerProcess {
 
 // The whole of a text file.
 std::string ReadAll(const std::filesystem::path& file);
+// Waits up to `seconds` for a line of `log` to match the regular expression `pattern`.
+bool WaitForText(const std::filesystem::path& log, const std::string& pattern, double seconds);
 
 // Runs `argv` as a child with its output in `log`; its pid.
 pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& log);

@@ -31,15 +31,6 @@ int FreePort() {
   return ntohs(a.sin_port);
 }
 
-bool WaitForText(const std::filesystem::path& log, const std::string& pattern, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (std::regex_search(ReadAll(log), std::regex(pattern))) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
 TEST(SignInRetry, AGuestTapWhileTheServerIsDownSignsInOnceItIsUp) {
   testkit::TempDir dir;
   const int port = FreePort();
