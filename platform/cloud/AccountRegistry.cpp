@@ -69,6 +69,13 @@ void AccountRegistry::PutStoredSession(std::string_view stored, std::string_view
   clearStored_.emplace_back(stored, uid);
 }
 
+void AccountRegistry::TakeContentsOf(AccountRegistry& other) {
+  std::scoped_lock lock(mutex_, other.mutex_);
+  byUid_.swap(other.byUid_);
+  uidByGamesId_.swap(other.uidByGamesId_);
+  sessions_.swap(other.sessions_);
+}
+
 std::vector<std::pair<std::string, std::string>> AccountRegistry::TakeClearStored() {
   std::lock_guard lock(mutex_);
   return std::exchange(clearStored_, {});

@@ -42,6 +42,9 @@ class AccountRegistry {
   // the store to rewrite (TakeClearStored).
   void PutStoredSession(std::string_view stored, std::string_view uid);
   std::vector<std::pair<std::string, std::string>> TakeClearStored();
+  // Takes the accounts and sessions of `other` (filled with stored sessions) in place of its own,
+  // at once for readers; the digest stays.
+  void TakeContentsOf(AccountRegistry& other);
 
   std::optional<Account> Find(std::string_view uid) const;
   std::optional<Account> FindByGamesId(std::string_view gamesId) const;

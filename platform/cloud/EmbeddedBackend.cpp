@@ -1,5 +1,6 @@
 #include "platform/cloud/EmbeddedBackend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <future>
@@ -385,6 +386,7 @@ void EmbeddedBackend::WaitIdle() {
 
 void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
   std::vector<Done> done(batch.size());
+  engine_->ForgetTouched();
   const bool began = store_->Begin();
   for (size_t i = 0; i < batch.size(); ++i) {
     if (!began) {
@@ -399,14 +401,16 @@ void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
     }
   }
   const auto commitStart = std::chrono::steady_clock::now();
-  const bool committed = began && store_->Commit();
+  const auto fault = began ? hooks_->TakeFault(BackendHooks::kCommit, "") : std::nullopt;
+  if (fault) store_->Rollback();
+  const bool committed = began && !fault && store_->Commit();
   if (began) CountCommit(std::chrono::duration<double>(std::chrono::steady_clock::now() - commitStart).count());
   if (began && !committed) {
-    const std::string why = "the store could not save: " + store_->lastError();
+    const std::string why = "the store could not save: " + (fault ? fault->message : store_->lastError());
     Log::Error("backend: " + why);
     for (size_t i = done.size(); i-- > 0;)
       if (done[i].undo) done[i].undo();
-    if (auto st = LoadState(); !st.ok()) Log::Error("backend: reloading the store failed: " + st.error());
+    if (auto st = UndoBatch(batch); !st.ok()) Log::Error("backend: reading the store back failed: " + st.error());
     for (auto& d : done) {
       d.outcome = Outcome::Failure(ErrorCode::Failed, why);
       d.notes.clear();
@@ -620,6 +624,24 @@ void EmbeddedBackend::ExecuteStorage(Operation& op, Done& done) {
     return;
   }
   done.outcome.text = web_ ? web_->ObjectUrl(op.path.text()) : "file://" + files_.FileOf(op.path).string();
+}
+
+// ---- a failed commit ------------------------------------------------------------------------------
+
+Status EmbeddedBackend::UndoBatch(const std::vector<Operation>& batch) {
+  if (auto st = engine_->UndoTouched(); !st.ok()) return st;
+  const bool signIns = std::any_of(batch.begin(), batch.end(), [](const Operation& op) {
+    return op.kind == OpKind::SignInAnonymous || op.kind == OpKind::SignInGames || op.kind == OpKind::SignOut;
+  });
+  if (!signIns) return {};
+  // The sign-in tables are small: read whole, and taken in place of memory's at once.
+  AccountRegistry stored;
+  BackendStore::Visitor v;
+  v.account = [&](const Account& a) { stored.Put(a); };
+  v.session = [&](std::string_view secret, std::string_view uid) { stored.PutStoredSession(secret, uid); };
+  if (auto st = store_->ReadSignIns(v); !st.ok()) return st;
+  accounts_.TakeContentsOf(stored);
+  return {};
 }
 
 // ---- operator backups and figures -----------------------------------------------------------------

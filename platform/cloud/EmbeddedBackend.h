@@ -157,6 +157,8 @@ class EmbeddedBackend : public Backend {
   // After the batch's commit, outside a transaction.
   Outcome ExecuteBackup(const std::filesystem::path& destination);
   void CountCommit(double seconds);
+  // After a failed commit: memory back to the store's state where the batch changed it.
+  platform::data::Status UndoBatch(const std::vector<Operation>& batch);
   void Deliver(Operation& op, Done& done);
   Outcome SeedInstance(int inst, const OrderedJson& document, DatabaseEngine::Posts& out);
 
