@@ -47,6 +47,7 @@ void BM_ListenerFanOut(benchmark::State& state) {
   platform::server::ServerOptions o;
   o.dataDir = folder;
   o.port = 0;
+  o.connectionsPerAddress = o.guestsPerAddressPerMinute = 1 << 20;  // every client is on loopback
   auto server = platform::server::BrisoraServer::Start(o);
   if (!server.ok()) return state.SkipWithError("the server did not start");
   httplib::Client http("127.0.0.1", (*server)->port());

@@ -89,6 +89,7 @@ class Load {
   Load(int rooms, int pumpHz, int shards) : server_(RoomServer::Create()), frame_(pumpHz > 0 ? 1.0 / pumpHz : 0) {
     platform::Log::SetLevel(platform::LogLevel::Warning);
     host_ = std::make_unique<platform::server::RoomHost>(server_, nullptr);
+    host_->set_peer_limits({.perAddress = 4096});  // every client is on loopback
     ok_ = host_->Start("127.0.0.1", 0, 1024, shards).ok();
     rooms_.resize(rooms);
     for (auto& room : rooms_) {

@@ -5,10 +5,12 @@
 // then the backend finishes what it was given: no answered write is lost.
 
 #include <memory>
+#include <string>
 
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/data/Result.h"
 #include "platform/rooms/RoomServer.h"
+#include "server/AdminEndpoints.h"
 #include "server/HttpFront.h"
 #include "server/RestService.h"
 #include "server/RoomHost.h"
@@ -29,10 +31,13 @@ class BrisoraServer {
 
  private:
   BrisoraServer() = default;
+  // The server's figures in the Prometheus text format.
+  std::string Metrics() const;
 
   std::shared_ptr<platform::cloud::EmbeddedBackend> backend_;
   std::shared_ptr<platform::rooms::RoomServer> rooms_;
   std::unique_ptr<RestService> rest_;
+  std::unique_ptr<AdminEndpoints> admin_;
   std::unique_ptr<HttpFront> http_;
   std::unique_ptr<RoomHost> roomHost_;
 };

@@ -13,6 +13,7 @@ std::string EventStream::Event(const char* name, const OrderedJson& data) {
 }
 
 void EventStream::Put(const OrderedJson* value) {
+  if (closed()) return;
   const OrderedJson now = value ? *value : OrderedJson();
   if (last_ && last_->is_object() && now.is_object()) {
     OrderedJson changed = OrderedJson::object();
@@ -24,7 +25,8 @@ void EventStream::Put(const OrderedJson* value) {
   } else {
     Push(Event("put", now), false);
   }
-  last_ = now;
+  if (closed()) last_.reset();  // a cut stream holds no copy of the value
+  else last_ = now;
 }
 
 void EventStream::Cancel(const std::string& message) {
@@ -35,7 +37,8 @@ void EventStream::Push(std::string text, bool last) {
   {
     std::lock_guard lock(mutex_);
     if (closed_ || ending_) return;
-    if (!events_.empty() && (events_.size() >= kMaxQueued || queuedBytes_ + text.size() > kMaxQueuedBytes)) {
+    const bool over = !events_.empty() && (events_.size() >= kMaxQueued || queuedBytes_ + text.size() > kMaxQueuedBytes);
+    if (over || (budget && !budget->Take(text.size()))) {
       DropLocked();
     } else {
       queuedBytes_ += text.size();
@@ -48,15 +51,22 @@ void EventStream::Push(std::string text, bool last) {
 
 EventStream::Next EventStream::Take(std::string& out, std::chrono::milliseconds wait) {
   std::unique_lock lock(mutex_);
+  if (budget) budget->Give(inFlight_);  // the event taken before has been written
+  inFlight_ = 0;
   wake_.wait_for(lock, wait, [this] { return closed_ || ending_ || !events_.empty(); });
   if (!events_.empty()) {
     out = std::move(events_.front());
     events_.pop_front();
     queuedBytes_ -= out.size();
+    inFlight_ = out.size();
     return Next::Event;
   }
   if (closed_ || ending_) return Next::Closed;
   return Next::Idle;
+}
+
+EventStream::~EventStream() {
+  if (budget) budget->Give(queuedBytes_ + inFlight_);
 }
 
 void EventStream::Close() {
@@ -70,6 +80,7 @@ void EventStream::Close() {
 void EventStream::DropLocked() {
   closed_ = true;
   events_.clear();
+  if (budget) budget->Give(queuedBytes_);
   queuedBytes_ = 0;
 }
 

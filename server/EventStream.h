@@ -1,8 +1,8 @@
 #pragma once
 // One listener's text/event-stream on the server: the backend thread queues events (and a final
 // "cancel" on an error); the HTTP thread takes them in order, waiting up to a second for each (an
-// idle second yields a keep-alive comment). A reader that falls behind by more than the caps is
-// cut off (its queue dropped at once). Close() ends both sides. The first value, and any that
+// idle second yields a keep-alive comment). A reader that falls behind by more than the caps, or
+// whose next event finds the budget of all streams spent, is cut off (its queue dropped at once). Close() ends both sides. The first value, and any that
 // is not an object over an object, goes as a "put" of the whole value; a change of some children
 // of an object goes as a "patch" of those children (null: removed).
 
@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/cloud/Operation.h"
+#include "server/StreamBudget.h"
 
 namespace platform::server {
 
@@ -32,6 +33,7 @@ class EventStream {
   Next Take(std::string& out, std::chrono::milliseconds wait);
   void Close();
   bool closed() const;
+  ~EventStream();
   size_t queuedBytes() const;
 
   // The backend's listener and session, for removal when the stream ends.
@@ -39,6 +41,9 @@ class EventStream {
   std::shared_ptr<platform::cloud::SessionLink> session;
   // Whom the stream counts against (RestService's caps); cleared once it is given back.
   std::string owner;
+  // What all streams may queue together, the event each is writing included (none: no bound
+  // beyond the stream's own); set before the first event.
+  std::shared_ptr<StreamBudget> budget;
 
  private:
   void Push(std::string text, bool last);
@@ -50,6 +55,7 @@ class EventStream {
   std::condition_variable wake_;
   std::deque<std::string> events_;
   size_t queuedBytes_ = 0;
+  size_t inFlight_ = 0;  // the last event taken, on its way out until the next Take (in the budget still)
   bool closed_ = false, ending_ = false;
 };
 

@@ -7,7 +7,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/RestWire.h"
+#include "server/BoundedHttpServer.h"
 #include "server/HttpWorkers.h"
+#include "server/PortCheck.h"
 
 namespace platform::server {
 
@@ -29,17 +31,15 @@ HttpFront::~HttpFront() { Stop(); }
 
 platform::data::Status HttpFront::Start(const HttpOptions& options) {
   const bool tls = !options.certFile.empty() || !options.keyFile.empty();
+  auto server = std::make_unique<BoundedHttpServer>(options.connections);
   if (tls) {
     if (options.certFile.empty() || options.keyFile.empty())
       return platform::data::Error{"TLS needs both --tls-cert and --tls-key"};
-    auto secure = std::make_unique<httplib::SSLServer>(options.certFile.c_str(), options.keyFile.c_str());
-    if (!secure->is_valid()) return platform::data::Error{"cannot use the TLS certificate and key"};
-    server_ = std::move(secure);
-    scheme_ = "https://";
-  } else {
-    server_ = std::make_unique<httplib::Server>();
-    scheme_ = "http://";
+    if (!server->UseTls(options.certFile, options.keyFile))
+      return platform::data::Error{"cannot use the TLS certificate and key"};
   }
+  scheme_ = tls ? "https://" : "http://";
+  server_ = std::move(server);
   Configure(options);
   return Bind(options);
 }
@@ -49,17 +49,26 @@ void HttpFront::Configure(const HttpOptions& options) {
   server_->new_task_queue = [threads, most] { return new HttpWorkers(threads, most); };
   RaiseOpenFileLimit();
   server_->set_payload_max_length(options.maxBodyBytes);
-  server_->set_tcp_nodelay(true);  // an answer goes out at once, not after a delayed ack
-  server_->set_keep_alive_max_count(1000000);
-  server_->set_read_timeout(10, 0);
-  server_->set_keep_alive_timeout(1);  // idle clients reconnect; a stop waits no longer
-  auto route = [this](const httplib::Request& req, httplib::Response& res) { Route(req, res); };
   const std::string any = R"(/.*)";
-  server_->Get(any, route);
-  server_->Put(any, route);
-  server_->Patch(any, route);
-  server_->Post(any, route);
-  server_->Delete(any, route);
+  server_->Get(any, [this](const httplib::Request& req, httplib::Response& res) { Route(req, res, req.body); });
+  // A body is read as it is, whatever its content type: the library would take a form-encoded one
+  // apart into parameters, and refuse it past 8 KiB.
+  auto withBody = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+    std::string body;
+    const bool whole = read([&body](const char* data, size_t n) {
+      body.append(data, n);
+      return true;
+    });
+    if (!whole) {  // past the body limit (413) or cut off
+      if (res.status < 400) res.status = 400;
+      return;
+    }
+    Route(req, res, body);
+  };
+  server_->Put(any, withBody);
+  server_->Patch(any, withBody);
+  server_->Post(any, withBody);
+  server_->Delete(any, withBody);
   server_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) {
       res.set_content(platform::net::RestWire::ErrorBody("refused with status " + std::to_string(res.status)),
@@ -71,14 +80,19 @@ void HttpFront::Configure(const HttpOptions& options) {
 platform::data::Status HttpFront::Bind(const HttpOptions& options) {
   // The library listens with a backlog of 5: a burst of clients (all of them reconnecting after
   // a restart) would see dropped connection attempts retried seconds later. Listen again, longer.
+  // The library's own options share the port (SO_REUSEPORT): a second server would bind beside
+  // this one and take half of its connections. Reuse only a port no socket listens on.
   int listening = -1;
   server_->set_socket_options([&listening](int socket) {
-    httplib::default_socket_options(socket);
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     if (listening < 0) listening = socket;
   });
+  if (options.port != 0)
+    if (const std::string problem = PortCheck::Problem(options.host, options.port, SOCK_STREAM); !problem.empty())
+      return platform::data::Error{problem};
   port_ = options.port == 0 ? server_->bind_to_any_port(options.host)
                             : (server_->bind_to_port(options.host, options.port) ? options.port : -1);
-  server_->set_socket_options(httplib::default_socket_options);
   if (port_ <= 0) return platform::data::Error{"cannot listen on " + options.host + ":" + std::to_string(options.port)};
   if (listening >= 0) ::listen(listening, SOMAXCONN);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -97,6 +111,10 @@ void HttpFront::Stop() {
   server_.reset();
 }
 
+size_t HttpFront::openConnections() const { return server_ ? server_->open() : 0; }
+
+uint64_t HttpFront::refusedConnections() const { return server_ ? server_->refused() : 0; }
+
 void HttpFront::NoteConnection(const httplib::Request& req) {
   const std::string peer = req.remote_addr + ":" + std::to_string(req.remote_port);
   std::lock_guard lock(seenMutex_);
@@ -104,8 +122,19 @@ void HttpFront::NoteConnection(const httplib::Request& req) {
   if (seen_.insert(peer).second) Log::Info("http connection from " + peer);
 }
 
-void HttpFront::Route(const httplib::Request& req, httplib::Response& res) {
+void HttpFront::Route(const httplib::Request& req, httplib::Response& res, const std::string& body) {
   NoteConnection(req);
+  const auto start = std::chrono::steady_clock::now();
+  Answer(req, res, body);
+  // The path only: a token may stand in the query.
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  char took[32];
+  std::snprintf(took, sizeof took, "%.1f ms", ms);
+  Log::Info("http " + req.remote_addr + " " + req.method + " " + req.path.substr(0, 256) + " " +
+            std::to_string(res.status) + (res.get_header_value("Content-Type") == "text/event-stream" ? " stream" : "") + " " + took);
+}
+
+void HttpFront::Answer(const httplib::Request& req, httplib::Response& res, const std::string& body) {
   if (req.target.size() > kMaxTargetBytes) {
     res.status = 414;
     res.set_content(platform::net::RestWire::ErrorBody("the target is too long"), "application/json");
@@ -119,12 +148,13 @@ void HttpFront::Route(const httplib::Request& req, httplib::Response& res) {
   if (auth.starts_with("Bearer ")) r.token = auth.substr(7);
   else if (auto it = r.query.find("auth"); it != r.query.end()) r.token = it->second;
   r.ifMatch = req.get_header_value("If-Match");
-  r.body = req.body;
+  r.body = body;
   r.base = scheme_ + req.get_header_value("Host");
   r.peer = req.remote_addr;
   if (req.method == "GET" && req.get_header_value("Accept").find("text/event-stream") != std::string::npos)
     return Stream(r, res);
-  const RestAnswer a = service_.Handle(r);
+  RestAnswer a;
+  if (!admin_ || !admin_->Handle(r, a)) a = service_.Handle(r);
   res.status = a.status;
   if (!a.etag.empty()) res.set_header("ETag", a.etag);
   res.set_content(a.body, a.contentType);
@@ -139,6 +169,7 @@ void HttpFront::Stream(const RestRequest& request, httplib::Response& res) {
     return;
   }
   HttpWorkers::TakeCurrentThread();  // the stream holds this connection's thread until it ends
+  res.status = 200;
   res.set_header("Cache-Control", "no-cache");
   res.set_chunked_content_provider(
       "text/event-stream",

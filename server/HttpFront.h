@@ -2,6 +2,7 @@
 // The server's HTTP side on cpp-httplib: turns wire requests into RestRequests for the
 // RestService, serves listeners as text/event-stream, refuses oversize bodies (413) and long
 // targets (414), logs each new connection, and speaks TLS when given a certificate and key.
+// Connections are bounded per address and in their heads (BoundedHttpServer).
 // Start binds (so a test learns the port at once) and serves on its own thread. A pool serves
 // requests; each listener stream moves to a thread of its own, so streams never block requests.
 
@@ -12,13 +13,9 @@
 #include <unordered_set>
 
 #include "platform/data/Result.h"
+#include "server/AdminEndpoints.h"
+#include "server/BoundedHttpServer.h"
 #include "server/RestService.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace platform::server {
 
@@ -30,6 +27,7 @@ struct HttpOptions {
   // Threads kept for requests; more start while connections wait, up to maxThreads. Each
   // listener stream has a thread of its own besides.
   int threads = 64, maxThreads = 1024;
+  ConnectionLimits connections;
 };
 
 class HttpFront {
@@ -43,16 +41,23 @@ class HttpFront {
   // Closes the listeners, then stops once the requests under way are answered.
   void Stop();
   int port() const { return port_; }
+  // Before Start: the operator's calls, answered ahead of the REST service.
+  void SetAdmin(const AdminEndpoints* admin) { admin_ = admin; }
+  size_t openConnections() const;
+  uint64_t refusedConnections() const;
 
  private:
   void Configure(const HttpOptions& options);
   platform::data::Status Bind(const HttpOptions& options);
-  void Route(const httplib::Request& req, httplib::Response& res);
+  // Answers and logs a line for the request.
+  void Route(const httplib::Request& req, httplib::Response& res, const std::string& body);
+  void Answer(const httplib::Request& req, httplib::Response& res, const std::string& body);
   void Stream(const RestRequest& request, httplib::Response& res);
   void NoteConnection(const httplib::Request& req);
 
   RestService& service_;
-  std::unique_ptr<httplib::Server> server_;
+  const AdminEndpoints* admin_ = nullptr;
+  std::unique_ptr<BoundedHttpServer> server_;
   std::string scheme_;
   int port_ = 0;
   std::thread thread_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/net/DatagramScan.h"
+
 namespace platform::server {
 
 PeerSlots::PeerSlots(ENetHost* host) : host_(host), capacity_(host->peerCount) { Fit(); }
@@ -11,10 +13,8 @@ PeerSlots::PeerSlots(ENetHost* host) : host_(host), capacity_(host->peerCount) {
 void PeerSlots::Restore() { host_->peerCount = capacity_; }
 
 void PeerSlots::OnDatagram(const uint8_t* data, size_t size) {
-  if (size < 2) return;
   // Only a datagram addressed to no peer yet can ask for a connection.
-  const unsigned peerId = (data[0] << 8 | data[1]) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-  if (peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID) host_->peerCount = std::min(capacity_, host_->peerCount + 1);
+  if (size >= 2 && platform::net::DatagramScan::PeerId(data, size) == ENET_PROTOCOL_MAXIMUM_PEER_ID) host_->peerCount = std::min(capacity_, host_->peerCount + 1);
 }
 
 void PeerSlots::Fit() {

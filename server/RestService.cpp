@@ -181,6 +181,10 @@ RestAnswer RestService::Auth(const RestRequest& request) {
   }
   Operation op;
   if (post && p == "/.auth/anonymous") {
+    // A guest signed in already signs in as itself; anyone else makes an account.
+    if (!gateway_.AccountOf(request.token) && !quotas_.TakeGuest(request.peer))
+      return Error(429, "too many new guest accounts from this address: at most " +
+                            std::to_string(quotas_.limits().guestsPerAddressPerMinute) + " a minute");
     op.kind = OpKind::SignInAnonymous;
   } else if (post && p == "/.auth/games") {
     auto body = platform::data::JsonParseObject(request.body);
@@ -215,6 +219,8 @@ RestAnswer RestService::Storage(const RestRequest& request, bool url) {
   if (url ? request.method != "GET" : request.method != "PUT") return Error(405, "storage: PUT or GET");
   auto session = gateway_.SessionFor(request.token);
   if (!session) return Unauthorised();
+  if (!url)
+    if (auto past = PastStorageQuota(session->uid(), *path, request.body.size())) return *past;
   Operation op;
   op.kind = url ? OpKind::ObjectUrl : OpKind::PutObject;
   op.path = *path;
@@ -225,6 +231,17 @@ RestAnswer RestService::Storage(const RestRequest& request, bool url) {
   if (!url) return RestAnswer{200, "{}", "application/json", {}};
   const std::string address = request.base + "/.storage/" + RestWire::EncodePath(path->text());
   return RestAnswer{200, Dump(OrderedJson{{"url", address}}), "application/json", {}};
+}
+
+std::optional<RestAnswer> RestService::PastStorageQuota(const std::string& uid, const platform::cloud::KeyPath& path,
+                                                        size_t bytes) const {
+  const size_t limit = quotas_.limits().storageBytesPerAccount;
+  std::error_code ec;
+  const auto replaced = std::filesystem::file_size(files_.FileOf(path), ec);
+  const bool own = path.keys().size() >= 2 && path.keys()[1] == uid;  // counted in what it stored
+  const size_t stored = Quotas::StoredBytes(files_.root(), uid) - (own && !ec ? replaced : 0);
+  if (stored + bytes <= limit) return std::nullopt;
+  return Error(413, "storage: the account's objects would pass its quota of " + std::to_string(limit) + " bytes");
 }
 
 RestAnswer RestService::Info() const {
@@ -246,6 +263,10 @@ std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, Res
   const std::string owner = account ? "user " + account->uid : "address " + request.peer;
   if (!ReserveStream(owner, refusal)) return nullptr;
   auto stream = std::make_shared<EventStream>();
+  {
+    std::lock_guard lock(streamsMutex_);
+    stream->budget = budget_;
+  }
   stream->owner = owner;
   const size_t dot = request.token.find('.');
   stream->session = gateway_.SessionWithPoster(account ? account->uid : std::string(),
@@ -330,6 +351,12 @@ void RestService::CloseStreams() {
 void RestService::SetStreamLimits(const StreamLimits& limits) {
   std::lock_guard lock(streamsMutex_);
   limits_ = limits;
+  budget_ = std::make_shared<StreamBudget>(limits.queuedBytes);
+}
+
+size_t RestService::queuedStreamBytes() const {
+  std::lock_guard lock(streamsMutex_);
+  return budget_->used();
 }
 
 size_t RestService::openStreams() const {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "platform/cloud/KeyPath.h"
 #include "server/BackendGateway.h"
 #include "server/EventStream.h"
+#include "server/Quotas.h"
+#include "server/StreamBudget.h"
 #include "server/RestRequest.h"
 
 namespace platform::server {
@@ -27,6 +30,7 @@ namespace platform::server {
 struct StreamLimits {
   size_t total = 8192;
   size_t perUser = 64;
+  size_t queuedBytes = 64u << 20;  // what all streams hold queued together
 };
 
 class RestService {
@@ -42,7 +46,10 @@ class RestService {
   // Closes every open stream (the server is stopping).
   void CloseStreams();
   void SetStreamLimits(const StreamLimits& limits);
+  void SetQuotas(const QuotaLimits& limits) { quotas_.Set(limits); }
   size_t openStreams() const;
+  // What all listener streams hold queued now.
+  size_t queuedStreamBytes() const;
   const BackendGateway& gateway() const { return gateway_; }
 
  private:
@@ -68,11 +75,17 @@ class RestService {
                                  const std::shared_ptr<platform::cloud::SessionLink>& session,
                                  platform::cloud::OrderedJson value = {});
 
+  // Why storing `bytes` at `path` would pass the account's quota (413); none when it does not.
+  std::optional<RestAnswer> PastStorageQuota(const std::string& uid, const platform::cloud::KeyPath& path,
+                                             size_t bytes) const;
+
   BackendGateway gateway_;
   platform::cloud::FileStore files_;
+  Quotas quotas_;
   mutable std::mutex streamsMutex_;
   std::vector<std::weak_ptr<EventStream>> streams_;
   StreamLimits limits_;
+  std::shared_ptr<StreamBudget> budget_ = std::make_shared<StreamBudget>(limits_.queuedBytes);
   std::map<std::string, size_t> streamsOf_;  // open streams per owner
   size_t openStreams_ = 0;
 };

@@ -6,6 +6,8 @@
 
 #include <mutex>
 
+#include "server/PortCheck.h"
+
 namespace platform::server {
 
 namespace {
@@ -48,6 +50,9 @@ platform::data::Status RoomHost::Start(const std::string& host, int port, size_t
   if (enet_address_set_host(&address, host.c_str()) != 0)
     return platform::data::Error{"cannot resolve " + host};
   address.port = static_cast<enet_uint16>(port);
+  // The shards share the port among themselves only: a port bound already is refused.
+  if (const std::string problem = PortCheck::Problem(host, port, SOCK_DGRAM); !problem.empty())
+    return platform::data::Error{problem};
   // All sockets are bound before the first thread reads, so no client lands on a shard that goes.
   std::vector<ENetHost*> hosts;
   for (size_t i = 0; i < std::max<size_t>(shards, 1); ++i) {
@@ -59,7 +64,7 @@ platform::data::Status RoomHost::Start(const std::string& host, int port, size_t
     hosts.push_back(h);
   }
   port_ = address.port;
-  for (ENetHost* h : hosts) shards_.push_back(std::make_unique<RoomShard>(h, rooms_, gateway_));
+  for (ENetHost* h : hosts) shards_.push_back(std::make_unique<RoomShard>(h, rooms_, gateway_, limits_));
   for (auto& shard : shards_) {
     std::vector<RoomShard*> siblings;
     for (auto& other : shards_)

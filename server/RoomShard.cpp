@@ -16,6 +16,7 @@
 
 #include "platform/cloud/SessionLink.h"
 #include "platform/core/Log.h"
+#include "platform/net/DatagramScan.h"
 #include "platform/net/RoomPacket.h"
 
 namespace platform::server {
@@ -31,22 +32,28 @@ constexpr int kQuietMs = static_cast<int>(RoomShard::kQuietSeconds * 1000);
 constexpr auto kQuiet = std::chrono::milliseconds(kQuietMs);
 constexpr auto kGap = std::chrono::microseconds(static_cast<int>(RoomShard::kGapSeconds * 1e6));
 constexpr int kMaxServiceCalls = 64;  // a flood still leaves the pass to send
+constexpr size_t kMessageOverheadBytes = 64 * 1024;  // a message's fixed fields and framing, generously
+constexpr auto kSweepEvery = std::chrono::milliseconds(250);
 
-std::string AddressOf(const ENetAddress& a) {
+std::string IpOf(const ENetAddress& a) {
   char ip[64] = "?";
   enet_address_get_host_ip(&a, ip, sizeof ip);
-  return std::string(ip) + ":" + std::to_string(a.port);
+  return ip;
 }
+
+std::string AddressOf(const ENetAddress& a) { return IpOf(a) + ":" + std::to_string(a.port); }
 
 }  // namespace
 
 RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms,
-                     const BackendGateway* gateway)
+                     const BackendGateway* gateway, PeerLimits limits)
     : host_(host),
       slots_(host),
-      reader_(host, [this] { BeforeDatagram(); }),
+      reader_(host, [this] { return BeforeDatagram(); }),
       rooms_(std::move(rooms)),
       gateway_(gateway),
+      limits_(limits),
+      maxBeforeHello_(rooms_->settings().limits.maxBytes + kMessageOverheadBytes),
       wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       group_(rooms_->AddGroup()) {
 }
@@ -86,6 +93,8 @@ void RoomShard::WakeSiblings() {
 }
 
 void RoomShard::AddTo(Stats& total, bool restartLongestPass) const {
+  total.peers += peersOpen_.load(std::memory_order_relaxed);
+  total.refusedPeers += refusedPeers_.load(std::memory_order_relaxed);
   total.packetsIn += packetsIn_;
   total.messagesIn += messagesIn_;
   total.packetsOut += packetsOut_;
@@ -155,6 +164,7 @@ void RoomShard::Pass(bool sendAll) {
   moved_ = false;
   if (SendClock() || sending || acksHeld_) enet_host_flush(host_);
   acksHeld_ = false;
+  CloseSilent();
   slots_.Fit();
   peerSlots_.store(slots_.walked(), std::memory_order_relaxed);
   CountPass(readEnd, messagesBefore);
@@ -205,9 +215,44 @@ void RoomShard::HandOver() {
   inbound_.clear();
 }
 
-void RoomShard::BeforeDatagram() {
+bool RoomShard::BeforeDatagram() {
   DispatchQueued();
   slots_.OnDatagram(host_->receivedData, host_->receivedDataLength);
+  return Admit(host_->receivedData, host_->receivedDataLength);
+}
+
+bool RoomShard::Admit(const uint8_t* data, size_t size) {
+  const unsigned id = platform::net::DatagramScan::PeerId(data, size);
+  ENetPeer* peer = id < host_->peerCount ? &host_->peers[id] : nullptr;
+  auto it = peer ? peers_.find(peer) : peers_.end();
+  if (it != peers_.end() && it->second->conn != 0) return true;
+  if (platform::net::DatagramScan::LargestFragmentedPacket(data, size) <= maxBeforeHello_) return true;
+  ++refusedPeers_;
+  Log::Warning("rooms: " + (peer ? AddressOf(peer->address) : std::string("?")) +
+               ": a packet larger than any message before its hello; connection closed");
+  if (peer && peer->state != ENET_PEER_STATE_DISCONNECTED) Drop(peer);
+  return false;
+}
+
+void RoomShard::CloseSilent() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastSweep_ < kSweepEvery) return;
+  lastSweep_ = now;
+  const auto late = now - std::chrono::duration<double>(limits_.helloSeconds);
+  std::vector<ENetPeer*> silent;
+  for (auto& [peer, p] : peers_)
+    if (p->conn == 0 && p->since < late) silent.push_back(peer);
+  for (ENetPeer* peer : silent) {
+    ++refusedPeers_;
+    Log::Warning("rooms: " + peers_[peer]->address + ": no hello within " + std::to_string(limits_.helloSeconds) +
+                 " s; connection closed");
+    Drop(peer);
+  }
+}
+
+void RoomShard::Drop(ENetPeer* peer) {
+  enet_peer_disconnect_now(peer, 0);
+  Forget(peer);
 }
 
 void RoomShard::DispatchQueued() {
@@ -233,11 +278,23 @@ void RoomShard::OnConnect(ENetPeer* peer) {
   auto p = std::make_unique<Peer>();
   p->peer = peer;
   p->address = AddressOf(peer->address);
+  p->ip = IpOf(peer->address);
+  p->since = std::chrono::steady_clock::now();
+  size_t& fromThere = perAddress_[p->ip];
+  if (fromThere >= limits_.perAddress) {
+    ++refusedPeers_;
+    Log::Warning("rooms: " + p->address + ": " + std::to_string(fromThere) +
+                 " connections from that address already; connection refused");
+    enet_peer_disconnect_now(peer, 0);
+    return;
+  }
+  ++fromThere;
   enet_peer_timeout(peer, 0, 5000, 15000);
   // A steady full window: ENet's throttle shrinks it when round trips vary, which under load
   // holds reliable messages back far longer than the variation itself.
   enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
   peers_[peer] = std::move(p);
+  peersOpen_ = peers_.size();
 }
 
 void RoomShard::Refuse(Peer& p, const char* why) {
@@ -294,10 +351,19 @@ void RoomShard::OnDisconnect(ENetPeer* peer) {
   auto it = peers_.find(peer);
   if (it == peers_.end()) return;
   Log::Info("room connection " + std::to_string(it->second->conn) + " from " + it->second->address + " closed");
+  Forget(peer);
+}
+
+void RoomShard::Forget(ENetPeer* peer) {
+  auto it = peers_.find(peer);
+  if (it == peers_.end()) return;
   HandOver();  // what it sent before it went still counts, and inbound_ holds no pointer into it
+  if (auto count = perAddress_.find(it->second->ip); count != perAddress_.end() && --count->second == 0)
+    perAddress_.erase(count);
   if (it->second->conn) rooms_->Close(it->second->conn);
   byConn_.erase(it->second->conn);
   peers_.erase(it);
+  peersOpen_ = peers_.size();
   moved_ = true;
 }
 
@@ -309,20 +375,23 @@ void RoomShard::SendDue() {
     sending_.push_back(it->second);
     return &it->second->out;
   });
-  for (Peer* p : sending_) {
-    if (p->out.empty()) continue;
-    std::vector<uint8_t>& bytes = buffers_.Take();
-    RoomPacket::BeginMessages(bytes);
-    size_t count = 0;
-    for (; !p->out.empty(); p->out.PopFront(), ++count) Append(p->out.front(), bytes);
-    ENetPacket* packet = buffers_.Wrap(ENET_PACKET_FLAG_RELIABLE);
-    if (packet && enet_peer_send(p->peer, 0, packet) != 0) enet_packet_destroy(packet);
-    ++packetsOut_;
-    messagesOut_ += count;
-  }
+  for (Peer* p : sending_)
+    while (!p->out.empty()) SendPiece(*p);
   relays_.clear();
   relayBytes_.clear();
   relayHeld_.clear();
+}
+
+void RoomShard::SendPiece(Peer& p) {
+  std::vector<uint8_t>& bytes = buffers_.Take();
+  RoomPacket::BeginMessages(bytes);
+  size_t count = 0;
+  for (; !p.out.empty() && bytes.size() < RoomPacket::kPieceBytes; p.out.PopFront(), ++count)
+    Append(p.out.front(), bytes);
+  ENetPacket* packet = buffers_.Wrap(ENET_PACKET_FLAG_RELIABLE);
+  if (packet && enet_peer_send(p.peer, 0, packet) != 0) enet_packet_destroy(packet);
+  ++packetsOut_;
+  messagesOut_ += count;
 }
 
 void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet) {

@@ -30,9 +30,17 @@ typedef struct _ENetEvent ENetEvent;
 
 namespace platform::server {
 
+// What one address may hold of a shard, and how soon a connection must say its Hello.
+struct PeerLimits {
+  size_t perAddress = 128;
+  double helloSeconds = 3;
+};
+
 class RoomShard {
  public:
   struct Stats {
+    uint64_t peers = 0;  // connections open now
+    uint64_t refusedPeers = 0;  // closed for a missing Hello, an address past its cap or an early oversize packet
     uint64_t packetsIn = 0, messagesIn = 0, packetsOut = 0, messagesOut = 0, malformed = 0;
     uint64_t datagramsIn = 0, datagramsOut = 0;  // what crossed the socket, acks included
     uint64_t passes = 0;
@@ -50,7 +58,8 @@ class RoomShard {
   static constexpr double kGapSeconds = 0.001;  // at least this from one pass's start to the next
 
   // Takes `host` (bound already); Start serves it.
-  RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms, const BackendGateway* gateway);
+  RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms, const BackendGateway* gateway,
+            PeerLimits limits = {});
   RoomShard(const RoomShard&) = delete;
   RoomShard& operator=(const RoomShard&) = delete;
   // Halts, drops every peer and closes their connections.
@@ -70,7 +79,8 @@ class RoomShard {
  private:
   struct Peer {
     ENetPeer* peer = nullptr;
-    std::string address;
+    std::string address, ip;
+    std::chrono::steady_clock::time_point since;  // connected
     uint32_t conn = 0;  // 0 until the Hello came
     bool refused = false;  // closing: what else it sends is ignored
     platform::rooms::MessageQueue in, out;  // read this pass, due to be sent
@@ -83,7 +93,14 @@ class RoomShard {
   void ReceiveAll();
   void HandOver();
   void WakeSiblings();
-  void BeforeDatagram();
+  bool BeforeDatagram();
+  // False for a datagram that would have ENet set aside more than a peer before its Hello may send.
+  bool Admit(const uint8_t* data, size_t size);
+  // Closes the peers whose Hello is late.
+  void CloseSilent();
+  void Drop(ENetPeer* peer);
+  // Lets go of a peer ENet no longer holds.
+  void Forget(ENetPeer* peer);
   void DispatchQueued();
   void Dispatch(ENetEvent& event);
   void OnConnect(ENetPeer* peer);
@@ -92,6 +109,8 @@ class RoomShard {
   void OnDisconnect(ENetPeer* peer);
   void Refuse(Peer& p, const char* why);
   void SendDue();
+  // Sends what is due to `p`, up to a packet's piece.
+  void SendPiece(Peer& p);
   void Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet);
   // True when it queued a clock reading.
   bool SendClock();
@@ -104,6 +123,11 @@ class RoomShard {
   bool acksHeld_ = false;  // this pass read datagrams whose acks wait for its flush
   std::shared_ptr<platform::rooms::RoomServer> rooms_;
   const BackendGateway* gateway_;
+  const PeerLimits limits_;
+  const size_t maxBeforeHello_;  // bytes of one packet before the Hello: the largest message
+  std::unordered_map<std::string, size_t> perAddress_;  // open connections by address
+  std::chrono::steady_clock::time_point lastSweep_;
+  std::atomic<uint64_t> peersOpen_{0}, refusedPeers_{0};
   std::atomic<bool> stop_{false};
   int wakeFd_ = -1;
   std::vector<RoomShard*> siblings_;

@@ -1,5 +1,6 @@
 // brisora: the game's entry point.
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -55,6 +56,10 @@ platform::data::Result<std::string> ReadScript(const std::string& file) {
   return text;
 }
 
+// A write to a connection the server closed (a TLS close_notify after a restart) is an error
+// of that write, not the end of the program.
+void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
 platform::AppConfig ConfigFrom(const platform::CommandLine& options) {
   platform::AppConfig config;
   config.name = "brisora";
@@ -69,6 +74,7 @@ platform::AppConfig ConfigFrom(const platform::CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreBrokenPipes();
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const auto& a : args)
     if (a == "--help" || a == "-h") {

@@ -43,6 +43,7 @@ void AccountRegistry::Clear() {
   byUid_.clear();
   uidByGamesId_.clear();
   sessions_.clear();
+  clearStored_.clear();
 }
 
 void AccountRegistry::Put(const Account& account) {
@@ -52,13 +53,38 @@ void AccountRegistry::Put(const Account& account) {
 }
 
 void AccountRegistry::PutSession(std::string_view secret, std::string_view uid) {
+  std::string stored = digest_.Of(secret);
   std::lock_guard lock(mutex_);
-  sessions_[std::string(secret)] = std::string(uid);
+  sessions_[std::move(stored)] = std::string(uid);
+}
+
+void AccountRegistry::PutStoredSession(std::string_view stored, std::string_view uid) {
+  if (!digest_.on() || SessionDigest::IsDigest(stored)) {
+    std::lock_guard lock(mutex_);
+    sessions_[std::string(stored)] = std::string(uid);
+    return;
+  }
+  PutSession(stored, uid);
+  std::lock_guard lock(mutex_);
+  clearStored_.emplace_back(stored, uid);
+}
+
+void AccountRegistry::TakeContentsOf(AccountRegistry& other) {
+  std::scoped_lock lock(mutex_, other.mutex_);
+  byUid_.swap(other.byUid_);
+  uidByGamesId_.swap(other.uidByGamesId_);
+  sessions_.swap(other.sessions_);
+}
+
+std::vector<std::pair<std::string, std::string>> AccountRegistry::TakeClearStored() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(clearStored_, {});
 }
 
 void AccountRegistry::EraseSession(std::string_view secret) {
+  const std::string stored = digest_.Of(secret);
   std::lock_guard lock(mutex_);
-  sessions_.erase(std::string(secret));
+  sessions_.erase(stored);
 }
 
 std::optional<Account> AccountRegistry::Find(std::string_view uid) const {
@@ -76,8 +102,9 @@ std::optional<Account> AccountRegistry::FindByGamesId(std::string_view gamesId) 
 }
 
 std::optional<Account> AccountRegistry::Validate(std::string_view uid, std::string_view secret) const {
+  const std::string stored = digest_.Of(secret);
   std::lock_guard lock(mutex_);
-  auto s = sessions_.find(std::string(secret));
+  auto s = sessions_.find(stored);
   if (s == sessions_.end() || s->second != uid) return std::nullopt;
   auto a = byUid_.find(s->second);
   if (a == byUid_.end()) return std::nullopt;

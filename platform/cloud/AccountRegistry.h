@@ -12,8 +12,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/cloud/Account.h"
+#include "platform/cloud/SessionDigest.h"
 
 namespace platform::cloud {
 
@@ -31,6 +34,17 @@ class AccountRegistry {
   void Put(const Account& account);
   void PutSession(std::string_view secret, std::string_view uid);
   void EraseSession(std::string_view secret);
+  // Before the sessions are loaded: sessions are held and stored by their digest.
+  void SetDigest(SessionDigest digest) { digest_ = std::move(digest); }
+  // What the store keeps for `secret`.
+  std::string StoredFormOf(std::string_view secret) const { return digest_.Of(secret); }
+  // A session as the store keeps it; one stored in clear is taken by its digest and listed for
+  // the store to rewrite (TakeClearStored).
+  void PutStoredSession(std::string_view stored, std::string_view uid);
+  std::vector<std::pair<std::string, std::string>> TakeClearStored();
+  // Takes the accounts and sessions of `other` (filled with stored sessions) in place of its own,
+  // at once for readers; the digest stays.
+  void TakeContentsOf(AccountRegistry& other);
 
   std::optional<Account> Find(std::string_view uid) const;
   std::optional<Account> FindByGamesId(std::string_view gamesId) const;
@@ -45,7 +59,9 @@ class AccountRegistry {
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Account> byUid_;
   std::unordered_map<std::string, std::string> uidByGamesId_;
-  std::unordered_map<std::string, std::string> sessions_;  // secret -> uid
+  std::unordered_map<std::string, std::string> sessions_;  // stored form of the secret -> uid
+  SessionDigest digest_;
+  std::vector<std::pair<std::string, std::string>> clearStored_;  // (secret, uid)
 };
 
 }  // namespace platform::cloud

@@ -4,7 +4,7 @@
 //   (unscaled time), in order;
 // - faults: the next operation on exactly `path` of a target fails or is cancelled without effect.
 //   A target is a database address, kStorage (storage object paths) or kAuth (the next sign-in,
-//   path ""). One-shot reads and writes are affected; listeners are not (see
+//   path "") or kCommit (the next batch's commit, path ""). One-shot reads and writes are affected; listeners are not (see
 //   EmbeddedBackend::InjectListenerError);
 // - the answer of the time endpoint (status and body) in place of the clock's date text.
 
@@ -33,6 +33,7 @@ class BackendHooks {
  public:
   static constexpr std::string_view kStorage = "storage";
   static constexpr std::string_view kAuth = "auth";
+  static constexpr std::string_view kCommit = "commit";
 
   void SetLatencyFrames(int frames);
   void SetLatencySeconds(double seconds);

@@ -332,4 +332,49 @@ void BackendStore::DeleteOwner(int64_t inst, std::string_view path) {
   Note(delOwner_.Bind(1, inst).Bind(2, path));
 }
 
+platform::data::Status BackendStore::ReadSubtree(int64_t inst, std::string_view path, const Visitor& v) {
+  const std::string where = path.empty() ? " WHERE inst=?1" : " WHERE inst=?1 AND (path=?2 OR (path>=?3 AND path<?4))";
+  const std::string low = std::string(path) + '/', high = std::string(path) + '0';
+  for (const bool leaves : {true, false}) {
+    SqliteStatement s(db_, std::string(leaves ? "SELECT path,value FROM nodes" : "SELECT path,uid FROM owners") + where);
+    if (!s.ok()) return platform::data::Error{sqlite3_errmsg(db_)};
+    s.Bind(1, inst);
+    if (!path.empty()) s.Bind(2, path).Bind(3, low).Bind(4, high);
+    while (s.Step()) {
+      if (leaves) v.leaf(inst, s.Text(0), s.Text(1));
+      else v.owner(inst, s.Text(0), s.Text(1));
+    }
+    if (s.failed()) return platform::data::Error{sqlite3_errmsg(db_)};
+  }
+  return {};
+}
+
+platform::data::Status BackendStore::ReadSignIns(const Visitor& v) {
+  SqliteStatement accounts(db_, "SELECT uid,anonymous,IFNULL(games_id,''),superseded_by FROM accounts");
+  while (accounts.ok() && accounts.Step())
+    v.account(Account{std::string(accounts.Text(0)), accounts.Int(1) != 0, std::string(accounts.Text(2)),
+                      std::string(accounts.Text(3))});
+  SqliteStatement sessions(db_, "SELECT secret,uid FROM sessions");
+  while (sessions.ok() && sessions.Step()) v.session(sessions.Text(0), sessions.Text(1));
+  if (!accounts.ok() || !sessions.ok() || accounts.failed() || sessions.failed())
+    return platform::data::Error{sqlite3_errmsg(db_)};
+  return {};
+}
+
+platform::data::Status BackendStore::BackupTo(const std::filesystem::path& file) {
+  sqlite3* copy = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const std::string why = copy ? sqlite3_errmsg(copy) : "out of memory";
+    sqlite3_close(copy);
+    return platform::data::Error{"cannot make " + file.string() + ": " + why};
+  }
+  sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+  const int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+  if (backup) sqlite3_backup_finish(backup);
+  const std::string why = sqlite3_errmsg(copy);
+  sqlite3_close(copy);
+  if (rc != SQLITE_DONE) return platform::data::Error{"backup of the store failed: " + why};
+  return {};
+}
+
 }  // namespace platform::cloud

@@ -72,6 +72,13 @@ class BackendStore {
   bool Commit();
   void Rollback();
   const std::string& lastError() const { return lastError_; }
+  // The committed rows at and under `path` of instance `inst` ("" = all of it): leaves and owners,
+  // into `v` (for undoing a failed transaction in memory).
+  platform::data::Status ReadSubtree(int64_t inst, std::string_view path, const Visitor& v);
+  // The committed accounts and sessions, into `v`.
+  platform::data::Status ReadSignIns(const Visitor& v);
+  // Copies the committed store into a new file `file` with SQLite's backup (outside a transaction).
+  platform::data::Status BackupTo(const std::filesystem::path& file);
 
   void DeleteSubtree(int64_t inst, std::string_view path);  // "" = the whole instance
   void DeleteLeaf(int64_t inst, std::string_view path);

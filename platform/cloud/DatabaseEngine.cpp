@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "platform/cloud/AccountRegistry.h"
 #include "platform/cloud/DataSnapshot.h"
@@ -95,6 +96,22 @@ void DatabaseEngine::LoadOwner(int64_t storeId, std::string_view path, std::stri
   if (inst != instOfStoreId_.end()) owners_[inst->second][std::string(path)] = std::string(uid);
 }
 
+platform::data::Status DatabaseEngine::UndoTouched() {
+  std::set<std::pair<int, std::string>> done;
+  BackendStore::Visitor v;
+  v.leaf = [this](int64_t id, std::string_view p, std::string_view json) { return LoadLeaf(id, p, json); };
+  v.owner = [this](int64_t id, std::string_view p, std::string_view uid) { LoadOwner(id, p, uid); };
+  for (const auto& [inst, path] : touched_) {
+    if (!done.emplace(inst, path.text()).second) continue;
+    trees_[inst].Replace(path, nullptr);
+    if (path.depth() == 0) owners_[inst].clear();
+    else if (path.depth() == 1) owners_[inst].erase(path.text());
+    if (auto st = store_.ReadSubtree(storeIds_[inst], path.text(), v); !st.ok()) return st;
+  }
+  touched_.clear();
+  return {};
+}
+
 void DatabaseEngine::ClearMemory() {
   for (auto& t : trees_) t.Clear();
   for (auto& o : owners_) o.clear();
@@ -163,6 +180,7 @@ void DatabaseEngine::Apply(int inst, const KeyPath& path, JsonTree::NodePtr node
 
 void DatabaseEngine::Persist(int inst, const KeyPath& path, const JsonTree::Replaced& r) {
   const int64_t id = storeIds_[inst];
+  touched_.emplace_back(inst, r.replacedLeafAbove ? r.leafAbove : path);
   if (r.replacedLeafAbove) store_.DeleteLeaf(id, r.leafAbove.text());
   if (r.old) {
     if (r.old->IsLeaf()) store_.DeleteLeaf(id, path.text());

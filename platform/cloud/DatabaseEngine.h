@@ -32,6 +32,10 @@ class DatabaseEngine {
   bool LoadLeaf(int64_t storeId, std::string_view path, std::string_view json);
   void LoadOwner(int64_t storeId, std::string_view path, std::string_view uid);
   void ClearMemory();
+  // The places this batch wrote: forgotten once it is committed; a failed commit's are read back
+  // from the store (rolled back already), so memory holds the committed state again.
+  void ForgetTouched() { touched_.clear(); }
+  platform::data::Status UndoTouched();
   bool IsEmpty(int inst) const { return trees_[inst].empty(); }
   int64_t storeId(int inst) const { return storeIds_[inst]; }
 
@@ -74,6 +78,7 @@ class DatabaseEngine {
   BackendStore& store_;
   AccessRules rules_;
   std::vector<JsonTree> trees_;
+  std::vector<std::pair<int, KeyPath>> touched_;  // this batch's writes: instance, topmost path
   std::vector<int64_t> storeIds_;
   std::unordered_map<int64_t, int> instOfStoreId_;
   std::vector<std::unordered_map<std::string, std::string>> owners_;  // nickname registrants

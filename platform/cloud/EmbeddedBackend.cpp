@@ -1,5 +1,6 @@
 #include "platform/cloud/EmbeddedBackend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <future>
@@ -54,7 +55,9 @@ Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::Start(BackendOptions o
         else delete p;
       });
   if (auto st = b->LoadGamesKey(); !st.ok()) return Error{st.error()};
+  if (auto st = b->LoadSessionKey(); !st.ok()) return Error{st.error()};
   if (auto st = b->OpenStore(); !st.ok()) return Error{st.error()};
+  if (auto st = b->MigrateSessions(); !st.ok()) return Error{st.error()};
   if (auto st = b->SeedNewInstances(); !st.ok()) return Error{st.error()};
   if (auto st = b->StartWebServer(); !st.ok()) return Error{st.error()};
   b->worker_ = std::thread([raw = b.get()] { raw->WorkerLoop(); });
@@ -89,6 +92,27 @@ Status EmbeddedBackend::LoadGamesKey() {
       options_.folder / platform::device::GamesTokenSignature::kKeyFileName);
   if (!key.ok()) return Error{"backend: " + key.error()};
   gamesKey_ = std::move(*key);
+  return {};
+}
+
+Status EmbeddedBackend::LoadSessionKey() {
+  if (!options_.hashSessions) return {};
+  auto key = platform::device::GamesTokenSignature::LoadOrCreateKey(options_.folder / SessionDigest::kKeyFileName);
+  if (!key.ok()) return Error{"backend: " + key.error()};
+  accounts_.SetDigest(SessionDigest(std::move(*key)));
+  return {};
+}
+
+Status EmbeddedBackend::MigrateSessions() {
+  const auto clear = accounts_.TakeClearStored();
+  if (clear.empty()) return {};
+  if (!store_->Begin()) return Error{"backend: cannot rewrite the stored sessions: " + store_->lastError()};
+  for (const auto& [secret, uid] : clear) {
+    store_->DeleteSession(secret);
+    store_->PutSession(accounts_.StoredFormOf(secret), uid);
+  }
+  if (!store_->Commit()) return Error{"backend: cannot rewrite the stored sessions: " + store_->lastError()};
+  Log::Info("backend: " + std::to_string(clear.size()) + " sessions stored in clear now stored by their digest");
   return {};
 }
 
@@ -168,7 +192,7 @@ Status EmbeddedBackend::LoadState() {
     return engine_->LoadLeaf(inst, path, json);
   };
   v.account = [&](const Account& a) { accounts_.Put(a); };
-  v.session = [&](std::string_view secret, std::string_view uid) { accounts_.PutSession(secret, uid); };
+  v.session = [&](std::string_view stored, std::string_view uid) { accounts_.PutStoredSession(stored, uid); };
   v.owner = [&](int64_t inst, std::string_view path, std::string_view uid) {
     engine_->LoadOwner(inst, path, uid);
   };
@@ -370,6 +394,7 @@ void EmbeddedBackend::WaitIdle() {
 
 void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
   std::vector<Done> done(batch.size());
+  engine_->ForgetTouched();
   const bool began = store_->Begin();
   for (size_t i = 0; i < batch.size(); ++i) {
     if (!began) {
@@ -383,17 +408,24 @@ void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
       done[i].outcome = Outcome::Failure(ErrorCode::Failed, std::string("internal error: ") + e.what());
     }
   }
-  if (began && !store_->Commit()) {
-    const std::string why = "the store could not save: " + store_->lastError();
+  const auto commitStart = std::chrono::steady_clock::now();
+  const auto fault = began ? hooks_->TakeFault(BackendHooks::kCommit, "") : std::nullopt;
+  if (fault) store_->Rollback();
+  const bool committed = began && !fault && store_->Commit();
+  if (began) CountCommit(std::chrono::duration<double>(std::chrono::steady_clock::now() - commitStart).count());
+  if (began && !committed) {
+    const std::string why = "the store could not save: " + (fault ? fault->message : store_->lastError());
     Log::Error("backend: " + why);
     for (size_t i = done.size(); i-- > 0;)
       if (done[i].undo) done[i].undo();
-    if (auto st = LoadState(); !st.ok()) Log::Error("backend: reloading the store failed: " + st.error());
+    if (auto st = UndoBatch(batch); !st.ok()) Log::Error("backend: reading the store back failed: " + st.error());
     for (auto& d : done) {
       d.outcome = Outcome::Failure(ErrorCode::Failed, why);
       d.notes.clear();
     }
   }
+  for (size_t i = 0; i < batch.size(); ++i)
+    if (batch[i].kind == OpKind::Backup && done[i].outcome.ok()) done[i].outcome = ExecuteBackup(batch[i].text);
   for (size_t i = 0; i < batch.size(); ++i) Deliver(batch[i], done[i]);
 }
 
@@ -429,6 +461,7 @@ void EmbeddedBackend::Execute(Operation& op, Done& done) {
     case OpKind::CloseSession: engine_->RemoveSession(op.session->id()); return;
     case OpKind::ListenerError: engine_->ListenerError(op.instance, op.path, op.text, done.notes); return;
     case OpKind::Seed: done.outcome = SeedInstance(op.instance, op.value, done.notes); return;
+    case OpKind::Backup: return;  // once the batch is committed
     default: ExecuteDatabase(op, done); return;
   }
 }
@@ -493,7 +526,7 @@ Account EmbeddedBackend::NewAccount(bool anonymous, std::string gamesId) {
 void EmbeddedBackend::EndSession(SessionLink& s) {
   if (s.secret.empty()) return;
   accounts_.EraseSession(s.secret);
-  store_->DeleteSession(s.secret);
+  store_->DeleteSession(accounts_.StoredFormOf(s.secret));
   s.secret.clear();
 }
 
@@ -504,7 +537,7 @@ void EmbeddedBackend::StartSession(SessionLink& s, const Account& account, Outco
     EndSession(s);
   s.secret = AccountRegistry::NewId(40);
   accounts_.PutSession(s.secret, account.uid);
-  store_->PutSession(s.secret, account.uid);
+  store_->PutSession(accounts_.StoredFormOf(s.secret), account.uid);
   s.SetUid(account.uid);
   s.lastGuest.clear();
   out.text = account.uid;
@@ -598,9 +631,16 @@ void EmbeddedBackend::ExecuteStorage(Operation& op, Done& done) {
     done.outcome = Outcome::Failure(ErrorCode::PermissionDenied, std::move(reason));
     return;
   }
+  if (std::string refusal = FileStore::Refusal(op.path); !refusal.empty()) {
+    done.outcome = Outcome::Failure(ErrorCode::InvalidArgument, std::move(refusal));
+    return;
+  }
   if (put) {
-    if (auto st = files_.Put(op.path, op.bytes); !st.ok())
-      done.outcome = Outcome::Failure(ErrorCode::Failed, "storage: " + st.error());
+    // The reason names the server's folders: it stays in the log.
+    if (auto st = files_.Put(op.path, op.bytes); !st.ok()) {
+      Log::Error("storage: " + st.error());
+      done.outcome = Outcome::Failure(ErrorCode::Failed, "storage: the object could not be written");
+    }
     return;
   }
   if (!files_.Exists(op.path)) {
@@ -608,6 +648,68 @@ void EmbeddedBackend::ExecuteStorage(Operation& op, Done& done) {
     return;
   }
   done.outcome.text = web_ ? web_->ObjectUrl(op.path.text()) : "file://" + files_.FileOf(op.path).string();
+}
+
+// ---- a failed commit ------------------------------------------------------------------------------
+
+Status EmbeddedBackend::UndoBatch(const std::vector<Operation>& batch) {
+  if (auto st = engine_->UndoTouched(); !st.ok()) return st;
+  const bool signIns = std::any_of(batch.begin(), batch.end(), [](const Operation& op) {
+    return op.kind == OpKind::SignInAnonymous || op.kind == OpKind::SignInGames || op.kind == OpKind::SignOut;
+  });
+  if (!signIns) return {};
+  // The sign-in tables are small: read whole, and taken in place of memory's at once.
+  AccountRegistry stored;
+  BackendStore::Visitor v;
+  v.account = [&](const Account& a) { stored.Put(a); };
+  v.session = [&](std::string_view secret, std::string_view uid) { stored.PutStoredSession(secret, uid); };
+  if (auto st = store_->ReadSignIns(v); !st.ok()) return st;
+  accounts_.TakeContentsOf(stored);
+  return {};
+}
+
+// ---- operator backups and figures -----------------------------------------------------------------
+
+Status EmbeddedBackend::Backup(const std::filesystem::path& destination) {
+  Operation op;
+  op.kind = OpKind::Backup;
+  op.text = destination.string();
+  Outcome o = RunOperator(std::move(op));
+  if (!o.ok()) return Error{o.error.message};
+  return {};
+}
+
+Outcome EmbeddedBackend::ExecuteBackup(const std::filesystem::path& destination) {
+  std::error_code ec;
+  if (std::filesystem::exists(destination, ec))
+    return Outcome::Failure(ErrorCode::InvalidArgument, "backup: " + destination.string() + " exists already");
+  std::filesystem::create_directories(destination, ec);
+  if (ec) return Outcome::Failure(ErrorCode::Failed, "backup: cannot make " + destination.string() + ": " + ec.message());
+  if (auto st = store_->BackupTo(destination / kStoreFile); !st.ok())
+    return Outcome::Failure(ErrorCode::Failed, "backup: " + st.error());
+  // Objects are written on this thread too: the folder is as the store knows it.
+  if (std::filesystem::exists(files_.root(), ec))
+    std::filesystem::copy(files_.root(), destination / files_.root().filename(),
+                          std::filesystem::copy_options::recursive, ec);
+  // The keys of the folder (games-service tokens, session secrets) go with it.
+  for (const auto& entry : std::filesystem::directory_iterator(options_.folder, ec))
+    if (!ec && entry.is_regular_file() && entry.path().extension() == ".key")
+      std::filesystem::copy_file(entry.path(), destination / entry.path().filename(), ec);
+  if (ec) return Outcome::Failure(ErrorCode::Failed, "backup: copying the files failed: " + ec.message());
+  Log::Info("backend: backup taken into " + destination.string());
+  return {};
+}
+
+void EmbeddedBackend::CountCommit(double seconds) {
+  std::lock_guard lock(statsMutex_);
+  ++commitStats_.commits;
+  commitStats_.seconds += seconds;
+  commitStats_.longestSeconds = std::max(commitStats_.longestSeconds, seconds);
+}
+
+EmbeddedBackend::CommitStats EmbeddedBackend::commitStats() const {
+  std::lock_guard lock(statsMutex_);
+  return commitStats_;
 }
 
 }  // namespace platform::cloud

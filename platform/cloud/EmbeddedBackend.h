@@ -53,6 +53,9 @@ struct BackendOptions {
   bool webServer = true;                       // loopback HTTP: time endpoint, storage addresses
   int webPort = 0;                             // 0 = any free port
   bool fullSync = false;                       // also survive a power loss (slower commits)
+  // The store keeps session secrets as HMACs under <folder>/session.key (made on the first start);
+  // sessions stored in clear before are rewritten so at start.
+  bool hashSessions = false;
   // A batch that is smaller than the one before waits up to this long for the rest of its
   // clients (answered together, they come back together, a little apart): fewer, fuller
   // commits under a steady load of many clients. 0: a batch starts with what is queued.
@@ -101,6 +104,14 @@ class EmbeddedBackend : public Backend {
   platform::data::Status AdminSet(std::string_view address, std::string_view path,
                                   const OrderedJson& value);
   platform::data::Result<OrderedJson> AdminGet(std::string_view address, std::string_view path);
+  // A consistent copy of the store and the stored files, taken between two commits while the
+  // backend serves, into the new folder `destination` (its layout is the backend folder's).
+  platform::data::Status Backup(const std::filesystem::path& destination);
+  struct CommitStats {
+    uint64_t commits = 0;
+    double seconds = 0, longestSeconds = 0;  // all commits together; the longest one
+  };
+  CommitStats commitStats() const;
   // Delivers an error to every listener at exactly `path` (they stay registered).
   void InjectListenerError(std::string_view address, std::string_view path, std::string message);
   // Waits until everything queued so far is committed and its answers are on their way.
@@ -125,6 +136,9 @@ class EmbeddedBackend : public Backend {
 
   EmbeddedBackend(BackendOptions options, InstanceConfig config);
   platform::data::Status LoadGamesKey();
+  platform::data::Status LoadSessionKey();
+  // Rewrites the sessions the store held in clear by their digest.
+  platform::data::Status MigrateSessions();
   platform::data::Status OpenStore();
   // Sets the damaged store aside and opens a fresh one holding `rows` (none: empty).
   platform::data::Status StartFresh(const std::string& problem, const BackendStore::Salvaged* rows);
@@ -140,6 +154,11 @@ class EmbeddedBackend : public Backend {
   void ExecuteDatabase(Operation& op, Done& done);
   void ExecuteAuth(Operation& op, Done& done);
   void ExecuteStorage(Operation& op, Done& done);
+  // After the batch's commit, outside a transaction.
+  Outcome ExecuteBackup(const std::filesystem::path& destination);
+  void CountCommit(double seconds);
+  // After a failed commit: memory back to the store's state where the batch changed it.
+  platform::data::Status UndoBatch(const std::vector<Operation>& batch);
   void Deliver(Operation& op, Done& done);
   Outcome SeedInstance(int inst, const OrderedJson& document, DatabaseEngine::Posts& out);
 
@@ -171,6 +190,8 @@ class EmbeddedBackend : public Backend {
   std::vector<Operation> queue_;
   bool stopping_ = false;
   std::atomic<uint64_t> nextSession_{0};
+  mutable std::mutex statsMutex_;
+  CommitStats commitStats_;
   std::thread worker_;
 };
 

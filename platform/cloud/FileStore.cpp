@@ -11,6 +11,15 @@ std::filesystem::path FileStore::FileOf(const KeyPath& path) const {
   return p;
 }
 
+std::string FileStore::Refusal(const KeyPath& path) {
+  constexpr size_t kMaxPathBytes = 2048;  // beside the folder, within the system's 4096
+  if (path.IsRoot()) return "an object needs a name";
+  for (const auto& key : path.keys())
+    if (key.size() > kMaxKeyBytes) return "a storage key is longer than " + std::to_string(kMaxKeyBytes) + " bytes";
+  if (path.text().size() > kMaxPathBytes) return "a storage path is longer than " + std::to_string(kMaxPathBytes) + " bytes";
+  return {};
+}
+
 platform::data::Status FileStore::Put(const KeyPath& path, platform::data::ByteSpan bytes) const {
   return platform::data::AtomicFile::Write(FileOf(path), bytes);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/cloud/KeyPath.h"
 #include "platform/data/Bytes.h"
@@ -16,6 +17,10 @@ class FileStore {
  public:
   explicit FileStore(std::filesystem::path root) : root_(std::move(root)) {}
 
+  static constexpr size_t kMaxKeyBytes = 250;  // a key's file name (with ".obj") within the file system's 255
+
+  // Why `path` cannot name an object (a key too long for a file name, too deep); empty when it can.
+  static std::string Refusal(const KeyPath& path);
   platform::data::Status Put(const KeyPath& path, platform::data::ByteSpan bytes) const;
   // The object's bytes; empty optional when there is none.
   std::optional<platform::data::Bytes> Get(const KeyPath& path) const;

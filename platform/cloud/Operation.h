@@ -28,7 +28,7 @@ enum class OpKind {
   ResumeSession,  // embedded only: a new secret for a user whose stored session is kept (text: uid)
   RoomTicket,                                                     // brisora-server: text token
   PutObject, ObjectUrl,                                           // file storage
-  Seed,                                                           // operator data
+  Seed, Backup,                                                   // operator data
 };
 
 class ClientContext;

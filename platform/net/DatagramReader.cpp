@@ -13,7 +13,7 @@ thread_local DatagramReader* reading = nullptr;
 
 }  // namespace
 
-DatagramReader::DatagramReader(ENetHost* host, std::function<void()> beforeEach)
+DatagramReader::DatagramReader(ENetHost* host, std::function<bool()> beforeEach)
     : host_(host), socket_(host->socket), beforeEach_(std::move(beforeEach)) {
   host_->intercept = &DatagramReader::Intercept;
 }
@@ -33,16 +33,17 @@ DatagramReader::Read DatagramReader::Service() {
 }
 
 int DatagramReader::Intercept(ENetHost* host, ENetEvent*) {
-  if (reading && reading->host_ == host) reading->OnDatagram();
+  if (reading && reading->host_ == host && !reading->OnDatagram()) return 1;  // taken: ENet skips it
   return 0;  // ENet reads the datagram
 }
 
-void DatagramReader::OnDatagram() {
-  if (beforeEach_) beforeEach_();
+bool DatagramReader::OnDatagram() {
+  const bool keep = !beforeEach_ || beforeEach_();
   // After the last datagram of a call ENet sends anyway: the socket must be there.
-  if (++read_ >= kPerCall) return;
+  if (++read_ >= kPerCall) return keep;
   int waiting = 0;
   if (ioctl(socket_, FIONREAD, &waiting) == 0 && waiting == 0) host_->socket = kNoSocket;
+  return keep;
 }
 
 }  // namespace platform::net

@@ -24,8 +24,9 @@ class DatagramReader {
     bool stoppedAtLast = false;  // the acks wait for the next send
   };
 
-  // `beforeEach` runs before ENet reads each datagram (the host's receivedData holds it).
-  explicit DatagramReader(ENetHost* host, std::function<void()> beforeEach = {});
+  // `beforeEach` runs before ENet reads each datagram (the host's receivedData holds it); a datagram
+  // it returns false for is dropped unread.
+  explicit DatagramReader(ENetHost* host, std::function<bool()> beforeEach = {});
   DatagramReader(const DatagramReader&) = delete;
   DatagramReader& operator=(const DatagramReader&) = delete;
 
@@ -34,11 +35,11 @@ class DatagramReader {
 
  private:
   static int Intercept(ENetHost* host, ENetEvent* event);
-  void OnDatagram();
+  bool OnDatagram();
 
   ENetHost* host_;
   const int socket_;
-  std::function<void()> beforeEach_;
+  std::function<bool()> beforeEach_;
   int read_ = 0;
 };
 

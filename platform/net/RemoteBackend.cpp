@@ -2,10 +2,15 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/cloud/BackendHooks.h"
 #include "platform/cloud/Mailbox.h"
 #include "platform/cloud/SessionLink.h"
+#include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/device/SimDevice.h"
 #include "platform/net/ListenerStream.h"
 #include "platform/net/RestWire.h"
 
@@ -130,6 +135,16 @@ HttpReply RemoteBackend::Call(const std::string& method, const std::string& targ
 namespace {
 
 // The outcome of a reply that is not a success; None when it is one.
+// Tells the App of `op` whether the server can be reached, as its device's network (on its loop).
+void TellReachable(const platform::cloud::Operation& op, bool reachable) {
+  if (!op.session) return;
+  op.session->mailbox()->Enqueue([reachable] {
+    using platform::device::Reachability;
+    if (App* app = App::CurrentOrNull())
+      platform::device::SimDevice::Of(*app).SetReachability(reachable ? Reachability::ViaLAN : Reachability::NotReachable);
+  });
+}
+
 Outcome FailureOf(const HttpReply& r) {
   if (r.status == 0) return Outcome::Failure(ErrorCode::Unavailable, "the server cannot be reached: " + r.failure);
   const ErrorCode code = RestWire::CodeOf(r.status);
@@ -190,6 +205,25 @@ void RemoteBackend::ExecuteDatabase(Operation& op, Outcome& out) {
   if (out.ok()) out.value = ValueOf(r.body);
 }
 
+HttpReply RemoteBackend::SignInCall(const Operation& op, const std::string& target, const std::string& body) {
+  constexpr double kFirstWait = 1, kLongestWait = 30;
+  bool told = false;
+  for (double wait = kFirstWait;; wait = std::min(wait * 2, kLongestWait)) {
+    HttpReply r = Call("POST", target, body, op);
+    if (r.status != 0) {
+      if (told) TellReachable(op, true);
+      return r;
+    }
+    if (!told) {
+      Log::Warning("sign-in: the server cannot be reached (" + r.failure + "); trying again");
+      TellReachable(op, false);
+      told = true;
+    }
+    std::unique_lock lock(mutex_);
+    if (wake_.wait_for(lock, std::chrono::duration<double>(wait), [this] { return stopping_; })) return r;
+  }
+}
+
 void RemoteBackend::ExecuteAuth(Operation& op, Outcome& out) {
   platform::cloud::SessionLink& s = *op.session;
   if (op.kind == OpKind::BindSession) {
@@ -204,8 +238,8 @@ void RemoteBackend::ExecuteAuth(Operation& op, Outcome& out) {
     return;
   }
   const bool anonymous = op.kind == OpKind::SignInAnonymous;
-  const HttpReply r = Call("POST", anonymous ? "/.auth/anonymous" : "/.auth/games",
-                           anonymous ? "{}" : Dump(OrderedJson{{"token", op.text}}), op);
+  const HttpReply r = SignInCall(op, anonymous ? "/.auth/anonymous" : "/.auth/games",
+                                 anonymous ? "{}" : Dump(OrderedJson{{"token", op.text}}));
   out = FailureOf(r);
   if (!out.ok()) return;
   auto doc = OrderedJson::parse(r.body, nullptr, false);

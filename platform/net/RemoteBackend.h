@@ -3,7 +3,9 @@
 // process, done by the server. Connect asks the server for its instances (blocking, before the
 // game starts). Operations then go out in order on one worker thread, each App's session carrying
 // its own token; answers and listener deliveries reach the App's loop through its mailbox, as on
-// the embedded form. A server that cannot be reached answers Unavailable; listeners keep trying.
+// the embedded form. A server that cannot be reached answers Unavailable; listeners keep trying,
+// and so does a sign-in, with back-off: meanwhile the App's device reports no network (the game
+// shows what it shows with the network off), and the network is back once the server answers.
 // Games-service sign-in needs the server's games key (BRISORA_GAMES_KEY), else it is refused.
 
 #include <condition_variable>
@@ -62,6 +64,8 @@ class RemoteBackend : public platform::cloud::Backend {
   void Execute(Operation& op, Outcome& out);
   void ExecuteDatabase(Operation& op, Outcome& out);
   void ExecuteAuth(Operation& op, Outcome& out);
+  // A sign-in call, tried again with back-off while the server cannot be reached (until the backend stops).
+  HttpReply SignInCall(const Operation& op, const std::string& target, const std::string& body);
   void CheckSession(Operation& op, Outcome& out);
   void IssueRoomTicket(Operation& op, Outcome& out);
   void ExecuteStorage(Operation& op, Outcome& out);

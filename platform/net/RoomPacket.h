@@ -20,6 +20,8 @@ class RoomPacket {
  public:
   enum Type : uint8_t { kHello = 1, kMessages = 2, kClock = 3 };
   static constexpr size_t kMaxTokenBytes = 512;
+  // A batch is cut into Messages packets of about this many bytes (a join's snapshot among them).
+  static constexpr size_t kPieceBytes = 1 << 20;
 
   // Starts a Messages packet in `out` (cleared), then appends messages to it.
   static void BeginMessages(std::vector<uint8_t>& out);

@@ -47,6 +47,7 @@ class Tally {
     return true;
   }
   bool fits() const { return bytes_ <= limits_.maxBytes; }
+  size_t bytes() const { return bytes_; }
 
  private:
   const MessageLimits& limits_;
@@ -64,6 +65,22 @@ const char* MessageLimits::Refusal(const Message& m) const {
   for (const Value& v : m.args)
     if (!tally.Val(v)) return "an argument past the limit";
   return tally.fits() ? nullptr : "a message past the size limit";
+}
+
+bool MessageLimits::Holds(const PropertyTable& table) const {
+  constexpr size_t kTextsBeside = 2;  // a room's name, or a player's nick name and user id
+  Tally tally(*this);
+  return tally.Table(table) && tally.bytes() + kTextsBeside * maxTextBytes <= maxBytes;
+}
+
+size_t MessageLimits::BytesOf(const Message& m) const {
+  Tally tally(*this);
+  tally.Text(m.name);
+  tally.Text(m.text);
+  tally.Table(m.props);
+  tally.Table(m.extra);
+  for (const Value& v : m.args) tally.Val(v);
+  return tally.bytes();
 }
 
 }  // namespace platform::rooms

@@ -57,7 +57,7 @@ void RoomServer::Close(uint32_t id) {
   std::lock_guard lock(mutex_);
   ServerConnection* conn = Find(id);
   if (!conn) return;
-  if (conn->serverRegion) conn->serverRegion->RemoveUser(*conn);
+  LeaveRegion(*conn);
   connections_.erase(id);
 }
 
@@ -195,7 +195,7 @@ void RoomServer::Drop(uint32_t id, DisconnectCause cause) {
 
 void RoomServer::DropLocked(ServerConnection& conn, DisconnectCause cause) {
   if (conn.closed) return;
-  if (conn.serverRegion) conn.serverRegion->RemoveUser(conn);
+  LeaveRegion(conn);
   conn.closed = true;
   conn.connected = false;
   conn.uplink.Clear();
@@ -210,7 +210,16 @@ RoomServer::Stats RoomServer::stats() const {
   Stats s = stats_;
   s.connections = connections_.size();
   for (const auto& [key, region] : regions_) s.rooms += region->roomCount();
+  s.regions = regions_.size();
   return s;
+}
+
+void RoomServer::LeaveRegion(ServerConnection& conn) {
+  ServerRegion* region = conn.serverRegion;
+  if (!region) return;
+  region->RemoveUser(conn);
+  auto it = regions_.find(conn.appVersion + '\n' + conn.region);
+  if (it != regions_.end() && it->second.get() == region && region->empty()) regions_.erase(it);
 }
 
 ServerRegion& RoomServer::RegionFor(const std::string& appVersion, const std::string& region) {
@@ -253,8 +262,9 @@ void RoomServer::Handle(ServerConnection& conn, Message& m) {
 
 void RoomServer::HandleConnect(ServerConnection& conn, const Message& m) {
   if (conn.connected) return;
-  conn.appVersion = m.props.Get("appVersion").AsText();
-  conn.region = m.props.Get("region").AsText();
+  // The client names its region: the names are bounded, and a region goes with its last user.
+  conn.appVersion = m.props.Get("appVersion").AsText().substr(0, kMaxRegionNameBytes);
+  conn.region = m.props.Get("region").AsText().substr(0, kMaxRegionNameBytes);
   if (conn.region.empty()) conn.region = settings_.defaultRegion;
   conn.userId = conn.account ? conn.account->uid() : std::string();
   if (conn.userId.empty() && settings_.trustClaimedUserIds) conn.userId = m.props.Get("userId").AsText();

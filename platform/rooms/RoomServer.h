@@ -42,7 +42,9 @@ class RoomServer : public RoomLink {
     uint64_t dropped = 0;    // client messages past the limits
     size_t connections = 0;
     size_t rooms = 0;
+    size_t regions = 0;  // app version and region pairs with someone in them
   };
+  static constexpr size_t kMaxRegionNameBytes = 64;  // an app version or a region name
 
   static std::shared_ptr<RoomServer> Create(RoomServerSettings settings = {});
   // The process-wide server that Apps use unless they are attached to another.
@@ -112,6 +114,8 @@ class RoomServer : public RoomLink {
   void HandleRoomOp(ServerConnection& conn, Message& m);
   void HandleLeaveRoom(ServerConnection& conn);
   ServerRegion& RegionFor(const std::string& appVersion, const std::string& region);
+  // Takes the connection out of its region, and the region away once it holds no one.
+  void LeaveRegion(ServerConnection& conn);
   void DropLocked(ServerConnection& conn, DisconnectCause cause);
 
   const RoomServerSettings settings_;

@@ -13,6 +13,7 @@ ServerRegion::~ServerRegion() = default;
 void ServerRegion::AddUser(ServerConnection& conn) {
   conn.serverRegion = this;
   users_[conn.userId] = &conn;
+  ++members_;
 }
 
 void ServerRegion::RemoveUser(ServerConnection& conn) {
@@ -21,6 +22,7 @@ void ServerRegion::RemoveUser(ServerConnection& conn) {
   auto it = users_.find(conn.userId);
   if (it != users_.end() && it->second == &conn) users_.erase(it);
   conn.serverRegion = nullptr;
+  --members_;
 }
 
 void ServerRegion::JoinLobby(ServerConnection& conn) {

@@ -38,6 +38,7 @@ class ServerRegion {
   void FindFriends(ServerConnection& conn, const Message& op);
 
   size_t roomCount() const { return rooms_.size(); }
+  bool empty() const { return members_ == 0 && rooms_.empty(); }
 
  private:
   void Refuse(ServerConnection& conn, MessageKind kind, ErrorCode code);
@@ -52,6 +53,7 @@ class ServerRegion {
   std::vector<ServerConnection*> lobby_;
   std::unordered_map<std::string, ServerConnection*> users_;  // the latest connection of a user id
   uint64_t unnamedRooms_ = 0;
+  size_t members_ = 0;  // connections in the region
 };
 
 }  // namespace platform::rooms

@@ -130,9 +130,15 @@ void ServerRoom::RelayChanges(ServerConnection& sender, Message& op, MessageKind
 }
 
 bool ServerRoom::Fits(const PropertyTable& held, const PropertyTable& changes) const {
-  size_t added = 0;
-  for (const auto& e : changes) added += !e.value.isNone() && !held.Has(e.key);
-  return held.size() + added <= limits_.maxHeldKeys;
+  PropertyTable after = held;
+  after.Merge(changes);
+  return limits_.Holds(after);
+}
+
+bool ServerRoom::Buffers(const Message& op) const {
+  size_t bytes = limits_.BytesOf(op);
+  for (const Message& b : buffered_) bytes += limits_.BytesOf(b);
+  return bytes <= limits_.maxBufferedBytes;
 }
 
 void ServerRoom::SetRoomProps(ServerConnection& sender, Message& op) {
@@ -180,7 +186,7 @@ void ServerRoom::Instantiate(ServerConnection& sender, Message& op) {
   const bool ownRange = op.viewId / kViewIdsPerActor == sender.actor && op.viewId % kViewIdsPerActor != 0;
   const bool taken = std::any_of(buffered_.begin(), buffered_.end(),
                                  [&](const Message& b) { return b.viewId == op.viewId; });
-  if (!ownRange || taken) {
+  if (!ownRange || taken || !Buffers(op)) {
     Answer(sender, OperationKind::Instantiate, ErrorCode::NotAllowed);
     return;
   }

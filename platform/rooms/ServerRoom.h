@@ -63,8 +63,10 @@ class ServerRoom {
   void ChangeMaster(int actor);
   void BroadcastState();
   void RelayChanges(ServerConnection& sender, Message& op, MessageKind kind);
-  // True when merging `changes` keeps `held` within the limit of held keys.
+  // True when `held` merged with `changes` still reaches a newcomer within the message limits.
   bool Fits(const PropertyTable& held, const PropertyTable& changes) const;
+  // Whether the room keeps `op` for late joiners within the limit of what it buffers.
+  bool Buffers(const Message& op) const;
   bool IsMaster(ServerConnection& sender, OperationKind op);
 
   std::string name_;

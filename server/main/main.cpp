@@ -1,5 +1,7 @@
 // brisora-server: the backend and the room service for many game processes.
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -8,9 +10,12 @@
 
 #include "platform/core/Log.h"
 #include "server/BrisoraServer.h"
+#include "server/main/BackupCommand.h"
+#include "server/main/LogLines.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "backup") return platform::server::BackupCommand::Run({args.begin() + 1, args.end()});
   for (const auto& a : args)
     if (a == "--help" || a == "-h") {
       std::fputs(platform::server::ServerOptions::Usage(), stdout);
@@ -29,10 +34,14 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+  // Large buffers (bodies, values, events) come from the system and go back to it when freed:
+  // a fixed threshold, not one that rises with each large free and keeps them in the heaps.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  platform::server::LogLines::Install();
 
   auto server = platform::server::BrisoraServer::Start(*options);
   if (!server.ok()) {
-    std::fprintf(stderr, "brisora-server: %s\n", server.error().c_str());
+    platform::Log::Error("brisora-server: " + server.error());
     return 1;
   }
   if (!options->portFile.empty()) {

@@ -7,6 +7,7 @@
 #include "platform/cloud/Auth.h"
 #include "platform/cloud/Database.h"
 #include "platform/data/AtomicFile.h"
+#include "platform/device/SimDevice.h"
 #include "platform/net/RemoteServices.h"
 
 namespace servertest {
@@ -122,9 +123,11 @@ TEST(RemoteBackendStart, AGameStartedBeforeItsServerSignsInOnceTheServerIsUp) {
   platform::App& app = h.AddApp();
   ASSERT_TRUE(platform::net::RemoteServices::Attach(app, "127.0.0.1:" + std::to_string(port)).ok());
   platform::App::Scope s(app);
-  auto offline = Auth::GetInstance().SignInAnonymouslyAsync();
-  ASSERT_TRUE(RunUntilReal(h, [&] { return offline.IsCompleted(); }));
-  EXPECT_EQ(offline.Error().code, ErrorCode::Unavailable);
+  // Unanswered, the sign-in keeps trying and the device reports no network meanwhile.
+  auto signIn = Auth::GetInstance().SignInAnonymouslyAsync();
+  auto& device = platform::device::SimDevice::Of(app);
+  ASSERT_TRUE(RunUntilReal(h, [&] { return !device.internetReachable(); }));
+  EXPECT_FALSE(signIn.IsCompleted());
 
   platform::server::ServerOptions o;
   o.dataDir = dir / "server";
@@ -132,9 +135,9 @@ TEST(RemoteBackendStart, AGameStartedBeforeItsServerSignsInOnceTheServerIsUp) {
   o.resourceDir = BRISORA_RESOURCE_DIR;
   auto again = platform::server::BrisoraServer::Start(o);
   ASSERT_TRUE(again.ok()) << again.error();
-  auto online = Auth::GetInstance().SignInAnonymouslyAsync();
-  ASSERT_TRUE(RunUntilReal(h, [&] { return online.IsCompleted(); }));
-  EXPECT_TRUE(online.IsCompletedSuccessfully()) << online.Error().message;
+  ASSERT_TRUE(RunUntilReal(h, [&] { return signIn.IsCompleted(); }, 30));
+  EXPECT_TRUE(signIn.IsCompletedSuccessfully()) << signIn.Error().message;
+  EXPECT_TRUE(device.internetReachable());
 }
 
 // A game that starts with a kept sign-in does not wait for the server: the user is current at

@@ -99,6 +99,9 @@ TEST_F(RestServiceTest, MalformedRequestsGetAnErrorAndChangeNothing) {
       {"unknown POST op", "POST", own + "?op=drop", "1", 400},
       {"another's record", "PUT", UserPath("someoneelse"), "{\"heartCount\":1}", 403},
       {"bad storage path", "PUT", "/.storage/Profile/../x", "abc", 400},
+      {"storage key past a file name", "PUT", "/.storage/Profile/" + guest.uid + "/" + std::string(300, 'k'), "abc", 400},
+      {"storage address past a file name", "GET", "/.storage-url/Profile/" + guest.uid + "/" + std::string(300, 'k'), "",
+       400},
       {"unknown auth call", "POST", "/.auth/everyone", "{}", 404},
       {"oversize body", "PUT", own, std::string(17 * 1024 * 1024, ' '), 413},
       {"long target", "GET", "/" + std::string(9000, 'a') + ".json", "", 414},
@@ -113,6 +116,7 @@ TEST_F(RestServiceTest, MalformedRequestsGetAnErrorAndChangeNothing) {
     auto res = http->send(req);
     ASSERT_TRUE(res) << c.what;
     EXPECT_EQ(res->status, c.status) << c.what << ": " << res->body;
+    EXPECT_EQ(res->body.find(dir.path().string()), std::string::npos) << c.what << ": names a server folder";
   }
   EXPECT_EQ(Read(UserPath(guest.uid, "heartCount")), "3");
   // A token that names no session is refused, not taken for a guest.

@@ -33,18 +33,7 @@ class RoomHostTest : public ::testing::Test {
     return joined.actor;
   }
   // Opens a connection that asks to join room "r".
-  uint32_t Enter() {
-    const uint32_t conn = link->Open(nullptr);
-    MessageQueue out;
-    out.Push(0, 0).kind = MessageKind::Connect;
-    Message& join = out.Push(0, 0);
-    join.kind = MessageKind::JoinRoom;
-    join.name = "r";
-    join.code = static_cast<int32_t>(JoinMode::JoinOrCreate);
-    join.flags = kFlagOpen | kFlagVisible;
-    link->Send(conn, out);
-    return conn;
-  }
+  uint32_t Enter() { return AskToJoin(*link); }
   void SendCall(uint32_t conn, RpcTarget target, int to = 0) {
     MessageQueue out;
     Message& call = out.Push(0, 0);

@@ -62,5 +62,35 @@ TEST(ServerAddress, TheGameTakesItsServerFromTheFlagElseTheEnvironment) {
     EXPECT_FALSE(platform::server::ServerOptions::Parse({"--data-dir", "d", "--room-threads", bad}, error)) << bad;
 }
 
+TEST(ServerOptions, LimitsAndQuotasAreFlags) {
+  std::string error;
+  auto o = platform::server::ServerOptions::Parse(
+      {"--data-dir", "d", "--connections-per-address", "9", "--room-peers-per-address", "8", "--http-threads", "4",
+       "--max-body-bytes", "1000", "--streams-per-account", "3", "--guests-per-address-per-minute", "5",
+       "--storage-bytes-per-account", "2000", "--admin-token-file", "t"},
+      error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->connectionsPerAddress, 9);
+  EXPECT_EQ(o->roomPeersPerAddress, 8);
+  EXPECT_EQ(o->httpThreads, 4);
+  EXPECT_EQ(o->maxBodyBytes, 1000u);
+  EXPECT_EQ(o->streamsPerAccount, 3);
+  EXPECT_EQ(o->guestsPerAddressPerMinute, 5);
+  EXPECT_EQ(o->storageBytesPerAccount, 2000u);
+  EXPECT_EQ(o->adminTokenFile, "t");
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  for (const Case& c : {Case{{"--data-dir", "d", "--bogus", "1"}, "unknown option --bogus"},
+                        Case{{"--data-dir", "d", "--bogus"}, "unknown option --bogus"},
+                        Case{{"--data-dir", "d", "--http-threads"}, "--http-threads needs a value"},
+                        Case{{"--data-dir", "d", "--room-peers-per-thread", "5000"}, "a number from 1 to 4095"},
+                        Case{{"--data-dir", "d", "--max-body-bytes", "-1"}, "--max-body-bytes: a number"}}) {
+    EXPECT_FALSE(platform::server::ServerOptions::Parse(c.args, error)) << c.says;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace servertest

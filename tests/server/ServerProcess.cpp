@@ -7,10 +7,29 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
 namespace servertest {
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool WaitForText(const std::filesystem::path& log, const std::string& pattern, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const std::regex wanted(pattern);
+  while (std::chrono::steady_clock::now() < end) {
+    if (std::regex_search(ReadAll(log), wanted)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
 
 pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& log) {
   // Everything the child needs is made before the fork: it may only make async-signal-safe calls
@@ -48,11 +67,12 @@ ServerProcess::~ServerProcess() {
   if (pid_ > 0) Kill();
 }
 
-bool ServerProcess::Start() {
+bool ServerProcess::Start(const std::vector<std::string>& extra) {
   std::filesystem::remove(portFile_);
-  pid_ = Spawn({BRISORA_SERVER_BIN, "--data-dir", dataDir_.string(), "--listen", "127.0.0.1:0", "--port-file",
-                portFile_.string(), "--resources", BRISORA_RESOURCE_DIR},
-               log_);
+  std::vector<std::string> argv{BRISORA_SERVER_BIN, "--data-dir", dataDir_.string(), "--listen", "127.0.0.1:0",
+                                "--port-file", portFile_.string(), "--resources", BRISORA_RESOURCE_DIR};
+  argv.insert(argv.end(), extra.begin(), extra.end());
+  pid_ = Spawn(argv, log_);
   for (int i = 0; i < 500; ++i) {
     std::ifstream in(portFile_);
     if (in >> port_ && port_ > 0) return true;
@@ -60,6 +80,22 @@ bool ServerProcess::Start() {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
+}
+
+double ServerProcess::PeakMemoryMb() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  return -1;
+}
+
+int ServerProcess::OpenFiles() const {
+  std::error_code ec;
+  int n = 0;
+  for (auto it = std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/fd", ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    ++n;
+  return n;
 }
 
 int ServerProcess::Stop() {

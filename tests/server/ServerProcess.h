@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace servertest {
 
@@ -14,11 +15,16 @@ class ServerProcess {
   explicit ServerProcess(std::filesystem::path dataDir);
   ~ServerProcess();
 
-  // Starts it and waits until it listens; false when it did not.
-  bool Start();
+  // Starts it (with `extra` arguments) and waits until it listens; false when it did not.
+  bool Start(const std::vector<std::string>& extra = {});
   int Stop();
   void Kill();
   int port() const { return port_; }
+  pid_t pid() const { return pid_; }
+  // The most memory the process has held so far (its peak resident set), in MB.
+  double PeakMemoryMb() const;
+  // Its open file descriptors (sockets among them).
+  int OpenFiles() const;
   std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
   const std::filesystem::path& log() const { return log_; }
 
@@ -29,6 +35,11 @@ class ServerProcess {
   pid_t pid_ = -1;
   int port_ = 0;
 };
+
+// The whole of a text file.
+std::string ReadAll(const std::filesystem::path& file);
+// Waits up to `seconds` for a line of `log` to match the regular expression `pattern`.
+bool WaitForText(const std::filesystem::path& log, const std::string& pattern, double seconds);
 
 // Runs `argv` as a child with its output in `log`; its pid.
 pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& log);

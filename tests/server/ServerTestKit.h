@@ -14,6 +14,7 @@
 #include "tests/common/TempDir.h"
 #include "platform/core/Harness.h"
 #include "platform/data/Json.h"
+#include "platform/net/RemoteRoomLink.h"
 #include "server/BrisoraServer.h"
 
 namespace servertest {
@@ -44,6 +45,21 @@ inline httplib::Headers Bearer(const Guest& g) { return {{"Authorization", "Bear
 
 inline std::string UserPath(const std::string& uid, const std::string& rest = {}) {
   return std::string("/") + kUserDb + "/users/" + uid + (rest.empty() ? "" : "/" + rest) + ".json";
+}
+
+// Opens a connection on `link` that asks to join room "r" (made when new); its id.
+inline uint32_t AskToJoin(platform::net::RemoteRoomLink& link) {
+  using namespace platform::rooms;
+  const uint32_t conn = link.Open(nullptr);
+  MessageQueue out;
+  out.Push(0, 0).kind = MessageKind::Connect;
+  Message& join = out.Push(0, 0);
+  join.kind = MessageKind::JoinRoom;
+  join.name = "r";
+  join.code = static_cast<int32_t>(JoinMode::JoinOrCreate);
+  join.flags = kFlagOpen | kFlagVisible;
+  link.Send(conn, out);
+  return conn;
 }
 
 // Steps the harness about once a millisecond until `done` or `seconds` of wall time.

@@ -301,7 +301,7 @@ TEST_F(RelayTest, ReceiveListedReadsOnlyTheConnectionsHandedMessages) {
   EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(HostileClientTest, HeldPropertiesStopGrowingAtTheirLimit) {
+TEST_F(HostileClientTest, HeldPropertiesStopGrowingWhereANewcomerCouldNotTakeThem) {
   const MessageLimits limits;
   const uint32_t raw = RawJoin("held");
   RawReceive(raw);
@@ -311,20 +311,48 @@ TEST_F(HostileClientTest, HeldPropertiesStopGrowingAtTheirLimit) {
       if (m.kind == MessageKind::OperationResult) codes.push_back(m.code);
     return codes;
   };
-  for (size_t batch = 0; batch * limits.maxKeys < limits.maxHeldKeys + limits.maxKeys; ++batch) {
+  auto set = [&](size_t from, size_t count, const std::string& text) {
     Message m;
     m.kind = MessageKind::SetRoomProps;
-    for (size_t i = 0; i < limits.maxKeys; ++i) m.props.Set("k" + std::to_string(batch * limits.maxKeys + i), 1);
+    for (size_t i = from; i < from + count; ++i) m.props.Set("k" + std::to_string(i), text);
     RawSend(raw, m);
-    const int32_t expected = static_cast<int32_t>(
-        (batch + 1) * limits.maxKeys <= limits.maxHeldKeys ? ErrorCode::Ok : ErrorCode::NotAllowed);
-    EXPECT_EQ(answers(), std::vector<int32_t>{expected}) << batch;
-  }
+    return answers();
+  };
+  const auto ok = std::vector<int32_t>{static_cast<int32_t>(ErrorCode::Ok)};
+  const auto refused = std::vector<int32_t>{static_cast<int32_t>(ErrorCode::NotAllowed)};
+  // Keys: as many as one message carries, not one more.
+  EXPECT_EQ(set(0, limits.maxKeys - 4, "v"), ok);
+  EXPECT_EQ(set(limits.maxKeys - 4, 4, "v"), ok);
+  EXPECT_EQ(set(limits.maxKeys, 1, "v"), refused);
+  // Bytes: texts that each pass but together make a message past its size.
+  const std::string big(limits.maxTextBytes / 2, 'x');
+  size_t taken = 0;
+  while (set(taken, 1, big) == ok) ++taken;
+  EXPECT_LT(taken, limits.maxBytes / big.size());
   Message change;  // keys the room holds still change
   change.kind = MessageKind::SetRoomProps;
   change.props.Set("k0", 2);
   RawSend(raw, change);
-  EXPECT_EQ(answers(), std::vector<int32_t>{static_cast<int32_t>(ErrorCode::Ok)});
+  EXPECT_EQ(answers(), ok);
+}
+
+TEST_F(HostileClientTest, RegionsNamedByClientsGoWithTheirLastUser) {
+  const size_t before = server->stats().regions;
+  std::vector<uint32_t> conns;
+  for (int i = 0; i < 50; ++i) {
+    conns.push_back(server->Open(nullptr));
+    MessageQueue out;
+    Message& hello = out.Push(0, 0);
+    hello.kind = MessageKind::Connect;
+    // A long name, different in its first bytes: each is a region of its own.
+    hello.props = {{"appVersion", "19"}, {"region", std::to_string(i) + std::string(20000, 'r')}};
+    server->Send(conns.back(), out);
+  }
+  Settle();
+  server->Advance();
+  EXPECT_EQ(server->stats().regions, before + 50);
+  for (uint32_t c : conns) server->Close(c);
+  EXPECT_EQ(server->stats().regions, before);
 }
 
 class MasterTest : public RoomFixture {};
