@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "WorldKit.h"
@@ -45,6 +46,18 @@ class WorldRoom : public WorldKit {
       return true;
     }, 900);
   }
+  // Walks the own avatar of `app` onto the seat object `seat` and takes it through its button.
+  bool Sit(platform::App& app, const std::string& seat) {
+    const std::string button = "btn" + seat;
+    const platform::Vector3 at = app.Find(seat)->transform().position();
+    for (int walk = 0; walk < 4 && !app.Find(button); ++walk) {
+      Vector2 screen = ScreenOf(app, {at.x, at.y});
+      screen = {std::clamp(screen.x, 150.0f, 930.0f), std::clamp(screen.y, 800.0f, 1300.0f)};
+      if (!WalkTo(app, screen, {&app})) return false;
+    }
+    return Tap(app, button.c_str(), 120) &&
+           h.RunUntil([&] { return Own(app)->GetWorldCharState() == WorldCharState::SITDOWN; }, 300);
+  }
   int StoredHearts(platform::App& app) {
     std::string language;
     {
@@ -89,6 +102,17 @@ TEST_F(WorldRoom, PlayersSeeEachOtherAndALateJoinerSeesWhereAStopped) {
   platform::App& c = Enter();
   ASSERT_TRUE(EachSees({&a, &b, &c}, 3));
   EXPECT_LT(DistanceSq(At(AvatarOf(c, Uid(a))), stopped), 0.01f) << "placed at A's CharPosX/Y";
+}
+
+// One who comes after A sat down sees A in its seated pose, not standing on the seat.
+TEST_F(WorldRoom, ALateJoinerSeesASeatedPlayerSeated) {
+  platform::App& a = Enter();
+  ASSERT_TRUE(Sit(a, "Chair0"));
+  h.Step(30);
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  EXPECT_TRUE(h.RunUntil([&] { return b.trace().Has("anim " + Uid(a) + " F_SitDown"); }, 300))
+      << "B plays A's seated pose";
 }
 
 // Tapping another player's avatar opens its menu over it and walks beside it; the menu follows the
