@@ -144,6 +144,29 @@ TEST_F(WorldRoom, ProfileMenuFollowsItsAvatarAndClosesWhenItsPlayerLeaves) {
   EXPECT_FALSE(MenuOpen(a)) << "closed when B left";
 }
 
+// A tap on another player's avatar shows the pointer over it for 3 s; a tap on the ground takes
+// it away at once.
+TEST_F(WorldRoom, ATappedAvatarShowsThePointerForThreeSeconds) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  ASSERT_TRUE(WalkTo(b, {860, 700}, {&a, &b}));
+  const auto pointerShown = [&] {
+    platform::GameObject* icon = AvatarOf(a, Uid(b))->gameObject()->FindChild("noteIconPanel/icon_pointer");
+    return icon && icon->activeInHierarchy();
+  };
+  EXPECT_FALSE(pointerShown());
+  TapAvatar(a, AvatarOf(a, Uid(b)));
+  EXPECT_TRUE(pointerShown());
+  h.StepSeconds(2.5);
+  EXPECT_TRUE(pointerShown());
+  EXPECT_TRUE(h.RunUntil([&] { return !pointerShown(); }, 60)) << "gone after 3 s";
+  TapAvatar(a, AvatarOf(a, Uid(b)));
+  ASSERT_TRUE(pointerShown());
+  testkit::Finger(h, a).Tap({300, 1100});
+  EXPECT_FALSE(pointerShown()) << "the next tap hides it";
+}
+
 // Either player's tap on the other's avatar opens that avatar's menu, the one who came second too
 // (its copy of the first avatar was made before its world had started).
 TEST_F(WorldRoom, EachPlayerOpensTheOthersMenuByATapOnItsAvatar) {
