@@ -162,6 +162,8 @@ ui::InputField* UiKit::Input(const std::string& name, GameObject* parent, const 
                              Vector2 inset) {
   GameObject* go = Rect(name, parent, box);
   auto* field = go->AddComponent<ui::InputField>();
+  // The field's whole box takes taps (its text does not), under whatever look its users paint.
+  Paint(Rect("TapArea", go, Box::Fill()), Color{1, 1, 1, 0});
   field->set_textComponent(Text("Text", go, Box::Fill(inset), look));
   return field;
 }

@@ -64,6 +64,9 @@ CharacterDirection* CharacterDirection::Build(platform::GameObject* parent, cons
   CharacterSpriteContainer* container = SceneContainer();
   dir->frontCharacter = CharacterRigBuilder::Build(root, "FrontCharacter", CharacterDirectionType::F, container);
   dir->sideCharacter = CharacterRigBuilder::Build(root, "SideCharacter", CharacterDirectionType::S, container);
+  // The side art is drawn looking right; mirrored, the side view looks left at scale 1, and
+  // users turn it right with a body scale of -1.
+  dir->sideCharacter->transform().set_localScale({-1, 1, 1});
   dir->sideCharacter->gameObject()->SetActive(false);
   dir->frontCharacter->SetPartsData(CharacterData{});
   dir->sideCharacter->SetPartsData(CharacterData{});

@@ -12,6 +12,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform::ui {
 
@@ -22,6 +23,14 @@ using render::Intersect;
 
 Affine2D Local(const Transform& t) {
   return Affine2D::FromMatrix(Matrix4::TRS(t.localPosition(), t.localEulerAngles(), t.localScale()));
+}
+
+// A switched-off graphic of a button still holds taps over it (as a hidden item): a greyed-out
+// control is interface, not the world behind it. Asked only of objects with such a graphic.
+bool HeldBySelectable(const GameObject& go) {
+  for (const auto& c : go.components())
+    if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->enabled() && !c->destroy_pending()) return true;
+  return false;
 }
 
 }  // namespace
@@ -78,9 +87,11 @@ void CanvasWalker::Visit(GameObject& go, const Affine2D& parentWorld, float alph
   const Rect r = rt ? rt->rect() : Rect{};
   const Affine2D world = parentWorld * Local(go.transform());
   if (kinds & ComponentKinds::kGraphic)
-    for (const auto& c : go.components())
-      if ((ComponentKinds::Of(*c) & ComponentKinds::kGraphic) && c->enabled() && !c->destroy_pending())
-        items_.push_back({static_cast<Graphic*>(c.get()), world, alpha, clip, blocks, hideGraphic, false, r});
+    for (const auto& c : go.components()) {
+      if (!(ComponentKinds::Of(*c) & ComponentKinds::kGraphic) || c->destroy_pending()) continue;
+      if (c->enabled()) items_.push_back({static_cast<Graphic*>(c.get()), world, alpha, clip, blocks, hideGraphic, false, r});
+      else if (HeldBySelectable(go)) items_.push_back({static_cast<Graphic*>(c.get()), world, alpha, clip, blocks, true, false, r});
+    }
   if (masks && rt) {
     const Rect b = world.Bounds(r);
     clips_.push_back(clip >= 0 ? Intersect(clips_[clip], b) : b);

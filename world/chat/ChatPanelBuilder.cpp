@@ -51,7 +51,7 @@ ChatPanel* ChatPanelBuilder::Build(GameObject* parent, ChatManager& manager, Emo
   GameObject* canvas = UiKit::Canvas("ChatCanvas", parent, kSortingOrder);
   GameObject* panelObject = UiKit::Rect("ChatPanel", canvas, BottomStrip(0, 900));
   auto* panel = panelObject->AddComponent<ChatPanel>();
-  panel->chatCanvasTr = RectOf(canvas);
+  panel->chatCanvasTr = canvas->GetOrAddComponent<platform::ui::RectTransform>();  // the canvas makes it lazily
   panel->chatPanelRectTr = RectOf(panelObject);
   BuildLog(panelObject, *panel, manager);
   BuildInputRow(panelObject, *panel);

@@ -16,6 +16,7 @@
 #include "world/character/CharacterManager.h"
 #include "world/chat/ChatTexts.h"
 #include "world/friends/FriendCanvas.h"
+#include "world/portrait/CharProfileManager.h"
 #include "world/friends/WorldFriendManager.h"
 #include "world/rooms/RoomSounds.h"
 
@@ -53,8 +54,10 @@ void FriendListPanel::UpdateFriendList(std::shared_ptr<FriendData> data) {
   }
   ShowOnline(false, false);
   if (auto* nick = txtNick.get()) nick->set_text(friendData->nick);
-  LoadCachedPicture();
-  if (const world::Character* avatar = AvatarOf(friendData->userId)) {
+  world::Character* avatar = AvatarOf(friendData->userId);
+  if (avatar) LoadAvatarPicture(*avatar);
+  else LoadCachedPicture();
+  if (avatar) {
     const WorldCharInfo& info = avatar->worldCharInfo();
     if (!info.userNick.empty() && info.userNick != friendData->nick) {
       friendData->nick = info.userNick;
@@ -86,6 +89,29 @@ void FriendListPanel::ShowHearts(int hearts) {
   if (auto* label = txtHeart.get()) label->set_text(std::to_string(hearts));
 }
 
+// An in-room friend's picture from its avatar's photo loader, shown while the row still shows that
+// friend and kept in the picture cache at 256 px.
+void FriendListPanel::LoadAvatarPicture(world::Character& avatar) {
+  CharProfileManager* photos = CharProfileManager::Of(avatar);
+  if (!photos) return;
+  platform::Weak<FriendListPanel> self(this);
+  const std::string uid = friendData->userId;
+  photos->TryToLoadProfile([self, uid](CallbackResult result, CharProfileManager::TexturePtr texture) {
+    FriendListPanel* row = self.get();
+    if (!row || result != CallbackResult::SUCCESS || !texture) return;
+    if (DataCacheManager* cache = DataCacheManager::Instance())
+      cache->SaveCacha(uid, GachaFunction::GetTexture2DResizeDown(*texture));
+    if (row->friendData && row->friendData->userId == uid) row->ShowPicture(texture);
+  });
+}
+
+void FriendListPanel::ShowPicture(const std::shared_ptr<platform::render::Texture>& texture) {
+  if (auto* pic = imgProfile.get()) {
+    pic->set_sprite(GachaFunction::GetTexture2dToSprite(texture));
+    pic->gameObject()->SetActive(true);
+  }
+}
+
 // The cached picture, shown only while the row still shows that friend.
 void FriendListPanel::LoadCachedPicture() {
   DataCacheManager* cache = DataCacheManager::Instance();
@@ -95,11 +121,7 @@ void FriendListPanel::LoadCachedPicture() {
   cache->LoadCacheData(uid, [self, uid](CallbackResult result, DataCacheManager::TexturePtr texture) {
     FriendListPanel* row = self.get();
     if (!row || result != CallbackResult::SUCCESS || !texture || !InWorld()) return;
-    if (!row->friendData || row->friendData->userId != uid) return;
-    if (auto* pic = row->imgProfile.get()) {
-      pic->set_sprite(GachaFunction::GetTexture2dToSprite(texture));
-      pic->gameObject()->SetActive(true);
-    }
+    if (row->friendData && row->friendData->userId == uid) row->ShowPicture(texture);
   });
 }
 
@@ -117,7 +139,7 @@ void FriendListPanel::OnClickedJoinBtn() {
 void FriendListPanel::OnClickedRemoveFriend() {
   RoomSounds::Click();
   if (!friendData) return;
-  PopUpManager::ShowPopUp(PopUpType::YES_OR_NO, this, LanguageManager::TranslateLanguage("popup_missing_search_word_title"),
+  PopUpManager::ShowPopUp(PopUpType::YES_OR_NO, this, LanguageManager::TranslateLanguage("popup_remove_friend_title"),
                           ChatTexts::Format("popup_remove_friend", friendData->nick), [this](CallbackResult result) {
                             RoomSounds::Click();
                             if (result == CallbackResult::YES) RemoveFriend();

@@ -2,7 +2,8 @@
 // One row of the friend list: picture, nickname, hearts, online dot, join and remove buttons (the
 // row owns both actions). UpdateFriendList fills it from a friend entry shared with FriendManager:
 // a friend whose avatar is in this room is online with the avatar's hearts and no join button; one
-// online elsewhere with a known room gets the join button. The picture stays hidden until it loads.
+// online elsewhere with a known room gets the join button. The picture (from the avatar's photo
+// loader in this room, else from the picture cache) stays hidden until it loads.
 
 #include <memory>
 #include <string>
@@ -11,6 +12,9 @@
 #include "platform/core/Weak.h"
 #include "records/online/FriendData.h"
 
+namespace platform::render {
+class Texture;
+}
 namespace platform::ui {
 class Button;
 class Image;
@@ -18,6 +22,9 @@ class Label;
 }  // namespace platform::ui
 
 namespace brisora {
+namespace world {
+class Character;
+}
 
 class FriendListPanel : public platform::Behaviour<FriendListPanel> {
  public:
@@ -42,7 +49,9 @@ class FriendListPanel : public platform::Behaviour<FriendListPanel> {
  private:
   void ShowOnline(bool online, bool joinable);
   void ShowHearts(int hearts);
+  void LoadAvatarPicture(world::Character& avatar);
   void LoadCachedPicture();
+  void ShowPicture(const std::shared_ptr<platform::render::Texture>& texture);
   void RemoveFriend();
 };
 

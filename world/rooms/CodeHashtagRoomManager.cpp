@@ -1,5 +1,6 @@
 #include "world/rooms/CodeHashtagRoomManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/base/LanguageManager.h"
@@ -32,7 +33,8 @@ int CodeHashtagRoomManager::RoomCodeOf(const std::string& roomName) {
 
 std::pair<std::string, int> CodeHashtagRoomManager::ReadCode(std::string text) {
   int number = 0;
-  if (!ParseInt(text, number)) return {"0000", 0};
+  const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits || !ParseInt(text, number)) return {"0000", 0};
   return {std::move(text), number};
 }
 

@@ -19,9 +19,14 @@ void CodeInputFieldPanel::OnClickedStartCodeInput() {
 
 void CodeInputFieldPanel::OnChangeValue(const std::string& text) {
   if (text.empty() || text.size() > 1 || curIdx >= static_cast<int>(codeInputText.size())) return;
+  platform::ui::InputField* field = codeInputField.get();
+  if (text[0] < '0' || text[0] > '9') {  // a room code is digits only
+    if (field) field->SetTextWithoutNotify({});
+    return;
+  }
   StopCaret();
   SetBox(static_cast<size_t>(curIdx), text.c_str());
-  if (platform::ui::InputField* field = codeInputField.get()) field->SetTextWithoutNotify({});
+  if (field) field->SetTextWithoutNotify({});
   ++curIdx;
   if (curIdx < static_cast<int>(codeInputText.size())) StartCaret();
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
 #include "records/online/WorldData.h"
+#include "world/rooms/RoomLabels.h"
 
 namespace brisora {
 
@@ -20,7 +21,7 @@ class SearchHashtagRoomManager;
 
 class HashtagRoomManager : public platform::Behaviour<HashtagRoomManager> {
  public:
-  static constexpr const char* kMainWorld = "World";
+  static constexpr const char* kMainWorld = RoomLabels::kMainWorld;
 
   platform::Weak<HashtagPanel> hashtagPanel;
   platform::Weak<MakeHashtagRoomManager> makeHashtagRoomMgr;

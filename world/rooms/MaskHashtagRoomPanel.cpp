@@ -37,7 +37,7 @@ void MaskHashtagRoomPanel::OnClickedDoneMakeRoom() {
 
 bool MaskHashtagRoomPanel::CheckName(const std::string& name) {
   if (name.empty()) {
-    Warn(PopUpType::WORLD_WORNING, "popup_missing_search_word_title", "popup_create_channel_contents");
+    Warn(PopUpType::WORLD_WORNING, "popup_create_channel_title", "popup_create_channel_contents");
     return false;
   }
   if (GachaFunction::CheckContainsCurse(name).have) {
@@ -54,7 +54,7 @@ bool MaskHashtagRoomPanel::CheckName(const std::string& name) {
     return false;
   }
   if (name == Tr("word_square")) {
-    Warn(PopUpType::WORLD_WORNING, "popup_missing_search_word_title", "popup_exist_hashtag_contents");
+    Warn(PopUpType::WORLD_WORNING, "popup_exist_hashtag_title", "popup_exist_hashtag_contents");
     return false;
   }
   return true;

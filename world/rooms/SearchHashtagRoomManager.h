@@ -1,7 +1,7 @@
 #pragma once
-// The world search: a non-empty word reaches `SearchHashtagRoom`, which does not search yet; a
-// result handed to `SearchWorldResult` shows the found world alone in the list, or the not-found
-// area.
+// The world search: a non-empty word is read as a world's hashtag (in lower case) from the backend;
+// the result, handed to `SearchWorldResult`, shows the found world alone in the list, or the
+// not-found area.
 
 #include <memory>
 #include <string>
@@ -20,7 +20,7 @@ class SearchHashtagRoomManager : public platform::Behaviour<SearchHashtagRoomMan
   platform::Weak<HashtagRoomManager> roomMgr;
 
   void InitSearchMgr(HashtagRoomManager& hub) { roomMgr = &hub; }
-  void SearchHashtagRoom(const std::string& word) {}
+  void SearchHashtagRoom(const std::string& word);
   void SearchWorldResult(CallbackResult result, std::shared_ptr<WorldData> world);
 };
 

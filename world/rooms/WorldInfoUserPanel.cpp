@@ -4,6 +4,7 @@
 
 #include "world/rooms/RoomSounds.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "world/character/Character.h"
@@ -21,6 +22,7 @@ void WorldInfoUserPanel::UpdateWorldInfoUserPanel(world::Character* c, bool own)
   const WorldCharInfo& info = c->worldCharInfo();
   if (auto* label = txt_nick.get()) label->set_text(info.charData.name);
   if (auto* label = txt_heart.get()) label->set_text(std::to_string(info.totalHeartCount));
+  if (auto* image = img_worldInfoChar.get()) image->set_sprite(faceOf ? faceOf(info.userId) : nullptr);
 }
 
 void WorldInfoUserPanel::Paint(platform::Color frame, platform::Color bg) {

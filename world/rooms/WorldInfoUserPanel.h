@@ -1,14 +1,19 @@
 #pragma once
 // One slot of the room's player list: an avatar's name and hearts with the own or other frame, or
-// a free place (content hidden, inactive colours). A tap on a filled slot asks `onUserInfo` (set by
+// a free place (content hidden, inactive colours). The face comes from `faceOf`. A tap on a filled slot asks `onUserInfo` (set by
 // the list window that owns the slot) to open that avatar's information; a free slot does nothing.
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Weak.h"
 
+namespace platform::render {
+class Sprite;
+}
 namespace platform::ui {
 class Image;
 class Label;
@@ -34,6 +39,8 @@ class WorldInfoUserPanel : public platform::Behaviour<WorldInfoUserPanel> {
   platform::Color activeBgColor{1, 1, 1};
   platform::Color inactiveBgColor{0.86f, 0.86f, 0.88f};
   std::function<void(world::Character&)> onUserInfo;
+  // The face picture of a user id, none while it is not drawn yet (set by the list window).
+  std::function<std::shared_ptr<platform::render::Sprite>(const std::string&)> faceOf;
 
   // `c` null: a free place. `own`: the own avatar's frame.
   void UpdateWorldInfoUserPanel(world::Character* c, bool own);

@@ -5,6 +5,7 @@
 #include "online/rooms/RoomNetworkManager.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "world/character/Character.h"
@@ -71,6 +72,7 @@ WorldInfoUserPanel* WorldUserInfoPanel::MakeSlot() {
   slot->onUserInfo = [this](world::Character& c) {
     if (onUserInfo) onUserInfo(c);
   };
+  slot->faceOf = [this](const std::string& uid) { return faceOf ? faceOf(uid) : nullptr; };
   if (auto* button = copy->GetComponent<platform::ui::Button>()) button->onClick.Add(slot, [slot] { slot->OnClickedUserInfo(); });
   worldInfoUserPanelList.emplace_back(slot);
   return slot;

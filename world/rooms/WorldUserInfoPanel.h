@@ -5,12 +5,16 @@
 // window does nothing; opening scales it up in 0.3 s.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
 
+namespace platform::render {
+class Sprite;
+}
 namespace platform::ui {
 class Label;
 }
@@ -30,6 +34,7 @@ class WorldUserInfoPanel : public platform::Behaviour<WorldUserInfoPanel> {
   platform::Weak<WorldInfoUserPanel> worldInfoUserPanel;  // the template, kept hidden
   platform::Weak<platform::GameObject> worldUserInfoPanelParentTr;
   std::function<void(world::Character&)> onUserInfo;  // given to every slot
+  std::function<std::shared_ptr<platform::render::Sprite>(const std::string&)> faceOf;  // likewise
 
   bool IsOpen() const;
   void Open();

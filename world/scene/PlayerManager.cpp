@@ -6,6 +6,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "world/character/CharNoteIconManager.h"
 #include "world/character/Character.h"
 #include "world/character/CharacterManager.h"
 #include "world/layout/WorldLayout.h"
@@ -154,6 +155,8 @@ void PlayerManager::ClosePreviousTarget() {
   if (!preTargetChar) return;
   CharCanvasManager* canvas = charCanvasMgr.get();
   if (canvas && canvas->CheckActiveProfileChecker()) canvas->ActiveProfileMenu(false, nullptr);
+  if (world::Character* previous = preTargetChar.get())
+    if (CharNoteIconManager* notes = previous->noteIconMgr.get()) notes->ActiveNoteIcon(NoteIconType::POINTER, false, 0);
   preTargetChar = nullptr;
 }
 
@@ -165,6 +168,7 @@ void PlayerManager::MoveToCharacter(world::Character& c) {
   const float side = Planar(*centre).x - target.x > 0 ? kBesideDistance : -kBesideDistance;
   targetCharPos = {target.x + side, target.y};
   if (DestinationPointerManager* marker = destinationPointerMgr.get()) marker->ActivePointer(false, {});
+  if (CharNoteIconManager* notes = c.noteIconMgr.get()) notes->ActiveNoteIcon(NoteIconType::POINTER, true, kPointerSeconds);
   charStarMove.vec = targetCharPos;
   preTargetPos = targetCharPos;
   own->DoBehaviour(charStarMove);

@@ -35,6 +35,7 @@ class PlayerManager : public platform::Behaviour<PlayerManager> {
   static constexpr float kDragPixels = 100;
   static constexpr float kMoveMinDistance = 1;
   static constexpr float kBesideDistance = 2;
+  static constexpr float kPointerSeconds = 3;  // the pointer icon over a tapped avatar
   static constexpr float kPointerIconSeconds = 3;
 
   std::array<TouchIdxPosition, 2> touchIdxPos;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/sound/SoundManager.h"
+#include "world/portrait/DisplayCharacterManager.h"
+#include "world/portrait/UserDisplayProfile.h"
 #include "world/rooms/WorldInfoPanel.h"
 #include "world/rooms/WorldUserInfoPanel.h"
 #include "world/scene/WorldManager.h"
@@ -14,6 +16,11 @@ void WorldInfoManager::InitWorldInfoMgr() {
     window->Close();
     window->onUserInfo = [this](world::Character& c) {
       if (openCharacterInfo) openCharacterInfo(c);
+    };
+    window->faceOf = [](const std::string& uid) -> std::shared_ptr<platform::render::Sprite> {
+      DisplayCharacterManager* portraits = DisplayCharacterManager::Instance();
+      const UserDisplayProfile* entry = portraits ? portraits->GetUserDisplayProfile(uid) : nullptr;
+      return entry ? entry->faceSprite : nullptr;
     };
   }
 }

@@ -199,6 +199,7 @@ void WorldManager::UpdateWorld() {
 }
 
 void WorldManager::JoinPlayer(const std::string& _uId) {
+  if (auto* m = characterMgr.get()) m->JoinPlayer(_uId);
   if (auto* m = worldFunctionMgr.get()) m->JoinPlayer(_uId);
   if (auto* m = displaycharacterMgr.get()) m->JoinPlayer(_uId);
   if (auto* m = charCanvasMgr.get()) m->JoinPlayer(_uId);

@@ -196,7 +196,7 @@ WorldManager* WorldSceneBuilder::BuildRoot(const Variant& variant, const Markers
   chat->followLocalAvatar = [cam = platform::Weak<CameraManager>(camera)] {
     const CharacterManager* characters = CharacterManager::Instance();
     world::Character* me = characters ? characters->myCharacter.get() : nullptr;
-    if (cam.get() && me) cam->MoveToFollowSmooth(me->cameraTargetTr.get());
+    if (cam.get() && me) cam->MoveToFollowSmooth(CameraManager::FollowPoint(*me));
   };
   player->charMoveCallback.Add(chatPanel, [chatPanel] { chatPanel->CharMove(); });
   player->cameraMgr = camera;

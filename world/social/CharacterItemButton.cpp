@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Label.h"
 #include "records/avatar/CharacterSkinData.h"
 #include "world/social/InventoryPanel.h"
@@ -17,6 +19,11 @@ void CharacterItemButton::UpdateCharItemBtn(CharacterPartType type, int idx, con
   platform::ui::Image* image = imgItem.get();
   platform::ui::Label* count = txtItemCount.get();
   if (image) image->set_color({1, 1, 1, 1});
+  if (platform::ui::RawImage* icon = imgIcon.get()) {
+    const bool shown = type != CharacterPartType::SKIN && info.texture;
+    icon->gameObject()->SetActive(shown);
+    icon->set_texture(shown ? info.texture : nullptr);
+  }
   if (type == CharacterPartType::SKIN) {
     if (image) image->set_color(CharacterSkinData::GetChracterSkinColor(idx));
     if (count) count->set_text("");

@@ -1,6 +1,7 @@
 #pragma once
 // One item cell of the picker: its category, position and owned entry. The picture is white, or
-// for SKIN the palette colour of the cell's position; other categories show "<left>/<owned>".
+// for SKIN the palette colour of the cell's position; other categories show the entry's icon and
+// "<left>/<owned>".
 
 #include "avatar/items/ItemInventory.h"
 #include "platform/core/Behaviour.h"
@@ -10,6 +11,7 @@
 namespace platform::ui {
 class Image;
 class Label;
+class RawImage;
 }  // namespace platform::ui
 
 namespace brisora {
@@ -22,6 +24,7 @@ class CharacterItemButton : public platform::Behaviour<CharacterItemButton> {
   int curIdx = 0;
   ItemInventory::InventoryInfo curInfo;
   platform::Weak<platform::ui::Image> imgItem;
+  platform::Weak<platform::ui::RawImage> imgIcon;  // the entry's icon; none for SKIN
   platform::Weak<platform::ui::Label> txtItemCount;
   platform::Weak<InventoryPanel> inventoryPanel;
 

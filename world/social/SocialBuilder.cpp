@@ -1,6 +1,7 @@
 #include "world/social/SocialBuilder.h"
 
 #include <string>
+#include <utility>
 
 #include "app/base/LanguageManager.h"
 #include "app/widgets/UiKit.h"
@@ -170,12 +171,14 @@ void SocialBuilder::BuildInventory(InventoryManager& m) {
 }
 
 void SocialBuilder::BuildPickerTabs(GameObject* window, InventoryPanel& p) {
-  const CharacterPartType tabs[] = {CharacterPartType::SKIN, CharacterPartType::HAIR_FRONT, CharacterPartType::HAIR_BACK,
-                                    CharacterPartType::EYE};
+  const std::pair<CharacterPartType, const char*> tabs[] = {{CharacterPartType::SKIN, "word_part_skin"},
+                                                            {CharacterPartType::HAIR_FRONT, "word_part_hair_front"},
+                                                            {CharacterPartType::HAIR_BACK, "word_part_hair_back"},
+                                                            {CharacterPartType::EYE, "word_part_eye"}};
   float x = -330;
-  for (CharacterPartType type : tabs) {
+  for (auto [type, key] : tabs) {
     const std::string name = "itemCategoryBtn" + std::to_string(static_cast<int>(type));
-    auto* b = K::Button(name, window, {{200, 90}, {x, 400}}, P::kTab);
+    auto* b = K::Button(name, window, {{200, 90}, {x, 400}}, P::kTab, {.text = Tr(key), .look = kButtonLook});
     auto* tab = b->gameObject()->AddComponent<ItemCategoryBtn>();
     tab->characterPartType = type;
     b->onClick.Add(tab, [tab] { tab->OnClickedItemCategoryBtn(); });
@@ -190,6 +193,8 @@ void SocialBuilder::BuildPickerCells(GameObject* window, InventoryPanel& p) {
     auto* b = K::Button("characterItemButton" + std::to_string(i), window, {{190, 190}, at}, P::kCell);
     auto* cell = b->gameObject()->AddComponent<CharacterItemButton>();
     cell->imgItem = b->gameObject()->GetComponent<platform::ui::Image>();
+    cell->imgIcon = Raw("imgIcon", b->gameObject(), {{150, 150}, {0, 15}});
+    cell->imgIcon->set_raycastTarget(false);
     cell->txtItemCount = K::Text("txtItemCount", b->gameObject(), {{180, 50}, {0, -60}}, kButtonLook);
     b->onClick.Add(cell, [cell] { cell->OnClickedItemBtn(); });
     p.characterItemButtons.emplace_back(cell);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScriptRunner.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
@@ -67,6 +70,61 @@ TEST_F(ChatInWorld, TypedLinesReachTheRoomWithTheAvatarsNameAndABalloon) {
   platform::render::Renderer* renderer = platform::render::Renderer::Find(a);
   ASSERT_TRUE(renderer);
   ASSERT_TRUE(testkit::ScreenPicture::Take(*renderer, dir.Picture("world_chat.png", "BRISORA_CHAT_PNG"), shot));
+}
+
+// While typing, a tap on the greyed-out send button (nothing typed yet) and one on the field are
+// the interface's: the avatar stays, typing goes on and the text typed next is sent whole.
+TEST_F(ChatInWorld, TapsOnTheFieldAndTheGreyedSendButtonKeepTypingAndNeverWalk) {
+  platform::App& a = Enter();
+  const platform::Vector2 before = At(Own(a));
+  ASSERT_TRUE(Tap(a, "chatStartBtnTr"));
+  ASSERT_TRUE(Tap(a, "sendBtn"));
+  ASSERT_TRUE(Tap(a, "chatInputField"));
+  platform::input::Input::Of(a).InjectText("still typing");
+  h.Step(2);
+  ASSERT_TRUE(Tap(a, "sendBtn"));
+  EXPECT_TRUE(h.RunUntil([&] { return Shows(a, "still typing"); }, 60));
+  h.StepSeconds(1);
+  EXPECT_LT(DistanceSq(At(Own(a)), before), 0.01f) << "the avatar stayed";
+  EXPECT_FALSE(a.trace().Has("walk " + Uid(a)));
+}
+
+// The height button steps the log through its three heights (parts of the canvas height), and the
+// keyboard lifts the panel by its height in canvas units.
+TEST_F(ChatInWorld, TheHeightButtonStepsTheLogAndTheKeyboardLiftIsInCanvasUnits) {
+  platform::App& a = Enter();
+  ChatPanel* panel = a.FindObjectOfType<ChatPanel>(true);
+  const float canvas = panel->gameObject()->GetComponentInParent<platform::ui::Canvas>()->rectTransform()->rect().height;
+  for (float part : {0.4f, 0.15f, 0.225f}) {
+    ASSERT_TRUE(Tap(a, "btnChatHeight"));
+    EXPECT_NEAR(panel->scrollChatPanelTr->rect().height, canvas * part, 1.0f) << part;
+  }
+  constexpr int kKeyboardPixels = 300;
+  const float rest = panel->chatPanelRectTr->anchoredPosition().y;
+  platform::input::Input::Of(a).set_screenKeyboardHeight(kKeyboardPixels);
+  ASSERT_TRUE(Tap(a, "chatStartBtnTr"));
+  h.Step(2);
+  float perPixel = 0;
+  {
+    platform::App::Scope s(a);
+    perPixel = canvas / static_cast<float>(platform::render::Screen::height());
+  }
+  EXPECT_NEAR(panel->chatPanelRectTr->anchoredPosition().y - rest, kKeyboardPixels * perPixel, 1.0f);
+  EXPECT_NEAR(panel->scrollChatPanelTr->rect().height, canvas * 0.15f, 1.0f) << "typing shows the smallest log";
+}
+
+// Typing glides the camera back onto the point it follows on the avatar, not one above it, and
+// it stays there after the line is sent.
+TEST_F(ChatInWorld, TypingKeepsTheCameraOnTheAvatarItFollows) {
+  platform::App& a = Enter();
+  const auto offset = [&] {
+    const platform::Vector3 cam = CameraAt(a);
+    return platform::Vector2{cam.x, cam.y} - At(Own(a));
+  };
+  const platform::Vector2 before = offset();
+  Type(a, "look at me");
+  h.StepSeconds(2);
+  EXPECT_LT(DistanceSq(offset(), before), 0.01f) << offset().x << "," << offset().y;
 }
 
 TEST_F(ChatInWorld, EmoticonPlaysOnTheOwnAvatarForEveryone) {

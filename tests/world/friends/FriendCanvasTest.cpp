@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
 #include "tests/world/friends/FriendWorld.h"
+#include "world/portrait/CharProfileManager.h"
 
 namespace brisora {
 namespace {
@@ -29,6 +33,15 @@ TEST_F(FriendScreen, ListsOnlineFriendsFirstAndJoinsARoomElsewhere) {
   AddFriend(a, Uid(here), "Neighbour", Server(here));
   AddFriend(a, "neverPlayed", "Sleeper");
   AddFriend(a, Uid(away), "Traveller", Server(away));
+  const auto photo = platform::render::Texture::Create(8, 8);
+  {
+    platform::App::Scope s(a);
+    world::Character* neighbour = AvatarOf(a, Uid(here));
+    WorldCharInfo info = neighbour->worldCharInfo();
+    info.profileImgCount = 1;
+    neighbour->set_worldCharInfo(info);
+    CharProfileManager::Of(*neighbour)->curProfileTexture256 = photo;  // its photo loader holds the picture
+  }
   OpenTab(a, "tabFriendList");
   EXPECT_EQ(Text(a, "FriendCanvas/bgTr/tabFriendList/categoryText"), "Friends(3/20)");
   ASSERT_TRUE(h.RunUntil([&] {
@@ -37,6 +50,8 @@ TEST_F(FriendScreen, ListsOnlineFriendsFirstAndJoinsARoomElsewhere) {
   }, 1200)) << "the presence read finds the traveller online elsewhere";
   const auto rows = FriendRows(a);
   EXPECT_EQ(NickOf(rows[0]), Nick(here)) << "the avatar's published nickname replaces the stored one";
+  ASSERT_TRUE(rows[0]->imgProfile->gameObject()->activeSelf()) << "the in-room friend's picture, from its photo loader";
+  EXPECT_EQ(rows[0]->imgProfile->sprite()->texture().get(), photo.get());
   EXPECT_TRUE(DotShown(rows[0]));
   EXPECT_FALSE(JoinShown(rows[0]));
   EXPECT_EQ(NickOf(rows[1]), "Traveller");
@@ -81,6 +96,8 @@ TEST_F(FriendScreen, LeavingTurnsARowOfflineAndRemovingAsksFirst) {
   testkit::Finger finger(h, a);
   ASSERT_TRUE(finger.Tap(FriendRows(a)[0]->removeBtn->gameObject()));
   EXPECT_EQ(Store(a).friendList.size(), 2u) << "nothing before the answer";
+  EXPECT_EQ(a.trace().Matching("popup YES_OR_NO").back().rfind("popup YES_OR_NO \"Remove friend\" ", 0), 0u)
+      << a.trace().Matching("popup YES_OR_NO").back();
   ASSERT_TRUE(finger.Tap("btnYes"));
   h.Step(5);
   EXPECT_FALSE(Store(a).CheckFriendList(gone));

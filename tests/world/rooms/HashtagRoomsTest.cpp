@@ -79,22 +79,17 @@ TEST_F(HashtagRooms, QuickJoinOfAnotherWorldAsksFirstThenJoinsIt) {
   EXPECT_TRUE(Joined(app, "fashion:"));
 }
 
-// The reserved main world is joined at once, with no choice.
+// The main world's row joins at once, with no choice (which would have no title to show).
 TEST_F(HashtagRooms, TheReservedMainWorldJoinsWithoutTheChoice) {
   platform::App& app = Enter();
-  {
-    platform::App::Scope s(app);
-    auto world = std::make_shared<WorldData>();
-    world->Hashtag = HashtagRoomManager::kMainWorld;
-    world->Country = "english";
-    app.FindObjectOfType<HashtagRoomManager>()->TryToJoinHashTagRoom(world);
-  }
-  h.Step();
+  const std::string joined = std::string("room joined ") + RoomNetworkManager::WORLD_IDX + ":";
+  const size_t joins = app.trace().Matching(joined).size();
+  TapRow(app, RoomNetworkManager::WORLD_IDX, "btnJoin");
   {
     platform::App::Scope s(app);
     EXPECT_FALSE(app.FindObjectOfType<HashtagRoomJoinSelectManager>(true)->joinSelectPanel->activeSelf());
   }
-  EXPECT_TRUE(Joined(app, std::string(HashtagRoomManager::kMainWorld) + ":"));
+  EXPECT_TRUE(h.RunUntil([&] { return app.trace().Matching(joined).size() > joins; }, 1200));
 }
 
 // Four typed digits fill the boxes (a fifth is ignored) and join that room of the chosen world;
@@ -109,7 +104,8 @@ TEST_F(HashtagRooms, CodeJoinGoesToTheTypedRoomUnlessItIsTheCurrentOne) {
   EXPECT_EQ(here.trace().Matching("room joined").size(), 1u);
 
   platform::App& other = Enter(12);
-  EnterCode(other, "fashion", "0012");
+  EnterCode(other, "fashion", "-0012");
+  EXPECT_EQ(Boxes(other), "0012") << "a sign is no digit";
   EXPECT_TRUE(Joined(other, "fashion:12:english:19"));
 }
 
@@ -132,7 +128,7 @@ TEST_F(HashtagRooms, TheCaretBlinksAndIsReadAsShown) {
     const char* boxes;
     const char* text;
     int number;
-  } const cases[] = {{"12.0", "0000", 0}, {"120", "120", 120}, {"0012", "0012", 12}, {"", "0000", 0}, {"1a23", "0000", 0}};
+  } const cases[] = {{"12.0", "0000", 0}, {"120", "120", 120}, {"0012", "0012", 12}, {"", "0000", 0}, {"1a23", "0000", 0}, {"-007", "0000", 0}, {"+007", "0000", 0}};
   for (const Case& c : cases) {
     const auto [text, number] = CodeHashtagRoomManager::ReadCode(c.boxes);
     EXPECT_EQ(text, c.text) << c.boxes;
@@ -140,6 +136,29 @@ TEST_F(HashtagRooms, TheCaretBlinksAndIsReadAsShown) {
   }
   EXPECT_EQ(CodeHashtagRoomManager::RoomCodeOf("fashion:12:english:19"), 12);
   EXPECT_EQ(CodeHashtagRoomManager::RoomCodeOf("fashion"), 0);
+}
+
+// The search field and the new world's name field take a tap and then the keyboard's text.
+TEST_F(HashtagRooms, TheSearchAndTheNewWorldNameTakeTyping) {
+  platform::App& app = Enter();
+  testkit::Finger finger(h, app);
+  ASSERT_TRUE(finger.Tap("btnHashtagRoomList"));
+  h.StepSeconds(0.4f);
+  ASSERT_TRUE(finger.Tap("inputSearch"));
+  Type(app, "fashion");
+  ASSERT_TRUE(finger.Tap("btnSearch"));
+  EXPECT_TRUE(h.RunUntil([&] {
+    platform::App::Scope s(app);
+    const auto& listed = app.FindObjectOfType<HashtagPanel>(true)->hashtagRoomDataList;
+    return listed.size() == 1 && listed.front() && listed.front()->Hashtag == "fashion";
+  }, 600)) << "the list holds the world found";
+  ASSERT_TRUE(finger.Tap("btnMakeRoom"));
+  h.StepSeconds(0.4f);
+  ASSERT_TRUE(finger.Tap("txt_hashtag"));
+  Type(app, "picnic");
+  ASSERT_TRUE(finger.Tap("btnDoneMakeRoom"));
+  platform::App::Scope s(app);
+  EXPECT_EQ(app.FindObjectOfType<MakeHashtagRoomManager>()->worldData.Hashtag, "picnic");
 }
 
 // The new-world form refuses an empty name, a filtered word (clearing the field), a special
@@ -162,10 +181,10 @@ TEST_F(HashtagRooms, TheNewWorldFormChecksTheNameInOrder) {
     const char* popup;
     bool cleared;
   } const cases[] = {
-      {"", "popup WORLD_WORNING \"Please enter a search word.\" \"Type a name for the new world.\"", false},
+      {"", "popup WORLD_WORNING \"Name your world\" \"Type a name for the new world.\"", false},
       {"a!" + curse, "popup WORNING", true},
       {"picnic!", "popup WORNING", false},
-      {"Square", "popup WORLD_WORNING \"Please enter a search word.\" \"A world of that name exists already.\"", false},
+      {"Square", "popup WORLD_WORNING \"Name taken\" \"A world of that name exists already.\"", false},
   };
   platform::ui::InputField* field = app.Find("txt_hashtag")->GetComponent<platform::ui::InputField>();
   for (const Case& c : cases) {

@@ -83,6 +83,11 @@ TEST_F(RoomPanels, ListsThePlayersAndTheFreePlacesOfTheRoom) {
   }
   EXPECT_EQ(filled, 4);
   EXPECT_EQ(own, 1);
+  EXPECT_TRUE(h.RunUntil([&] {
+    for (WorldInfoUserPanel* slot : Shown(app))
+      if (slot->character.get() && !slot->img_worldInfoChar->sprite()) return false;
+    return true;
+  }, 1200)) << "every player's face, once the portraits are drawn";
   h.Step();
   const testkit::TempDir dir;
   testkit::ScreenPicture shot;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "WorldKit.h"
@@ -44,6 +45,18 @@ class WorldRoom : public WorldKit {
         if (a->trace().Matching(line).size() <= before[i++]) return false;
       return true;
     }, 900);
+  }
+  // Walks the own avatar of `app` onto the seat object `seat` and takes it through its button.
+  bool Sit(platform::App& app, const std::string& seat) {
+    const std::string button = "btn" + seat;
+    const platform::Vector3 at = app.Find(seat)->transform().position();
+    for (int walk = 0; walk < 4 && !app.Find(button); ++walk) {
+      Vector2 screen = ScreenOf(app, {at.x, at.y});
+      screen = {std::clamp(screen.x, 150.0f, 930.0f), std::clamp(screen.y, 800.0f, 1300.0f)};
+      if (!WalkTo(app, screen, {&app})) return false;
+    }
+    return Tap(app, button.c_str(), 120) &&
+           h.RunUntil([&] { return Own(app)->GetWorldCharState() == WorldCharState::SITDOWN; }, 300);
   }
   int StoredHearts(platform::App& app) {
     std::string language;
@@ -91,6 +104,17 @@ TEST_F(WorldRoom, PlayersSeeEachOtherAndALateJoinerSeesWhereAStopped) {
   EXPECT_LT(DistanceSq(At(AvatarOf(c, Uid(a))), stopped), 0.01f) << "placed at A's CharPosX/Y";
 }
 
+// One who comes after A sat down sees A in its seated pose, not standing on the seat.
+TEST_F(WorldRoom, ALateJoinerSeesASeatedPlayerSeated) {
+  platform::App& a = Enter();
+  ASSERT_TRUE(Sit(a, "Chair0"));
+  h.Step(30);
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  EXPECT_TRUE(h.RunUntil([&] { return b.trace().Has("anim " + Uid(a) + " F_SitDown"); }, 300))
+      << "B plays A's seated pose";
+}
+
 // Tapping another player's avatar opens its menu over it and walks beside it; the menu follows the
 // avatar while it walks and closes when its player leaves.
 TEST_F(WorldRoom, ProfileMenuFollowsItsAvatarAndClosesWhenItsPlayerLeaves) {
@@ -118,6 +142,29 @@ TEST_F(WorldRoom, ProfileMenuFollowsItsAvatarAndClosesWhenItsPlayerLeaves) {
   }
   ASSERT_TRUE(EachSees({&a}, 1));
   EXPECT_FALSE(MenuOpen(a)) << "closed when B left";
+}
+
+// A tap on another player's avatar shows the pointer over it for 3 s; a tap on the ground takes
+// it away at once.
+TEST_F(WorldRoom, ATappedAvatarShowsThePointerForThreeSeconds) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  ASSERT_TRUE(WalkTo(b, {860, 700}, {&a, &b}));
+  const auto pointerShown = [&] {
+    platform::GameObject* icon = AvatarOf(a, Uid(b))->gameObject()->FindChild("noteIconPanel/icon_pointer");
+    return icon && icon->activeInHierarchy();
+  };
+  EXPECT_FALSE(pointerShown());
+  TapAvatar(a, AvatarOf(a, Uid(b)));
+  EXPECT_TRUE(pointerShown());
+  h.StepSeconds(2.5);
+  EXPECT_TRUE(pointerShown());
+  EXPECT_TRUE(h.RunUntil([&] { return !pointerShown(); }, 60)) << "gone after 3 s";
+  TapAvatar(a, AvatarOf(a, Uid(b)));
+  ASSERT_TRUE(pointerShown());
+  testkit::Finger(h, a).Tap({300, 1100});
+  EXPECT_FALSE(pointerShown()) << "the next tap hides it";
 }
 
 // Either player's tap on the other's avatar opens that avatar's menu, the one who came second too

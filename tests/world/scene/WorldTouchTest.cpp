@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "WorldKit.h"
+#include "avatar/rig/CharacterBone.h"
+#include "avatar/rig/CharacterDirection.h"
 #include "platform/input/Input.h"
+#include "world/npc/NPC.h"
+#include "world/npc/NPCAnimManager.h"
+#include "world/npc/NPCManager.h"
 
 namespace brisora {
 namespace {
@@ -33,6 +40,22 @@ class WorldTouch : public WorldKit {
   bool Arrives(platform::App& app, Vector2 target) {
     return h.RunUntil([&] { return DistanceSq(At(Own(app)), target) < 0.6f; }, 900);
   }
+  static platform::GameObject* Named(platform::GameObject& root, std::string_view name) {
+    if (root.name() == name) return &root;
+    for (int i = 0; i < root.childCount(); ++i)
+      if (platform::GameObject* found = Named(*root.GetChild(i), name)) return found;
+    return nullptr;
+  }
+  // Which way a drawn avatar looks on screen, read from its drawing: +1 right, -1 left (the side
+  // view's eye lies on that side of its head), 0 in the front view.
+  static int Looks(CharacterDirection* dir) {
+    CharacterCody::Character* side = dir ? dir->SideCharacter() : nullptr;
+    if (!side || !side->gameObject()->activeInHierarchy()) return 0;
+    const platform::GameObject* head = side->CharacterBone()->BoneHead();
+    const platform::GameObject* eye = Named(*side->gameObject(), "renderer_s_eye_left_head");
+    if (!head || !eye) return 0;
+    return eye->transform().position().x > head->transform().position().x ? 1 : -1;
+  }
   bool Walking(platform::App& app) {
     const Vector2 before = At(Own(app));
     h.Step(10);
@@ -47,6 +70,33 @@ TEST_F(WorldTouch, TapOnOpenGroundWalksTheAvatarThere) {
   testkit::Finger(h, app).Tap(kGroundTap);
   ASSERT_TRUE(h.RunUntil([&] { return app.trace().Has("walk " + Uid(app)); }, 900)) << Dump(app);
   EXPECT_LT(DistanceSq(At(Own(app)), target), 0.6f) << At(Own(app)).x << "," << At(Own(app)).y;
+}
+
+// The own avatar looks the way it walks, and so do the walking NPCs.
+TEST_F(WorldTouch, AvatarsLookTheWayTheyWalk) {
+  platform::App& app = Enter();
+  for (int way : {-1, 1}) {
+    const Vector2 screen = ScreenOf(app, At(Own(app))) + Vector2{way * 300.0f, 0};
+    testkit::Finger(h, app).Tap(screen);
+    ASSERT_TRUE(Walking(app));
+    EXPECT_EQ(Looks(Own(app)->characterDirection.get()), way) << "walking " << (way < 0 ? "left" : "right");
+  }
+  platform::App::Scope s(app);
+  int walkers = 0;
+  ASSERT_TRUE(h.RunUntil([&] {
+    for (const auto& weak : app.FindObjectOfType<NPCManager>(true)->npcs) {
+      NPC* npc = weak.get();
+      NPCAnimManager* anim = npc ? npc->animMgr.get() : nullptr;
+      if (!anim || anim->direction == WorldCharacterDirection::F) continue;
+      const float x = npc->transform().position().x;
+      h.Step(3);
+      const float dx = npc->transform().position().x - x;
+      if (std::abs(dx) < 1e-3f || anim->direction == WorldCharacterDirection::F) continue;
+      EXPECT_EQ(Looks(anim->characterDirection.get()), dx > 0 ? 1 : -1) << npc->gameObject()->name();
+      ++walkers;
+    }
+    return walkers > 0;
+  }, 1200)) << "a walking NPC";
 }
 
 // A finger that stays within 100 px of where it went down taps where it ends; one past 100 px

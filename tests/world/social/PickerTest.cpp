@@ -4,6 +4,8 @@
 
 #include "SocialKit.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RawImage.h"
 #include "avatar/items/ItemIconCache.h"
 #include "avatar/items/ItemInventory.h"
 #include "tests/common/LogCapture.h"
@@ -77,6 +79,30 @@ TEST_F(Picker, OpensOnFrontHairAndHandsBackTheChoice) {
   ASSERT_TRUE(Tap(app, "itemCategoryBtn1"));
   EXPECT_EQ(panel->nowPart, CharacterPartType::SKIN);
   EXPECT_TRUE(log.Has("Yet Loaded ItemIcon Cache!"));
+}
+
+// Each tab names its category; each listed cell shows its item's icon.
+TEST_F(Picker, TabsNameTheirCategoriesAndCellsShowTheirItems) {
+  platform::App& app = Enter();
+  Answer answer;
+  Open(app, answer);
+  h.Step(2);
+  struct Tab {
+    const char* button;
+    const char* caption;
+  } const tabs[] = {{"itemCategoryBtn0", "Skin"}, {"itemCategoryBtn1", "Bangs"}, {"itemCategoryBtn2", "Hair"}};
+  for (const Tab& t : tabs) {
+    platform::GameObject* caption = app.Find(t.button)->FindChild("Text");
+    ASSERT_TRUE(caption) << t.button;
+    EXPECT_EQ(caption->GetComponent<platform::ui::Label>()->text(), t.caption);
+  }
+  ASSERT_TRUE(Tap(app, "itemCategoryBtn1"));
+  ASSERT_FALSE(Cells(app).empty()) << "a new guest owns front hair";
+  for (CharacterItemButton* cell : Cells(app)) {
+    ASSERT_TRUE(cell->imgIcon.get());
+    EXPECT_TRUE(cell->imgIcon->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(cell->imgIcon->texture()) << cell->curInfo.itemCode;
+  }
 }
 
 }  // namespace
