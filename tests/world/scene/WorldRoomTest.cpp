@@ -11,6 +11,7 @@
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
 #include "world/character/CharStartMove.h"
+#include "world/layout/WorldLayout.h"
 #include "world/scene/ProfileMenuPanel.h"
 
 namespace brisora {
@@ -89,6 +90,27 @@ TEST_F(WorldRoom, PlayersSeeEachOtherAndALateJoinerSeesWhereAStopped) {
   platform::App& c = Enter();
   ASSERT_TRUE(EachSees({&a, &b, &c}, 3));
   EXPECT_LT(DistanceSq(At(AvatarOf(c, Uid(a))), stopped), 0.01f) << "placed at A's CharPosX/Y";
+}
+
+// Players entering one after another stand apart from the first frame, on open ground, and every
+// client places each avatar where its owner stands.
+TEST_F(WorldRoom, PlayersEnteringTogetherArriveApart) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  platform::App& c = Enter();
+  ASSERT_TRUE(EachSees({&a, &b, &c}, 3));
+  const std::vector<platform::App*> apps{&a, &b, &c};
+  for (platform::App* owner : apps) {
+    {
+      platform::App::Scope s(*owner);
+      ASSERT_TRUE(WorldLayout::Current());
+      EXPECT_TRUE(WorldLayout::Current()->Walkable(At(Own(*owner))));
+    }
+    for (platform::App* viewer : apps)
+      EXPECT_LT(DistanceSq(At(AvatarOf(*viewer, Uid(*owner))), At(Own(*owner))), 0.01f);
+    for (platform::App* other : apps)
+      if (other != owner) EXPECT_GT(DistanceSq(At(Own(*owner)), At(Own(*other))), 2.5f * 2.5f);
+  }
 }
 
 // Tapping another player's avatar opens its menu over it and walks beside it; the menu follows the
