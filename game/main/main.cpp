@@ -1,6 +1,7 @@
 // brisora: the game's entry point.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ platform::AppConfig ConfigFrom(const platform::CommandLine& options) {
   return config;
 }
 
+// The folder a --screenshot goes to must exist: a mistyped path is refused, not created.
+std::string ScreenshotFolderError(const std::string& file) {
+  if (file.empty()) return {};
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
+  return "--screenshot: no folder " + folder.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +62,7 @@ int main(int argc, char** argv) {
   if (!options->language.empty() &&
       platform::device::DeviceLanguage::Parse(options->language) == platform::device::DeviceLanguage::kUnknown)
     return Fail("--lang: unknown language '" + options->language + "' (a language code such as en_US or ko_KR)", 2);
+  if (const std::string e = ScreenshotFolderError(options->screenshot); !e.empty()) return Fail(e, 1);
 
   platform::App app(ConfigFrom(*options));
   platform::App::Scope scope(app);
