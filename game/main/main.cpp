@@ -38,6 +38,12 @@ platform::AppConfig ConfigFrom(const platform::CommandLine& options) {
   return config;
 }
 
+// A headless run draws what a window would show: the reference frame fitted into --size.
+platform::render::RendererOptions RendererOptionsFrom(const platform::CommandLine& options) {
+  return {.windowed = !options.headless, .width = options.width, .height = options.height, .title = "Brisora",
+          .fitReference = true};
+}
+
 // The folder a --screenshot goes to must exist: a mistyped path is refused, not created.
 std::string ScreenshotFolderError(const std::string& file) {
   if (file.empty()) return {};
@@ -78,8 +84,7 @@ int main(int argc, char** argv) {
     platform::cloud::Cloud::Attach(app, *backend);
   }
 
-  auto& renderer = platform::render::Renderer::Create(
-      app, {.windowed = !options->headless, .width = options->width, .height = options->height, .title = "Brisora"});
+  auto& renderer = platform::render::Renderer::Create(app, RendererOptionsFrom(*options));
   if (!renderer.ok()) return Fail(renderer.error(), 1);
   platform::ui::EventSystem::Of(app);
   if (renderer.windowed()) platform::ads::RewardedVideoOverlay::Install(app);
