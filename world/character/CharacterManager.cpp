@@ -30,18 +30,26 @@ platform::Vector2 CharacterManager::ArrivalPoint(int actor) {
   return !layout || layout->Walkable(p) ? p : spawn;
 }
 
+void CharacterManager::InitCharacterMgr() {
+  auto& rooms = platform::rooms::RoomClient::Of(app());
+  if (!rooms.InRoom()) return;
+  const platform::Vector2 at = ArrivalPoint(rooms.LocalPlayer().actorNumber());
+  rooms.LocalPlayer().SetCustomProperties({{"CharPosX", platform::rooms::Value(at.x)}, {"CharPosY", platform::rooms::Value(at.y)}});
+  Character* c = CreateCharacter();
+  if (!c) return;
+  platform::Transform& tr = c->transform();
+  tr.set_position({at.x, at.y, tr.position().z});  // the published position may not be back yet
+}
+
 Character* CharacterManager::CreateCharacter() {
   auto& rooms = platform::rooms::RoomClient::Of(app());
   if (!rooms.InRoom()) return nullptr;
-  const platform::Vector2 at = ArrivalPoint(rooms.LocalPlayer().actorNumber());
-  rooms.LocalPlayer().SetCustomProperties({{"CharPosX", platform::rooms::Value(at.x)}, {"CharPosY", platform::rooms::Value(at.y)}});
-  platform::GameObject* go = rooms.Instantiate(Character::kPrefab, {at.x, at.y, 0});
+  platform::GameObject* go = rooms.Instantiate(Character::kPrefab, {0, 0, 0});
   Character* c = go ? go->GetComponent<Character>() : nullptr;
   if (!c) {
     platform::Log::Error("the avatar prefab \"Character\" is not registered");
     return nullptr;
   }
-  c->transform().set_position({at.x, at.y, 0});  // the published position may not be back yet
   myCharacter = c;
   OnCreateMyCharacter.Invoke(*c);
   return c;

@@ -34,9 +34,10 @@ class CharacterManager : public platform::Behaviour<CharacterManager> {
   void Awake() override;
   void OnDestroy() override;
 
-  void InitCharacterMgr() { CreateCharacter(); }
-  // Creates the own avatar from the "Character" prefab at its arrival point (published as its
-  // position); null outside a room.
+  // The world's start: the own avatar arrives at its arrival point.
+  void InitCharacterMgr();
+  // Creates the own avatar from the "Character" prefab at (0, 0, 0), placed where the player's
+  // published position says; null outside a room.
   world::Character* CreateCharacter();
   // Where the player of actor number `actor` arrives: spread around the layout's spawn so that
   // players entering together stand apart (the spawn itself when the spot is not walkable).
