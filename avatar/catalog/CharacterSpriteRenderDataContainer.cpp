@@ -51,7 +51,7 @@ const std::vector<CharacterSpriteRenderData>& CharacterSpriteRenderDataContainer
 const CharacterSpriteRenderData* CharacterSpriteRenderDataContainer::GetDataToName(std::string_view name) {
   for (const CharacterSpriteRenderData& row : Loaded().datas)
     if (row.name == name) return &row;
-  platform::Log::Error("이름과 일치하는 데이터가 없습니다");
+  platform::Log::Error("no sprite render data of that name");
   return nullptr;
 }
 

@@ -102,7 +102,11 @@ CharacterPartButton* PartButton(GameObject* parent, size_t index) {
   button->selectImage = K::Picture("selectImage", go, {kCellSize}, P::kSelectCell);
   button->starImage = K::Picture("starImage", go, {{40, 40}, {-65, 65}}, P::kClearWhite);
   button->particleTagImage = K::Picture("particleTagImage", go, {{40, 24}, {65, 70}}, P::kParticleTag);
-  button->infiniteImage = K::Picture("infiniteImage", go, {{50, 26}, {60, -72}}, P::kInkSoft);
+  // The mark of a tile with no count (the empty slot and the clear tile): an infinity sign where
+  // the count stands, in the count's look.
+  button->infiniteImage = K::Picture("infiniteImage", go, {{50, 40}, {60, -72}}, Color(1, 1, 1, 0));
+  K::Text("infiniteText", button->infiniteImage->gameObject(), K::Box::Fill(), {.size = 34, .color = P::kCaptionLight},
+          "\u221E");
   button->countText = K::Text("countText", go, {{120, 40}, {40, -72}}, {.size = 30, .color = P::kCaptionLight});
   // Takes the taps on an item with no copy left: shakes the icon.
   GameObject* none = K::Button("noneItemMovementButton", go, {kCellSize}, P::kDimCell)->gameObject();

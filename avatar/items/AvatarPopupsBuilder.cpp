@@ -41,9 +41,10 @@ ChoicePopup* AvatarPopupsBuilder::BuildChoicePopup(GameObject* parent) {
   popup->titleText = title;
   popup->scriptText = script;
   GameObject* window = go->FindChild("Window");
-  popup->leftButton = ChoiceButton("leftButton", "leftButtonText", window, {-180, -250}, P::kButtonNo,
+  // The left button is the answer that acts (OK), the right one backs out (Cancel).
+  popup->leftButton = ChoiceButton("leftButton", "leftButtonText", window, {-180, -250}, P::kButtonConfirm,
                                    popup->leftButtonText);
-  popup->rightButton = ChoiceButton("rightButton", "rightButtonText", window, {180, -250}, P::kButtonConfirm,
+  popup->rightButton = ChoiceButton("rightButton", "rightButtonText", window, {180, -250}, P::kButtonNo,
                                     popup->rightButtonText);
   go->SetActive(false);
   app.EndBuild();

@@ -64,15 +64,15 @@ bool CharacterPose::SetCharacterPose(const CharacterPoseData& pose) {
 bool CharacterPose::LoadPose(std::string_view fileName) {
   auto pose = GetPoseData(fileName);
   if (!pose.ok()) {
-    platform::Log::Error("불러오기 실패!: " + pose.error());
+    platform::Log::Error("pose load failed: " + pose.error());
     return false;
   }
-  GachaFunction::Log("데이터 변환 성공");
+  GachaFunction::Log("pose converted");
   if (!SetCharacterPose(pose.value())) {
-    platform::Log::Error("불러오기 실패!: no view " + pose.value().direction);
+    platform::Log::Error("pose load failed: no view " + pose.value().direction);
     return false;
   }
-  GachaFunction::Log("데이터 적용 성공");
+  GachaFunction::Log("pose applied");
   return true;
 }
 
@@ -105,7 +105,7 @@ data::Result<std::filesystem::path> CharacterPose::SavePose(std::string_view def
   }
   const auto written = data::AtomicFile::Write(target, data::JsonWrite(GetCharacterPoseData(), true));
   if (!written.ok()) return data::Error{written.error()};
-  GachaFunction::Log("저장함: " + saved);
+  GachaFunction::Log("pose saved: " + saved);
   return target;
 }
 #endif

@@ -66,7 +66,7 @@ void CharacterSkirt::FindSkirtBone() {
   skirtRight1Bone = FindInTree(skirtRightBone.get(), "skirt_right_bottom");
   skirtRight2Bone = FindInTree(skirtRight1Bone.get(), "skirt_right_bottom_2");
   skirtCenterBone = Child(node, "skirt_hold");
-  if (!skirtLeft2Bone || !skirtRight2Bone || !skirtCenterBone) platform::Log::Warning("본 없음!");
+  if (!skirtLeft2Bone || !skirtRight2Bone || !skirtCenterBone) platform::Log::Warning("skirt bones missing");
 }
 
 void CharacterSkirt::BindSkirtSkin() {
@@ -80,7 +80,7 @@ void CharacterSkirt::SetPartSpriteRenderer() {
   if (!characterBone) characterBone = RigRoot()->GetComponent<CharacterBone>();
   if (platform::render::SpriteRenderer* r = SkirtSpriteRenderer()) {
     r->gameObject()->GetOrAddComponent<CharacterSkirtBone>()->CreateBones();
-    platform::Log::Debug("CREATE BONE 클릭요망");
+    platform::Log::Debug("skirt bones not created: create them first");
   }
   FindSkirtBone();
 }

@@ -21,7 +21,7 @@ namespace {
 using K = UiKit;
 
 constexpr platform::Color kDevButton{0.7f, 0.72f, 0.78f};
-constexpr platform::Vector2 kVoteHost{10, 7};  // the vote's host, near the world's centre
+constexpr platform::Vector2 kVoteHost{-6.5f, 5.5f};  // the vote's host, in view of the arrival, clear of the buttons
 
 // The world vote asked for by the lobby's developer button, for the next world.
 struct WorldVoteAsked : platform::Service {

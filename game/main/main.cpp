@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -71,6 +72,21 @@ platform::AppConfig ConfigFrom(const platform::CommandLine& options) {
   return config;
 }
 
+// A headless run draws what a window would show: the reference frame fitted into --size.
+platform::render::RendererOptions RendererOptionsFrom(const platform::CommandLine& options) {
+  return {.windowed = !options.headless, .width = options.width, .height = options.height, .title = "Brisora",
+          .fitReference = true};
+}
+
+// The folder a --screenshot goes to must exist: a mistyped path is refused, not created.
+std::string ScreenshotFolderError(const std::string& file) {
+  if (file.empty()) return {};
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
+  return "--screenshot: no folder " + folder.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +110,7 @@ int main(int argc, char** argv) {
     if (!text.ok()) return Fail(text.error(), 2);
     scriptText = std::move(*text);
   }
+  if (const std::string e = ScreenshotFolderError(options->screenshot); !e.empty()) return Fail(e, 1);
 
   platform::App app(ConfigFrom(*options));
   platform::App::Scope scope(app);
@@ -109,8 +126,7 @@ int main(int argc, char** argv) {
     platform::cloud::Cloud::Attach(app, *backend);
   }
 
-  auto& renderer = platform::render::Renderer::Create(
-      app, {.windowed = !options->headless, .width = options->width, .height = options->height, .title = "Brisora"});
+  auto& renderer = platform::render::Renderer::Create(app, RendererOptionsFrom(*options));
   if (!renderer.ok()) return Fail(renderer.error(), 1);
   platform::ui::EventSystem::Of(app);
   if (renderer.windowed()) platform::ads::RewardedVideoOverlay::Install(app);

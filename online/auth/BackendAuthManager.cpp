@@ -32,7 +32,7 @@ void BackendAuthManager::LoginedLogin() {
 
 void BackendAuthManager::LoginedAnonymous() {
   if (!auth) InitAuthMgr();
-  platform::Log::Info("익명 로그인 시도");
+  platform::Log::Info("anonymous sign-in started");
   platform::Weak<BackendAuthManager> self(this);
   auth->SignInAnonymouslyAsync().ContinueWith(self, [self](const Task<UserInfo>& t) {
     if (!self) return;
@@ -44,7 +44,7 @@ void BackendAuthManager::LoginedAnonymous() {
       platform::Log::Error("anonymous sign-in failed: " + t.Error().message);
       return;
     }
-    platform::Log::Info("익명 로그인 성공 " + t.Result().userId);
+    platform::Log::Info("anonymous sign-in succeeded: " + t.Result().userId);
     self->Adopt(t.Result());
   });
 }

@@ -1,8 +1,10 @@
 #include "online/rooms/RoomNetworkManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/base/LanguageManager.h"
+#include "app/base/LanguageType.h"
 #include "app/popup/PopUpManager.h"
 #include "records/online/OnlineSounds.h"
 #include "online/rooms/RoomFriendManager.h"
@@ -35,6 +37,24 @@ HashtagDB* Hashtags() {
   BackendManager* backend = BackendManager::Instance();
   BackendDatabaseManager* db = backend ? backend->databaseMgr.get() : nullptr;
   return db ? db->hashtagDB.get() : nullptr;
+}
+
+// Whether `text` is a room number: decimal digits only, fitting an int.
+bool IsRoomNumber(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && text.front() != '-' && ec == std::errc() && end == text.data() + text.size();
+}
+
+bool IsLanguageCode(std::string_view code) {
+  if (code == "chinese") return true;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const auto type = static_cast<LanguageType>(i);
+    if (type != LanguageType::chinese_traditional && type != LanguageType::chinese_simplified &&
+        LanguageColumnName(type) == code)
+      return true;
+  }
+  return false;
 }
 
 int DecimalOr0(std::string_view text) {
@@ -194,7 +214,24 @@ void RoomNetworkManager::JoinCodeHashtagRoom(const WorldData& wData, const std::
   if (CanStartJoin(wData.Hashtag)) JoinCodeHashtagRoom(RecordOf(wData), code);
 }
 
+bool RoomNetworkManager::IsWorldRoomName(std::string_view name) const {
+  HashtagDB* store = Hashtags();
+  const std::string tag = Field(name, 0);
+  if (!store || std::find(store->hashtags.begin(), store->hashtags.end(), tag) == store->hashtags.end()) return false;
+  std::string_view rest = name.substr(tag.size());
+  const std::string suffix = std::string(":") + kAppVersion + (isTestMode ? ":Test" : "");
+  if (!rest.ends_with(suffix)) return false;
+  rest = rest.substr(0, rest.size() - suffix.size());  // ":<number>:<language>"
+  if (std::count(rest.begin(), rest.end(), ':') != 2) return false;
+  return IsRoomNumber(Field(rest, 1)) && IsLanguageCode(Field(rest, 2));
+}
+
 void RoomNetworkManager::JoinFriendRoom(const std::string& roomName) {
+  if (!IsWorldRoomName(roomName)) {
+    platform::Log::Warning("friend room refused: not a world room name");
+    PopUpManager::ShowPopUp(PopUpType::TOAST, LanguageManager::TranslateLanguage("popup_failed_join_room"));
+    return;
+  }
   if (!CanStartJoin(Field(roomName, 0))) return;
   tryToJoin = true;
   joinRoutine_ = StartCoroutine(FriendJoin(roomName));

@@ -2,7 +2,8 @@
 // The only component that talks to the room service about connections and rooms: connects in a
 // region chosen by the UI language, joins the default lobby, joins or creates the world room of a
 // hashtag by name, leaves it and recovers from disconnects. It owns the world room name
-// "<hashtag>:<n>:<language code>:19" (":Test" appended in test mode; a friend's name is used as is).
+// "<hashtag>:<n>:<language code>:19" (":Test" appended in test mode); a friend's room is joined
+// only when its name has that form.
 // One instance, kept across scenes; a later copy destroys its own object.
 
 #include <memory>
@@ -76,7 +77,10 @@ class RoomNetworkManager : public platform::rooms::RoomBehaviour<RoomNetworkMana
   void JoinQuickHashtagRoom(const WorldData& wData, bool fromLobby);
   void JoinCodeHashtagRoom(std::shared_ptr<WorldData> wData, const std::string& code);
   void JoinCodeHashtagRoom(const WorldData& wData, const std::string& code);
+  // Joins a friend's room, refused (with a toast) unless `roomName` is a world room name.
   void JoinFriendRoom(const std::string& roomName);
+  // "<configured hashtag>:<number>:<language code>:19", ":Test" appended in test mode.
+  bool IsWorldRoomName(std::string_view name) const;
   // The OX quiz room `name`, joined or created like a world room; it opens the "OXQuiz" scene.
   void JoinOXQuizRoom(const std::string& name);
   void JoinHashTag();

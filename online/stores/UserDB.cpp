@@ -97,7 +97,7 @@ platform::Routine UserDB::SearchInstances(std::string userId, int start, SearchR
 
 UserData UserDB::LoadFound(const Json& record) const {
   UserData found = UserRecordJson::Load(record, SignedInUid(), platform::device::Device::Instance().uniqueId());
-  platform::Log::Debug("ProcessLoadUserData 유저 데이터 발견했어 : " + found.userId);
+  platform::Log::Debug("user record found: " + found.userId);
   return found;
 }
 

@@ -86,6 +86,7 @@ bool Renderer::OpenHeadless(const RendererOptions& options) {
   }
   sdl_ = SDL_CreateSoftwareRenderer(surface_);
   if (!sdl_) error_ = std::string("software renderer: ") + SDL_GetError();
+  fitReference_ = options.fitReference;
   return sdl_ != nullptr;
 }
 
@@ -115,21 +116,24 @@ bool Renderer::accelerated() const {
 }
 
 void Renderer::UpdateOutputSize() {
-  if (surface_) {
+  if (surface_ && !fitReference_) {
     outW_ = surface_->w, outH_ = surface_->h;
   } else {
-    // A window of another shape shows the reference layout whole: the frame keeps the reference
-    // aspect, fitted and centred, with bars beside or above it.
+    // A window (or fitted surface) of another shape shows the reference layout whole: the frame
+    // keeps the reference aspect, fitted and centred, with bars beside or above it.
     int winW = 0, winH = 0;
-    SDL_GetRendererOutputSize(sdl_, &winW, &winH);
+    if (surface_) winW = surface_->w, winH = surface_->h;
+    else SDL_GetRendererOutputSize(sdl_, &winW, &winH);
     const float fit = std::min(winW / RenderRegistry::kReferenceWidth, winH / RenderRegistry::kReferenceHeight);
     outW_ = std::max(1, static_cast<int>(std::lround(RenderRegistry::kReferenceWidth * fit)));
     outH_ = std::max(1, static_cast<int>(std::lround(RenderRegistry::kReferenceHeight * fit)));
     frameX_ = (winW - outW_) / 2;
     frameY_ = (winH - outH_) / 2;
     if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(outW_, 1),
-                               std::max(outH_, 1));
+    frame_ = nullptr;
+    if (!surface_ || outW_ != winW || outH_ != winH)  // a surface of the reference shape is the frame
+      frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(outW_, 1),
+                                 std::max(outH_, 1));
   }
   screen_ = RenderRegistry::ScreenSizeFor(outW_, outH_);
   registry_.set_screenSize(screen_);
@@ -143,7 +147,8 @@ void Renderer::HandleResize() {
 Vector2 Renderer::WindowToScreen(Vector2 p) const {
   if (!window_) {
     if (outW_ <= 0 || outH_ <= 0) return {};
-    return {p.x * screen_.x / outW_, screen_.y - p.y * screen_.y / outH_};
+    const float x = p.x - frameX_, y = p.y - frameY_;
+    return {x * screen_.x / outW_, screen_.y - y * screen_.y / outH_};
   }
   // Window points to output pixels (they differ on high-density displays), then into the frame.
   int ww = 0, wh = 0, pw = 0, ph = 0;
@@ -200,13 +205,13 @@ void Renderer::RenderFrame() {
   lastDrawCalls_ = painter_->drawCalls();
   WritePendingShots();
 
-  if (window_) {
+  if (frame_) {
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);  // the bars
     const SDL_Rect shown{frameX_, frameY_, outW_, outH_};
     SDL_RenderCopy(sdl_, frame_, nullptr, &shown);
-    SDL_RenderPresent(sdl_);
+    if (window_) SDL_RenderPresent(sdl_);
   }
   if (blits_) blits_->EndFrame();
   if (frames_ % kSweepEveryFrames == 0) cache_->Sweep();

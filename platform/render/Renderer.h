@@ -39,6 +39,9 @@ struct RendererOptions {
   bool windowed = false;
   int width = 540, height = 960;  // window or surface size in pixels
   std::string title = "Brisora";
+  // Off-screen: a surface of another shape shows the reference layout whole, as a window does
+  // (otherwise the layout takes the surface's shape).
+  bool fitReference = false;
 };
 
 class Renderer : public Service {
@@ -131,12 +134,13 @@ class Renderer : public Service {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
-  SDL_Texture* frame_ = nullptr;  // windowed: the frame is drawn here, then presented
+  SDL_Texture* frame_ = nullptr;  // windowed or fitted: the frame is drawn here, then presented
+  bool fitReference_ = false;
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<BlitCache> blits_;  // software renderers only
   std::unique_ptr<Painter> painter_;
   int outW_ = 0, outH_ = 0;    // the drawn frame
-  int frameX_ = 0, frameY_ = 0;  // where a window shows the frame (outW_ x outH_)
+  int frameX_ = 0, frameY_ = 0;  // where the window or surface shows the frame (outW_ x outH_)
   Vector2 screen_{1080, 1920};
   uint64_t hook_ = 0;
   uint64_t frames_ = 0;

@@ -18,6 +18,8 @@
 #include "avatar/custom/CustomSceneBuilder.h"
 #include "avatar/custom/CustomTopUI.h"
 #include "lobby/quests/QuestManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "records/online/LocalDataLoader.h"
 #include "platform/analytics/AnalyticsRecorder.h"
@@ -247,6 +249,23 @@ TEST_F(CustomScene, SaveWritesTheSlotRaisesTheQuestAndLogsTheOutfit) {
   EXPECT_NE(std::find(clothes->parameters.begin(), clothes->parameters.end(),
                       platform::analytics::Parameter::Int("bottom_skirt", Slot().skirt)),
             clothes->parameters.end());
+}
+
+// The empty-slot and clear tiles show an infinity sign where other tiles show their count, not a
+// blank dark patch.
+TEST_F(CustomScene, TilesWithoutACountShowTheInfinitySign) {
+  Open();
+  for (Type type : {Type::HAIR_FRONT, Type::ACCESSORY_HEAD}) {
+    Show(type);
+    CharacterPartButton* first = Picker().partButtons[0].get();
+    ASSERT_TRUE(first->isDefaultButton);
+    ASSERT_TRUE(first->infiniteImage->gameObject()->activeInHierarchy());
+    EXPECT_EQ(first->infiniteImage->color().a, 0) << "no patch behind the sign";
+    const auto* sign = first->infiniteImage->gameObject()->GetComponentInChildren<platform::ui::Label>();
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->text(), "\u221E");
+    EXPECT_FALSE(first->countText->gameObject()->activeInHierarchy());
+  }
 }
 
 TEST_F(CustomScene, AccessoryListAndClearButton) {

@@ -268,7 +268,7 @@ TEST_F(PartCatalogue, LayoutRowsAreFoundByNameAndAMissIsLogged) {
   EXPECT_EQ(row->sortOrder, 11);
   EXPECT_EQ(log.Count(kError), 0);
   EXPECT_EQ(CharacterSpriteRenderDataContainer::GetDataToName("renderer_f_nose_head"), nullptr);
-  EXPECT_EQ(log.Texts(kError), (std::vector<std::string>{"이름과 일치하는 데이터가 없습니다"}));
+  EXPECT_EQ(log.Texts(kError), (std::vector<std::string>{"no sprite render data of that name"}));
   EXPECT_EQ(CharacterSpriteRenderDataContainer::Datas().size(), 2u);
 }
 

@@ -121,7 +121,7 @@ TEST_F(RoomNetworkTest, TestModeMarksBuiltNamesButNotAFriendsAndJoinsAreGuarded)
   EXPECT_EQ(RoomOf(a), Name(a, 0));
   EXPECT_TRUE(RoomOf(a).ends_with(":19:Test")) << RoomOf(a);
 
-  const std::string friendRoom = "Cats:7:korean:19";
+  const std::string friendRoom = "hangout:7:korean:19:Test";
   {
     platform::App::Scope s(a);
     RoomNetworkManager::Instance().JoinFriendRoom(friendRoom);
@@ -131,11 +131,40 @@ TEST_F(RoomNetworkTest, TestModeMarksBuiltNamesButNotAFriendsAndJoinsAreGuarded)
   h.Step(30);
   EXPECT_EQ(RoomOf(a), friendRoom);
   const WorldData& w = *Player(a).worldData;
-  EXPECT_EQ(w.Hashtag, "Cats");
+  EXPECT_EQ(w.Hashtag, "hangout");
   EXPECT_EQ(w.Country, "korean");
   EXPECT_EQ(w.Code, 7);
   EXPECT_EQ(Player(a).preWorldData.Hashtag, RoomNetworkManager::WORLD_IDX);
   EXPECT_TRUE(StoredRoomIs(a, friendRoom));
+}
+
+// A friend's room name comes from another player's record: only a world room name is joined, so
+// nothing else is entered or published as this player's room.
+TEST_F(RoomNetworkTest, AFriendsRoomIsJoinedOnlyWhenItIsAWorldRoomName) {
+  platform::App& a = Join();
+  QuickJoin(a);
+  const std::string here = RoomOf(a);
+  for (const char* hostile : {"Lobby", "", "fashion", "Cats:1:english:19", "fashion:-1:english:19", "fashion:+1:english:19",
+                              "fashion:1x:english:19", "fashion::english:19", "fashion:99999999999:english:19",
+                              "fashion:1:klingon:19", "fashion:1:english:18", "fashion:1:english:19:Test",
+                              "fashion:1:english:19:x", "fashion:1:english:english:19", "fashion:1:english:19\n"}) {
+    {
+      platform::App::Scope s(a);
+      Net(a).JoinFriendRoom(hostile);
+    }
+    EXPECT_FALSE(Net(a).tryToJoin) << hostile;
+    EXPECT_EQ(Net(a).roomType, RoomType::HASHTAG_QUICK) << hostile;
+  }
+  h.Step(30);
+  EXPECT_EQ(RoomOf(a), here);
+  EXPECT_TRUE(StoredRoomIs(a, here));
+  const std::string fine = "fashion:0:chinese:19";
+  {
+    platform::App::Scope s(a);
+    Net(a).JoinFriendRoom(fine);
+  }
+  ASSERT_TRUE(RunUntilReal([&] { return RoomOf(a) == fine && ActiveScene(a) == "World"; }));
+  EXPECT_TRUE(StoredRoomIs(a, fine));
 }
 
 // The current world is the hashtag store's listed record: a heart total reaches it, a friend's

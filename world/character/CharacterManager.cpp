@@ -3,7 +3,9 @@
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/rooms/Player.h"
 #include "platform/rooms/RoomClient.h"
+#include "world/layout/WorldLayout.h"
 
 namespace brisora {
 
@@ -13,6 +15,31 @@ CharacterManager* CharacterManager::Instance() { return platform::App::CurrentSi
 
 void CharacterManager::Awake() { app().services().ClaimSingleton(this); }
 void CharacterManager::OnDestroy() { app().services().ReleaseSingleton(this); }
+
+platform::Vector2 CharacterManager::ArrivalPoint(int actor) {
+  constexpr int kPerRow = 5, kRows = 3;
+  constexpr float kApartX = 3.0f, kApartY = 2.5f;
+  constexpr int kColumn[kPerRow] = {0, 1, -1, 2, -2};
+  constexpr float kRowY[kRows] = {0, -1, 1};
+  const WorldLayout* layout = WorldLayout::Current();
+  const platform::Vector2 spawn = layout ? layout->spawn : platform::Vector2{0, 0};
+  const int i = (actor > 0 ? actor - 1 : 0) % (kPerRow * kRows);
+  const int row = i / kPerRow;
+  const float shift = row == 0 ? 0.0f : 0.5f;  // the rows behind and in front stand in the gaps
+  const platform::Vector2 p = spawn + platform::Vector2{(kColumn[i % kPerRow] + shift) * kApartX, kRowY[row] * kApartY};
+  return !layout || layout->Walkable(p) ? p : spawn;
+}
+
+void CharacterManager::InitCharacterMgr() {
+  auto& rooms = platform::rooms::RoomClient::Of(app());
+  if (!rooms.InRoom()) return;
+  const platform::Vector2 at = ArrivalPoint(rooms.LocalPlayer().actorNumber());
+  rooms.LocalPlayer().SetCustomProperties({{"CharPosX", platform::rooms::Value(at.x)}, {"CharPosY", platform::rooms::Value(at.y)}});
+  Character* c = CreateCharacter();
+  if (!c) return;
+  platform::Transform& tr = c->transform();
+  tr.set_position({at.x, at.y, tr.position().z});  // the published position may not be back yet
+}
 
 Character* CharacterManager::CreateCharacter() {
   auto& rooms = platform::rooms::RoomClient::Of(app());

@@ -34,9 +34,14 @@ class CharacterManager : public platform::Behaviour<CharacterManager> {
   void Awake() override;
   void OnDestroy() override;
 
-  void InitCharacterMgr() { CreateCharacter(); }
-  // Creates the own avatar from the "Character" prefab at (0, 0, 0); null outside a room.
+  // The world's start: the own avatar arrives at its arrival point.
+  void InitCharacterMgr();
+  // Creates the own avatar from the "Character" prefab at (0, 0, 0), placed where the player's
+  // published position says; null outside a room.
   world::Character* CreateCharacter();
+  // Where the player of actor number `actor` arrives: spread around the layout's spawn so that
+  // players entering together stand apart (the spawn itself when the spot is not walkable).
+  static platform::Vector2 ArrivalPoint(int actor);
   // Registers `c` under its user id; false (and nothing relayed) when the id is empty or taken.
   bool JoinPlayer(world::Character& c);
   void JoinPlayer(const std::string& uId);

@@ -1,9 +1,12 @@
 #include "world/chat/CharChatManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "world/chat/ChatAvatars.h"
@@ -40,6 +43,29 @@ void CharChatManager::ShowChatBalloon(const ChatData& _cD) {
   vec = {0, panelTop > 0 ? std::max(0.0f, (panelTop - headHeight) / kCanvasScale + kQuizPanelGap) : 0};
   balloon->gameObject()->GetComponent<platform::ui::RectTransform>()->set_anchoredPosition(vec);
   balloon->ShowChat(_cD);
+}
+
+void CharChatManager::LateUpdate() {
+  ChatBalloonPanel* balloon = chatBallonPanel.get();
+  if (balloon && balloon->showing()) KeepOnScreen(*balloon);
+}
+
+// Moves the balloon along x, inside its canvas, so that at its full size it stays within the main
+// camera's view (centred on the view when it is wider than the view).
+void CharChatManager::KeepOnScreen(ChatBalloonPanel& balloon) {
+  const platform::render::Camera* cam = platform::render::Camera::main();
+  auto* rect = balloon.gameObject()->GetComponent<platform::ui::RectTransform>();
+  const platform::Transform* canvas = balloon.transform().parent();
+  if (!cam || !rect || !canvas) return;
+  const float scale = canvas->lossyScale().x;
+  if (scale == 0) return;
+  const float half = rect->sizeDelta().x * ChatBalloonPanel::kNormalScale * std::abs(scale) * 0.5f;
+  const float viewHalf = cam->orthographicSize() * cam->aspect();
+  const float camX = cam->transform().position().x;
+  const float lo = camX - viewHalf + half + kScreenMargin, hi = camX + viewHalf - half - kScreenMargin;
+  const float base = canvas->position().x;
+  const float centre = lo > hi ? camX : std::clamp(base, lo, hi);
+  rect->set_anchoredPosition({(centre - base) / scale, vec.y});
 }
 
 }  // namespace brisora

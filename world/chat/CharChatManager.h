@@ -1,7 +1,8 @@
 #pragma once
 // An avatar's speech balloon: a small world-space canvas over the avatar's head holding one
 // ChatBalloonPanel. Made on the avatar's object the first time a line shows a balloon, gone with
-// the avatar. The balloon sits above a quiz panel the avatar is running when the line shows.
+// the avatar. The balloon sits above a quiz panel the avatar is running when the line shows, and
+// slides sideways to stay whole on screen near its edges.
 
 #include <string>
 
@@ -20,6 +21,8 @@ class CharChatManager : public platform::Behaviour<CharChatManager> {
   static constexpr int kSortingOrder = 30000;
   // Canvas units between a running quiz panel's top and the balloon's foot.
   static constexpr float kQuizPanelGap = 10;
+  // World units kept between a shown balloon and the screen's sides.
+  static constexpr float kScreenMargin = 0.3f;
 
   platform::Weak<ChatBalloonPanel> chatBallonPanel;
   platform::Vector2 vec;  // the balloon's last local position
@@ -31,6 +34,10 @@ class CharChatManager : public platform::Behaviour<CharChatManager> {
   // `headHeight`: world units from the avatar's feet to the balloon's foot.
   void InitCharChatMgr(float headHeight);
   void ShowChatBalloon(const ChatData& _cD);
+  void LateUpdate() override;
+
+ private:
+  void KeepOnScreen(ChatBalloonPanel& balloon);
 };
 
 }  // namespace brisora

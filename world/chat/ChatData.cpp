@@ -1,5 +1,7 @@
 #include "world/chat/ChatData.h"
 
+#include "platform/data/Utf16.h"
+
 namespace brisora {
 
 const char* ChatTypeName(ChatType t) {
@@ -24,6 +26,12 @@ void ChatData::Clear() {
   isBalloon = false;
   chatType = ChatType::NORMAL;
   worldQuizType = WorldQuizType::NONE;
+}
+
+void ChatData::CapLength() {
+  const bool typed = chatType == ChatType::NORMAL || chatType == ChatType::WHISPER;
+  const int limit = typed ? kMaxTypedLength : kMaxBuiltLength;
+  if (platform::data::Utf16::Length(chat) > limit) chat = platform::data::Utf16::Substring(chat, 0, limit);
 }
 
 std::string ChatData::ToJson() const { return platform::data::JsonWrite(*this); }

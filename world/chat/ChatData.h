@@ -14,6 +14,11 @@
 namespace brisora {
 
 struct ChatData {
+  // Longest typed line, in UTF-16 units (the chat field's limit).
+  static constexpr int kMaxTypedLength = 60;
+  // Longest line built from texts (announcements, answers with names).
+  static constexpr int kMaxBuiltLength = 160;
+
   std::string senderUserId;
   std::string senderNick;
   std::string receiverUserId;
@@ -25,6 +30,8 @@ struct ChatData {
 
   // Empties the texts (keeping their storage), no balloon, NORMAL, NONE.
   void Clear();
+  // Cuts `chat` of a received line to its kind's longest: kMaxTypedLength for typed lines.
+  void CapLength();
   std::string ToJson() const;
   static platform::data::Result<ChatData> Read(std::string_view json);
 };

@@ -114,6 +114,7 @@ void ChatManager::SendChat(const ChatData& _cData) {
 void ChatManager::RPCSendChat(const RemoteCall& call, const std::string& _cJson) {
   auto parsed = ChatData::Read(_cJson);
   if (!parsed.ok()) return;
+  parsed->CapLength();
   Receive(call.sender, *parsed);
 }
 

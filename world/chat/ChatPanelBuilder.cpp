@@ -7,6 +7,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "world/chat/ChatData.h"
 #include "world/chat/ChatLineNormal.h"
 #include "world/chat/ChatLineQuiz.h"
 #include "world/chat/ChatLook.h"
@@ -117,7 +118,7 @@ void ChatPanelBuilder::BuildInputRow(GameObject* panelObject, ChatPanel& panel) 
   look.align = platform::ui::TextAnchor::MiddleLeft;
   look.wrap = false;
   platform::ui::InputField* input = UiKit::Input("chatInputField", row, fieldBox, look, {20, 0});
-  input->set_characterLimit(60);
+  input->set_characterLimit(ChatData::kMaxTypedLength);
   UiKit::TextLook hint = look;
   hint.color = {0.55f, 0.55f, 0.6f};
   input->set_placeholder(UiKit::Text("Placeholder", input->gameObject(), Box::Fill({20, 0}), hint,

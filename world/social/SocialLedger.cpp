@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "online/player/User.h"
+#include "online/player/TimeManager.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/Settings.h"
 #include "util/GachaFunction.h"
@@ -18,10 +18,10 @@ bool Holds(const std::vector<std::string>& list, const std::string& id) {
 }  // namespace
 
 std::string SocialLedger::Today() {
-  const User* user = User::Instance();
-  std::string stamp = user ? user->userData.lastLoginTime : std::string();
-  if (stamp.size() < kDayChars) stamp = GachaFunction::DateTimeToString(platform::data::DateTime::Now());
-  return stamp.substr(0, kDayChars);
+  platform::data::DateTime now = platform::data::DateTime::Now();
+  if (TimeManager* time = TimeManager::Instance(); time && time->initTime)
+    time->GetNetTime([&now](platform::data::DateTime t) { now = t; });  // answered at once
+  return GachaFunction::DateTimeToString(now).substr(0, kDayChars);
 }
 
 SocialLedgerData SocialLedger::Load() {

@@ -2,7 +2,7 @@
 // What this player's own device counted of others today: the givers whose heart was paid and the
 // players whose block raised the ban count, plus every counted block not yet released (kept across
 // days, so that a release undoes only a block that was counted). Kept in stored settings under
-// kSetting; the day is the user's last day roll-over, so the lists renew with the game's day.
+// kSetting; the day is the server clock's, the one every giver's daily hearts renew with.
 
 #include <string>
 #include <vector>
@@ -30,7 +30,7 @@ class SocialLedger {
   static bool TakeBen(const std::string& sender);
   // True, and one counted block of `sender` forgotten, when `sender` has one.
   static bool TakeRelease(const std::string& sender);
-  // The game's current day ("MM/dd/yyyy").
+  // The server clock's current day ("MM/dd/yyyy"); the device's until the server time is known.
   static std::string Today();
 
  private:

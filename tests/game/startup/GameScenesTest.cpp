@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/display/QualitySetter.h"
+#include "app/widgets/UiPalette.h"
 #include "game/startup/SceneMover.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "StartupTestKit.h"
@@ -131,6 +133,12 @@ TEST_F(StandIns, SavedFirstAvatarSendsTheNextStartToTheLobby) {
   platform::App* app = &NewGuest();
   EXPECT_EQ(Step(*app), 0);
   ASSERT_TRUE(Tap(*app, "saveButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return app->Find("leftButton") && app->Find("leftButton")->activeInHierarchy(); }, 10));
+  // The answer that acts wears the accent; the one that backs out is grey.
+  auto colour = [&](const char* button) { return app->Find(button)->GetComponent<platform::ui::Image>()->color(); };
+  EXPECT_EQ(app->Find("leftButtonText")->GetComponent<platform::ui::Label>()->text(), "OK");
+  EXPECT_EQ(colour("leftButton"), UiPalette::kButtonConfirm);
+  EXPECT_EQ(colour("rightButton"), UiPalette::kButtonNo);
   ASSERT_TRUE(Tap(*app, "leftButton", 10));  // OK
   ASSERT_TRUE(h.RunUntil([&] { return InScene(*app, "Lobby"); }, 10));
   EXPECT_EQ(Step(*app), 2);

@@ -26,6 +26,8 @@
 #include "platform/device/SimDevice.h"
 #include "platform/ui/Button.h"
 #include "tests/common/Finger.h"
+#include "tests/common/LogCapture.h"
+#include "platform/data/Utf16.h"
 #include "StartupTestKit.h"
 
 using namespace brisora;
@@ -62,6 +64,24 @@ TEST_F(StartupRoad, SplashFadesIntoTitleThenTheGuestReachesTheFirstScene) {
   EXPECT_EQ(Panel(app), expected);
   EXPECT_TRUE(app.trace().Has("signin "));
   EXPECT_TRUE(app.trace().Has("sound LobbyBGM BGM"));
+}
+
+// The diagnostic lines of the road from the title to the first scene (the sign-in among them)
+// are written in English, whatever the device's language.
+TEST_F(StartupRoad, TheSignInRoadLogsInEnglish) {
+  testkit::LogCapture log;
+  platform::App& app = Boot(h);
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Title"); }, 240));
+  ASSERT_TRUE(Tap(app, "btnAnony", 60)) << Dump(app);
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom") || InScene(app, "Lobby"); }, 1200)) << Dump(app);
+  EXPECT_TRUE(log.Has("anonymous sign-in started"));
+  EXPECT_TRUE(log.Has("anonymous sign-in succeeded: "));
+  auto hangul = [](const std::string& line) {
+    for (char16_t u : platform::data::Utf16::ToUtf16(line))
+      if ((u >= 0x1100 && u <= 0x11FF) || (u >= 0x3130 && u <= 0x318F) || (u >= 0xAC00 && u <= 0xD7AF)) return true;
+    return false;
+  };
+  for (const std::string& line : log.Texts()) EXPECT_FALSE(hangul(line)) << line;
 }
 
 TEST_F(StartupRoad, TutorialStepChoosesTheFirstScene) {

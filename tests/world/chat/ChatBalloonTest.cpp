@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/world/chat/ChatWorld.h"
 
@@ -29,6 +30,31 @@ class ChatBalloonTest : public ChatWorld {
   GameObject* avatar = nullptr;
   ChatBalloonPanel* balloon = nullptr;
 };
+
+// A speaker near a side of the view (an NPC on its walk) has its balloon slid inward so the whole
+// balloon shows; one in the middle keeps it over its head.
+TEST_F(ChatBalloonTest, ABalloonNearTheScreensSideStaysWholeOnScreen) {
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->set_tag("MainCamera");
+  auto* cam = camObject->AddComponent<platform::render::Camera>();
+  cam->set_orthographicSize(18.5f);
+  camObject->transform().set_position({0, 0, -10});
+  const float viewHalf = cam->orthographicSize() * cam->aspect();
+  ChatData line;
+  line.chat = "a line long enough to wrap inside the balloon";
+  auto* rect = balloon->gameObject()->GetComponent<platform::ui::RectTransform>();
+  for (float x : {0.0f, viewHalf - 0.2f, -viewHalf + 0.2f}) {
+    avatar->transform().set_position({x, 0, 0});
+    balloon->ShowChat(line);
+    h.StepSeconds(0.4);
+    const float scale = balloon->transform().parent()->lossyScale().x;
+    const float centre = balloon->transform().parent()->position().x + rect->anchoredPosition().x * scale;
+    const float half = rect->sizeDelta().x * ChatBalloonPanel::kNormalScale * scale * 0.5f;
+    EXPECT_GE(centre - half, -viewHalf) << "speaker at " << x;
+    EXPECT_LE(centre + half, viewHalf) << "speaker at " << x;
+    if (x == 0) EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 0);
+  }
+}
 
 TEST_F(ChatBalloonTest, HoldGrowsWithLengthForLinesAndPlainTexts) {
   ChatData line;

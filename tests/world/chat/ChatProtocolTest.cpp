@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/data/Utf16.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScriptRunner.h"
 #include "tests/world/chat/ChatWorld.h"
@@ -109,6 +110,50 @@ TEST_F(ChatProtocolTest, LineClaimingAnotherSenderIsDropped) {
   }
   Settle();
   for (Client* x : {&a, &b, &c}) EXPECT_TRUE(x->Shows("I am C")) << x->id();
+}
+
+// A sender's own field stops a typed line at 60 units; a line sent around it is cut to that on
+// arrival (log, panel and balloon), and a built line of another kind to its own longest.
+TEST_F(ChatProtocolTest, ReceivedLinesAreCutToTheSendersLongest) {
+  Client& a = AddClient("ua");
+  Client& c = AddClient("uc");
+  const std::string longText(5000, 'w');
+  struct Case {
+    ChatType type;
+    int kept;
+  };
+  for (const Case& k : {Case{ChatType::NORMAL, ChatData::kMaxTypedLength}, Case{ChatType::QUIZ, ChatData::kMaxBuiltLength}}) {
+    ChatData line;
+    line.senderUserId = "uc";
+    line.chat = longText;
+    line.isBalloon = true;
+    line.chatType = k.type;
+    {
+      platform::App::Scope scope(*c.app);
+      c.view->RPC(ChatManager::kComponent, ChatManager::kRpc, RpcTarget::All, line.ToJson());
+    }
+    Settle();
+    for (Client* x : {&a, &c}) {
+      EXPECT_TRUE(x->Shows(longText.substr(0, k.kept))) << x->id() << " " << ChatTypeName(k.type);
+      EXPECT_FALSE(x->Shows(longText)) << x->id();
+    }
+  }
+  ChatData line;
+  line.senderUserId = "uc";
+  line.chat = std::string(59, 'x') + "\U0001F600" + "tail";  // the cut falls inside the emoji
+  line.isBalloon = true;
+  {
+    platform::App::Scope scope(*c.app);
+    c.view->RPC(ChatManager::kComponent, ChatManager::kRpc, RpcTarget::All, line.ToJson());
+  }
+  Settle();
+  const std::string shown = a.chat->chatDataList().back().chat;
+  EXPECT_EQ(platform::data::Utf16::Length(shown), ChatData::kMaxTypedLength);
+  EXPECT_TRUE(platform::data::Utf16::IsValidUtf8(shown));
+  EXPECT_EQ(shown.find("tail"), std::string::npos);
+  CharChatManager* balloon = a.avatars->Object("uc")->GetComponent<CharChatManager>();
+  ASSERT_TRUE(balloon);
+  EXPECT_TRUE(h.RunUntil([&] { return balloon->chatBallonPanel->chatText.get()->text() == shown; }, 10));
 }
 
 TEST_F(ChatProtocolTest, BlockedOrAbsentSendersAreNeverShownNorBallooned) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/base/LanguageManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
@@ -75,6 +76,40 @@ TEST_F(FriendScreen, ListsOnlineFriendsFirstAndJoinsARoomElsewhere) {
   ASSERT_TRUE(testkit::Finger(h, a).Tap(rows[1]->joinBtn->gameObject()));
   EXPECT_TRUE(a.trace().Has("analytics move_friend"));
   EXPECT_TRUE(h.RunUntil([&] { return a.trace().Has("room joined " + room); }, 1200)) << room;
+}
+
+// The room name a friend's record names is another player's word: a name that is not a world
+// room's (here a lobby's) is refused with the failed-join toast, and this player stays and
+// publishes nothing new.
+TEST_F(FriendScreen, AFriendsRoomThatIsNoWorldRoomIsNotJoined) {
+  platform::App& a = Enter();
+  platform::App& away = Enter(kCode + 1);
+  AddFriend(a, Uid(away), "Traveller", Server(away));
+  const std::string here = [&] {
+    platform::App::Scope s(a);
+    return platform::rooms::RoomClient::Of(a).CurrentRoom()->name();
+  }();
+  {
+    platform::App::Scope s(away);
+    UserDB::Current()->SaveChildrenData("hashtagIdx", "Lobby");
+  }
+  h.Step(10);
+  OpenTab(a, "tabFriendList");
+  ASSERT_TRUE(h.RunUntil([&] {
+    const auto rows = FriendRows(a);
+    return rows.size() == 1 && JoinShown(rows[0]);
+  }, 1200));
+  ASSERT_TRUE(testkit::Finger(h, a).Tap(FriendRows(a)[0]->joinBtn->gameObject()));
+  const std::string refused = [&] {
+    platform::App::Scope s(a);
+    return LanguageManager::TranslateLanguage("popup_failed_join_room");
+  }();
+  EXPECT_TRUE(h.RunUntil([&] { return Toasts(a, refused) == 1; }, 120));
+  h.StepSeconds(3);
+  EXPECT_FALSE(a.trace().Has("room joined Lobby"));
+  platform::App::Scope s(a);
+  EXPECT_EQ(platform::rooms::RoomClient::Of(a).CurrentRoom()->name(), here);
+  EXPECT_EQ(User::Instance()->worldServerIdx, here);
 }
 
 // A friend leaving the room turns offline at once; removing asks first, then the row goes and the

@@ -12,6 +12,7 @@
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
 #include "world/character/CharStartMove.h"
+#include "world/layout/WorldLayout.h"
 #include "world/scene/ProfileMenuPanel.h"
 
 namespace brisora {
@@ -113,6 +114,27 @@ TEST_F(WorldRoom, ALateJoinerSeesASeatedPlayerSeated) {
   ASSERT_TRUE(EachSees({&a, &b}, 2));
   EXPECT_TRUE(h.RunUntil([&] { return b.trace().Has("anim " + Uid(a) + " F_SitDown"); }, 300))
       << "B plays A's seated pose";
+}
+
+// Players entering one after another stand apart from the first frame, on open ground, and every
+// client places each avatar where its owner stands.
+TEST_F(WorldRoom, PlayersEnteringTogetherArriveApart) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  platform::App& c = Enter();
+  ASSERT_TRUE(EachSees({&a, &b, &c}, 3));
+  const std::vector<platform::App*> apps{&a, &b, &c};
+  for (platform::App* owner : apps) {
+    {
+      platform::App::Scope s(*owner);
+      ASSERT_TRUE(WorldLayout::Current());
+      EXPECT_TRUE(WorldLayout::Current()->Walkable(At(Own(*owner))));
+    }
+    for (platform::App* viewer : apps)
+      EXPECT_LT(DistanceSq(At(AvatarOf(*viewer, Uid(*owner))), At(Own(*owner))), 0.01f);
+    for (platform::App* other : apps)
+      if (other != owner) EXPECT_GT(DistanceSq(At(Own(*owner)), At(Own(*other))), 2.5f * 2.5f);
+  }
 }
 
 // Tapping another player's avatar opens its menu over it and walks beside it; the menu follows the

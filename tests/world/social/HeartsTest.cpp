@@ -2,6 +2,7 @@
 
 #include "SocialKit.h"
 #include "app/ads/AdManager.h"
+#include "online/player/TimeManager.h"
 #include "platform/ads/SimAdMediation.h"
 #include "world/social/HeartAdPanel.h"
 #include "world/social/HeartBurst.h"
@@ -127,6 +128,38 @@ TEST_F(Hearts, NoHeartLeftOffersTheAdvertisementWhoseRewardIsFiveHearts) {
     platform::App::Scope s(a);
     EXPECT_FALSE(AdManager::Instance()->IsStopAutoPlayAd());
   }
+}
+
+// The receiver started the day before and stays; the server's day turns and the giver, on its new
+// day, gives again: the receiver pays that press too (the day is the server clock's, not the
+// receiver's login day). Each press pays 100 once, in the step the heart arrives.
+TEST_F(Hearts, AHeartOnTheServersNextDayIsPaidByAReceiverWhoStartedTheDayBefore) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  WalkTo(b, {860, 700}, {&a});
+  const std::string line = "heart " + Uid(a) + " " + Uid(b);
+  auto press = [&](size_t nth) {
+    const int coins = Coins(b);
+    ASSERT_TRUE(OpenMenu(a, b));
+    ASSERT_TRUE(Tap(a, "btnHeart"));
+    ASSERT_TRUE(h.RunUntil([&] { return b.trace().Matching(line).size() == nth; }, 120)) << "press " << nth;
+    EXPECT_EQ(Coins(b), coins + 100) << "paid in the step the heart arrives, press " << nth;
+    h.StepSeconds(2);
+    EXPECT_EQ(Coins(b), coins + 100) << "once, press " << nth;
+    EXPECT_EQ(a.trace().Matching(line).size(), nth) << "shown to the giver, press " << nth;
+  };
+  press(1);
+  for (platform::App* app : {&a, &b}) {
+    platform::App::Scope s(*app);
+    TimeManager::Instance()->deviceClock = [] { return platform::data::DateTime::Now().AddSeconds(86400); };
+  }
+  {
+    platform::App::Scope s(a);  // the giver starts again on the new day
+    TimeManager::Instance()->GetNetTime([](platform::data::DateTime now) { User::Instance()->InitUTCTimeCallback(now); });
+  }
+  ASSERT_EQ(DailyHearts(a), 10) << "the giver's day rolled";
+  press(2);
 }
 
 // Calls sent past the screens: a heart claiming another giver than the room's stamp, and a second

@@ -115,8 +115,8 @@ void OXQuizPlaceBuilder::BuildHosts(OXQuizManagementManager& m, GameObject* worl
   podium->transform().set_position({place.host.x, place.host.y - 0.6f, 0});
   Draw(podium, "ox_podium", 0);
   podium->AddComponent<YSort>();
-  auto* mc = NPCBuilder::Build<OXQuizMCNPC>(world, "", Tr("oxquiz_host_name"), place.host);
-  auto* guide = NPCBuilder::Build<OXQuizGuiderNPC>(world, "", Tr("oxquiz_guide_name"), place.guide);
+  auto* mc = NPCBuilder::Build<OXQuizMCNPC>(world, "npcQuizHost", Tr("oxquiz_host_name"), place.host);
+  auto* guide = NPCBuilder::Build<OXQuizGuiderNPC>(world, "npcQuizGuide", Tr("oxquiz_guide_name"), place.guide);
   m.mcNPC = mc;
   npcs.emplace_back(mc);
   npcs.emplace_back(guide);

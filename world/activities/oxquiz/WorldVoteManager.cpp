@@ -18,7 +18,7 @@ WorldVoteManager* WorldVoteManager::Build(platform::GameObject* parent, platform
   auto* m = go->AddComponent<WorldVoteManager>();
   for (const char* panel : {"WorldVoteWaitPanel", "WorldVotePlayPanel", "WorldVoteResultPanel"})
     platform::GameObject::Create(panel, go)->SetActive(false);
-  auto* host = NPCBuilder::Build<WorldVoteNPC>(go, "", LanguageManager::TranslateLanguage("worldvote_host_name"), hostAt);
+  auto* host = NPCBuilder::Build<WorldVoteNPC>(go, "npcVoteHost", LanguageManager::TranslateLanguage("worldvote_host_name"), hostAt);
   m->npc = host;
   npcs.emplace_back(host);
   return m;

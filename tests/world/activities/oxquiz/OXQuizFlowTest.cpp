@@ -74,6 +74,11 @@ TEST_F(OXQuizFlow, TheHallShowsBothFloorsAndTheQuestion) {
   EXPECT_GT(blue.b, blue.r + 60) << "the O floor";
   EXPECT_GT(red.r, red.b + 60) << "the X floor";
   EXPECT_TRUE(shot.HasMarks({540, 960 - 520 + 40}, {800, 120})) << "the question";
+  platform::App::Scope s(app);
+  const OXQuizManagementManager* hall = app.FindObjectOfType<OXQuizManagementManager>(true);
+  ASSERT_TRUE(hall && hall->mcNPC);
+  EXPECT_GE(Worn(*hall->mcNPC), 5) << "the host is dressed";
+  for (const NPC* npc : app.FindObjectsOfType<NPC>(true)) EXPECT_GE(Worn(*npc), 5) << "every NPC of the hall is dressed";
 }
 
 }  // namespace

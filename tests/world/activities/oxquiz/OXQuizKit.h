@@ -21,6 +21,7 @@
 #include "world/activities/oxquiz/OXQuizRoomWriter.h"
 #include "world/character/Character.h"
 #include "world/character/CharacterManager.h"
+#include "world/npc/NPC.h"
 
 namespace brisora {
 
@@ -90,6 +91,13 @@ class OXQuizKit : public StartupKit {
   void StandAt(platform::App& app, platform::Vector2 at) {
     Own(app)->transform().set_position({at.x, at.y, 0});
     h.Step(3);
+  }
+  // How many parts an NPC wears (0 for an undressed one).
+  static int Worn(const NPC& npc) {
+    int worn = 0;
+    for (int t = static_cast<int>(CharacterPartType::HAIR_FRONT); t <= static_cast<int>(CharacterPartType::ACCESSORY_BACKGROUND); ++t)
+      if (npc.charData.GetItemCodeData(static_cast<CharacterPartType>(t), false) != 0) ++worn;
+    return worn;
   }
   // The screen point (reference pixels) of a world point on `app`'s main camera.
   static platform::Vector2 ScreenOf(platform::App& app, platform::Vector2 world) {

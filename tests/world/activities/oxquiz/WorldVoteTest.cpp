@@ -2,6 +2,8 @@
 
 #include "OXQuizKit.h"
 #include "world/activities/oxquiz/WorldVoteManager.h"
+#include "world/activities/oxquiz/WorldVoteNPC.h"
+#include "world/npc/NPCBuilder.h"
 
 namespace brisora {
 namespace {
@@ -31,6 +33,28 @@ TEST_F(WorldVote, AWorldEnteredOtherwiseHasNoVote) {
   platform::App& app = World("worldButton");
   platform::App::Scope s(app);
   EXPECT_EQ(app.FindObjectOfType<WorldVoteManager>(true), nullptr);
+}
+
+// The vote's host is dressed and stands in view of the arrival, its name tag whole and clear of
+// the column of buttons at the right.
+TEST_F(WorldVote, TheHostIsDressedAndInViewClearOfTheButtons) {
+  platform::App& app = World("btnDevWorldVote");
+  const NPC* host = nullptr;
+  {
+    platform::App::Scope s(app);
+    host = app.FindObjectOfType<WorldVoteManager>(true)->npc.get();
+  }
+  ASSERT_TRUE(host);
+  EXPECT_GE(Worn(*host), 5);
+  const platform::Vector3 feet = host->transform().position();
+  const platform::Vector2 tag = ScreenOf(app, {feet.x, feet.y + NPCBuilder::kProfileInfoY});
+  const platform::Vector2 at = ScreenOf(app, {feet.x, feet.y});
+  for (platform::Vector2 p : {tag, at}) {
+    EXPECT_GT(p.x, 150);
+    EXPECT_LT(p.x, 1080 - 300) << "left of the button column";
+    EXPECT_GT(p.y, 200);
+    EXPECT_LT(p.y, 1920 - 340) << "below the top bar and the room's info box";
+  }
 }
 
 TEST_F(WorldVote, TheMasterOpensTheWaitAndPlaysTenSecondsLaterEveryClientFollowing) {
