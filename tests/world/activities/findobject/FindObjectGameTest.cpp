@@ -5,6 +5,7 @@
 
 #include "FindObjectWorld.h"
 #include "platform/rooms/NetworkView.h"
+#include "world/activities/findobject/FindObjectInteract.h"
 
 namespace brisora {
 namespace {
@@ -157,6 +158,36 @@ TEST_F(FourFinders, ANewMasterCarriesOnAndALateJoinerTakesTheRunningGame) {
   ASSERT_TRUE(RunUntilHunt(3));
   ASSERT_TRUE(h.RunUntil([&] { return Game(c).step == Step::WAIT && Game(d).step == Step::WAIT; }, 60 * 60));
   for (App* p : apps) EXPECT_EQ(Lines(*p, "message_find_hidden_start_1"), p == &d ? 0 : 1) << "one game";
+}
+
+// B stands at the object with its button up while A, C and D find it: the object goes at once and
+// B's button with it; walked away, B is not offered the object when the next hunts show it.
+TEST_F(FourFinders, ASpotsButtonGoesWithItsObject) {
+  App& a = Join();
+  App& b = Join();
+  App& c = Join();
+  App& d = Join();
+  SetClock(At(12, 29, 58));
+  Reschedule(a);
+  ASSERT_TRUE(RunUntilHunt(1));
+  FindObject* first = Hidden(b);
+  const std::string button = "btn" + first->gameObject()->name();
+  const platform::Vector2 spot = Flat(*first->gameObject());
+  for (App* p : {&b, &a, &c, &d}) Place(*p, spot);
+  testkit::Finger fb(h, b);
+  ASSERT_TRUE(fb.WaitFor(button, 30)) << "B is offered the object";
+  for (App* p : {&a, &c, &d}) ASSERT_TRUE(testkit::Finger(h, *p, 6).Tap(button));
+  ASSERT_TRUE(h.RunUntil([&] { return !first->shown(); }, 120)) << "three finders end the hunt";
+  EXPECT_FALSE(b.Find(button.c_str()));
+  Place(b, spot + platform::Vector2{5, 0});
+  for (int hunt : {2, 3}) {
+    ASSERT_TRUE(RunUntilHunt(hunt));
+    h.Step(10);
+    const std::string shown = "btn" + Hidden(b)->gameObject()->name();
+    EXPECT_FALSE(b.Find(shown.c_str())) << "hunt " << hunt << ": not offered from 5 units away";
+    App::Scope s(b);
+    EXPECT_FALSE(first->gameObject()->GetComponent<FindObjectInteract>()->panelShown());
+  }
 }
 
 }  // namespace
