@@ -43,6 +43,22 @@ TEST_F(FindObjectWorld, SchedulesAtTheMarksAndSchedulesAgainWhenTooFewPlayersAre
   EXPECT_EQ(Game(b).step, Step::WAIT);
 }
 
+// B joins while the room waits: its own wait starts from the room's older values and ends after the
+// master's. Both still see the need-more-people line once, when the master finds too few.
+TEST_F(FindObjectWorld, ALateJoinerSeesTheNeedMorePeopleLineToo) {
+  App& a = Join();
+  SetClock(At(12, 29, 30));
+  Reschedule(a);
+  ASSERT_TRUE(h.RunUntil([&] { return Scheduled(a, 0, 30); }, 30));
+  App& b = Join();
+  SetClock(Now());  // the newcomer's clock too
+  ASSERT_LT(Now().Minute(), 30) << "B joined before the game was due";
+  ASSERT_TRUE(h.RunUntil([&] { return Lines(a, kNeedMore) == 1; }, 60 * 40));
+  EXPECT_TRUE(h.RunUntil([&] { return Lines(b, kNeedMore) == 1; }, 60 * 2));
+  h.StepSeconds(35);
+  for (App* p : {&a, &b}) EXPECT_EQ(Lines(*p, kNeedMore), 1);
+}
+
 class FourFinders : public FindObjectWorld {
  protected:
   // Sends a remote call of the game from `app` to everybody, as a modified client could.
