@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/base/LanguageManager.h"
 #include "platform/rooms/NetworkView.h"
+#include "platform/ui/Label.h"
 #include "tests/common/Finger.h"
 #include "tests/world/scene/WorldKit.h"
+#include "world/activities/goose/GoldenEggInteract.h"
 #include "world/activities/goose/GoldenGoose.h"
 #include "world/activities/goose/GoldenGooseManager.h"
 #include "world/character/CharMoveManager.h"
@@ -51,7 +54,14 @@ TEST_F(EggScene, TheClaimButtonGoesWithItsEgg) {
   Place(b, egg);
   Place(c, egg);
   testkit::Finger fb(h, b), fc(h, c);
-  ASSERT_TRUE(fb.WaitFor(kButton, 30)) << "B is offered the egg";
+  platform::GameObject* button = fb.WaitFor(kButton, 30);
+  ASSERT_TRUE(button) << "B is offered the egg";
+  {
+    App::Scope s(b);
+    const std::string caption = LanguageManager::TranslateLanguage(GoldenEggInteract::kLabelKey);
+    EXPECT_FALSE(caption.empty());
+    EXPECT_EQ(button->GetComponentInChildren<platform::ui::Label>(true)->text(), caption) << "the button says what it does";
+  }
   ASSERT_TRUE(fc.Tap(kButton));
   ASSERT_TRUE(h.RunUntil([&] { return Won(b, c); }, 120));
   h.Step(2);
