@@ -46,13 +46,14 @@ TEST_F(ChairScene, ATakenSeatRefusesTheSecondTap) {
   ASSERT_TRUE(h.RunUntil([&] { return Holder(b, "Chair0") == Uid(a); }, 300));
   ASSERT_TRUE(fb.Tap("btnChair0")) << "B's button is still up";
   h.StepSeconds(1.0);
+  EXPECT_EQ(StateOf(a, Uid(a)), WorldCharState::SITDOWN);
+  EXPECT_EQ(StateOf(b, Uid(b)), WorldCharState::NORMAL);
   for (platform::App* viewer : {&a, &b}) {
     EXPECT_EQ(Holder(*viewer, "Chair0"), Uid(a));
-    EXPECT_EQ(StateOf(*viewer, Uid(a)), WorldCharState::SITDOWN);
-    EXPECT_EQ(StateOf(*viewer, Uid(b)), WorldCharState::NORMAL);
+    EXPECT_LT(DistanceSq(At(AvatarOf(*viewer, Uid(a))), seat), 0.01f) << "A stays on the seat";
     EXPECT_GT(DistanceSq(At(AvatarOf(*viewer, Uid(b))), seat), 0.1f) << "B never reaches the seat";
+    EXPECT_EQ(viewer->trace().Matching("sit " + Uid(b)).size(), 0u);
   }
-  EXPECT_EQ(a.trace().Matching("sit " + Uid(b)).size(), 0u);
 }
 
 }  // namespace
