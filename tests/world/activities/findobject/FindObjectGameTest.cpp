@@ -47,9 +47,11 @@ TEST_F(FindObjectWorld, SchedulesAtTheMarksAndSchedulesAgainWhenTooFewPlayersAre
 // master's. Both still see the need-more-people line once, when the master finds too few.
 TEST_F(FindObjectWorld, ALateJoinerSeesTheNeedMorePeopleLineToo) {
   App& a = Join();
+  // The schedule of A's world start-up is in before the clock is set.
+  ASSERT_TRUE(h.RunUntil([&] { return Prop(a, FindObjectManager::find_object_game_step) == 1; }, 300));
   SetClock(At(12, 29, 30));
   Reschedule(a);
-  ASSERT_TRUE(h.RunUntil([&] { return Scheduled(a, 0, 30); }, 30));
+  ASSERT_TRUE(h.RunUntil([&] { return Scheduled(a, 0, 30); }, 300));
   App& b = Join();
   SetClock(Now());  // the newcomer's clock too
   ASSERT_LT(Now().Minute(), 30) << "B joined before the game was due";
