@@ -316,6 +316,7 @@ platform::Routine RoomNetworkManager::OXQuizJoin(std::string name) {
   AskLeaveForJoin();
   co_await platform::WaitUntil([this] { return !inRoom; });
   co_await ReachLobby();
+  if (playerMgr) playerMgr->SaveWorldCharInfo();  // the others dress and name the avatar from it
   SetWorldServerIdx(name);
   rooms().JoinOrCreateRoom(name, worldRoomOps);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "world/activities/chairs/Chair.h"
 #include "world/activities/chairs/ChairManager.h"
+#include "world/activities/core/ActivityFx.h"
 #include "world/activities/core/ApprochInteractManager.h"
 #include "world/activities/core/CharFunctionManager.h"
 #include "world/activities/core/WorldFunctionManager.h"
@@ -39,6 +40,13 @@ void ChairInteract::ActiveInteract(bool active) {
 void ChairInteract::OnClickedInteraction() {
   if (RefuseBanned()) return;
   const bool sit = OwnAvatarNormal();
+  ChairManager* chairs = Chairs();
+  if (sit && !(chairs && chairs->CheckAbleToSitDown(chair.get()))) {
+    // Taken since the button showed.
+    ActivityFx::Sound(SoundName::Click);
+    ActiveInteract(false);
+    return;
+  }
   sitDownFuncData.chair = sit ? chair.get() : nullptr;
   sitDownFuncData.isSitDown = sit;
   sitDownFuncData.chairInteract = this;

@@ -1,7 +1,8 @@
 #pragma once
 // The spot of one seat: offers "sit" while the seat is free and the own avatar is NORMAL, and
-// "stand" when the seated avatar is given another command; a click hands the own avatar a
-// SITDOWN start command (no seat when standing up). Auto-hides after 3 s.
+// "stand" when the seated avatar is given another command; a click on a seat taken meanwhile is
+// refused (the click sound), otherwise it hands the own avatar a SITDOWN start command (no seat
+// when standing up). Auto-hides after 3 s.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"

@@ -75,8 +75,10 @@ void ChairManager::TryToSitDown(Chair* chair, Answer answer) {
   if (!chair) return;
   tryChair = chair;
   tryToSitCallback = std::move(answer);
-  // Outside a room nothing is sent and no report would ever answer: refuse at once.
-  if (!Props().SetRoomProperty(chair->sitDownChairIdx, ToJson(LocalUserId(), chair->sitDownChairIdx, true))) {
+  // The write expects the value held now, so only a seat held free is claimed; outside a room
+  // nothing is sent and no report would ever answer: refuse at once.
+  if (!CheckAbleToSitDown(chair) ||
+      !Props().SetRoomProperty(chair->sitDownChairIdx, ToJson(LocalUserId(), chair->sitDownChairIdx, true))) {
     tryChair = nullptr;
     Answer_(false);
   }

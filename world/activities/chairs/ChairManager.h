@@ -1,10 +1,10 @@
 #pragma once
 // The room's seat registry: one room property per seat ("Chair<i>", JSON {"userId","chairIdx",
 // "isTaken"}), claimed by compare-and-set (a never-written key is expected absent, so exactly one
-// of two first claims applies). The claim's answer comes from the room's change report; a claim
-// outside a room is refused at once. The master frees the seats of a player who left (a new
-// master those of the master who left). Every
-// client traces "sit <uid> Chair<i>" and "stand <uid>" as the seats change.
+// of two first claims applies; a claim always expects a free value, so a seat this client sees
+// taken is refused at once, as is a claim outside a room). The claim's answer comes from the
+// room's change report. The master frees the seats of a player who left (a new master those of
+// the master who left). Every client traces "sit <uid> Chair<i>" and "stand <uid>" as the seats change.
 
 #include <functional>
 #include <string>

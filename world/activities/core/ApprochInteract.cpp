@@ -25,6 +25,11 @@ void ApprochInteract::SetPanel(bool active) {
   if (platform::GameObject* panel = interactionUIPanel.get()) panel->SetActive(active);
 }
 
+void ApprochInteract::OnDisable() {
+  StopAllCoroutines();
+  SetPanel(false);
+}
+
 void ApprochInteract::ShowPanelForAWhile() {
   SetPanel(true);
   StopAllCoroutines();

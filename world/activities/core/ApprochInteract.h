@@ -2,7 +2,8 @@
 // Base of the interaction spots: a trigger area on the spot's object and a button panel. Only the
 // own avatar's position marker (tag "CharacterPosition") entering or leaving the area counts;
 // most kinds refuse a banned player. ShowPanel (the auto-hide kinds) hides the panel again after
-// 3 s. Subclasses override the virtual operations; the panel's button calls OnClickedInteraction.
+// 3 s; the panel hides with the spot's object. Subclasses override the virtual operations; the
+// panel's button calls OnClickedInteraction.
 
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ class ApprochInteract : public platform::Component, public platform::physics::Tr
   virtual void OnClickedInteraction() {}
 
   bool panelShown() const;
+  // A spot whose object hides (an egg taken, a hunt's object gone) drops its panel: it is not
+  // offered again until the own avatar enters anew.
+  void OnDisable() override;
   void OnTriggerEnter2D(platform::physics::Collider2D& other) override;
   void OnTriggerExit2D(platform::physics::Collider2D& other) override;
 

@@ -172,10 +172,13 @@ platform::Routine FindObjectManager::ProcessWait(int seconds) {
   WaitOver();
 }
 
+// The master decides and tells every client: a late joiner's own wait ends after the master's
+// new schedule has restarted it.
 void FindObjectManager::WaitOver() {
-  const bool deciding = IsMaster() && step == FindObjectGameStep::WAIT;
+  if (!IsMaster()) return;
+  const bool deciding = step == FindObjectGameStep::WAIT;
   if (PlayerCount() < kMinPlayers) {
-    AddSystemLine("message_need_more_people_find_the_hidden");
+    Send("RPCNeedMorePeople");
     if (deciding) AskNetTime(true);  // the room must not stay in WAIT
     return;
   }
@@ -262,6 +265,7 @@ void FindObjectManager::BindCalls() {
   };
   v->On<>(this, kComponent, "RPCStartGame", master(&FindObjectManager::RPCStartGame));
   v->On<>(this, kComponent, "RPCTimeover", master(&FindObjectManager::RPCTimeover));
+  v->On<>(this, kComponent, "RPCNeedMorePeople", master(&FindObjectManager::RPCNeedMorePeople));
   v->On<>(this, kComponent, "RPCIntermissionFindObject", master(&FindObjectManager::RPCIntermissionFindObject));
   v->On<>(this, kComponent, "RPCFinishFindObjectGame", master(&FindObjectManager::RPCFinishFindObjectGame));
   v->On<std::string, std::string>(this, kComponent, "RPCPlayGame",
@@ -341,6 +345,8 @@ void FindObjectManager::PayFinder(const world::Character& finder) {
   const platform::Vector3 from = target ? target->transform().position() : finder.transform().position();
   FindObjectReward::Pay(findTheHiddenData, findObjIdx, ActivityFx::Flat(from));
 }
+
+void FindObjectManager::RPCNeedMorePeople() { AddSystemLine("message_need_more_people_find_the_hidden"); }
 
 void FindObjectManager::RPCTimeover() {
   brisora::FindObject* obj = GetFindObject(findObjIdx);

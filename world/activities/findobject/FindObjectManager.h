@@ -3,7 +3,8 @@
 // the next `interval` mark and, due with 3 or more players, runs three hunts of 30 s whose first
 // three claims to reach it win (each winner's own client pays itself); every client runs the same
 // handlers and only the current master decides. Master calls count only from the current master,
-// a claim only for its sender and once a hunt; a start without enough players is scheduled again.
+// a claim only for its sender and once a hunt; a start without enough players is scheduled again
+// and the master tells every client so.
 
 #include <string>
 #include <vector>
@@ -117,6 +118,7 @@ class FindObjectManager : public platform::rooms::RoomBehaviour<FindObjectManage
   void RPCPlayGame(const std::string& objIdx, const std::string& posIdx);
   void RPCCheckFindObject(const std::string& userId);
   void RPCFindObject(const std::string& userId);
+  void RPCNeedMorePeople();
   void RPCTimeover();
   void RPCIntermissionFindObject();
   void RPCFinishFindObjectGame();

@@ -84,8 +84,9 @@ void GardenManager::GiveGift(const GardenFlower& flower) {
   if (i < 0 || i >= static_cast<int>(rows.size()) || !user) return;
   const GardenFlowerRewardInfo& row = rows[i];
   std::vector<AnalyticsParameter> params{AnalyticsParameter::Int("idx", flower.gFData.idx)};
-  if (row.type == "coin" || row.type == "cristal") {
-    const bool crystal = row.type == "cristal";
+  // The stored rows spell the crystal gift "cristal"; the seeded ones "crystal".
+  const bool crystal = row.type == "cristal" || row.type == "crystal";
+  if (crystal || row.type == "coin") {
     const int a = platform::Random::Range(row.min_v, row.max_v);
     if (crystal) user->AddCrystal(a);
     else user->AddCoin(a);

@@ -9,6 +9,7 @@ namespace brisora {
 
 void GoldenEggInteract::Awake() {
   goldenEgg = gameObject()->GetComponent<GoldenEgg>();
+  labelKey = kLabelKey;
   Create(ApprochInteractType::GOLDEN_EGG);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The golden egg's spot: offered to the own avatar (not banned) while the egg is out; a click
-// claims it for the local player. Auto-hides after 3 s.
+// claims it for the local player. Auto-hides after 3 s; the button reads "Take the egg".
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
@@ -13,6 +13,8 @@ class GoldenGooseManager;
 
 class GoldenEggInteract : public platform::Behaviour<GoldenEggInteract, ApprochInteract> {
  public:
+  static constexpr const char* kLabelKey = "word_take_egg";
+
   platform::Weak<GoldenEgg> goldenEgg;
   platform::Weak<GoldenGooseManager> manager;
 

@@ -21,6 +21,7 @@
 #include "world/character/CharacterManager.h"
 #include "world/npc/NPC.h"
 #include "world/npc/NPCChatManager.h"
+#include "world/portrait/DisplayCharacterManager.h"
 
 namespace brisora {
 
@@ -161,9 +162,11 @@ void OXQuizManagementManager::EnterQuiz() {
 
 void OXQuizManagementManager::EnterCheckResult() {
   if (joinUserList.size() == 1) {
-    const CharacterManager* avatars = CharacterManager::Instance();
-    const world::Character* winner = avatars ? avatars->GetCharacter(joinUserList[0].userId) : nullptr;
-    if (auto* m = resultMgr.get()) m->ShowWinner(winner ? winner->worldCharInfo().userNick : std::string());
+    // The winner as the portrait registry shows it; without an entry the panel stays as it was.
+    DisplayCharacterManager* portraits = DisplayCharacterManager::Instance();
+    const UserDisplayProfile* entry = portraits ? portraits->GetUserDisplayProfile(joinUserList[0].userId) : nullptr;
+    if (auto* m = resultMgr.get())
+      m->ShowWinner(entry ? entry->name : std::string(), entry ? entry->wholeBodySprite : nullptr);
     return;
   }
   if (IsMaster()) PlayQuiz();

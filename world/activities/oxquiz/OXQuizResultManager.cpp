@@ -26,12 +26,16 @@ void OXQuizResultManager::ShowAnswer(const OXQuizData& quiz) {
   wait_ = StartCoroutine(After(false));
 }
 
-void OXQuizResultManager::ShowWinner(const std::string& nick) {
+void OXQuizResultManager::ShowWinner(const std::string& nick, std::shared_ptr<platform::render::Sprite> body) {
   Show(true);
   if (auto* p = roundResultPanel.get()) p->SetActive(false);
   if (auto* p = finalResultPanel.get()) p->SetActive(true);
   if (!nick.empty())
     if (auto* t = txtNic.get()) t->set_text(nick);
+  if (auto* img = imgNick.get(); img && body) {
+    img->set_sprite(std::move(body));
+    img->set_color(platform::Color::White());
+  }
   wait_.Stop();
   wait_ = StartCoroutine(After(true));
 }

@@ -37,8 +37,8 @@ class OXQuizResultManager : public platform::Behaviour<OXQuizResultManager> {
   void Init(OXQuizPhase* owner);
   void Show(bool show);
   void ShowAnswer(const OXQuizData& quiz);
-  // `nick` empty: the winner is unknown here and the panel keeps what it showed.
-  void ShowWinner(const std::string& nick);
+  // `nick` empty or `body` null: the panel keeps the name or picture it showed.
+  void ShowWinner(const std::string& nick, std::shared_ptr<platform::render::Sprite> body);
 
  private:
   platform::Routine After(bool winner);

@@ -43,7 +43,9 @@ void CharacterVoteFunction::Listen() {
   platform::rooms::NetworkView* v = View();
   if (!v) return;
   v->On<std::string>(this, kComponent, "RPCStartDoFunction", [this](const RemoteCall& call, const std::string& j) {
-    if (FromAsker(call)) RPCStartDoFunction(j);
+    if (!FromAsker(call)) return;
+    candidateVoteList.clear();  // a fresh vote starts with no ballots
+    RPCStartDoFunction(j);
   });
   v->On<std::string>(this, kComponent, "RPCUpdateCandicateResult",
                      [this](const RemoteCall& call, const std::string& j) {
@@ -81,9 +83,12 @@ bool CharacterVoteFunction::LoadData(const std::string& _json) {
 
 void CharacterVoteFunction::RPCStartDoFunction(const std::string& _json) {
   isProcessingCharVote = true;
+  // A client that blocks the asker shows nothing but still takes the ballots for the candidates.
+  auto record = QuizRecord::Read<CharacterVoteFunctionData>(_json);
+  auto candidates = JsonArrayData<std::string>::Read(record.ok() ? record->candidateDataJson : std::string());
+  candidateDataList.clear();
+  if (candidates.ok()) candidateDataList.assign(candidates->begin(), candidates->end());
   if (AskerBlocked() || !LoadData(_json)) return;
-  auto candidates = JsonArrayData<std::string>::Read(curCharVoteFunctionData.candidateDataJson);
-  if (candidates.ok()) candidateDataList.insert(candidateDataList.end(), candidates->begin(), candidates->end());
   winnerRows.HideAll();
   if (QuizBoard* b = board.get()) {
     b->SetHeight(QuizBoard::kHeight);
@@ -122,7 +127,10 @@ void CharacterVoteFunction::VoteCandicate(const CandidateVoteData& ballot) {
 }
 
 void CharacterVoteFunction::RPCUpdateCandicateResult(const CandidateVoteData& ballot) {
-  if (CheckAlreadyJoined(ballot.userId)) return;
+  // Only a running vote takes ballots, one per voter, each for one of its candidates.
+  if (!isProcessingCharVote || CheckAlreadyJoined(ballot.userId)) return;
+  if (std::find(candidateDataList.begin(), candidateDataList.end(), ballot.votedUserId) == candidateDataList.end())
+    return;
   candidateVoteList.push_back(ballot);
 }
 

@@ -2,9 +2,10 @@
 // The popular vote on every avatar copy. For 30 s on the room's shared clock every player, the
 // asker included, casts one ballot for one candidate; then every candidate tied for the most votes
 // wins, plays "Congratulate" and gets a row on the board (face, name, votes; none without a
-// portrait); the asker ends the vote 5 s later (at once when no row shows). Start, result, end and late-join calls are obeyed only from the
-// asker's client, a ballot only for its sender's own id and once per voter; an end wait of an
-// older vote never ends a newer one.
+// portrait); the asker ends the vote 5 s later (at once when no row shows). Start, result, end and
+// late-join calls are obeyed only from the asker's client, a ballot only for its sender's own id,
+// once per voter, for a candidate, while a vote runs (a start drops older ballots); an end wait of
+// an older vote never ends a newer one.
 
 #include <string>
 #include <vector>

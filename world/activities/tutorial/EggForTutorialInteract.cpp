@@ -7,6 +7,7 @@ namespace brisora::world {
 
 void EggForTutorialInteract::Awake() {
   egg = gameObject()->GetComponent<EggForTutorial>();
+  labelKey = kLabelKey;
   Create(ApprochInteractType::GOLDEN_EGG);
 }
 

@@ -12,6 +12,8 @@ class EggForTutorial;
 
 class EggForTutorialInteract : public platform::Behaviour<EggForTutorialInteract, ApprochInteract> {
  public:
+  static constexpr const char* kLabelKey = "word_take_egg";  // as the golden egg's
+
   platform::Weak<EggForTutorial> egg;
 
   void Awake() override;

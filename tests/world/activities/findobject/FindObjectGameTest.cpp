@@ -5,6 +5,7 @@
 
 #include "FindObjectWorld.h"
 #include "platform/rooms/NetworkView.h"
+#include "world/activities/findobject/FindObjectInteract.h"
 
 namespace brisora {
 namespace {
@@ -40,6 +41,24 @@ TEST_F(FindObjectWorld, SchedulesAtTheMarksAndSchedulesAgainWhenTooFewPlayersAre
   EXPECT_TRUE(h.RunUntil([&] { return Lines(a, kNeedMore) == 2 && Lines(b, kNeedMore) == 2; }, 60));
   EXPECT_TRUE(h.RunUntil([&] { return Scheduled(a, 9, 60) && Scheduled(b, 9, 60); }, 30)) << "at 12:40:00";
   EXPECT_EQ(Game(b).step, Step::WAIT);
+}
+
+// B joins while the room waits: its own wait starts from the room's older values and ends after the
+// master's. Both still see the need-more-people line once, when the master finds too few.
+TEST_F(FindObjectWorld, ALateJoinerSeesTheNeedMorePeopleLineToo) {
+  App& a = Join();
+  // The schedule of A's world start-up is in before the clock is set.
+  ASSERT_TRUE(h.RunUntil([&] { return Prop(a, FindObjectManager::find_object_game_step) == 1; }, 300));
+  SetClock(At(12, 29, 30));
+  Reschedule(a);
+  ASSERT_TRUE(h.RunUntil([&] { return Scheduled(a, 0, 30); }, 300));
+  App& b = Join();
+  SetClock(Now());  // the newcomer's clock too
+  ASSERT_LT(Now().Minute(), 30) << "B joined before the game was due";
+  ASSERT_TRUE(h.RunUntil([&] { return Lines(a, kNeedMore) == 1; }, 60 * 40));
+  EXPECT_TRUE(h.RunUntil([&] { return Lines(b, kNeedMore) == 1; }, 60 * 2));
+  h.StepSeconds(35);
+  for (App* p : {&a, &b}) EXPECT_EQ(Lines(*p, kNeedMore), 1);
 }
 
 class FourFinders : public FindObjectWorld {
@@ -157,6 +176,36 @@ TEST_F(FourFinders, ANewMasterCarriesOnAndALateJoinerTakesTheRunningGame) {
   ASSERT_TRUE(RunUntilHunt(3));
   ASSERT_TRUE(h.RunUntil([&] { return Game(c).step == Step::WAIT && Game(d).step == Step::WAIT; }, 60 * 60));
   for (App* p : apps) EXPECT_EQ(Lines(*p, "message_find_hidden_start_1"), p == &d ? 0 : 1) << "one game";
+}
+
+// B stands at the object with its button up while A, C and D find it: the object goes at once and
+// B's button with it; walked away, B is not offered the object when the next hunts show it.
+TEST_F(FourFinders, ASpotsButtonGoesWithItsObject) {
+  App& a = Join();
+  App& b = Join();
+  App& c = Join();
+  App& d = Join();
+  SetClock(At(12, 29, 58));
+  Reschedule(a);
+  ASSERT_TRUE(RunUntilHunt(1));
+  FindObject* first = Hidden(b);
+  const std::string button = "btn" + first->gameObject()->name();
+  const platform::Vector2 spot = Flat(*first->gameObject());
+  for (App* p : {&b, &a, &c, &d}) Place(*p, spot);
+  testkit::Finger fb(h, b);
+  ASSERT_TRUE(fb.WaitFor(button, 30)) << "B is offered the object";
+  for (App* p : {&a, &c, &d}) ASSERT_TRUE(testkit::Finger(h, *p, 6).Tap(button));
+  ASSERT_TRUE(h.RunUntil([&] { return !first->shown(); }, 120)) << "three finders end the hunt";
+  EXPECT_FALSE(b.Find(button.c_str()));
+  Place(b, spot + platform::Vector2{5, 0});
+  for (int hunt : {2, 3}) {
+    ASSERT_TRUE(RunUntilHunt(hunt));
+    h.Step(10);
+    const std::string shown = "btn" + Hidden(b)->gameObject()->name();
+    EXPECT_FALSE(b.Find(shown.c_str())) << "hunt " << hunt << ": not offered from 5 units away";
+    App::Scope s(b);
+    EXPECT_FALSE(first->gameObject()->GetComponent<FindObjectInteract>()->panelShown());
+  }
 }
 
 }  // namespace

@@ -181,6 +181,28 @@ TEST_F(GardenTest, AGoldenFlowerPaysItsCoinGiftAndFliesOneIconPerTwenty) {
   EXPECT_EQ(Bed().gFData.step, GardenStep::sprout) << "the cleared bed regrows";
 }
 
+// Both spellings of the crystal gift pay crystals, once, in the step that pays.
+TEST_F(GardenTest, ACrystalGiftPaysCrystalsInEitherSpelling) {
+  for (const char* type : {"cristal", "crystal"}) {
+    SCOPED_TRACE(type);
+    info.rewardInfos = {{1, type, 4, 3, 0}};
+    flights.clear();
+    dir = h.NewTempDir();  // a fresh garden
+    Restart();
+    GrowGolden();
+    const auto balance = [&] {
+      platform::App::Scope s(*app);
+      return std::pair{User::Instance()->userData.crystal, User::Instance()->userData.coin};
+    };
+    const auto before = balance();
+    Act(GardenInteraction::Reward);
+    EXPECT_EQ(balance(), (std::pair{before.first + 3, before.second}));
+    EXPECT_EQ(flights, (std::vector<std::string>{"crystal 3x1"}));
+    h.Step(2);
+    EXPECT_EQ(balance().first, before.first + 3) << "paid once";
+  }
+}
+
 TEST_F(GardenTest, AnItemGiftIsOwnedAndOpensTheItemPopupOnIt) {
   info.rewardInfos = {{1, "item", 0, 0, kSkirt}};
   GetItemUI* popup = nullptr;

@@ -1,10 +1,14 @@
 #include <algorithm>
 
 #include "OXQuizKit.h"
+#include "online/player/User.h"
+#include "platform/data/Json.h"
+#include "platform/ui/Image.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
 #include "world/activities/oxquiz/OXQuizArea.h"
 #include "world/activities/oxquiz/OXQuizPlaceBuilder.h"
+#include "world/portrait/DisplayCharacterManager.h"
 
 namespace brisora {
 namespace {
@@ -20,6 +24,22 @@ TEST_F(OXQuizFlow, TheMasterStepsTheQuizAndEveryClientMirrorsItUntilTheLastRight
   ASSERT_TRUE(RunUntilState({&a, &b}, S::WAIT, Budget(1))) << Dump(b);
   ASSERT_TRUE(h.RunUntil([&] { return Participants(a).size() == 2 && Participants(b).size() == 2; }, Budget(2)));
   EXPECT_TRUE(Shown(a, "OXQuizWaitPlayerPanel") && Shown(b, "OXQuizWaitPlayerPanel"));
+  {
+    // B sees A's avatar as A is: in A's chosen costume, with A's name.
+    std::string nick, dress;
+    {
+      platform::App::Scope s(a);
+      const UserData& me = User::Instance()->userData;
+      nick = me.name;
+      dress = platform::data::JsonWrite(me.slotsData.at(me.selectSlot));
+    }
+    platform::App::Scope s(b);
+    const world::Character* seen = CharacterManager::Instance()->GetCharacter(Uid(a));
+    ASSERT_NE(seen, nullptr);
+    EXPECT_FALSE(nick.empty());
+    EXPECT_EQ(seen->worldCharInfo().userNick, nick);
+    EXPECT_EQ(platform::data::JsonWrite(seen->worldCharInfo().charData), dress);
+  }
 
   ASSERT_TRUE(RunUntilState({&a, &b}, S::START, Budget(31))) << Dump(a);
   EXPECT_FALSE(Shown(b, "OXQuizWaitPlayerPanel"));
@@ -52,7 +72,15 @@ TEST_F(OXQuizFlow, TheMasterStepsTheQuizAndEveryClientMirrorsItUntilTheLastRight
   ASSERT_TRUE(RunUntilState({&a}, S::CHECK_RESULT, Budget(6))) << Dump(a);
   EXPECT_EQ(Participants(a), std::vector<std::string>{Uid(a)});
   EXPECT_TRUE(Shown(a, "OXQuizFinalResultPanel"));
-  EXPECT_EQ(Text(a, "txtNic"), Own(a)->worldCharInfo().userNick);
+  {
+    platform::App::Scope s(a);
+    const UserDisplayProfile* portrait = DisplayCharacterManager::Instance()->GetUserDisplayProfile(Uid(a));
+    ASSERT_TRUE(portrait && portrait->wholeBodySprite) << "the winner's portrait is rendered";
+    EXPECT_FALSE(Text(a, "txtNic").empty());
+    EXPECT_EQ(Text(a, "txtNic"), Own(a)->worldCharInfo().charData.name) << "the portrait's name";
+    EXPECT_EQ(a.Find("imgNick")->GetComponent<platform::ui::Image>()->sprite(), portrait->wholeBodySprite)
+        << "the winner screen shows it";
+  }
   // Three seconds later the winner finishes the quiz and leaves too.
   ASSERT_TRUE(h.RunUntil([&] { return InScene(a, "Lobby"); }, Budget(6))) << Dump(a);
 }

@@ -1,3 +1,4 @@
+#include "platform/data/Json.h"
 #include "tests/world/activities/quiz/QuizWorld.h"
 #include "world/activities/quiz/CandidatePanel.h"
 #include "world/activities/quiz/CharVoteShowProgressMgr.h"
@@ -128,6 +129,33 @@ TEST_F(CharacterVoteTest, NobodyVotesEndsAtOnceAndTheOldEndWaitLeavesANewVoteRun
   StepUntil(start + 37);
   EXPECT_TRUE(Vote(b, a)->isProcessingCharVote) << "the first vote's end wait is over without ending this one";
   EXPECT_TRUE(BoardOpen(*b.app, a.uid(), kBoard));
+}
+
+// C's ballot for B arrives before any vote runs, and B's for a player who is no candidate during
+// it: neither counts nor marks its voter, so both still get the ballot screen and A wins alone.
+TEST_F(CharacterVoteTest, OnlyBallotsOfARunningVoteForItsCandidatesCount) {
+  Client a = Join(), b = Join(), c = Join();
+  const auto ballot = [](const Client& voter, const std::string& candidate) {
+    return platform::data::JsonWrite(CandidateVoteData{voter.uid(), candidate});
+  };
+  SendAs(c, a.uid(), CharacterVoteFunction::kComponent, "RPCUpdateCandicateResult", ballot(c, b.uid()));
+  h.Step(10);
+  StartVote(a, "Best hat");
+  const double start = Vote(a, a)->curCharVoteFunctionData.startTime;
+  SendAs(b, a.uid(), CharacterVoteFunction::kComponent, "RPCUpdateCandicateResult", ballot(b, "nobody"));
+  h.Step(10);
+  for (Client* viewer : {&a, &b, &c}) EXPECT_TRUE(Vote(*viewer, a)->candidateVoteList.empty());
+  Ballot(a, a, a);
+  Ballot(b, a, a);
+  Ballot(c, a, c);
+  StepUntil(start + 30.5);
+  for (Client* viewer : {&a, &b, &c}) {
+    EXPECT_TRUE(Congratulated(*viewer->app, a.uid()));
+    EXPECT_FALSE(Congratulated(*viewer->app, b.uid()));
+    EXPECT_FALSE(Congratulated(*viewer->app, c.uid()));
+    ASSERT_EQ(Vote(*viewer, a)->topCandidateVoteResultList.size(), 1u);
+    EXPECT_EQ(Vote(*viewer, a)->topCandidateVoteResultList[0].count, 2);
+  }
 }
 
 // Every row shows the player's face from the portrait cache. A picture still rendering fills its

@@ -2,6 +2,9 @@
 
 #include "app/base/LanguageManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Label.h"
+#include "tests/common/Finger.h"
 #include "tests/world/activities/ActivityFixture.h"
 #include "world/activities/core/ActivityFx.h"
 #include "world/activities/core/CurrencyFlight.h"
@@ -63,8 +66,15 @@ TEST_F(GooseTutorialTest, TheGooseHonksLaysAndItsEggPaysFiftyCoinsOnce) {
   EXPECT_LT(ActivityFx::Dist2({at.x, at.y}, {4, 4}), 1.9f * 1.9f) << "laid where the goose stopped";
   EXPECT_FALSE(b.app->Find("TutorialManager")) << "nobody else sees the scripted goose";
   Place(a, {4.5f, 3.7f});
-  h.StepSeconds(0.2);
-  As(a, [&] { Egg(a).gameObject()->GetComponent<world::EggForTutorialInteract>()->OnClickedInteraction(); });
+  platform::ui::EventSystem::Of(*a.app);
+  testkit::Finger finger(h, *a.app);
+  platform::GameObject* button = finger.WaitFor("btnEggForTutorial", 30);
+  ASSERT_TRUE(button);
+  std::string caption;
+  As(a, [&] { caption = LanguageManager::TranslateLanguage(world::EggForTutorialInteract::kLabelKey); });
+  EXPECT_FALSE(caption.empty());
+  EXPECT_EQ(button->GetComponentInChildren<platform::ui::Label>(true)->text(), caption) << "the button says what it does";
+  ASSERT_TRUE(finger.Tap(button));
   EXPECT_EQ(Coins(a), 50);
   EXPECT_EQ(flights, (std::vector<int>{5 * 100 + 10}));
   EXPECT_FALSE(Egg(a).shown());
