@@ -15,6 +15,19 @@ namespace {
 
 using namespace rawconnections;
 
+// The address sanitizer keeps freed memory in quarantine, so the process holds more than it uses.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST(ListenerMemory, StalledListenersTogetherStayWithinTheServersBudget) {
   testkit::TempDir dir;
   ServerProcess server(dir / "server");
@@ -46,7 +59,7 @@ TEST(ListenerMemory, StalledListenersTogetherStayWithinTheServersBudget) {
   EXPECT_LE(left, 4);
   const double peak = server.PeakMemoryMb();
   std::printf("server peak memory with 128 stalled listeners and 20 writes of 1 MB: %.0f MB (%d still open)\n", peak, left);
-  EXPECT_LT(peak, 300);
+  if (!kAddressSanitizer) EXPECT_LT(peak, 300);
   EXPECT_EQ(server.Stop(), 0);
 }
 
