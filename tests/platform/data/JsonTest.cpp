@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -324,13 +324,18 @@ TEST(Json, BigObjectsParseInLinearTimeAndDuplicateKeysKeepTheLastValue) {
     return text + ",\"k7\":\"again\"}";
   };
   platform::data::Result<platform::data::OrderedJson> parsed = platform::data::Error{""};
-  // The best of three runs, so that a busy machine's pauses do not count.
+  // The best of three runs of this thread's CPU time, so that a busy machine's pauses do not count.
+  auto cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
   auto seconds = [&](const std::string& text) {
     double best = 1e9;
     for (int run = 0; run < 3; ++run) {
-      const auto t0 = std::chrono::steady_clock::now();
+      const double t0 = cpu();
       parsed = platform::data::JsonParse(text);
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      best = std::min(best, cpu() - t0);
     }
     return best;
   };
