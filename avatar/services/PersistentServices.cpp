@@ -1,9 +1,9 @@
 #include "avatar/services/PersistentServices.h"
 
-#include "app/ads/AdManagerCanvas.h"
 #include <optional>
 #include <string_view>
 
+#include "app/ads/AdManagerCanvas.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/CrashReportManager.h"
 #include "app/display/FrameRateSetter.h"
@@ -17,9 +17,9 @@
 #include "avatar/catalog/ItemPartDataContainer.h"
 #include "avatar/items/AvatarPopupsBuilder.h"
 #include "online/backend/BackendTree.h"
+#include "online/rooms/RoomNetworkManager.h"
 #include "records/online/OnlineEvents.h"
 #include "records/online/OnlineSounds.h"
-#include "online/rooms/RoomNetworkManager.h"
 #include "platform/core/GameObject.h"
 
 namespace brisora {
