@@ -23,6 +23,8 @@ class AudioClip {
 
   // A WAV file's sound, converted to this clip format.
   static data::Result<std::shared_ptr<AudioClip>> FromWav(std::string name, const data::Bytes& wav);
+  // A WAV or Ogg Vorbis file's sound (told apart by its first bytes), converted to this format.
+  static data::Result<std::shared_ptr<AudioClip>> FromFile(std::string name, const data::Bytes& file);
   // Frames and channels from the start of a WAV file that is already in this clip format (16-bit
   // PCM at kRate, "fmt " then "data"); false for anything else, which then needs FromWav.
   static bool ReadWavHeader(data::ByteSpan head, int64_t& frames, int& channels);

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerBackend.h"
+#include "platform/audio/OggVorbis.h"
 #include "platform/audio/SilentBackend.h"
 #include "platform/audio/ToneSynth.h"
 #include "platform/core/App.h"
@@ -69,13 +70,14 @@ std::shared_ptr<const AudioClip> AudioSystem::Clip(std::string_view name) {
 std::shared_ptr<const AudioClip> AudioSystem::Make(const SoundEntry& e) {
   if (!e.file.empty()) {
     App::Scope scope(app_);
-    if (auto lazy = Deferred(e)) return lazy;
-    if (auto bytes = data::Resources::Instance().LoadBytes("Sound/" + e.file)) {
-      auto clip = AudioClip::FromWav(e.name, *bytes);
+    const std::string file = ClipFile(e.file);
+    if (auto lazy = Deferred(e.name, file)) return lazy;
+    if (auto bytes = data::Resources::Instance().LoadBytes(file)) {
+      auto clip = AudioClip::FromFile(e.name, *bytes);
       if (clip) return clip.value();
       Log::Warning("sound " + e.name + ": " + clip.error() + "; a tone instead");
     } else {
-      Log::Warning("sound " + e.name + ": no file Sound/" + e.file + "; a tone instead");
+      Log::Warning("sound " + e.name + ": no file " + file + "; a tone instead");
     }
   }
   const float seconds = e.length > 0 ? e.length : e.loop ? kLoopSeconds : kEffectSeconds;
@@ -85,23 +87,35 @@ std::shared_ptr<const AudioClip> AudioSystem::Make(const SoundEntry& e) {
   });
 }
 
+// The listed file under Sound/; a listed Ogg file that was not made stands in as the WAV file of
+// the same name, when there is one.
+std::string AudioSystem::ClipFile(const std::string& listed) {
+  std::string file = "Sound/" + listed;
+  if (!file.ends_with(".ogg") || data::Resources::Instance().Resolve(file)) return file;
+  std::string wav = file.substr(0, file.size() - 4) + ".wav";
+  return data::Resources::Instance().Resolve(wav) ? wav : file;
+}
+
 // A clip file already in the clip format is only measured now and read on first play.
-std::shared_ptr<const AudioClip> AudioSystem::Deferred(const SoundEntry& e) {
-  const auto path = data::Resources::Instance().Resolve("Sound/" + e.file);
+std::shared_ptr<const AudioClip> AudioSystem::Deferred(const std::string& name, const std::string& file) {
+  const auto path = data::Resources::Instance().Resolve(file);
   if (!path) return nullptr;
   std::ifstream in(*path, std::ios::binary);
   std::array<uint8_t, 44> head{};
   if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return nullptr;
   int64_t frames = 0;
-  int channels = 0;
-  if (!AudioClip::ReadWavHeader(head, frames, channels)) return nullptr;
-  return std::make_shared<const AudioClip>(e.name, channels, frames, [name = e.name, file = *path] {
+  int channels = 0, rate = 0;
+  const bool measured = AudioClip::ReadWavHeader(head, frames, channels) ||
+                        (OggVorbis::Is(head) && OggVorbis::Measure(*path, frames, channels, rate) &&
+                         rate == AudioClip::kRate && channels <= 2);
+  if (!measured) return nullptr;
+  return std::make_shared<const AudioClip>(name, channels, frames, [name, file = *path] {
     auto bytes = data::AtomicFile::ReadBytes(file);
     if (!bytes.ok()) {
       Log::Warning("sound " + name + ": " + bytes.error() + "; silence instead");
       return std::vector<int16_t>{};
     }
-    auto clip = AudioClip::FromWav(name, *bytes);
+    auto clip = AudioClip::FromFile(name, *bytes);
     if (clip.ok()) return (*clip)->samples();
     Log::Warning("sound " + name + ": " + clip.error() + "; silence instead");
     return std::vector<int16_t>{};

@@ -44,7 +44,8 @@ class AudioSystem : public platform::Service {
   void Update(int64_t unscaledDeltaUs);
 
  private:
-  std::shared_ptr<const AudioClip> Deferred(const SoundEntry& e);
+  static std::string ClipFile(const std::string& listed);
+  std::shared_ptr<const AudioClip> Deferred(const std::string& name, const std::string& file);
   std::shared_ptr<const AudioClip> Make(const SoundEntry& e);
 
   App& app_;

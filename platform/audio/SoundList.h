@@ -1,8 +1,9 @@
 #pragma once
 // The sound list resource ("Sound/SoundList"): the clips that exist, by name, with their playing
 // settings. {"data": [{"name": "Click", "volume": 0.5}, {"name": "LobbyBGM", "loop": true,
-// "file": "LobbyBGM.wav"}]}. `file` (under Sound/) is optional: without one the clip is a tone
-// generated from the name, 0.3 s long, or 4 s for a loop, unless `length` (seconds) says otherwise.
+// "file": "LobbyBGM.ogg"}]}. `file` (under Sound/, WAV or Ogg Vorbis) is optional: without one
+// the clip is a tone generated from the name, 0.3 s long, or 4 s for a loop, unless `length`
+// (seconds) says otherwise.
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Harness.h"
 
@@ -16,8 +18,8 @@ struct AudioSourceTest : ::testing::Test {
   App::Scope scope{app};
   GameObject* go = GameObject::Create("speaker");
   AudioSource* src = go->AddComponent<AudioSource>();
-  // 0.3 s
-  std::shared_ptr<const AudioClip> click = AudioSystem::Instance().Clip("Click");
+  std::shared_ptr<const AudioClip> click = std::make_shared<const AudioClip>(
+      "click", 1, AudioClip::kRate * 3 / 10, [] { return std::vector<int16_t>(AudioClip::kRate * 3 / 10); });
   void SetUp() override {
     ASSERT_TRUE(click);
     src->set_clip(click);

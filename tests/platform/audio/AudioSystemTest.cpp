@@ -40,8 +40,11 @@ TEST(AudioSystemTest, ClipsComeFromTheSoundList) {
   const auto res = h.NewTempDir();
   Write(res / "Sound/SoundList.json", R"({"data": [
       {"name": "Beep"}, {"name": "Theme", "loop": true}, {"name": "Long", "length": 1.5},
-      {"name": "Recorded", "file": "rec.wav"}, {"name": "Lost", "file": "none.wav"}]})");
+      {"name": "Recorded", "file": "rec.wav"}, {"name": "Lost", "file": "none.wav"},
+      {"name": "Unrendered", "file": "song.ogg"}, {"name": "Damaged", "file": "bad.ogg"}]})");
   Write(res / "Sound/rec.wav", Wav(22050, 5513));
+  Write(res / "Sound/song.wav", Wav(44100, 22050));  // stands in for the Ogg file that was not made
+  Write(res / "Sound/bad.ogg", "OggS and then nothing a decoder can read");
   AppConfig config;
   config.resourceDir = res;
   App& app = h.AddApp(config);
@@ -51,7 +54,8 @@ TEST(AudioSystemTest, ClipsComeFromTheSoundList) {
     const char* name;
     float length;
   };
-  const Case cases[] = {{"Beep", 0.3f}, {"Theme", 4.0f}, {"Long", 1.5f}, {"Recorded", 0.25f}, {"Lost", 0.3f}};
+  const Case cases[] = {{"Beep", 0.3f}, {"Theme", 4.0f}, {"Long", 1.5f}, {"Recorded", 0.25f}, {"Lost", 0.3f},
+                        {"Unrendered", 0.5f}, {"Damaged", 0.3f}};
   for (const auto& c : cases) {
     auto clip = audio.Clip(c.name);
     ASSERT_TRUE(clip) << c.name;
@@ -59,7 +63,7 @@ TEST(AudioSystemTest, ClipsComeFromTheSoundList) {
     EXPECT_EQ(audio.Clip(c.name), clip);  // made once
   }
   EXPECT_FALSE(audio.Clip("Unlisted"));
-  EXPECT_EQ(audio.soundList().entries().size(), 5u);
+  EXPECT_EQ(audio.soundList().entries().size(), 7u);
 
   // Generated tones sound, at a pitch taken from the name; loops start and end silent.
   const auto& beep = audio.Clip("Beep")->samples();
