@@ -196,6 +196,58 @@ RECIPES = {
                                mode='hp')],
 }
 
+# The tower game's effects (its own table of ids, each a clip of its own).
+G4, FS4, F4, E4 = 392.0, 369.99, 349.23, 329.63
+TOWER = {
+    'Tower_BlockPop': lambda: [V('sine', 200, to=620, sweep=0.05, decay=0.09, gain=0.9),
+                               V('noise', 900, decay=0.04, gain=0.5, cut=700, mode='lp')],
+    'Tower_ButtonClick': lambda: [V('tri', 880, to=760, decay=0.04, gain=0.8),
+                                  V('noise', 5000, decay=0.015, gain=0.4, cut=3000, mode='bp', res=0.4)],
+    'Tower_Clear': lambda: arpeggio([D5, E5, FS4 * 2, A5, D5 * 2, E5 * 2], 0.07, 'square', decay=0.25, gain=0.4,
+                                    duty=0.3, cut=4000)
+    + [V('tri', f, at=0.45, hold=0.3, decay=0.4, gain=0.35) for f in (D5, FS4 * 2, A5)],
+    'Tower_GoodPop': lambda: [V('square', f, to=f * 2, sweep=0.035, at=k * 0.06, duty=0.3, decay=0.06, gain=0.5,
+                                cut=3000) for k, f in enumerate((500, 630, 800))],
+    'Tower_ScoreUp': lambda: arpeggio([C6, E6, G6], 0.04, 'tri', decay=0.1, gain=0.6),
+    'Tower_Purchase': lambda: [V('noise', 9000, decay=0.03, gain=0.6, cut=2500, mode='hp'),
+                               V('sine', 2000, at=0.05, decay=0.35, gain=0.5),
+                               V('sine', 2500, at=0.14, decay=0.35, gain=0.45),
+                               V('sine', 120, at=0.05, decay=0.06, gain=0.5)],
+    'Tower_GetCoin': lambda: [V('tri', E6, steps=((0.06, 4 / 3),), hold=0.05, decay=0.25, gain=0.7)],
+    'Tower_Reward': lambda: [V('sine', 600, to=2400, sweep=0.25, decay=0.3, gain=0.3, vib=0.01, vib_hz=15)]
+    + arpeggio([G5, B5, D5 * 2, G5 * 2], 0.06, 'tri', at=0.2, decay=0.35, gain=0.45),
+    'Tower_GameStartButtonClick': lambda: [V('square', 400, to=820, sweep=0.08, duty=0.4, decay=0.15, gain=0.45,
+                                             cut=3500), V('sine', 140, to=55, decay=0.12, gain=0.9)],
+    'Tower_StartButtonDisappear': lambda: [V('noise', 9000, attack=0.03, decay=0.3, gain=0.8, cut=4500,
+                                             cut_to=400, mode='bp', res=0.3)],
+    'Tower_ItemMove': lambda: [V('tri', 400, to=540, decay=0.08, gain=0.7),
+                               V('noise', 2000, decay=0.08, gain=0.3, cut=900, mode='bp', res=0.5)],
+    'Tower_ItemRemove': lambda: [V('sine', 820, to=280, sweep=0.12, decay=0.15, gain=0.9)],
+    'Tower_ItemRotate': lambda: [V('noise', 6000, at=k * 0.05, decay=0.015, gain=0.7, cut=2200, mode='bp', res=0.3)
+                                 for k in range(4)],
+    'Tower_ItemSet': lambda: [V('sine', 190, to=85, decay=0.12, gain=0.9),
+                              V('noise', 3000, decay=0.02, gain=0.5, cut=1800, mode='bp', res=0.4)],
+    # the loss: falling tones that sag in pitch
+    'Tower_Failed': lambda: [V('square', f, to=f * 0.94, at=k * 0.22, duty=0.4, hold=0.12, decay=0.25 if k < 3 else 0.6,
+                               gain=0.45, vib=0.02 if k == 3 else 0.0, vib_hz=6, cut=2000)
+                             for k, f in enumerate((G4, FS4, F4, E4))]
+    + [V('tri', E4 / 2, at=0.66, hold=0.2, decay=0.5, gain=0.4)],
+    'Tower_Perfect': lambda: arpeggio([C5, C5, C5, G5], 0.11, 'saw', decay=0.1, gain=0.35, cut=2500)
+    + [V('saw', f, at=0.44, hold=0.35, decay=0.45, gain=0.25, vib=0.008, cut=3000) for f in (C5, E5, G5, C6)],
+    'Tower_Firework': lambda: [V('noise', 16000, at=0.05 + 0.09 * k + 0.03 * (k % 3), decay=0.05, gain=0.5,
+                                 cut=5000, mode='hp') for k in range(10)]
+    + [V('noise', 500, decay=0.5, gain=0.8, cut=2000, cut_to=200)],
+    'Tower_GachaReady': lambda: [V('noise', 3000, attack=0.3, hold=0.4, decay=0.25, gain=0.5, trem=0.8, trem_hz=18,
+                                   cut=1500, mode='bp', res=0.5),
+                                 V('tri', 300, to=900, sweep=0.8, attack=0.3, hold=0.4, decay=0.2, gain=0.4)],
+    'Tower_LoginIntro': lambda: arpeggio([G5, C6, E6, G6, C7], 0.09, 'sine', decay=0.5, gain=0.45, vib=0.005,
+                                         vib_hz=8)
+    + [V('tri', C5, at=0.45, hold=0.3, decay=0.5, gain=0.35)],
+    'Tower_Capture': lambda: [V('noise', 16000, decay=0.04, gain=0.9, cut=1500, mode='hp'),
+                              V('sine', 1500, to=4500, sweep=0.3, at=0.04, attack=0.05, decay=0.3, gain=0.25)],
+}
+RECIPES.update(TOWER)
+
 
 def effect(name, length, rng):
     voices = RECIPES[name]()

@@ -2,7 +2,10 @@
 that are within 20 dB of the loudest one (quiet tails and pauses do not count), in dB of full
 scale, over all channels; the clip tests measure it the same way on the 16-bit samples."""
 import array
-import audioop
+try:
+    import audioop
+except ImportError:  # Python 3.13 on
+    import pcmops as audioop
 import math
 
 RATE = 44100

@@ -3,7 +3,10 @@
 a loop's seam, the envelope (level per tenth of the clip) and the spectral centroid.
 Usage: measure.py CLIP.wav|CLIP.ogg ... (Ogg files are decoded with oggdec)."""
 import array
-import audioop
+try:
+    import audioop
+except ImportError:  # Python 3.13 on
+    import pcmops as audioop
 import cmath
 import math
 import os

@@ -11,6 +11,7 @@ import tempfile
 import wave
 
 import compose
+from level import audioop
 from level import normalise_pcm
 
 RATE = 44100
@@ -35,6 +36,9 @@ class Renderer:
         rendered = not os.path.exists(cached)
         if rendered:
             self._render(name, midi, target_db, cached)
+            for old in os.listdir(self.cache):  # earlier versions of this track
+                if old.startswith(name + '-') and old != os.path.basename(cached):
+                    os.remove(os.path.join(self.cache, old))
         tmp = out_path + '.tmp'
         shutil.copyfile(cached, tmp)
         os.replace(tmp, out_path)
@@ -65,7 +69,6 @@ class Renderer:
 
 def fold(pcm, channels, frames, tail):
     """The first `frames` of the render with what sounds after them added onto the start."""
-    import audioop
     step = 2 * channels
     want = (frames + tail) * step
     pcm = pcm[:want] + b'\0' * max(0, want - len(pcm))
