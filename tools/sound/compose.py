@@ -11,28 +11,34 @@ DRUMS = 9
 KICK, RIM, SNARE, CLAP, HAT, OPEN_HAT, SHAKER, TAMBOURINE = 36, 37, 38, 39, 42, 46, 70, 54
 
 # Each song: tempo, key (MIDI note of the tonic), scale, the chord degrees (0 = tonic) of its
-# sections' bars, the order of sections, General MIDI programs and the accompaniment and drum style.
+# sections' bars, the order of sections, General MIDI programs, the accompaniment and drum style,
+# and each voice's channel volume (balanced so the melody leads: the instruments differ in level).
 SONGS = {
     'LobbyBGM': dict(
         bpm=112, key=65, scale=MAJOR,
         sections={'A': [0, 5, 3, 4, 0, 5, 1, 4], 'B': [3, 4, 2, 5, 3, 4, 0, 4]},
-        form='AABA', lead=11, lead2=73, chords=4, bass=33, comp='stabs', drums='pop', swing=0.0),
+        form='AABA', lead=11, lead2=73, chords=4, bass=33, comp='stabs', drums='pop', swing=0.0,
+        mix=dict(chords=47, bass=65, lead=127, lead2=60, drums=62)),
     'InGameBGM': dict(
         bpm=100, key=67, scale=MAJOR,
         sections={'A': [0, 3, 0, 4, 0, 3, 1, 4], 'B': [5, 3, 0, 4, 5, 1, 3, 4], 'C': [3, 4, 0, 5, 3, 4, 3, 4]},
-        form='ABAC', lead=12, lead2=71, chords=24, bass=32, comp='arpeggio', drums='walk', swing=0.12),
+        form='ABAC', lead=12, lead2=71, chords=24, bass=32, comp='arpeggio', drums='walk', swing=0.12,
+        mix=dict(chords=118, bass=111, lead=119, lead2=92, drums=100)),
     'PlumBGM': dict(
         bpm=128, key=60, scale=MAJOR,
         sections={'A': [0, 4, 5, 3, 0, 4, 3, 4], 'B': [5, 3, 0, 4, 5, 3, 1, 4], 'C': [3, 3, 0, 0, 1, 1, 4, 4]},
-        form='AABAC', lead=72, lead2=10, chords=45, bass=33, comp='offbeat', drums='dance', swing=0.0),
+        form='AABAC', lead=72, lead2=10, chords=45, bass=33, comp='offbeat', drums='dance', swing=0.0,
+        mix=dict(chords=96, bass=101, lead=111, lead2=127, drums=87)),
     'Tower_LobbyBGM': dict(
         bpm=90, key=62, scale=MAJOR,
         sections={'A': [0, 4, 5, 3, 0, 4, 3, 4], 'B': [1, 4, 0, 5, 1, 4, 3, 4], 'C': [5, 2, 3, 0, 5, 2, 1, 4]},
-        form='ABC', lead=8, lead2=46, chords=48, bass=32, comp='pad', drums='soft', swing=0.0),
+        form='ABC', lead=8, lead2=46, chords=48, bass=32, comp='pad', drums='soft', swing=0.0,
+        mix=dict(chords=69, bass=74, lead=90, lead2=80, drums=110)),
     'Tower_InGameBGM': dict(
         bpm=120, key=57, scale=MINOR,
         sections={'A': [0, 5, 2, 6, 0, 5, 3, 4], 'B': [3, 4, 0, 5, 3, 6, 4, 4]},
-        form='AABA', lead=13, lead2=56, chords=7, bass=34, comp='stabs', drums='pop', swing=0.0),
+        form='AABA', lead=13, lead2=56, chords=7, bass=34, comp='stabs', drums='pop', swing=0.0,
+        mix=dict(chords=65, bass=68, lead=127, lead2=83, drums=59)),
 }
 
 
@@ -170,8 +176,11 @@ def add_melody(song, lead, lead2, prog, rng):
             for b, l, s in phrase:
                 voice.note(t0 + b, l * 0.92, scale_note(song, s), 84 + (8 if b in (0, 4) else 0))
         bar += len(sec)
-    # The last bar rests on the dominant's top note, leading back to the first bar.
-    return bar
+    for v in (lead, lead2):  # a note ends where the voice's next one starts
+        v.notes.sort()
+        for i in range(len(v.notes) - 1):
+            beat, beats, key, vel = v.notes[i]
+            v.notes[i] = (beat, min(beats, v.notes[i + 1][0] - beat - 0.02), key, vel)
 
 
 def midi_for(name):
@@ -179,11 +188,12 @@ def midi_for(name):
     rng = random.Random(name)
     prog = progression(song)
     total = bars(song)
-    chords = Voice(0, song['chords'], volume=78, pan=44)
-    bass = Voice(1, song['bass'], volume=100, pan=64)
-    lead = Voice(2, song['lead'], volume=104, pan=76)
-    lead2 = Voice(3, song['lead2'], volume=92, pan=56)
-    drums = Voice(DRUMS, 0, volume=84, pan=64)
+    mix = song['mix']
+    chords = Voice(0, song['chords'], volume=mix['chords'], pan=44)
+    bass = Voice(1, song['bass'], volume=mix['bass'], pan=64)
+    lead = Voice(2, song['lead'], volume=mix['lead'], pan=76)
+    lead2 = Voice(3, song['lead2'], volume=mix['lead2'], pan=56)
+    drums = Voice(DRUMS, 0, volume=mix['drums'], pan=64)
     add_chords(song, chords, prog)
     add_bass(song, bass, prog)
     add_drums(song, drums, total)
