@@ -25,7 +25,7 @@ class V:
         out = [0.0] * n
         start = int(self.at * RATE)
         length = self.attack + self.hold + self.decay
-        count = min(n - start, int(length * 1.0 * RATE) + int(0.25 * self.decay * RATE))
+        count = min(n - start, int(length * RATE) + int(0.25 * self.decay * RATE))
         sweep = self.sweep or length
         phase, held, low, band = 0.0, 0.0, 0.0, 0.0
         for i in range(max(0, count)):
@@ -159,7 +159,7 @@ RECIPES = {
     # currency: coins ring square, crystals glassy and high, hearts warm and round
     'GetCoin': lambda: [V('square', B5, steps=((0.075, 4 / 3),), duty=0.5, hold=0.06, decay=0.3, gain=0.55,
                           cut=6000)],
-    'CountCoin': lambda: [V('square', E6 * 1.5 / 1.5, duty=0.35, decay=0.07, gain=0.5, cut=6000),
+    'CountCoin': lambda: [V('square', E6, duty=0.35, decay=0.07, gain=0.5, cut=6000),
                           V('square', E6 * 1.335, at=0.03, duty=0.35, decay=0.08, gain=0.35, cut=6000)],
     'GetCrystal': lambda: [*[V('sine', f, at=k * 0.05, decay=0.35, gain=0.45, vib=0.006, vib_hz=13)
                              for k, f in enumerate((C7, C7 * 1.26, C7 * 1.5))],
