@@ -153,6 +153,12 @@ def make_phrase(song, rng, prog2):
     return out
 
 
+def snap(step, degree):
+    """The scale step nearest to `step` that is a tone of the chord on `degree` (lower on a tie)."""
+    tones = [t for t in range(step - 3, step + 4) if (t - degree) % 7 in (0, 2, 4)]
+    return min(tones, key=lambda t: (abs(t - step), t))
+
+
 def add_melody(song, lead, lead2, prog, rng):
     """Phrases of two bars: a section's first phrase is answered by a varied copy; a repeated
     section repeats its melody, handed to the second instrument the second time."""
@@ -174,6 +180,8 @@ def add_melody(song, lead, lead2, prog, rng):
         for i, phrase in enumerate(made[key]):
             t0 = (bar + 2 * i) * 4
             for b, l, s in phrase:
+                if b % 2 == 0:  # strong beats sound a tone of the bar's chord
+                    s = snap(s, sec[min(len(sec) - 1, 2 * i + int(b // 4))])
                 voice.note(t0 + b, l * 0.92, scale_note(song, s), 84 + (8 if b in (0, 4) else 0))
         bar += len(sec)
     for v in (lead, lead2):  # a note ends where the voice's next one starts
