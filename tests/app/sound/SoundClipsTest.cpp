@@ -58,15 +58,50 @@ std::pair<int, int> SeamAndTypicalStep(const std::vector<int16_t>& s, int channe
   return {seam, steps[steps.size() * 99 / 100]};
 }
 
+// What tells two effects apart by ear, roughly: length, brightness (zero crossings per second)
+// and the shape of the level over time (20 ms steps).
+struct Character {
+  double seconds = 0, crossings = 0;
+  std::vector<double> envelope;
+};
+
+Character CharacterOf(const AudioClip& clip) {
+  const auto& s = clip.samples();
+  const size_t step = static_cast<size_t>(clip.channels()), window = AudioClip::kRate / 50 * step;
+  Character c;
+  c.seconds = clip.length();
+  for (size_t i = step; i < s.size(); i += step) c.crossings += (s[i] < 0) != (s[i - step] < 0);
+  c.crossings /= c.seconds;
+  for (size_t at = 0; at + window <= s.size(); at += window) {
+    double sum = 0;
+    for (size_t i = at; i < at + window; i += step) sum += double(s[i]) * s[i];
+    c.envelope.push_back(std::sqrt(sum));
+  }
+  return c;
+}
+
+// True when the two differ by less than 2% in length and brightness and their levels rise and
+// fall together (a near copy).
+bool SoundAlike(const Character& a, const Character& b) {
+  auto near = [](double x, double y) { return std::abs(x - y) < 0.02 * std::max(x, y); };
+  double ab = 0, aa = 0, bb = 0;
+  for (size_t i = 0; i < std::max(a.envelope.size(), b.envelope.size()); ++i) {
+    const double x = i < a.envelope.size() ? a.envelope[i] : 0, y = i < b.envelope.size() ? b.envelope[i] : 0;
+    ab += x * y, aa += x * x, bb += y * y;
+  }
+  return near(a.seconds, b.seconds) && near(a.crossings, b.crossings) && ab > 0.995 * std::sqrt(aa * bb);
+}
+
 struct Clip {
   const SoundEntry* entry;
   platform::data::Bytes bytes;
   std::shared_ptr<AudioClip> sound;
+  Character character;
 };
 
 }  // namespace
 
-// Every sound id has a clip of its own that decodes; music is rendered, at least a minute long
+// Every sound id has a clip of its own (not a near copy of another) that decodes; music is rendered, at least a minute long
 // and joins its end to its start without a jump; every clip is at its class's loudness and stays
 // below full scale.
 TEST(SoundClipsTest, EverySoundHasItsOwnClipAtItsClassLevel) {
@@ -97,7 +132,7 @@ TEST(SoundClipsTest, EverySoundHasItsOwnClipAtItsClassLevel) {
     ASSERT_GT((*sound)->frames(), 1);
     EXPECT_EQ(platform::audio::AudioSystem::Of(app).Clip(e.name)->frames(), (*sound)->frames())
         << "measured at start as long as it decodes";
-    clips[e.name] = {&e, std::move(*bytes), *sound};
+    clips[e.name] = {&e, std::move(*bytes), *sound, CharacterOf(**sound)};
   }
   for (int i = 0; i < kSoundNameCount; ++i)
     EXPECT_TRUE(clips.count(SoundNameText(static_cast<SoundName>(i)))) << SoundNameText(static_cast<SoundName>(i));
@@ -106,6 +141,8 @@ TEST(SoundClipsTest, EverySoundHasItsOwnClipAtItsClassLevel) {
     for (auto b = std::next(a); b != clips.end(); ++b)
       if (!kShared.count({a->first, b->first}) && !kShared.count({b->first, a->first})) {
         EXPECT_TRUE(a->second.bytes != b->second.bytes) << a->first << " and " << b->first << " are one clip";
+        EXPECT_FALSE(SoundAlike(a->second.character, b->second.character))
+            << a->first << " and " << b->first << " sound alike";
       }
 
   int music = 0;
