@@ -250,5 +250,7 @@ RECIPES.update(TOWER)
 
 
 def effect(name, length, rng):
+    if name not in RECIPES:
+        raise SystemExit(f'tools/sound/effects.py: no recipe for the sound {name}')
     voices = RECIPES[name]()
     return mix(voices, length, rng)
