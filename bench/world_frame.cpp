@@ -72,6 +72,7 @@ class WorldRoom {
   void BootGame() {
     AppConfig cfg;
     cfg.language = "en_US";
+    cfg.keepTrace = false;  // as the game program runs
     App& app = h.AddApp(cfg);
     apps_.push_back(&app);
     {

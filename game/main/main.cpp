@@ -67,6 +67,7 @@ platform::AppConfig ConfigFrom(const platform::CommandLine& options) {
   config.dataDir = options.dataDir.empty() ? platform::AppConfig::DefaultDataDir() : options.dataDir;
   config.headless = options.headless;
   config.trace = options.trace;
+  config.keepTrace = false;  // nothing in the program reads its trace back
   config.language = options.language;
   if (options.seed) config.seed = *options.seed;
   return config;

@@ -21,6 +21,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
   if (config_.dataDir.empty()) config_.dataDir = AppConfig::DefaultDataDir();
   random_.Seed(config_.seed);
   trace_.set_print(config_.trace);
+  trace_.set_keep(config_.keepTrace);
   Scope scope(*this);
   routines_ = std::make_unique<RoutineScheduler>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);

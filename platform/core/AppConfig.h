@@ -12,6 +12,7 @@ struct AppConfig {
   std::filesystem::path resourceDir;      // the resources/ tree; empty = DefaultResourceDir()
   bool headless = true;
   bool trace = false;                     // print trace lines on stdout
+  bool keepTrace = true;                  // keep trace lines in memory, for tests to read
   uint64_t seed = 0x5EED;
   std::string language;                   // device language override ("" = from the environment)
 #ifdef BRISORA_DEVELOPER

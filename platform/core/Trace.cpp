@@ -7,15 +7,20 @@
 namespace platform {
 
 void Trace::Emit(std::string_view kind, std::string_view text) {
+  if (print_) {
+    std::fwrite(kind.data(), 1, kind.size(), stdout);
+    if (!text.empty()) {
+      std::fputc(' ', stdout);
+      std::fwrite(text.data(), 1, text.size(), stdout);
+    }
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+  }
+  if (!keep_) return;
   std::string line(kind);
   if (!text.empty()) {
     line += ' ';
     line += text;
-  }
-  if (print_) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
   }
   if (lines_.size() >= kMaxLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxLines / 2);
   lines_.push_back(std::move(line));

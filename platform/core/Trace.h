@@ -1,6 +1,7 @@
 #pragma once
 // One line per notable event ("scene Lobby", "popup WORNING ..."), a word for the kind first.
-// Printed on stdout with --trace and always kept in memory for tests.
+// Printed on stdout with --trace; kept in memory for tests (not by the game program, which reads
+// none back: a line then costs nothing unless printed).
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ class Trace {
   static constexpr size_t kMaxLines = 100000;
 
   void set_print(bool p) { print_ = p; }
+  void set_keep(bool k) { keep_ = k; }
   void Emit(std::string_view kind, std::string_view text = {});
   const std::vector<std::string>& lines() const { return lines_; }
   // True when some line starts with `prefix`.
@@ -26,6 +28,7 @@ class Trace {
 
  private:
   bool print_ = false;
+  bool keep_ = true;
   std::vector<std::string> lines_;
 };
 

@@ -67,17 +67,18 @@ BlitCache::~BlitCache() {
     if (e.variant.texture) held.push_back(&e);
   std::sort(held.begin(), held.end(), [](const Entry* a, const Entry* b) { return a->serial > b->serial; });
   for (const Entry* e : held) SDL_DestroyTexture(e->variant.texture);
-  for (auto& [size, list] : spare_)
-    for (auto t = list.rbegin(); t != list.rend(); ++t) SDL_DestroyTexture(*t);
+  for (auto s = spare_.rbegin(); s != spare_.rend(); ++s) SDL_DestroyTexture(s->texture);
 }
 
 SDL_Texture* BlitCache::Acquire(int width, int height) {
-  if (auto it = spare_.find(ClassKey(width, height)); it != spare_.end() && !it->second.empty()) {
-    SDL_Texture* t = it->second.back();
-    it->second.pop_back();
-    spareBytes_ -= static_cast<size_t>(width) * height * 4;
-    return t;
-  }
+  const uint64_t sizeClass = ClassKey(width, height);
+  for (size_t i = spare_.size(); i-- > 0;)
+    if (spare_[i].sizeClass == sizeClass) {
+      SDL_Texture* t = spare_[i].texture;
+      spare_.erase(spare_.begin() + static_cast<std::ptrdiff_t>(i));
+      spareBytes_ -= static_cast<size_t>(width) * height * 4;
+      return t;
+    }
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (t) ++made_;
   return t;
@@ -86,12 +87,12 @@ SDL_Texture* BlitCache::Acquire(int width, int height) {
 void BlitCache::Release(SDL_Texture* texture, int width, int height) {
   if (!texture) return;
   const size_t bytes = static_cast<size_t>(width) * height * 4;
-  if (spareBytes_ + bytes > kMaxSpareBytes) {
+  if (spareBytes_ + bytes > kMaxSpareBytes || spare_.size() >= kSpareSlots) {
     SDL_DestroyTexture(texture);
     ++freed_;
     return;
   }
-  spare_[ClassKey(width, height)].push_back(texture);
+  spare_.push_back({ClassKey(width, height), texture});
   spareBytes_ += bytes;
 }
 

@@ -34,8 +34,9 @@ class BlitCache {
   static constexpr uint64_t kKeepFrames = 120;
   static constexpr size_t kMaxBytes = 128u << 20;
   static constexpr size_t kMaxSpareBytes = 32u << 20;
+  static constexpr size_t kSpareSlots = 4096;  // spare textures held without growing the list
 
-  explicit BlitCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit BlitCache(SDL_Renderer* renderer) : renderer_(renderer) { spare_.reserve(kSpareSlots); }
   BlitCache(const BlitCache&) = delete;
   BlitCache& operator=(const BlitCache&) = delete;
   ~BlitCache();
@@ -157,7 +158,11 @@ class BlitCache {
   std::vector<Entry> slots_;
   std::vector<int> freeSlots_;
   int newest_ = -1, oldest_ = -1;
-  std::unordered_map<uint64_t, std::vector<SDL_Texture*>> spare_;  // by size class
+  struct Spare {
+    uint64_t sizeClass;
+    SDL_Texture* texture;
+  };
+  std::vector<Spare> spare_;  // oldest first; a few hundred at most, searched from the newest
   size_t spareBytes_ = 0;
   std::unordered_map<uint64_t, Source> sources_;  // by texture id
   uint64_t frame_ = 1;

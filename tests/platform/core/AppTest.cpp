@@ -227,3 +227,20 @@ TEST_F(AppTest, FrameHookThatRemovesItselfAndAddsHooksKeepsItsStateUntilItReturn
   EXPECT_EQ(log.size(), 1u);  // removed
   EXPECT_EQ(added, 80);
 }
+
+// The game program keeps no trace lines (nothing reads them back); printing does not need them.
+TEST_F(AppTest, TraceLinesAreKeptOnlyWhereAsked) {
+  app.trace().Emit("scene", "Lobby");
+  EXPECT_TRUE(app.trace().Has("scene Lobby"));
+  AppConfig config;
+  config.keepTrace = false;
+  App& game = h.AddApp(config);
+  game.trace().Emit("scene", "Lobby");
+  EXPECT_TRUE(game.trace().lines().empty());
+  game.trace().set_print(true);
+  testing::internal::CaptureStdout();
+  game.trace().Emit("scene", "World");
+  game.trace().Emit("quit");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "scene World\nquit\n");
+  EXPECT_TRUE(game.trace().lines().empty());
+}
