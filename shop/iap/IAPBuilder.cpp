@@ -4,6 +4,7 @@
 #include <string>
 
 #include "online/stores/ShopProductDataContainer.h"
+#include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "shop/iap/IAP.h"
 
@@ -35,8 +36,11 @@ std::vector<SOItem> IAPBuilder::ProductList() {
 }
 
 IAP* IAPBuilder::Build(platform::GameObject* persistentRoot) {
+  platform::App& app = platform::App::Current();
+  app.BeginBuild();
   auto* iap = platform::GameObject::Create("IAP", persistentRoot)->AddComponent<IAP>();
   iap->packageList = ProductList();
+  app.EndBuild();
   return iap;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/display/UIManager.h"
 #include "app/widgets/UiKit.h"
+#include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "shop/wealth/WealthContainerPanel.h"
@@ -60,6 +61,8 @@ void AddCounter(GameObject* parent, WealthType type, float x, bool always) {
 }  // namespace
 
 UIManager* WealthDisplayBuilder::BuildUIRoot(GameObject* persistentRoot) {
+  platform::App& app = platform::App::Current();
+  app.BeginBuild();  // the fields are set before the components wake
   GameObject* rootObject = GameObject::Create("UIManager", persistentRoot);
   GameObject* canvas = K::Canvas("WealthCanvas", rootObject, kIconCanvasOrder);
   GameObject* managerObject = K::Rect("WealthUIManager", canvas, K::Box::Fill());
@@ -70,16 +73,20 @@ UIManager* WealthDisplayBuilder::BuildUIRoot(GameObject* persistentRoot) {
   auto* ui = rootObject->AddComponent<UIManager>();
   ui->wealthUIMgr = manager;
   ui->getItemUI = persistentRoot->GetComponentInChildren<ItemReceivedPopup>(true);
+  app.EndBuild();
   return ui;
 }
 
 WealthContainerPanel* WealthDisplayBuilder::AddCounters(GameObject* canvas, bool always, bool withHeart) {
+  platform::App& app = platform::App::Current();
+  app.BeginBuild();
   GameObject* holder = K::Canvas("WealthContainerPanel", canvas, 50);
   auto* container = holder->AddComponent<WealthContainerPanel>();
   container->canvas = holder->GetComponent<platform::ui::Canvas>();
   AddCounter(holder, WealthType::COIN, -170, always);
   AddCounter(holder, WealthType::CRYSTAL, 170, always);
   if (withHeart) AddCounter(holder, WealthType::HEART, 0, always);
+  app.EndBuild();
   return container;
 }
 
