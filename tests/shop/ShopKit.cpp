@@ -19,8 +19,8 @@ namespace testkit {
 
 using platform::App;
 
-App& ShopKit::Player(int coins, int crystals, const std::vector<ExtraProduct>& extra, bool drawn,
-                     std::filesystem::path dataDir) {
+App& ShopKit::Player(int coins, int crystals, const std::vector<ExtraProduct>& extra, bool storeStarts,
+                     std::filesystem::path dataDir, bool drawn) {
   App& app = Boot(drawn, std::move(dataDir));
   SignIn(app);
   App::Scope s(app);
@@ -28,6 +28,7 @@ App& ShopKit::Player(int coins, int crystals, const std::vector<ExtraProduct>& e
     const brisora::ItemData* item = brisora::ItemDataContainer::GetItemData(code);
     return item ? std::optional<int>(item->rarity) : std::nullopt;
   });
+  if (!storeStarts) platform::store::SimStore::Of(app).SetInitializeOutcome(std::nullopt, 1 << 30);
   platform::GameObject* root = platform::GameObject::Find("DontDestroy");
   brisora::WealthDisplayBuilder::BuildUIRoot(root);
   brisora::IAP* iap = brisora::IAPBuilder::Build(root);
@@ -40,10 +41,10 @@ App& ShopKit::Player(int coins, int crystals, const std::vector<ExtraProduct>& e
     platform::store::SimStore::Of(app).SetCatalog(std::move(catalog));
   }
   brisora::User* user = brisora::User::Instance();
-  user->userData.coin = coins;
-  user->userData.crystal = crystals;
+  if (coins >= 0) user->userData.coin = coins;
+  if (crystals >= 0) user->userData.crystal = crystals;
   app.scenes().Register(kShopScene, [](platform::Scene&) { brisora::ShopSceneBuilder::Build([](std::string_view) {}); });
-  EXPECT_TRUE(Until(app, [iap] { return iap->IsInitialized(); }, 20));
+  if (storeStarts) EXPECT_TRUE(Until(app, [iap] { return iap->IsInitialized(); }, 20));
   return app;
 }
 

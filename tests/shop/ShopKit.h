@@ -26,9 +26,10 @@ class ShopKit : public GameKit {
     std::string price;
   };
 
-  // Boot, sign in, the shop's services started (the store ready), coins and crystals set.
-  platform::App& Player(int coins, int crystals, const std::vector<ExtraProduct>& extra = {}, bool drawn = false,
-                        std::filesystem::path dataDir = {});
+  // Boot, sign in, the shop's services started (the store ready unless not `storeStarts`), coins
+  // and crystals set (unless negative: a restarted player keeps its own).
+  platform::App& Player(int coins, int crystals, const std::vector<ExtraProduct>& extra = {}, bool storeStarts = true,
+                        std::filesystem::path dataDir = {}, bool drawn = false);
   // Loads the stand-in shop scene and waits until its counters are up.
   void EnterShop(platform::App& app);
 
