@@ -21,7 +21,8 @@ using platform::GameObject;
 
 constexpr float kIconSize = 72;
 constexpr float kCounterWidth = 300, kCounterHeight = 90;
-constexpr float kCounterTop = -190;  // below the banner
+constexpr float kCounterTop = -150;  // below the banner, in the top corners
+constexpr float kCounterX = 370;
 
 const char* KindName(WealthType t) {
   return t == WealthType::COIN ? "Coin" : t == WealthType::CRYSTAL ? "Crystal" : "Heart";
@@ -81,10 +82,11 @@ WealthContainerPanel* WealthDisplayBuilder::AddCounters(GameObject* canvas, bool
   platform::App& app = platform::App::Current();
   app.BeginBuild();
   GameObject* holder = K::Canvas("WealthContainerPanel", canvas, 50);
+  K::Place(holder, K::Box::Fill());
   auto* container = holder->AddComponent<WealthContainerPanel>();
   container->canvas = holder->GetComponent<platform::ui::Canvas>();
-  AddCounter(holder, WealthType::COIN, -170, always);
-  AddCounter(holder, WealthType::CRYSTAL, 170, always);
+  AddCounter(holder, WealthType::COIN, -kCounterX, always);
+  AddCounter(holder, WealthType::CRYSTAL, kCounterX, always);
   if (withHeart) AddCounter(holder, WealthType::HEART, 0, always);
   app.EndBuild();
   return container;
