@@ -41,6 +41,7 @@ platform::Event<>& ShopCatalogDB::OnResetSpecialOfferEvent() { return EventsOf()
 platform::Event<int>& ShopCatalogDB::OnDailyDealBuyEvent() { return EventsOf().dailyDealBuy; }
 
 void ShopCatalogDB::SetData() {
+  isInit = true;
   ShopProductDataContainer::Init(shopProductData);
   GachaBoxContainer::Init(gachaBoxData);
   PackageItemDataContainer::Init(packageItemData);

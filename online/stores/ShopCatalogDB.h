@@ -40,7 +40,8 @@ class ShopCatalogDB {
   bool isInit = false;
   bool IsInit() const { return isInit; }
 
-  // Hands the products, gacha rows and package contents to their containers.
+  // Marks the catalogue parsed and hands the products, gacha rows and package contents to their
+  // containers.
   void SetData();
 
   const RandomBoxData* GetRandomBoxToBoxType(GachaBoxType type) const;

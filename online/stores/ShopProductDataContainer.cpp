@@ -7,6 +7,7 @@
 #include "online/player/User.h"
 #include "platform/core/App.h"
 #include "records/online/LocalDataLoader.h"
+#include "util/GachaFunction.h"
 
 namespace brisora {
 
@@ -96,6 +97,14 @@ ShopProductData ShopProductDataContainer::GetRandomSpecialOffer() {
     if (IsSpecialOffer(row) && !IsBuySpecialOffer(row.product)) candidates.push_back(&row);
   if (candidates.empty()) return ShopProductData{};
   return *candidates[platform::App::Current().random().RangeInt(0, static_cast<int>(candidates.size()))];
+}
+
+platform::data::DateTime ShopProductDataContainer::StartDateTime(const ShopProductData& row) {
+  return GachaFunction::ParseDateTime(row.startTime);
+}
+
+platform::data::DateTime ShopProductDataContainer::EndDateTime(const ShopProductData& row) {
+  return GachaFunction::ParseDateTime(row.endTime);
 }
 
 }  // namespace brisora

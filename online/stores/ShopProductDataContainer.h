@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/DateTime.h"
 #include "records/online/ShopProductData.h"
 
 namespace brisora {
@@ -40,6 +41,9 @@ class ShopProductDataContainer {
   // A special offer not yet bought, drawn uniformly (all become available again once every one
   // was bought); a row of product 0 when there is no special offer at all.
   static ShopProductData GetRandomSpecialOffer();
+  // A product's sale window in the shared date text (an unreadable text gives the local now).
+  static platform::data::DateTime StartDateTime(const ShopProductData& row);
+  static platform::data::DateTime EndDateTime(const ShopProductData& row);
 };
 
 }  // namespace brisora

@@ -181,6 +181,11 @@ TEST_F(ShopCatalogDBTest, LookUpsFallBackAsTheTableSays) {
   const auto gacha = ShopProductDataContainer::GetGachaProduct();
   ASSERT_EQ(gacha.size(), 3u);
   EXPECT_LT(gacha[0]->gachaBoxDisplay, gacha[2]->gachaBoxDisplay);
+  EXPECT_LT(ShopProductDataContainer::StartDateTime(*gacha[0]), ShopProductDataContainer::EndDateTime(*gacha[0]));
+  ShopProductData unreadable;
+  unreadable.startTime = "soon";
+  const auto now = ShopProductDataContainer::StartDateTime(unreadable);
+  EXPECT_GT(now, ShopProductDataContainer::StartDateTime(*gacha[0])) << "an unreadable text gives now";
 }
 
 TEST_F(ShopCatalogDBTest, SpecialOfferPickSkipsBoughtOffersAndStartsOverOnceAllAreBought) {
