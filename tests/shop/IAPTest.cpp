@@ -13,7 +13,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/SimStore.h"
 #include "platform/ui/Label.h"
+#include "app/widgets/UiKit.h"
+#include "platform/core/Harness.h"
 #include "shop/iap/CrystalBuyButton.h"
+#include "shop/iap/CrystalPayButton.h"
 #include "shop/iap/IAPBuilder.h"
 #include "shop/wealth/WealthUIManager.h"
 #include "tests/common/Finger.h"
@@ -232,6 +235,37 @@ TEST_F(IAPTest, CoinPackTestsTheCrystalsThenPaysOncePerConfirmation) {
   ASSERT_TRUE(finger.Tap("CoinPack0"));
   ASSERT_TRUE(finger.Tap("rightButton"));
   EXPECT_EQ(Crystals(app), 15) << "no: nothing paid";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CrystalPayButtonTest, FreeBelowOneElseTheNumberWithTheIconOnItsLeft) {
+  platform::Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  GameObject* canvas = UiKit::Canvas("Canvas", nullptr, 0);
+  auto* pay = GameObject::Create("CrystalPayButton", canvas)->AddComponent<CrystalPayButton>();
+  pay->priceText = UiKit::Text("priceText", pay->gameObject(), {{300, 80}, {40, 0}}, {});
+  pay->crystalImage = UiKit::Image("crystalImage", pay->gameObject(), {{60, 60}, {}}, platform::Color::White());
+  h.Step(1);
+  struct Case {
+    int price;
+    const char* text;
+    bool icon;
+    platform::ui::TextAnchor align;
+  };
+  const Case cases[] = {{0, "FREE", false, platform::ui::TextAnchor::MiddleCenter},
+                        {-5, "FREE", false, platform::ui::TextAnchor::MiddleCenter},
+                        {120, "120", true, platform::ui::TextAnchor::MiddleRight}};
+  for (const Case& c : cases) {
+    pay->SetText(c.price);
+    EXPECT_EQ(pay->priceText->text(), c.text) << c.price;
+    EXPECT_EQ(pay->crystalImage->gameObject()->activeSelf(), c.icon) << c.price;
+    EXPECT_EQ(pay->priceText->alignment(), c.align) << c.price;
+  }
+  EXPECT_LT(pay->crystalImage->transform().position().x, pay->priceText->transform().position().x);
 }
 
 }  // namespace
