@@ -52,9 +52,9 @@ class WealthUIManager : public platform::Behaviour<WealthUIManager, WealthDispla
   void OnDestroy() override;
 
   // `c` icons of `value` each from `pos` (a screen point, or a scene point on the main camera).
-  void GetCoin(platform::Vector2 pos, TransformViewType viewType, int c, int value, bool alwaysActive);
-  void GetCrystal(platform::Vector2 pos, TransformViewType viewType, int c, int value, bool alwaysActive);
-  void GetHeart(platform::Vector2 pos, TransformViewType viewType, int c, int value, bool alwaysActive);
+  void GetCoin(platform::Vector2 pos, TransformViewType viewType, int c, int value, bool alwaysActive) override;
+  void GetCrystal(platform::Vector2 pos, TransformViewType viewType, int c, int value, bool alwaysActive) override;
+  void GetHeart(platform::Vector2 pos, TransformViewType viewType, int c, int value, bool alwaysActive) override;
   // An inactive icon of the kind from its pool (a new copy of the template when all fly).
   WealthUI* GetCoin() { return TakeIcon(WealthType::COIN); }
   WealthUI* GetCrystal() { return TakeIcon(WealthType::CRYSTAL); }
@@ -62,11 +62,11 @@ class WealthUIManager : public platform::Behaviour<WealthUIManager, WealthDispla
 
   void ArrivedWealth(WealthType type, int v);
   // The counter shows the player's coins or crystals now (a spend); other kinds change nothing.
-  void ForceUpdateWealthPanel(WealthType type);
+  void ForceUpdateWealthPanel(WealthType type) override;
   void UpdateWealthPanel() {}
   // Counts the coin or crystal counter up from total - c to the total in steps of `value` every
   // 0.1 s; a step of 0 or less shows the total at once.
-  void IncreaseWealthWithNoEffect(WealthType type, int c, int value);
+  void IncreaseWealthWithNoEffect(WealthType type, int c, int value) override;
   void SetWealthCanvasOrder(int order);
 
   void RegisterPanel(WealthUIPanel* panel);

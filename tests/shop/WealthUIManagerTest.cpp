@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/display/UIManager.h"
 #include "app/widgets/UiKit.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
@@ -178,6 +179,23 @@ TEST_F(WealthUIManagerTest, CountUpStepsToTheExactTotalAndAStepOfZeroEndsAtOnce)
     EXPECT_EQ(shown, c.shown) << "step " << c.step;
     EXPECT_EQ(last, "125");
   }
+}
+
+TEST_F(WealthUIManagerTest, SubsystemsBelowTheShopReachItThroughTheUIRoot) {
+  App& app = WithCounters(0, true);
+  Started(app);
+  {
+    App::Scope s(app);
+    User::Instance()->AddCrystal(9);
+    WealthDisplay* display = UIManager::Instance()->wealthUIMgr.get();
+    ASSERT_EQ(display, &Display());
+    display->GetCrystal({0, 0}, TransformViewType::WORLD, 3, 3, false);
+    EXPECT_EQ(Display().curSpawnCrystal(), 3);
+  }
+  ASSERT_TRUE(Until(app, [&] { return !ends_.empty(); }, 400));
+  EXPECT_EQ(ends_, std::vector<WealthType>{WealthType::CRYSTAL});
+  App::Scope s(app);
+  EXPECT_EQ(Display().CrystalUIPanel()->txt_wealth->text(), "9");
 }
 
 TEST(IconLoaderTest, ShopIconsByAmount) {
