@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "app/widgets/UiKit.h"
 #include "platform/core/Harness.h"
+#include "shop/iap/CoinBuyButton.h"
 #include "shop/iap/CrystalBuyButton.h"
 #include "shop/iap/CrystalPayButton.h"
 #include "shop/iap/IAPBuilder.h"
@@ -235,6 +236,31 @@ TEST_F(IAPTest, CoinPackTestsTheCrystalsThenPaysOncePerConfirmation) {
   ASSERT_TRUE(finger.Tap("CoinPack0"));
   ASSERT_TRUE(finger.Tap("rightButton"));
   EXPECT_EQ(Crystals(app), 15) << "no: nothing paid";
+}
+
+TEST_F(IAPTest, CoinPackFliesTheRootOfATenthOfItsCoins) {
+  App& app = InShop(0, 1000);
+  testkit::Finger finger(h, app);
+  struct Case {
+    int coins, icons;
+  };
+  const Case cases[] = {{5000, 22}, {1000, 10}, {5, 0}};
+  int paid = 0, gained = 0;
+  for (const Case& c : cases) {
+    {
+      App::Scope s(app);
+      GameObject::Find("CoinPack1")->GetComponent<CoinBuyButton>()->coinPackData = CoinPackData{c.coins, "CRYSTAL", "", 7};
+    }
+    ASSERT_TRUE(finger.Tap("CoinPack1"));
+    ASSERT_TRUE(finger.Tap("leftButton"));
+    paid += 7;
+    gained += c.coins;
+    App::Scope s(app);
+    EXPECT_EQ(WealthUIManager::Instance()->curSpawnCoin(), c.icons) << c.coins;
+    EXPECT_EQ(User::Instance()->userData.coin, gained);
+    EXPECT_EQ(User::Instance()->userData.crystal, 1000 - paid);
+    h.Step(120);  // the icons land
+  }
 }
 
 }  // namespace
