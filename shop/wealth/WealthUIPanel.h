@@ -20,6 +20,10 @@ class WealthUIPanel : public platform::Behaviour<WealthUIPanel> {
   static constexpr float kFadeOutDelay = 2.5f;
   static constexpr float kFadeOutTime = 1.5f;
 
+  WealthUIPanel() = default;
+  WealthUIPanel(const WealthUIPanel& o)
+      : Behaviour(o), wealthType(o.wealthType), isAlways(o.isAlways), wealthImageTr(o.wealthImageTr), txt_wealth(o.txt_wealth) {}
+
   WealthType wealthType = WealthType::COIN;          // scene
   bool isAlways = false;                             // scene: permanently shown
   platform::Weak<platform::GameObject> wealthImageTr;  // scene: the counter's icon, the flight's target

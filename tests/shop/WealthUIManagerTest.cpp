@@ -69,13 +69,24 @@ TEST_F(WealthUIManagerTest, CoinsFlyAndTheCounterClimbsPerArrivalThenShowsTheTru
   Started(app);
   {
     App::Scope s(app);
+    app.random().Seed(5);
     User::Instance()->AddCoin(57);  // more than the icons carry: the end shows the total
     Display().GetCoin(kFrom, TransformViewType::SCREEN, 5, 10, false);
     EXPECT_EQ(Display().curSpawnCoin(), 5);
     EXPECT_EQ(Display().PoolSize(WealthType::COIN), 5u);
   }
   const std::vector<std::string> shown = CoinNumbersUntilEnd(app);
-  EXPECT_EQ(shown, (std::vector<std::string>{"1000", "1010", "1020", "1030", "1040", "1057"}));
+  // Icons landing in one frame show together; every number before the end is 1000 + 10 per icon.
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown.front(), "1000");
+  EXPECT_EQ(shown.back(), "1057");
+  for (size_t i = 1; i + 1 < shown.size(); ++i) {
+    const int v = std::stoi(shown[i]);
+    EXPECT_EQ((v - 1000) % 10, 0) << v;
+    EXPECT_GT(v, std::stoi(shown[i - 1]));
+    EXPECT_LE(v, 1050);
+  }
+  EXPECT_EQ(shown[shown.size() - 2], "1040") << "the last arrival shows the total instead of 1050";
   EXPECT_EQ(ends_, std::vector<WealthType>{WealthType::COIN});
   h.Step(5);
   EXPECT_EQ(ends_.size(), 1u);
