@@ -9,6 +9,7 @@
 #include <set>
 
 #include "online/player/User.h"
+#include "online/stores/PackageItemDataContainer.h"
 #include "online/stores/ShopProductDataContainer.h"
 #include "records/online/LocalDataLoader.h"
 #include "records/online/UserRecordJson.h"
@@ -143,6 +144,9 @@ TEST_F(ShopCatalogDBTest, DayRollOverClearsTheDaysCountersButKeepsTheOffer) {
   shop.specialOfferId = 800005;
   shop.isBought.fill(true);
   Catalog().NewDayDailyDeal(true);
+  EXPECT_EQ(nlohmann::json::parse(StoredUserChild(app(), "userShopData").dump()),
+            nlohmann::json::parse(UserRecordJson::ShopJson(shop).dump()))
+      << "the whole state written";
   EXPECT_EQ(shop.dailyDealCoinResetCount, 0);
   EXPECT_EQ(shop.dailyDealAdsResetCount, 0);
   EXPECT_EQ(shop.dailyRandomCount, 0);
@@ -159,11 +163,14 @@ TEST_F(ShopCatalogDBTest, BuyingASlotMarksItAndTellsOnce) {
   Catalog().SetIsBoughtDailyDeal(7, true);  // no such slot
   EXPECT_EQ(told, std::vector<int>{2});
   EXPECT_FALSE(Shop().isBought[2]);
+  Catalog().SetIsBoughtDailyDeal(4, true);
+  EXPECT_EQ(StoredUserChild(app(), "userShopData/isBought"), Json::parse("[false,false,false,false,true,false]"))
+      << "all six flags written";
 }
 
 TEST_F(ShopCatalogDBTest, LookUpsFallBackAsTheTableSays) {
   App::Scope s(app());
-  const ShopCatalogDB& c = Catalog();
+  ShopCatalogDB& c = Catalog();
   ASSERT_GT(c.dailyDealData.size(), 6u);
   EXPECT_EQ(c.GetDailyDealDataToItem(c.dailyDealData[3].item), &c.dailyDealData[3]);
   EXPECT_EQ(c.GetDailyDealDataToItem(140007), &c.dailyDealData[6]) << "a code not in the table shows row 6";
@@ -186,6 +193,14 @@ TEST_F(ShopCatalogDBTest, LookUpsFallBackAsTheTableSays) {
   unreadable.startTime = "soon";
   const auto now = ShopProductDataContainer::StartDateTime(unreadable);
   EXPECT_GT(now, ShopProductDataContainer::StartDateTime(*gacha[0])) << "an unreadable text gives now";
+  // A second parse replaces products and gacha rows, not the package contents.
+  const size_t packageRows = PackageItemDataContainer::PackageItemDatas().size();
+  c.packageItemData.clear();
+  c.shopProductData.resize(1);
+  c.SetData();
+  EXPECT_EQ(PackageItemDataContainer::PackageItemDatas().size(), packageRows);
+  EXPECT_EQ(ShopProductDataContainer::ShopProductDatas().size(), 1u);
+  EXPECT_EQ(PackageItemDataContainer::GetPackageItemData(800005).size(), 3u);
 }
 
 TEST_F(ShopCatalogDBTest, SpecialOfferPickSkipsBoughtOffersAndStartsOverOnceAllAreBought) {

@@ -6,6 +6,7 @@
 #include "avatar/catalog/ItemDataContainer.h"
 #include "avatar/items/ItemInventory.h"
 #include "online/player/User.h"
+#include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SimStore.h"
 #include "platform/store/StoreCatalog.h"
@@ -86,6 +87,22 @@ std::vector<platform::analytics::RecordedEvent> ShopKit::EventsNamed(App& app, c
   for (const auto& e : platform::analytics::AnalyticsRecorder::Of(app).events())
     if (e.name == name) out.push_back(e);
   return out;
+}
+
+platform::data::OrderedJson ShopKit::StoredUserChild(App& app, const std::string& child) {
+  h.Step(2);  // the writes are sent without waiting
+  std::string uid;
+  {
+    App::Scope s(app);
+    uid = brisora::User::Instance()->userData.userId;
+  }
+  const auto& cfg = backend->instances();
+  for (const auto& instance : cfg.instances()) {
+    if (instance.role != platform::cloud::InstanceRole::User) continue;
+    auto v = backend->AdminGet(instance.address, "users/" + uid + "/" + child);
+    if (v.ok() && !v->is_null()) return *v;
+  }
+  return {};
 }
 
 bool ShopKit::WarningShown(App& app) {

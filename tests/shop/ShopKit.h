@@ -11,6 +11,7 @@
 
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/core/App.h"
+#include "platform/data/Json.h"
 #include "records/shop/ShopInfo.h"
 #include "tests/kit/GameKit.h"
 
@@ -37,6 +38,8 @@ class ShopKit : public GameKit {
   static int Crystals(platform::App& app);
   static int Owned(platform::App& app, int itemCode);
   static std::vector<platform::analytics::RecordedEvent> EventsNamed(platform::App& app, const std::string& name);
+  // users/<uid>/<child> as stored on the player's user instance (null when absent).
+  platform::data::OrderedJson StoredUserChild(platform::App& app, const std::string& child);
   static bool WarningShown(platform::App& app);
   static bool BlockPanelShown(platform::App& app);
   bool Until(platform::App& app, const std::function<bool()>& done, int maxFrames = 600);
