@@ -181,6 +181,21 @@ TEST_F(IAPTest, ASecondPressWhileBuyingDoesNothing) {
   EXPECT_EQ(Crystals(app), 60);
 }
 
+TEST_F(IAPTest, APurchaseThatOutlivesItsButtonIsStillGrantedAndEnded) {
+  App& app = InShop(0, 0);
+  Store(app).QueuePurchaseOutcome(PurchaseOutcome::Pending);
+  testkit::Finger finger(h, app);
+  ASSERT_TRUE(finger.Tap("CrystalPack1"));
+  {
+    App::Scope s(app);
+    app.scenes().LoadScene(kHomeScene);  // the page goes while the store thinks
+  }
+  ASSERT_TRUE(Until(app, [] { return !GameObject::Find("CrystalPack1"); }, 10));
+  Store(app).ResolvePending(PurchaseOutcome::Success);
+  ASSERT_TRUE(Settled(app));
+  EXPECT_EQ(Crystals(app), 300);
+}
+
 TEST_F(IAPTest, CancelledPurchaseEndsInTheFailurePopupWithFlagsCleared) {
   App& app = InShop(0, 0);
   Store(app).QueuePurchaseOutcome(PurchaseOutcome::Cancel);
