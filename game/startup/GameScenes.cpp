@@ -84,6 +84,7 @@ GameObject* GameScenes::BuildDontDestroy() {
   GameObject* root = GameObject::Create("DontDestroy");
   root->AddComponent<DontDestroy>();
   PersistentServices::Build(root);
+  GameSeams::InstallShop(root);
   return root;
 }
 

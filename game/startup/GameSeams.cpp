@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "avatar/catalog/ItemDataContainer.h"
 #include "avatar/items/AvatarStores.h"
 #include "avatar/services/PersistentServices.h"
 #include "lobby/quests/QuestManager.h"
@@ -10,6 +11,9 @@
 #include "online/rooms/OnlineLayers.h"
 #include "records/lobby/QuestEvents.h"
 #include "records/lobby/TutorialState.h"
+#include "records/shop/ItemRarity.h"
+#include "shop/iap/IAPBuilder.h"
+#include "shop/wealth/WealthDisplayBuilder.h"
 
 namespace brisora {
 
@@ -31,6 +35,15 @@ void GameSeams::InstallPlayerChores() {
     if (!TutorialManager::Instance()) return std::nullopt;
     return TutorialManager::GetTutorialStep();
   });
+  ItemRarity::Install([](int itemCode) -> std::optional<int> {
+    const ItemData* item = ItemDataContainer::GetItemData(itemCode);
+    return item ? std::optional<int>(item->rarity) : std::nullopt;
+  });
+}
+
+void GameSeams::InstallShop(platform::GameObject* root) {
+  WealthDisplayBuilder::BuildUIRoot(root);
+  IAPBuilder::Build(root);
 }
 
 void GameSeams::Install() {

@@ -4,6 +4,10 @@
 // its stores, quest progress raised anywhere reaches the quest counter. Called once per App when its
 // persistent root is built (and by tests that build part of an App by hand).
 
+namespace platform {
+class GameObject;
+}
+
 namespace brisora {
 
 class GameSeams {
@@ -13,6 +17,9 @@ class GameSeams {
   // move and the quest counter (for tests that build the online services without the app's analytics
   // and sound).
   static void InstallPlayerChores();
+  // The shop's services under the persistent root: the currency display behind UIManager's
+  // WealthDisplay and the purchase wrapper.
+  static void InstallShop(platform::GameObject* root);
 };
 
 }  // namespace brisora

@@ -120,6 +120,7 @@ void SimStore::Deliver(Product& product, bool restored, std::string_view traceWo
     product.hasReceipt = product.definition.type != ProductType::Consumable;
   }
   const PurchaseEvent event{product, restored};
+  lastDelivered_ = event;
   receipts_.Append(event);
   app_.trace().Emit("purchase", product.definition.id + " " + std::string(traceWord));
   Tell(&StoreListener::processPurchase, event);
@@ -144,6 +145,15 @@ void SimStore::FailLater(std::string_view id, PurchaseFailureReason reason) {
 void SimStore::DeliverUnrequested(std::string_view productId) {
   calls_.NextFrame([this, id = std::string(productId)] {
     if (Product* p = Find(id)) Deliver(*p, false, "SUCCESS");
+  });
+}
+
+void SimStore::RedeliverLast() {
+  calls_.NextFrame([this] {
+    if (!lastDelivered_) return;
+    const PurchaseEvent event = *lastDelivered_;
+    app_.trace().Emit("purchase", event.product.definition.id + " REDELIVERED");
+    Tell(&StoreListener::processPurchase, event);
   });
 }
 

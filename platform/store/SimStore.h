@@ -2,7 +2,7 @@
 // The simulated store. Products are those the game asks for that the catalogue sells (others are
 // unavailable); a purchase ends with the next scripted outcome (success unless queued otherwise).
 // Each delivered purchase gets a receipt line in <dataDir>/store_receipts.jsonl. Recorded in the
-// trace: "purchase <product> SUCCESS|FAIL|CANCEL|PENDING|RESTORED".
+// trace: "purchase <product> SUCCESS|FAIL|CANCEL|PENDING|RESTORED|REDELIVERED".
 
 #include <deque>
 #include <memory>
@@ -41,6 +41,9 @@ class SimStore : public Store {
   void ResolvePending(PurchaseOutcome o);
   // A purchase the store delivers while none was started (bought elsewhere, delayed payment).
   void DeliverUnrequested(std::string_view productId);
+  // Delivers the last delivered purchase again, same transaction and receipt (as a store does when
+  // the app ended before it heard the purchase).
+  void RedeliverLast();
   void SetRestoreWorks(bool works) { restoreWorks_ = works; }
   const std::optional<std::string>& pending() const { return pending_; }
   const ReceiptLog& receipts() const { return receipts_; }
@@ -67,6 +70,7 @@ class SimStore : public Store {
   int initFrames_ = 1;
   bool catalogLoaded_ = false, initialized_ = false, purchasing_ = false, restoreWorks_ = true;
   std::optional<std::string> pending_;
+  std::optional<PurchaseEvent> lastDelivered_;
 };
 
 }  // namespace platform::store

@@ -219,17 +219,7 @@ void AddQuest(Json& j, const UserData& d) {
   j["questData"] = std::move(q);
 }
 
-void AddShop(Json& j, const UserData& d) {
-  const UserShopData& s = d.userShopData;
-  Json o = Json::object();
-  o["dailyItems"] = s.dailyItems;
-  o["isBought"] = s.isBought;
-  o["dailyDealCoinResetCount"] = s.dailyDealCoinResetCount;
-  o["dailyDealAdsResetCount"] = s.dailyDealAdsResetCount;
-  o["specialOfferId"] = s.specialOfferId;
-  o["dailyRandomCount"] = s.dailyRandomCount;
-  j["userShopData"] = std::move(o);
-}
+void AddShop(Json& j, const UserData& d) { j["userShopData"] = UserRecordJson::ShopJson(d.userShopData); }
 
 }  // namespace
 
@@ -270,6 +260,17 @@ Json UserRecordJson::ParseUserData(const UserData& d) {
   for (const auto& c : d.slotsData) slots.push_back(SlotJson(c));
   j["slotsData"] = std::move(slots);
   return j;
+}
+
+UserRecordJson::Json UserRecordJson::ShopJson(const UserShopData& s) {
+  Json o = Json::object();
+  o["dailyItems"] = s.dailyItems;
+  o["isBought"] = s.isBought;
+  o["dailyDealCoinResetCount"] = s.dailyDealCoinResetCount;
+  o["dailyDealAdsResetCount"] = s.dailyDealAdsResetCount;
+  o["specialOfferId"] = s.specialOfferId;
+  o["dailyRandomCount"] = s.dailyRandomCount;
+  return o;
 }
 
 }  // namespace brisora

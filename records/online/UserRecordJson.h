@@ -29,6 +29,8 @@ class UserRecordJson {
   // One slot as the whole-record save writes it (no expression, emotion eye or alpha).
   static Json SlotJson(const CharacterData& c);
   static Json ItemJson(const UserItemData& item);
+  // The child "userShopData" as the whole-record save writes it.
+  static Json ShopJson(const UserShopData& shop);
 };
 
 }  // namespace brisora

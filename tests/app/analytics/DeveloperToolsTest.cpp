@@ -7,12 +7,12 @@
 
 #include "app/analytics/Crash.h"
 #include "app/analytics/CrashReportManager.h"
-#include "shop/IAPTestButton.h"
+#include "shop/iap/IAPTestButton.h"
 #include "platform/analytics/CrashRecorder.h"
 #include "platform/core/Harness.h"
 #include "tests/common/LogCapture.h"
 #include "platform/store/SimStore.h"
-#include "shop/IAP.h"
+#include "shop/iap/IAP.h"
 
 #ifdef BRISORA_DEVELOPER
 
@@ -52,7 +52,9 @@ TEST(IAPTestButtonTest, WritesTheOutcomeOfTheTestPurchase) {
     platform::App::Scope scope(app);
     testkit::LogCapture log;
     const ShopInfo pack{1, 60, 1, platform::store::ProductType::Consumable, "brisora_crystal_60"};
-    platform::GameObject::Create("IAP")->AddComponent<IAP>()->packages = {pack};
+    auto* iap = platform::GameObject::Create("IAP")->AddComponent<IAP>();
+    iap->packageList = {pack};
+    ASSERT_TRUE(h.RunUntil([&] { return iap->IsInitialized(); }, 10));  // the store starts with the wrapper
     auto* button = platform::GameObject::Create("btnIAPTest")->AddComponent<IAPTestButton>();
     button->product = pack;
     button->product.ID = c.id;

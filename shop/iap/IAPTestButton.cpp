@@ -1,9 +1,9 @@
-#include "shop/IAPTestButton.h"
+#include "shop/iap/IAPTestButton.h"
 
 #ifdef BRISORA_DEVELOPER
 
 #include "platform/core/Log.h"
-#include "shop/IAP.h"
+#include "shop/iap/IAP.h"
 
 namespace brisora {
 
@@ -15,7 +15,8 @@ void IAPTestButton::OnClick() {
   }
   const std::string id = product.ProductID;
   iap->BuyProduct(
-      product, [id] { platform::Log::Info(id + "CLEAR "); }, [id] { platform::Log::Info(id + "FAIL "); });
+      product, [id](const platform::store::PurchaseEvent&) { platform::Log::Info(id + "CLEAR "); },
+      [id] { platform::Log::Info(id + "FAIL "); });
 }
 
 }  // namespace brisora

@@ -1,0 +1,1 @@
+set(DEPS brisora_shop_wealth platform_ui)

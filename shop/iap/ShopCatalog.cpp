@@ -1,0 +1,16 @@
+#include "shop/iap/ShopCatalog.h"
+
+#include "online/backend/BackendDatabaseManager.h"
+#include "online/backend/BackendManager.h"
+#include "online/stores/ShopDB.h"
+
+namespace brisora {
+
+ShopCatalogDB* ShopCatalog::Current() {
+  BackendManager* backend = BackendManager::Instance();
+  BackendDatabaseManager* db = backend ? backend->databaseMgr.get() : nullptr;
+  ShopDB* shop = db ? db->shopDB.get() : nullptr;
+  return shop ? &shop->backendShopDB : nullptr;
+}
+
+}  // namespace brisora

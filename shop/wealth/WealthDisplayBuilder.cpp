@@ -1,0 +1,95 @@
+#include "shop/wealth/WealthDisplayBuilder.h"
+
+#include <string>
+
+#include "app/display/UIManager.h"
+#include "app/widgets/UiKit.h"
+#include "platform/core/App.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "shop/wealth/WealthContainerPanel.h"
+#include "shop/wealth/WealthUI.h"
+#include "shop/wealth/WealthUIManager.h"
+#include "shop/wealth/WealthUIPanel.h"
+
+namespace brisora {
+
+namespace {
+
+using K = UiKit;
+using platform::GameObject;
+
+constexpr float kIconSize = 72;
+constexpr float kCounterWidth = 300, kCounterHeight = 90;
+constexpr float kCounterTop = -150;  // below the banner, in the top corners
+constexpr float kCounterX = 370;
+
+const char* KindName(WealthType t) {
+  return t == WealthType::COIN ? "Coin" : t == WealthType::CRYSTAL ? "Crystal" : "Heart";
+}
+
+const char* IconSprite(WealthType t) {
+  return t == WealthType::COIN ? "icon_coin" : t == WealthType::CRYSTAL ? "icon_crystal" : "icon_heart";
+}
+
+WealthUI* IconTemplate(GameObject* parent, WealthType type) {
+  platform::ui::Image* image =
+      K::Icon(std::string(KindName(type)) + "UI", parent, {{kIconSize, kIconSize}, {}}, IconSprite(type));
+  GameObject* go = image ? image->gameObject() : K::Rect(std::string(KindName(type)) + "UI", parent, {{kIconSize, kIconSize}, {}});
+  if (image) image->set_raycastTarget(false);
+  auto* icon = go->AddComponent<WealthUI>();
+  icon->wealthType = type;
+  go->SetActive(false);
+  return icon;
+}
+
+void AddCounter(GameObject* parent, WealthType type, float x, bool always) {
+  const std::string kind = KindName(type);
+  GameObject* panel = K::Rect(kind + "UIPanel", parent, K::Box::Pinned({0.5f, 1}, {kCounterWidth, kCounterHeight}, {x, kCounterTop}));
+  K::Paint(panel, {1, 1, 1, 0.85f})->set_raycastTarget(false);
+  platform::ui::Image* image = K::Icon(kind + "Image", panel, {{kIconSize, kIconSize}, {-kCounterWidth / 2 + 50, 0}}, IconSprite(type));
+  GameObject* target = image ? image->gameObject() : K::Rect(kind + "Image", panel, {{kIconSize, kIconSize}, {-kCounterWidth / 2 + 50, 0}});
+  if (image) image->set_raycastTarget(false);
+  platform::ui::Label* label = K::Text(kind + "Text", panel, {{kCounterWidth - 110, kCounterHeight}, {40, 0}},
+                                       {.size = 44, .align = platform::ui::TextAnchor::MiddleRight}, "0");
+  auto* counter = panel->AddComponent<WealthUIPanel>();
+  counter->wealthType = type;
+  counter->isAlways = always;
+  counter->wealthImageTr = target;
+  counter->txt_wealth = label;
+}
+
+}  // namespace
+
+UIManager* WealthDisplayBuilder::BuildUIRoot(GameObject* persistentRoot) {
+  platform::App& app = platform::App::Current();
+  app.BeginBuild();  // the fields are set before the components wake
+  GameObject* rootObject = GameObject::Create("UIManager", persistentRoot);
+  GameObject* canvas = K::Canvas("WealthCanvas", rootObject, kIconCanvasOrder);
+  GameObject* managerObject = K::Rect("WealthUIManager", canvas, K::Box::Fill());
+  auto* manager = managerObject->AddComponent<WealthUIManager>();
+  manager->coinUI = IconTemplate(managerObject, WealthType::COIN);
+  manager->crystalUI = IconTemplate(managerObject, WealthType::CRYSTAL);
+  manager->heartlUI = IconTemplate(managerObject, WealthType::HEART);
+  auto* ui = rootObject->AddComponent<UIManager>();
+  ui->wealthUIMgr = manager;
+  ui->getItemUI = persistentRoot->GetComponentInChildren<ItemReceivedPopup>(true);
+  app.EndBuild();
+  return ui;
+}
+
+WealthContainerPanel* WealthDisplayBuilder::AddCounters(GameObject* canvas, bool always, bool withHeart) {
+  platform::App& app = platform::App::Current();
+  app.BeginBuild();
+  GameObject* holder = K::Canvas("WealthContainerPanel", canvas, 50);
+  K::Place(holder, K::Box::Fill());
+  auto* container = holder->AddComponent<WealthContainerPanel>();
+  container->canvas = holder->GetComponent<platform::ui::Canvas>();
+  AddCounter(holder, WealthType::COIN, -kCounterX, always);
+  AddCounter(holder, WealthType::CRYSTAL, kCounterX, always);
+  if (withHeart) AddCounter(holder, WealthType::HEART, 0, always);
+  app.EndBuild();
+  return container;
+}
+
+}  // namespace brisora

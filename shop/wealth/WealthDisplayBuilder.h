@@ -1,0 +1,26 @@
+#pragma once
+// Builds the currency display: the UI root "UIManager" under the persistent root, holding the
+// manager "WealthUIManager" on its own top canvas with the three icon templates, and the
+// counters a scene places ("CoinUIPanel", "CrystalUIPanel", "HeartUIPanel", each with its icon
+// "<kind>Image" and label "<kind>Text").
+
+namespace platform {
+class GameObject;
+}
+
+namespace brisora {
+
+class UIManager;
+class WealthContainerPanel;
+
+class WealthDisplayBuilder {
+ public:
+  static constexpr int kIconCanvasOrder = 900;
+
+  static UIManager* BuildUIRoot(platform::GameObject* persistentRoot);
+  // Counters for coins and crystals across the top of `canvas` (below the banner), kept shown
+  // when `always`; a heart counter only with `withHeart`.
+  static WealthContainerPanel* AddCounters(platform::GameObject* canvas, bool always, bool withHeart = false);
+};
+
+}  // namespace brisora
