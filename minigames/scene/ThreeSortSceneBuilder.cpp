@@ -61,14 +61,13 @@ ArrangeBoxHud::ItemLook BuildItem(const char* name, GameObject* canvas, float y,
                                   platform::ui::Button*& button) {
   button = K::Button(name, canvas, {{250, 170}, {-390, y}}, color);
   auto* fill = K::Picture(std::string(name) + "Fill", button->gameObject(), K::Box::Fill({12, 12}), Color(1, 1, 1, 0.35f));
-  fill->set_type(platform::ui::ImageType::Filled);
-  fill->set_fillMethod(platform::ui::FillMethod::Vertical);
-  fill->set_fillAmount(0);
+  auto* fillRect = fill->gameObject()->GetComponent<platform::ui::RectTransform>();
+  fillRect->set_anchorMax({1, 0});
   K::Text(std::string(name) + "Text", button->gameObject(), K::Box::Fill(), {.size = 44, .color = P::kCaptionLight}, Tr(key));
   platform::ui::Image* dot = K::Badge(button->gameObject());
   auto* count = K::Text(std::string(name) + "Count", dot->gameObject(), K::Box::Fill(), {.size = 30, .color = Color::White()}, "0");
   dot->gameObject()->SetActive(false);
-  return {fill, dot->gameObject(), count};
+  return {fillRect, dot->gameObject(), count};
 }
 
 GameObject* BuildHelpPopup(InMiniGameTutorialPopup* help) {
@@ -115,12 +114,11 @@ GameObject* ThreeSortSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   auto* score = scoreLabel->gameObject()->AddComponent<NumberText>();
   score->text = scoreLabel;
   hud->numberText = score;
-  GameObject* feverGage = K::Image("feverGageImage", canvas, {{700, 44}, {0, 605}}, P::kGridBack)->gameObject();
+  GameObject* feverGage = K::Image("feverGageImage", canvas, {{700, 44}, {0, 605}}, P::kProgressBack)->gameObject();
   auto* feverFill = K::Picture("feverSlider", feverGage, K::Box::Fill({4, 4}), P::kProgress);
-  feverFill->set_type(platform::ui::ImageType::Filled);
-  feverFill->set_fillMethod(platform::ui::FillMethod::Horizontal);
-  feverFill->set_fillAmount(0);
-  hud->feverSlider = feverFill;
+  auto* feverRect = feverFill->gameObject()->GetComponent<platform::ui::RectTransform>();
+  feverRect->set_anchorMax({0, 1});
+  hud->feverSlider = feverRect;
 
   GameObject* board = K::Image("gameBoardImage", canvas, {{640, 1140}, {kBoardX, -90}}, P::kPanelMist)->gameObject();
   auto* vibration = board->AddComponent<HorizontalVibration>();

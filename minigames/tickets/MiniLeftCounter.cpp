@@ -10,6 +10,7 @@
 #include "online/player/User.h"
 #include "online/stores/UserDB.h"
 #include "platform/core/App.h"
+#include "platform/core/Time.h"
 #include "records/online/LocalDataLoader.h"
 #include "util/GachaFunction.h"
 
@@ -90,6 +91,9 @@ void MiniLeftCounter::Awake() { app().services().ClaimSingleton(this); }
 void MiniLeftCounter::Start() { ToLobby(); }
 
 void MiniLeftCounter::OnDestroy() {
+  // The next counter (the next scene's) credits from here: stamped with the time run since the
+  // last stamp, which needs no answer from the clock.
+  if (isLogin && !paused_) Stamp(NowFromStamp());
   OutLobby();
   app().services().ReleaseSingleton(this);
 }
@@ -150,8 +154,14 @@ void MiniLeftCounter::Stamp(DateTime now) {
   LocalDataLoader::Batch batch;
   LocalDataLoader::Instance().SaveLocalData(LAST_LOGIN_TIME_KEY, GachaFunction::DateTimeToString(now));
   lastLoginTime = now;
+  stampedAt_ = platform::Time::unscaledTime();
   for (MiniGameType type : {MiniGameType::THREE_SORT, MiniGameType::BLOCK_POP})
     if (Count(type) < MAX_LEFT_MINI) SaveLeftTime(KeyOf(type), Left(type));
+}
+
+MiniLeftCounter::DateTime MiniLeftCounter::NowFromStamp() const {
+  const double seconds = static_cast<double>(platform::Time::unscaledTime() - stampedAt_);
+  return lastLoginTime.AddTicks(static_cast<int64_t>(seconds * TimeSpanText::kTicksPerSecond));
 }
 
 void MiniLeftCounter::StampNow() {

@@ -79,6 +79,8 @@ class MiniLeftCounter : public platform::Behaviour<MiniLeftCounter> {
   // Stores the stamp and, with it, the remaining times of the games that count.
   void Stamp(DateTime now);
   void StampNow();
+  // The stamp moved on by the real time run since it was taken.
+  DateTime NowFromStamp() const;
   void ResumeCredit(DateTime now);
   platform::Routine StampRoutine();
   platform::Routine CountdownRoutine();
@@ -92,6 +94,7 @@ class MiniLeftCounter : public platform::Behaviour<MiniLeftCounter> {
   bool isLogin = false;
   bool isLobby = false;
   bool paused_ = false;
+  float stampedAt_ = 0;  // unscaled seconds of the last stamp
 };
 
 }  // namespace brisora

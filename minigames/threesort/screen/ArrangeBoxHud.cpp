@@ -18,7 +18,7 @@ void ArrangeBoxHud::Start() {
 }
 
 void ArrangeBoxHud::Show(const ArrangeBoxItem& item, const ItemLook& look, int& shownCount) {
-  if (platform::ui::Image* fill = look.fillImage.get()) fill->set_fillAmount(item.FillAmount());
+  if (platform::ui::RectTransform* fill = look.fillImage.get()) fill->set_anchorMax({1, item.FillAmount()});
   if (item.NowCount() == shownCount) return;
   shownCount = item.NowCount();
   if (platform::GameObject* dot = look.multiDot.get()) dot->SetActive(item.ShowsDot());
@@ -33,7 +33,7 @@ void ArrangeBoxHud::LateUpdate() {
     shownScore_ = board.score.Score();
     if (NumberText* text = numberText.get()) text->SetText(shownScore_);
   }
-  if (platform::ui::Image* fever = feverSlider.get()) fever->set_fillAmount(board.fever.Gauge());
+  if (platform::ui::RectTransform* fever = feverSlider.get()) fever->set_anchorMax({board.fever.Gauge(), 1});
   Show(board.bombItem, bombLook, shownBombs_);
   Show(board.hammerItem, hammerLook, shownHammers_);
 }

@@ -1,13 +1,14 @@
 #pragma once
 // What stands around the board and follows the rules each frame: the score, the fever gauge, the
 // two power-up buttons' gauges, dots and charge counts, and the board's shake on every pop group.
-// Labels are rewritten only when their number changes.
+// Labels are rewritten only when their number changes; a gauge is its bar's share of its frame.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Subscription.h"
 #include "platform/core/Weak.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
@@ -19,14 +20,14 @@ class NumberText;
 class ArrangeBoxHud : public platform::Behaviour<ArrangeBoxHud> {
  public:
   struct ItemLook {
-    platform::Weak<platform::ui::Image> fillImage;
+    platform::Weak<platform::ui::RectTransform> fillImage;  // grows from the bottom with the gauge
     platform::Weak<platform::GameObject> multiDot;
     platform::Weak<platform::ui::Label> countText;
   };
 
   platform::Weak<ArrangeBoxGame> arrangeBoxGame;           // scene
   platform::Weak<NumberText> numberText;                   // scene: the score
-  platform::Weak<platform::ui::Image> feverSlider;         // scene
+  platform::Weak<platform::ui::RectTransform> feverSlider;  // scene: grows from the left with the gauge
   platform::Weak<HorizontalVibration> horizontalVibration;  // scene
   ItemLook bombLook, hammerLook;                           // scene
 
