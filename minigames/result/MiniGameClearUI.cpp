@@ -3,6 +3,7 @@
 #include "app/ads/AdManager.h"
 #include "app/widgets/NumberText.h"
 #include "app/widgets/VelmoTween.h"
+#include "avatar/pose/CharacterTAnim.h"
 #include "minigames/result/ArrangeBoxLogControl.h"
 #include "minigames/result/MiniGameBestScore.h"
 #include "minigames/result/MiniGameRewardAds.h"
@@ -52,7 +53,12 @@ void MiniGameClearUI::Grow(platform::GameObject* go, bool width) {
   }
 }
 
+void MiniGameClearUI::PlayAvatar(int index) {
+  if (CharacterTAnim* anim = character.get()) anim->PlayAnimation(index);
+}
+
 platform::Routine MiniGameClearUI::SetScoreText() {
+  PlayAvatar(20);
   DisableButton();
   if (platform::ui::RectTransform* title = scoreTitleImage.get()) Grow(title->gameObject(), true);
   MiniGameRewardAds* ads = miniGameRewardAds.get();
@@ -93,6 +99,7 @@ platform::Routine MiniGameClearUI::SetScoreText() {
   co_await CountUp(1, coin, crystal);
   co_await platform::WaitForSeconds(0.8f);
 
+  PlayAvatar(22);
   ActiveButton();
   finished_ = true;
 }

@@ -19,6 +19,7 @@
 namespace brisora {
 
 class ArrangeBoxLogControl;
+class CharacterTAnim;
 class MiniGameBestScore;
 class MiniGameRewardAds;
 class NumberText;
@@ -36,6 +37,7 @@ class MiniGameClearUI : public platform::Behaviour<MiniGameClearUI> {
   platform::Weak<ArrangeBoxLogControl> arrangeBoxLogControl;    // scene, may be absent
   std::string miniGameName;                                     // scene: "cat_match3" or "Plumrise"
   MoveScene moveScene;                                          // scene
+  platform::Weak<CharacterTAnim> character;                     // scene, may be absent: the avatar cheers
 
   // The best-score name of the screen's game.
   std::string_view BestScoreName() const;
@@ -55,6 +57,7 @@ class MiniGameClearUI : public platform::Behaviour<MiniGameClearUI> {
   platform::Routine SetScoreText();
   platform::Routine CountUp(float seconds, int coin, int crystal);
   void Grow(platform::GameObject* go, bool width);
+  void PlayAvatar(int index);
 
   std::unique_ptr<MiniGameRewardCounter> miniGameRewardCounter;
   int score = 0;

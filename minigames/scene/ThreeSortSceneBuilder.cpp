@@ -181,7 +181,9 @@ GameObject* ThreeSortSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
 
   auto* over = root->AddComponent<ArrangeBoxGameOver>();
   over->arrangeBoxContainer = game;
-  over->gameOverPopup = MiniGameClearUIBuilder::Build(moveScene, MiniGameType::THREE_SORT, "cat_match3", log);
+  MiniGameClearUI* result = MiniGameClearUIBuilder::Build(moveScene, MiniGameType::THREE_SORT, "cat_match3", log);
+  result->character = character->characterTAnim;
+  over->gameOverPopup = result;
   return canvas;
 }
 

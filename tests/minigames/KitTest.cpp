@@ -5,6 +5,7 @@
 #include "minigames/kit/MiniGameCamera.h"
 #include "minigames/kit/PoolTemplate.h"
 #include "minigames/list/ToMiniGameButton.h"
+#include "minigames/tickets/MiniLeftUI.h"
 #include "minigames/tickets/TimeSpanText.h"
 
 namespace brisora {
@@ -38,6 +39,7 @@ TEST(ToMiniGameButton, CountsDownInMinutesAndSecondsUntilFull) {
   EXPECT_EQ(ToMiniGameButton::LeftTimeText(3, (7 * 60 + 5) * s), "07:05");
   EXPECT_EQ(ToMiniGameButton::LeftTimeText(0, 30 * 60 * s), "30:00");
   EXPECT_EQ(ToMiniGameButton::LeftTimeText(5, (7 * 60 + 5) * s), "00:00");
+  EXPECT_EQ(MiniLeftUI::LeftTimeText((7 * 60 + 5) * s), "7:5") << "the ticket panel's own form";
 }
 
 }  // namespace

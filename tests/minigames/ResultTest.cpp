@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "minigames/result/ArrangeBoxLogControl.h"
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/result/MiniGameRewardAds.h"
 #include "minigames/result/MiniGameRewardCounter.h"
@@ -55,7 +56,8 @@ class ResultScreen : public testkit::MiniGameKit {
     {
       platform::App::Scope s(app);
       app.scenes().Register("Result", [this](platform::Scene&) {
-        ui = MiniGameClearUIBuilder::Build(&Move, MiniGameType::THREE_SORT, "cat_match3", nullptr);
+        auto* log = platform::GameObject::Create("PlayLog")->AddComponent<ArrangeBoxLogControl>();
+        ui = MiniGameClearUIBuilder::Build(&Move, MiniGameType::THREE_SORT, "cat_match3", log);
       });
     }
     EXPECT_TRUE(Open(app, "Result"));
@@ -105,6 +107,11 @@ TEST_F(ResultScreen, AWatchedAdvertisementPaysTheMultipleOnceAndIsLogged) {
   const auto watched = app.trace().Matching("analytics show_reward_ads");
   ASSERT_EQ(watched.size(), 1u);
   EXPECT_NE(watched[0].find(R"("reward_n_times":3)"), std::string::npos) << watched[0];
+  ASSERT_TRUE(Tap(app, "toListButton"));
+  const auto logged = app.trace().Matching("analytics reward_minigame");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find(R"("get_coin":120)"), std::string::npos) << logged[0];
+  EXPECT_NE(logged[0].find(R"("reward_n_times":3)"), std::string::npos) << "the multiple paid: " << logged[0];
 }
 
 }  // namespace

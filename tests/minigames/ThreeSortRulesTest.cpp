@@ -180,7 +180,44 @@ TEST(ThreeSortRules, TheHammerIsUsedUpWhenUsed) {
   EXPECT_FALSE(b.game.popControl.UseHammerItem()) << "no charge, no hammer";
 }
 
-TEST(ThreeSortRules, ThePaceSpeedsUpAtItsWaves) {
+TEST(ThreeSortRules, TheHundredthCountedPopOpensHammerTimeAndEmptiesTheGauge) {
+  Board b({});
+  for (int i = 0; i < 99; ++i) b.game.popControl.AddPopCount();
+  EXPECT_FLOAT_EQ(b.game.fever.Gauge(), 0.99f);
+  EXPECT_FALSE(b.game.popControl.UseHammerItem());
+  b.game.popControl.AddPopCount();
+  EXPECT_TRUE(b.game.popControl.UseHammerItem());
+  EXPECT_EQ(b.game.fever.NowFeverStack(), 0);
+  b.game.popControl.AddPopCount();
+  EXPECT_EQ(b.game.fever.NowFeverStack(), 0) << "hammer time moves no gauge";
+  b.game.Tick(4.0f);
+  EXPECT_FALSE(b.game.popControl.UseHammerItem()) << "four seconds";
+}
+
+// Chains charge the power-ups; a charged bomb blasts the bottom two rows of every line 0.3 s later.
+TEST(ThreeSortRules, ChainsChargeTheBombWhichBlastsTheBottomTwoRows) {
+  Board b({"0101", "1010", "0101"});
+  b.Settle();
+  auto& bomb = b.game.bombItem;
+  bomb.OnClick();
+  b.game.Tick(0.5f);
+  EXPECT_EQ(b.Line(0), "0101...") << "no charge, no blast";
+  for (int i = 0; i < 8; ++i) b.game.combo.AddCombo();  // 1 point each up to a chain of 14
+  EXPECT_EQ(bomb.NowCount(), 1);
+  EXPECT_TRUE(bomb.IconActive());
+  bomb.OnClick();
+  EXPECT_EQ(bomb.NowCount(), 0);
+  EXPECT_EQ(bomb.NowValue(), 0) << "the gauge empties when used";
+  b.game.Tick(0.29f);
+  EXPECT_EQ(b.Line(0), "0101...");
+  b.game.Tick(0.02f);
+  EXPECT_EQ(b.Line(0), "01.....");
+  EXPECT_EQ(b.Line(1), "10.....");
+  EXPECT_EQ(b.Line(2), "01.....");
+  EXPECT_TRUE(b.NoOrphans());
+}
+
+TEST(ThreeSortRules, TheGameOpensWithThreeRowsAndThePaceSpeedsUpAtItsWaves) {
   ThreeSortBoard game({.seed = 3, .addColorTime = {}});
   game.spawner.StartRoutine();
   EXPECT_EQ(game.spawner.SpawnWave(), 1) << "three rows: two at once, then the first of the pace";
@@ -189,6 +226,22 @@ TEST(ThreeSortRules, ThePaceSpeedsUpAtItsWaves) {
   EXPECT_EQ(game.spawner.SpawnWave(), 1);
   game.Tick(0.02f);
   EXPECT_EQ(game.spawner.SpawnWave(), 2);
+
+  // Emptied before each row, the board never ends the game.
+  auto nextRow = [&] {
+    for (int line = 0; line < kLines; ++line)
+      for (int index = 0; index < kSlots; ++index) game.board.RemoveBox(line, index, false);
+    game.Tick(game.spawner.CoolTime());
+  };
+  while (game.spawner.SpawnWave() < 69) nextRow();
+  EXPECT_FLOAT_EQ(game.spawner.CoolTime(), 2.5f);
+  nextRow();
+  EXPECT_FLOAT_EQ(game.spawner.CoolTime(), 2.42f) << "wave 70";
+  while (game.spawner.SpawnWave() < 95) nextRow();
+  EXPECT_FLOAT_EQ(game.spawner.CoolTime(), 2.42f);
+  nextRow();
+  EXPECT_FLOAT_EQ(game.spawner.CoolTime(), 2.34f) << "wave 96";
+  EXPECT_TRUE(game.spawner.Running());
 }
 
 }  // namespace

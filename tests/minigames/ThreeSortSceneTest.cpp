@@ -57,6 +57,20 @@ TEST_F(ThreeSortScene, TapsMoveBoxesAndAFullLineEndsInTheResult) {
   EXPECT_NE(logged[0].find("\"current_score\":" + std::to_string(score)), std::string::npos) << logged[0];
 }
 
+TEST_F(ThreeSortScene, ReplaySpendsOneTicketAndStartsANewGame) {
+  platform::App& app = InGame();
+  ASSERT_TRUE(h.RunUntil([&] { return Game(app)->Over(); }, 3600));
+  ASSERT_TRUE(h.RunUntil([&] { return app.Find("replayButton") != nullptr; }, 600));
+  const int tickets = Data(app).miniLeft;
+  EXPECT_EQ(Text(app, "replayCountText"), "(" + std::to_string(tickets) + "/5)");
+  ASSERT_TRUE(Tap(app, "replayButton"));
+  EXPECT_EQ(Data(app).miniLeft, tickets - 1) << "one ticket in the tap that spends";
+  ASSERT_TRUE(h.RunUntil([&] { return Game(app) && !Game(app)->Over(); }, 30));
+  h.Step(2);
+  EXPECT_EQ(Data(app).miniLeft, tickets - 1);
+  EXPECT_EQ(Board(app).score.Score(), 0) << "a new game";
+}
+
 // A new number keeps its full time on screen, whatever an earlier number scheduled.
 TEST_F(ThreeSortScene, TheComboTextShowCancelsAnEarlierHide) {
   platform::App& app = InGame();
