@@ -38,6 +38,7 @@ class ToMiniGameButton : public platform::Behaviour<ToMiniGameButton> {
   void SetLeftTimeText();
   void OnStartGame();
 
+  void Start() override { SetLeftTimeText(); }  // the counter, made before the entries, has started
   void OnEnable() override;
   void OnDisable() override;
 

@@ -43,6 +43,9 @@ TEST_F(Tutorials, TheListDialogRunsOncePerDevice) {
   ASSERT_TRUE(Open(app, "MiniGameList"));
   EXPECT_FALSE(app.Find("dialogNextButton"));
   EXPECT_TRUE(Tap(app, "threeSortRulesButton")) << "nothing covers the list";
+  ASSERT_TRUE(Tap(app, "rulesCloseButton"));
+  ASSERT_TRUE(Tap(app, "leaveButton"));
+  EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 30)) << "the list leads back to the lobby";
 }
 
 TEST_F(Tutorials, TheHelpPopupHoldsGameTimeUntilClosedOncePerGame) {
