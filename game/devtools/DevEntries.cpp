@@ -28,9 +28,10 @@ struct WorldVoteAsked : platform::Service {
   bool asked = false;
 };
 
-platform::ui::Button* DevButton(const char* name, platform::GameObject* canvas, float x, const char* text) {
+platform::ui::Button* DevButton(const char* name, platform::GameObject* canvas, float x, const char* text,
+                                float y = -590) {
   const K::TextLook look{.size = 36, .color = UiPalette::kInkTool, .shrinkTo = 22};
-  return K::Button(name, canvas, {{400, 110}, {x, -590}}, kDevButton, {.text = text, .look = look, .inset = {8, 4}});
+  return K::Button(name, canvas, {{400, 110}, {x, y}}, kDevButton, {.text = text, .look = look, .inset = {8, 4}});
 }
 
 }  // namespace
@@ -42,6 +43,12 @@ void DevEntries::AddToLobby(platform::GameObject* canvas, std::function<void()> 
   DevButton("btnDevWorldVote", canvas, 260, "World vote")->onClick.Add([toWorld = std::move(toWorld)] {
     platform::App::Current().services().GetOrCreate<WorldVoteAsked>().asked = true;
     if (toWorld) toWorld();
+  });
+}
+
+void DevEntries::AddMiniGameEntry(platform::GameObject* canvas, std::function<void()> toList) {
+  DevButton("btnDevMiniGame", canvas, -260, "Mini-games", -460)->onClick.Add([toList = std::move(toList)] {
+    if (toList) toList();
   });
 }
 

@@ -27,7 +27,9 @@
 #include "avatar/rig/AvatarCamera.h"
 #include "avatar/rig/CharacterDirection.h"
 #include "lobby/scene/LobbySceneBuilder.h"
+#include "minigames/scene/BlockPopStandInBuilder.h"
 #include "minigames/scene/MiniGameListSceneBuilder.h"
+#include "minigames/scene/ThreeSortSceneBuilder.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/auth/LoginManager.h"
 #include "shop/scene/ShopSceneBuilder.h"
@@ -75,6 +77,8 @@ void GameScenes::Register(platform::App& app) {
   scenes.Register("Shop", WithRoot([] { BuildWithMover(&ShopSceneBuilder::Build); }));
   scenes.Register("Studio", WithRoot([] { BuildWithMover(&StudioSceneBuilder::Build); }));
   scenes.Register("MiniGameList", WithRoot([] { BuildWithMover(&MiniGameListSceneBuilder::Build); }));
+  scenes.Register(ThreeSortSceneBuilder::kScene, WithRoot([] { BuildWithMover(&ThreeSortSceneBuilder::Build); }));
+  scenes.Register(BlockPopStandInBuilder::kScene, WithRoot([] { BuildWithMover(&BlockPopStandInBuilder::Build); }));
   scenes.Register("World", WithRoot(&BuildWorld));
   scenes.Register(OXQuizSceneBuilder::kScene, WithRoot(&BuildOXQuiz));
 }
@@ -189,6 +193,7 @@ void GameScenes::BuildLobby() {
   BuildSettingPanel(nullptr);
 #ifdef BRISORA_DEVELOPER
   DevEntries::AddToLobby(canvas, [moveScene] { moveScene("World"); });
+  DevEntries::AddMiniGameEntry(canvas, [moveScene] { moveScene("MiniGameList"); });
 #endif
 }
 

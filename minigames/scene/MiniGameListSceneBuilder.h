@@ -1,7 +1,8 @@
 #pragma once
-// Builds the "MiniGameList" scene as it stands until the list of mini-games comes: a plain
-// background, the scene's title "SceneName" below the banner and the way back to the lobby,
-// "leaveButton", which leaves through `moveScene`.
+// Builds the "MiniGameList" scene: an entry per mini-game ("threeSortButton", "blockPopButton")
+// with its tickets as "3/5", the time to the next one, the advertisement offer when it has none and
+// a rules button; the rules popup ("rulesCloseButton"); the first-time dialog ("dialogNextButton");
+// the list's music; and the way back to the lobby, "leaveButton". Moves go through `moveScene`.
 
 #include "app/widgets/SceneKit.h"
 

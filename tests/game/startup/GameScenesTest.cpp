@@ -118,7 +118,7 @@ TEST_F(StandIns, LobbyButtonsPlayTheClickAndLeadToCustomisationAndTheWorld) {
 // stored step starts in the shop is not held there).
 TEST_F(StandIns, LaterScreensLeadBackToTheLobby) {
   platform::App& app = NewGuest();
-  for (const char* scene : {"Shop", "Studio", "MiniGameList"}) {
+  for (const char* scene : {"Shop", "Studio"}) {
     ASSERT_TRUE(MoveTo(app, scene));
     const size_t clicks = Clicks(app);
     ASSERT_TRUE(Tap(app, "leaveButton", 10)) << scene;

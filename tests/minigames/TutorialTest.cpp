@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "minigames/threesort/screen/ArrangeBoxGame.h"
+#include "minigames/tutorial/InMiniGameTutorialPopup.h"
+#include "minigames/tutorial/MiniGameTutorialManager.h"
+#include "platform/core/Time.h"
+#include "records/online/LocalDataLoader.h"
+#include "tests/common/Finger.h"
+#include "tests/minigames/MiniGameKit.h"
+
+namespace brisora {
+namespace {
+
+class Tutorials : public testkit::MiniGameKit {
+ protected:
+  static bool Stored(platform::App& app, const std::string& key) {
+    platform::App::Scope s(app);
+    return LocalDataLoader::Instance().GetLocalBooleanData(key);
+  }
+  static int BoxesOnBoard(platform::App& app) {
+    platform::App::Scope s(app);
+    auto* game = app.FindObjectOfType<ArrangeBoxGame>();
+    int n = 0;
+    for (int line = 0; line < ArrangeBoxContainer::lineCount; ++line) n += game->Board().board.GetLineCount(line);
+    return n;
+  }
+};
+
+TEST_F(Tutorials, TheListDialogRunsOncePerDevice) {
+  platform::App& app = Player(false);
+  ASSERT_TRUE(Open(app, "MiniGameList"));
+  EXPECT_EQ(Text(app, "dialogText"), "Welcome to the mini-games!");
+  ASSERT_TRUE(Tap(app, "dialogNextButton"));
+  ASSERT_TRUE(Tap(app, "dialogNextButton"));
+  EXPECT_TRUE(app.Find("tutorialDim0")) << "the row about the entries lights them";
+  ASSERT_TRUE(Tap(app, "dialogNextButton"));
+  EXPECT_FALSE(app.Find("tutorialDim0"));
+  EXPECT_FALSE(Stored(app, MiniGameTutorialManager::HAS_TUTORIAL_KEY)) << "seen only at its end";
+  ASSERT_TRUE(Tap(app, "dialogNextButton"));
+  EXPECT_FALSE(app.Find("dialogNextButton")) << "the last row's tap ends it";
+  EXPECT_TRUE(Stored(app, MiniGameTutorialManager::HAS_TUTORIAL_KEY));
+  ASSERT_TRUE(Open(app, "Lobby"));
+  ASSERT_TRUE(Open(app, "MiniGameList"));
+  EXPECT_FALSE(app.Find("dialogNextButton"));
+  EXPECT_TRUE(Tap(app, "threeSortRulesButton")) << "nothing covers the list";
+  ASSERT_TRUE(Tap(app, "rulesCloseButton"));
+  ASSERT_TRUE(Tap(app, "leaveButton"));
+  EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 30)) << "the list leads back to the lobby";
+}
+
+TEST_F(Tutorials, TheHelpPopupHoldsGameTimeUntilClosedOncePerGame) {
+  platform::App& app = Player(false);
+  ASSERT_TRUE(Open(app, "ThreeSort"));
+  ASSERT_TRUE(app.Find("helpPopup"));
+  h.StepSeconds(6);
+  EXPECT_EQ(BoxesOnBoard(app), 0) << "the opening waits in game time";
+  ASSERT_TRUE(Tap(app, "helpCloseButton"));
+  EXPECT_TRUE(h.RunUntil([&] { return BoxesOnBoard(app) == 9; }, 600)) << "the game opens with three rows";
+  EXPECT_TRUE(Stored(app, InMiniGameTutorialPopup::TutorialKey(MiniGameType::THREE_SORT)));
+  EXPECT_FALSE(Stored(app, InMiniGameTutorialPopup::TutorialKey(MiniGameType::BLOCK_POP)));
+  ASSERT_TRUE(Open(app, "ThreeSort"));
+  EXPECT_FALSE(app.Find("helpPopup"));
+  EXPECT_TRUE(h.RunUntil([&] { return BoxesOnBoard(app) == 9; }, 600));
+}
+
+// Leaving with the popup up gives game time back and shows the popup again next time.
+TEST_F(Tutorials, LeavingWithTheHelpUpGivesTimeBack) {
+  platform::App& app = Player(false);
+  ASSERT_TRUE(Open(app, "ThreeSort"));
+  ASSERT_TRUE(Open(app, "MiniGameList"));
+  {
+    platform::App::Scope s(app);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+  }
+  ASSERT_TRUE(Open(app, "ThreeSort"));
+  EXPECT_TRUE(app.Find("helpPopup"));
+}
+
+}  // namespace
+}  // namespace brisora
