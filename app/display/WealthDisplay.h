@@ -9,6 +9,9 @@ namespace brisora {
 class WealthDisplay : public platform::Component {
  public:
   virtual void InitWealthMgr() = 0;
+  // Counts the coin counter up from the coins held less `amount` to the coins held, `step` at a
+  // time, with the coin-count sound and no flying icons (the balance is changed beforehand).
+  virtual void CountCoinsUp(int amount, int step) {}
 };
 
 }  // namespace brisora

@@ -5,6 +5,7 @@
 
 #include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
+#include "app/display/UIManager.h"
 #include "app/effects/EffectManager.h"
 #include "app/widgets/UiKit.h"
 #include "online/rooms/WorldRoomPropertyManager.h"
@@ -351,6 +352,10 @@ void WorldSceneBuilder::BuildSocial(GameObject* root, ChatPanel* chatPanel, Worl
   };
   hooks.closeRoomInfo = [rooms = platform::Weak<WorldInfoManager>(info)] {
     if (rooms) rooms->OnClickedCloseWorldInfoPanel();
+  };
+  hooks.countCoins = [](int coins, int step) {
+    UIManager* ui = UIManager::Instance();
+    if (WealthDisplay* display = ui ? ui->wealthUIMgr.get() : nullptr) display->CountCoinsUp(coins, step);
   };
   InstallFriendHooks(hooks);
   InstallPortraitHooks(hooks);
