@@ -5,6 +5,7 @@
 #include "SocialKit.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/rooms/RoomPlayerManager.h"
+#include "platform/ui/RectTransform.h"
 #include "world/social/ChatUserProfilePanel.h"
 #include "world/social/SocialHooks.h"
 
@@ -56,6 +57,40 @@ TEST_F(Menus, InfoCardsShowTheButtonsThatFitThePlayer) {
   ASSERT_TRUE(Tap(a, "addBlacklistBtn"));
   EXPECT_EQ(CardButtons(a), (std::vector<std::string>{"removeBlacklistBtn"}));
   EXPECT_TRUE(Shown(a, "blockProfileImagePanel"));
+}
+
+// The card's hearts row is the heart beside its number, as wide as the two and centred where the
+// row stands, for a short total and a long one alike (refilled when the card opens again).
+TEST_F(Menus, TheHeartsRowFitsItsNumber) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  auto rect = [&](const char* name) {
+    return a.Find(name)->GetComponent<platform::ui::RectTransform>()->worldRect();
+  };
+  float lastWidth = 0, rowCentre = 0, gap = 0;
+  for (int total : {7, 12345}) {
+    SCOPED_TRACE(total);
+    WorldCharInfo info = AvatarOf(a, Uid(b))->worldCharInfo();
+    info.totalHeartCount = total;
+    AvatarOf(a, Uid(b))->set_worldCharInfo(info);
+    ASSERT_TRUE(OpenCardFromList(a, b));
+    EXPECT_EQ(Text(a, "userHeartText"), std::to_string(total));
+    const platform::Rect heart = rect("heartImage"), number = rect("userHeartText"), row = rect("heartLayoutGroup");
+    const float between = number.x - (heart.x + heart.width);
+    EXPECT_GT(between, 0) << "the number stands right of the heart";
+    EXPECT_LT(between, 40) << "next to it";
+    EXPECT_NEAR(row.width, heart.width + between + number.width, 1) << "the row is as wide as the two";
+    if (lastWidth > 0) {
+      EXPECT_GT(number.width, lastWidth + 20) << "the longer number takes more room";
+      EXPECT_NEAR(row.Center().x, rowCentre, 1) << "the row stays centred";
+      EXPECT_NEAR(between, gap, 1);
+    }
+    lastWidth = number.width;
+    rowCentre = row.Center().x;
+    gap = between;
+    ASSERT_TRUE(Tap(a, "btnCloseCharacterInfo"));
+  }
 }
 
 // A player leaving closes the card shown for it with the "popup_velmo_world_left" toast.
