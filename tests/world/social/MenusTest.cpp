@@ -5,6 +5,7 @@
 #include "SocialKit.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/rooms/RoomPlayerManager.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "world/social/ChatUserProfilePanel.h"
 #include "world/social/SocialHooks.h"
@@ -91,6 +92,33 @@ TEST_F(Menus, TheHeartsRowFitsItsNumber) {
     gap = between;
     ASSERT_TRUE(Tap(a, "btnCloseCharacterInfo"));
   }
+}
+
+// The avatar menu's captions fit their buttons with room to spare, the buttons stand apart, and
+// the target's high-five button (where the menu opens) steps aside until the menu closes.
+TEST_F(Menus, TheAvatarMenuShowsWholeCaptionsOverNoHighFiveButton) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  WalkTo(b, {860, 700}, {&a});
+  const char* hifive = "btnhifiveBtnObj";
+  ASSERT_TRUE(Shown(a, hifive)) << "B carries a high-five button on A's screen";
+  ASSERT_TRUE(OpenMenu(a, b));
+  EXPECT_FALSE(Shown(a, hifive)) << "it steps aside for the menu";
+  float lastRight = -1e9f;
+  for (const char* name : {"btnProfile", "btnWhisper", "btnHeart", "btnBen"}) {
+    if (!Shown(a, name)) continue;
+    platform::GameObject* button = a.Find(name);
+    const platform::Rect box = button->GetComponent<platform::ui::RectTransform>()->worldRect();
+    EXPECT_GE(box.x, lastRight + 4) << name << " stands apart from the button before it";
+    lastRight = box.x + box.width;
+    auto* caption = button->GetComponentInChildren<platform::ui::Label>(true);
+    const float room = caption->gameObject()->GetComponent<platform::ui::RectTransform>()->rect().width;
+    EXPECT_LE(caption->preferredWidth() + 16, room) << name << " \"" << caption->text() << "\" keeps a margin";
+  }
+  h.StepSeconds(ProfileMenuPanel::kAutoCloseSeconds + 0.2);
+  EXPECT_FALSE(Shown(a, "profileMenuPanel"));
+  EXPECT_TRUE(Shown(a, hifive)) << "back once the menu closed";
 }
 
 // A player leaving closes the card shown for it with the "popup_velmo_world_left" toast.
