@@ -5,8 +5,10 @@
 #include "SocialKit.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/rooms/RoomPlayerManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "world/activities/core/InteractButton.h"
 #include "world/social/ChatUserProfilePanel.h"
 #include "world/social/SocialHooks.h"
 
@@ -119,6 +121,25 @@ TEST_F(Menus, TheAvatarMenuShowsWholeCaptionsOverNoHighFiveButton) {
   h.StepSeconds(ProfileMenuPanel::kAutoCloseSeconds + 0.2);
   EXPECT_FALSE(Shown(a, "profileMenuPanel"));
   EXPECT_TRUE(Shown(a, hifive)) << "back once the menu closed";
+}
+
+// Another avatar's high-five button is drawn under the name tags, under a seat's or the stage's
+// button and under the world's controls (Costume among them), wherever it comes to stand.
+TEST_F(Menus, TheHighFiveButtonDrawsUnderNameTagsSpotButtonsAndControls) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  WalkTo(b, {860, 700}, {&a});
+  ASSERT_TRUE(Shown(a, "btnhifiveBtnObj"));
+  auto order = [&](const char* name) {
+    platform::GameObject* go = a.Find(name);
+    platform::ui::Canvas* canvas = go ? go->GetComponentInParent<platform::ui::Canvas>() : nullptr;
+    return canvas ? canvas->rootCanvas()->sortingOrder() : -1000;
+  };
+  const int hifive = order("btnhifiveBtnObj");
+  EXPECT_LT(hifive, order("profileInfoCanvas")) << "name tags";
+  EXPECT_LT(hifive, order("presetBtn")) << "the Costume button";
+  EXPECT_LT(hifive, InteractButton::kCanvasOrder) << "the spots' buttons";
 }
 
 // A player leaving closes the card shown for it with the "popup_velmo_world_left" toast.
