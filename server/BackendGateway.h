@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/cloud/EmbeddedBackend.h"
+#include "server/AccountConnections.h"
 #include "server/RoomTickets.h"
 
 namespace platform::server {
@@ -30,11 +31,13 @@ class BackendGateway {
   // The account a token names.
   std::optional<platform::cloud::Account> AccountOf(std::string_view token) const;
   RoomTickets& roomTickets() const { return tickets_; }
+  AccountConnections& roomAccounts() const { return roomAccounts_; }
 
  private:
   std::shared_ptr<platform::cloud::EmbeddedBackend> backend_;
   mutable std::atomic<uint64_t> nextSession_{uint64_t(1) << 40};  // apart from the backend's own
   mutable RoomTickets tickets_;
+  mutable AccountConnections roomAccounts_;
 };
 
 }  // namespace platform::server

@@ -314,10 +314,11 @@ void RoomShard::OnHello(Peer& p, const uint8_t* data, size_t size) {
     if (token.empty()) return Refuse(p, "unknown or used room ticket");
   }
   std::shared_ptr<const platform::cloud::SessionLink> account;
-  std::string who = "a guest of the room service";
+  std::string who = "a guest of the room service", uid;
   if (!token.empty() && gateway_) {
     if (auto session = gateway_->SessionFor(token)) {
-      who = "user " + session->uid();
+      uid = session->uid();
+      who = "user " + uid;
       account = std::move(session);
     }
   }
@@ -325,6 +326,11 @@ void RoomShard::OnHello(Peer& p, const uint8_t* data, size_t size) {
   byConn_[p.conn] = &p;
   moved_ = true;
   Log::Info("room connection " + std::to_string(p.conn) + " from " + p.address + " (" + who + ")");
+  // The account's older connection (a client that restarted before its time-out) leaves at once.
+  if (const uint32_t older = uid.empty() ? 0 : gateway_->roomAccounts().Claim(uid, p.conn)) {
+    Log::Info("room connection " + std::to_string(older) + " replaced by " + std::to_string(p.conn));
+    rooms_->Drop(older, platform::rooms::DisconnectCause::DisconnectByClient);
+  }
   lastClock_ = -kClockEverySeconds;  // a clock reading goes out at once
 }
 
@@ -361,6 +367,7 @@ void RoomShard::Forget(ENetPeer* peer) {
   if (auto count = perAddress_.find(it->second->ip); count != perAddress_.end() && --count->second == 0)
     perAddress_.erase(count);
   if (it->second->conn) rooms_->Close(it->second->conn);
+  if (it->second->conn && gateway_) gateway_->roomAccounts().Release(it->second->conn);
   byConn_.erase(it->second->conn);
   peers_.erase(it);
   peersOpen_ = peers_.size();

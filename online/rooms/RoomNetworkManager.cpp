@@ -436,8 +436,8 @@ void RoomNetworkManager::OnDisconnected(DisconnectCause cause) {
   StartCoroutine(DisconnectRoutine());
 }
 
-void RoomNetworkManager::ShowNoNetworkPopup() {
-  if (PopUpManager::CheckActivePopUp(PopUpType::WORNING)) return;
+bool RoomNetworkManager::ShowNoNetworkPopup() {
+  if (PopUpManager::CheckActivePopUp(PopUpType::WORNING)) return false;
   PopUpManager::ShowPopUp(PopUpType::WORNING, this, LanguageManager::TranslateLanguage("popup_nop_network_title"),
                           LanguageManager::TranslateLanguage("popup_nop_network_contents"), [this] {
                             SetWorldServerIdx("");
@@ -447,6 +447,7 @@ void RoomNetworkManager::ShowNoNetworkPopup() {
                             OnlineSounds::Click();
                             PopUpManager::ClosePopUp(PopUpType::WORNING);
                           });
+  return true;
 }
 
 platform::Routine RoomNetworkManager::DisconnectRoutine() {
@@ -485,15 +486,17 @@ void RoomNetworkManager::StopJoin() {
   EndJoin();
 }
 
-// The reconnect failed: forget the room and show the lobby instead of waiting.
+// The reconnect failed (the server is gone): forget the room and say so with the no-network popup,
+// whose confirm leads to the lobby; while another warning is up, go to the lobby at once.
 void RoomNetworkManager::EndInLobby() {
   StopJoin();
-  SetWorldServerIdx("");
-  roomType = RoomType::NONE;
   inRoom = inLobby = connected = false;
-  if (InWorldOrLoading()) Load("Lobby");
   processingDisconnect = false;
   reconnectFailed = false;
+  if (ShowNoNetworkPopup()) return;
+  SetWorldServerIdx("");
+  roomType = RoomType::NONE;
+  if (InWorldOrLoading()) Load("Lobby");
 }
 
 void RoomNetworkManager::OnApplicationPause(bool paused) {

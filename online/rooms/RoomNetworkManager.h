@@ -117,7 +117,8 @@ class RoomNetworkManager : public platform::rooms::RoomBehaviour<RoomNetworkMana
   void EnsureConnected();
   void AskLeaveForJoin();
   void JoinFailed(int code, const std::string& message);
-  void ShowNoNetworkPopup();
+  // False when a warning is up already (then none is shown).
+  bool ShowNoNetworkPopup();
   void EndInLobby();
   void EndJoin();
   void StopJoin();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OnlineFixture.h"
+#include "StoppableRoomLink.h"
 #include "app/base/LanguageManager.h"
 #include "app/base/LanguageType.h"
 #include "online/rooms/RoomNetworkManager.h"
@@ -28,13 +29,15 @@ class ToastRecorder : public platform::Behaviour<ToastRecorder, PopUp> {
 class RoomNetworkTest : public OnlineFixture {
  protected:
   std::shared_ptr<RoomServer> server = RoomServer::Create();
+  // The players' way to `server`, which a test may stop for good.
+  std::shared_ptr<StoppableRoomLink> link = std::make_shared<StoppableRoomLink>(server);
 
   // A signed-in player whose room client is on `server`, with the stand-in scenes and a toast.
   platform::App& Join(bool testMode = false) {
     platform::App& app = AddGame();
     {
       platform::App::Scope s(app);
-      RoomClient::Attach(app, server);
+      RoomClient::Attach(app, link);
       for (const char* name : {"Lobby", "World", "SwitchScene"}) app.scenes().Register(name, [](platform::Scene&) {});
       auto* toast = app.CreateGameObject("ToastPopUp")->AddComponent<ToastRecorder>();
       app.DontDestroyOnLoad(toast->gameObject());

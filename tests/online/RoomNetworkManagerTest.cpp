@@ -238,6 +238,8 @@ TEST_F(RoomNetworkTest, LanguageChangeReconnectsAndKeepsTheLastRegion) {
   }
 }
 
+// A lost connection rejoins its room; a server that stopped for good (the reconnect finds nobody)
+// shows the no-network popup over the world, and its confirm leads to the lobby.
 TEST_F(RoomNetworkTest, LostConnectionRejoinsTheRoomOrEndsInTheLobby) {
   for (bool staysLost : {false, true}) {
     SCOPED_TRACE(staysLost ? "reconnect fails" : "reconnect succeeds");
@@ -250,13 +252,25 @@ TEST_F(RoomNetworkTest, LostConnectionRejoinsTheRoomOrEndsInTheLobby) {
       ASSERT_TRUE(RunUntilReal([&] { return RoomOf(a) == room && !Net(a).processingDisconnect; }));
       EXPECT_EQ(Net(a).roomType, RoomType::HASHTAG_CODE);
     } else {
-      Client(a).SimulateNetworkLoss(true);
+      Warning(a)->gameObject()->SetActive(false);  // shown, not open
+      link->Stop();
+      ASSERT_TRUE(RunUntilReal([&] { return !Warning(a)->shown.empty(); })) << "the no-network popup";
+      {
+        platform::App::Scope s(a);
+        EXPECT_EQ(Warning(a)->shown.back(), LanguageManager::TranslateLanguage("popup_nop_network_title") + "|" +
+                                                LanguageManager::TranslateLanguage("popup_nop_network_contents"));
+      }
+      h.Step(30);
+      EXPECT_EQ(ActiveScene(a), "World") << "the world stays until the popup is confirmed";
+      {
+        platform::App::Scope s(a);
+        Warning(a)->OnClickedConfirm();
+      }
       ASSERT_TRUE(RunUntilReal([&] { return ActiveScene(a) == "Lobby"; }));
       EXPECT_EQ(Player(a).worldServerIdx, "");
       EXPECT_EQ(Net(a).roomType, RoomType::NONE);
     }
     EXPECT_FALSE(Net(a).processingDisconnect);
-    Client(a).SimulateNetworkLoss(false);
     while (h.appCount()) h.RemoveApp(h.app(h.appCount() - 1));
   }
 }

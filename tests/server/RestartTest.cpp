@@ -1,5 +1,5 @@
 // Deploys as an operator makes them: the server stops under a player connected over TLS (the
-// player goes on, back in the lobby, and exits cleanly), and a second server started on a port
+// player reads the no-network popup, its confirm takes it back to the lobby, and it exits cleanly), and a second server started on a port
 // in use gives up with the reason instead of sharing the port.
 
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@ TEST(ServerRestart, APlayerOverTlsOutlivesTheServerAndExitsCleanly) {
   ServerProcess server(dir / "server");
   ASSERT_TRUE(server.Start({"--tls-cert", cert, "--tls-key", key})) << ReadAll(server.log());
   const auto script = dir / "play.txt";
-  std::ofstream(script) << "tap btnAnony\ntap saveButton\ntap leftButton\ntap worldButton\nwait 10\n";
+  // The confirm's tap waits for the popup.
+  std::ofstream(script) << "tap btnAnony\ntap saveButton\ntap leftButton\ntap worldButton\ntap btnConfirm\nwait 2\n";
   setenv("BRISORA_SERVER_CA", cert.c_str(), 1);
   const pid_t player = Spawn({BRISORA_GAME_BIN, "--headless", "--realtime", "--trace", "--data-dir",
                               (dir / "player").string(), "--server", "https://127.0.0.1:" + std::to_string(server.port()),
@@ -38,10 +39,12 @@ TEST(ServerRestart, APlayerOverTlsOutlivesTheServerAndExitsCleanly) {
   const std::string log = ReadAll(dir / "player.log");
   ASSERT_TRUE(joined) << log;
   EXPECT_EQ(exit, 0) << log;
-  // Past the room's loss, the player is back in the lobby.
+  // Past the room's loss, the player reads the no-network popup and, confirmed, is back in the lobby.
   const size_t world = log.rfind("scene World");
   ASSERT_NE(world, std::string::npos) << log;
-  EXPECT_NE(log.find("scene Lobby", world), std::string::npos) << log;
+  const size_t popup = log.find("popup WORNING", world);
+  ASSERT_NE(popup, std::string::npos) << log;
+  EXPECT_NE(log.find("scene Lobby", popup), std::string::npos) << log;
 }
 
 TEST(ServerRestart, ASecondServerOnAPortInUseExitsWithTheReason) {

@@ -7,6 +7,7 @@
 #include "online/stores/HashtagDB.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Trace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "world/rooms/HashtagRoom.h"
@@ -86,6 +87,7 @@ void HashtagPanel::OpenCodePanel(std::shared_ptr<WorldData> world) {
 
 void HashtagPanel::SearchedHashtagRoom(CallbackResult result, std::shared_ptr<WorldData> world) {
   const bool found = result == CallbackResult::SUCCESS && world;
+  platform::Trace::Write("search", found ? "found " + world->Hashtag : std::string("nothing"));
   ShowList(found);
   if (!found) return;
   hashtagRoomDataList.assign(1, std::move(world));

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "world/activities/highfive/Hifive.h"
 #include "world/character/Character.h"
 #include "world/scene/CharCanvasManager.h"
 #include "world/portrait/ScreenAnchor.h"
@@ -33,6 +34,7 @@ void ProfileMenuPanel::InitProfileMenu() {
 
 void ProfileMenuPanel::ActiveProfileMenu(bool show, world::Character* c) {
   CancelInvoke();
+  ShowHifiveOf(targetChar.get(), true);
   if (!c) return;
   if (!show) {
     targetChar = nullptr;
@@ -45,6 +47,7 @@ void ProfileMenuPanel::ActiveProfileMenu(bool show, world::Character* c) {
   platform::anim::TweenScale(transform(), 1, kOpenSeconds).SetEase(platform::anim::Ease::InOutCubic);
   targetChar = c;
   userId_ = c->userId();
+  ShowHifiveOf(c, false);
   if (platform::ui::Label* nick = txt_nick.get()) nick->set_text(c->worldCharInfo().charData.name);
   if (platform::GameObject* heart = heartObj.get()) heart->SetActive(!SocialActions::GivenToday(userId_));
   if (platform::GameObject* ben = benBtnObj.get())
@@ -66,6 +69,11 @@ void ProfileMenuPanel::UpdateProfileMenu() {
 
 void ProfileMenuPanel::LeavePlayer(const std::string& uId) {
   if (!userId_.empty() && userId_ == uId) CloseThroughCanvas();
+}
+
+// The target's high-five button stands where the menu opens: it steps aside while the menu shows.
+void ProfileMenuPanel::ShowHifiveOf(world::Character* c, bool show) {
+  if (Hifive* hifive = c ? c->gameObject()->GetComponent<Hifive>() : nullptr) hifive->ActiveHifiveBtn(show && !c->IsMine());
 }
 
 world::Character* ProfileMenuPanel::CloseFromButton() {

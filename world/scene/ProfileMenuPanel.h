@@ -45,6 +45,7 @@ class ProfileMenuPanel : public platform::Behaviour<ProfileMenuPanel> {
  private:
   // Closes the menu and hands its target (null when gone) to the button's action.
   world::Character* CloseFromButton();
+  static void ShowHifiveOf(world::Character* c, bool show);
   std::string userId_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
+#include "app/display/UIManager.h"
 #include "app/effects/EffectManager.h"
 #include "app/widgets/UiKit.h"
 #include "online/rooms/WorldRoomPropertyManager.h"
@@ -300,9 +301,9 @@ void WorldSceneBuilder::BuildNameTags(CharCanvasManager* manager) {
 void WorldSceneBuilder::BuildProfileMenu(CharCanvasManager* manager) {
   GameObject* canvas = K::Canvas("profileMenuCanvas", nullptr, kMenuOrder);
   manager->profileMenuCanvas = canvas;
-  GameObject* menu = K::Rect("profileMenuPanel", canvas, {{520, 150}});
+  GameObject* menu = K::Rect("profileMenuPanel", canvas, {{600, 150}});
   auto* panel = menu->AddComponent<ProfileMenuPanel>();
-  panel->txt_nick = K::Text("txt_nick", menu, {{520, 50}, {0, 110}}, {.size = 34, .color = P::kCaptionLight, .shrinkTo = 22});
+  panel->txt_nick = K::Text("txt_nick", menu, {{600, 50}, {0, 110}}, {.size = 34, .color = P::kCaptionLight, .shrinkTo = 22});
   const K::TextLook look{.size = 30, .color = P::kCaptionDark, .shrinkTo = 20};
   struct Item {
     const char* name;
@@ -313,12 +314,14 @@ void WorldSceneBuilder::BuildProfileMenu(CharCanvasManager* manager) {
                         {"btnWhisper", "word_whisper", &ProfileMenuPanel::OnClickedWishperBtn},
                         {"btnHeart", "word_heart", &ProfileMenuPanel::OnClickedHeartBtn},
                         {"btnBen", "word_block", &ProfileMenuPanel::OnClickedBenBtn}};
-  float x = -195;
+  // Wide enough that the longest caption keeps a margin on both sides.
+  constexpr float kWidth = 136, kStep = 148;
+  float x = -1.5f * kStep;
   for (const Item& item : items) {
-    auto* button = K::Button(item.name, menu, {{120, 120}, {x, 0}}, P::kButton, {.text = Tr(item.key), .look = look});
+    auto* button = K::Button(item.name, menu, {{kWidth, 120}, {x, 0}}, P::kButton, {.text = Tr(item.key), .look = look});
     button->gameObject()->AddComponent<HoverUI>();
     button->onClick.Add(panel, [panel, click = item.click] { (panel->*click)(); });
-    x += 130;
+    x += kStep;
   }
   panel->heartObj = menu->transform().Find("btnHeart")->gameObject();
   panel->benBtnObj = menu->transform().Find("btnBen")->gameObject();
@@ -351,6 +354,11 @@ void WorldSceneBuilder::BuildSocial(GameObject* root, ChatPanel* chatPanel, Worl
   };
   hooks.closeRoomInfo = [rooms = platform::Weak<WorldInfoManager>(info)] {
     if (rooms) rooms->OnClickedCloseWorldInfoPanel();
+  };
+  hooks.countCoins = [](int coins, int step) {
+    UIManager* ui = UIManager::Instance();
+    if (WealthDisplay* display = ui ? ui->wealthUIMgr.get() : nullptr)
+      display->IncreaseWealthWithNoEffect(WealthType::COIN, coins, step);
   };
   InstallFriendHooks(hooks);
   InstallPortraitHooks(hooks);

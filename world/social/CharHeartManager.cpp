@@ -153,7 +153,7 @@ void CharHeartManager::PayOwnHeart(const std::string& senderId, const std::strin
   user->AddCoin(kHeartCoins);
   user->ReceiveHeart();
   SocialHooks& hooks = SocialHooks::Of(app());
-  if (hooks.countCoins) hooks.countCoins(kHeartCoins);
+  if (hooks.countCoins) hooks.countCoins(kHeartCoins, kCountStep);
 }
 
 void CharHeartManager::StartFlight(Avatar& giver) {

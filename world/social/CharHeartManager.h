@@ -32,6 +32,7 @@ class CharHeartManager : public platform::Behaviour<CharHeartManager>, public pl
   static constexpr const char* kRpc = "RPCReceiveHeart";
   static constexpr float kFlightDelay = 1;
   static constexpr int kHeartCoins = 100;
+  static constexpr int kCountStep = 10;  // the coin display counts the pay up by this
 
   platform::Weak<world::Character> character;
   platform::Transform* tr = nullptr;

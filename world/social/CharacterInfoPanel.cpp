@@ -8,7 +8,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/PlaceholderArt.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "world/character/Character.h"
@@ -74,6 +76,19 @@ void CharacterInfoPanel::UpdateCharacterInfo(Character* c) {
   SetText(userHeartText, std::to_string(info.totalHeartCount));
   SetText(txtProfile, info.profileText.empty() ? ChatTexts::Text("word_no_profile") : info.profileText);
   FillButtons(*c);
+  StartCoroutine(RefitHeartsRow());
+}
+
+platform::Routine CharacterInfoPanel::RefitHeartsRow() {
+  auto relayout = [this](bool rowOn) {
+    if (platform::ui::HorizontalLayoutGroup* row = heartLayoutGroup.get()) row->set_enabled(rowOn);
+    platform::GameObject* panel = panelRectTr.get();
+    platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(
+        panel ? panel->GetComponent<platform::ui::RectTransform>() : nullptr);
+  };
+  relayout(false);
+  co_await platform::NextFrame{};
+  relayout(true);
 }
 
 // False (the panel hidden, the missing portraits queued) while the portrait is not rendered yet.

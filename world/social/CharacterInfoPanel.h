@@ -13,6 +13,7 @@
 #include "platform/core/Weak.h"
 
 namespace platform::ui {
+class HorizontalLayoutGroup;
 class Label;
 class RawImage;
 class RectTransform;
@@ -44,6 +45,7 @@ class CharacterInfoPanel : public platform::Behaviour<CharacterInfoPanel> {
   platform::Weak<world::Character> curCharacter;
   platform::Weak<platform::ui::RectTransform> heartImageRectTr;
   platform::Weak<platform::GameObject> heartForAnim;
+  platform::Weak<platform::ui::HorizontalLayoutGroup> heartLayoutGroup;
 
   void InitCharacterInfoPanel(CharacterInfoManager* m) { characterInfoMgr = m; }
   void ActivePanel(bool _b);
@@ -64,6 +66,8 @@ class CharacterInfoPanel : public platform::Behaviour<CharacterInfoPanel> {
   void FillButtons(world::Character& c);
   void FillPhoto(world::Character& c);
   void PlayHeartAnim();
+  // The hearts row takes the width of its new number.
+  platform::Routine RefitHeartsRow();
   void Refill();
   static void Show(const platform::Weak<platform::GameObject>& go, bool on);
   static void Click();

@@ -6,8 +6,11 @@
 #include "app/base/LanguageManager.h"
 #include "app/widgets/UiKit.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "world/social/CharacterInfoManager.h"
@@ -39,6 +42,7 @@ std::string Tr(const char* key) { return LanguageManager::TranslateLanguage(key)
 
 const K::TextLook kButtonLook{.size = 32, .color = P::kCaptionDark, .shrinkTo = 20};
 const K::TextLook kBodyLook{.size = 34, .color = P::kInkBody, .shrinkTo = 22};
+constexpr float kHeartsRowSpacing = 16;
 
 template <class Fn>
 platform::ui::Button* Button(const char* name, GameObject* parent, const K::Box& box, Color color, const char* key,
@@ -72,12 +76,30 @@ void SocialBuilder::BuildCharacterInfo(CharacterInfoManager& m) {
 void SocialBuilder::BuildInfoTexts(GameObject* panel, CharacterInfoPanel& p) {
   p.userNickText = K::Text("userNickText", panel, {{460, 70}, {200, 500}}, kBodyLook);
   p.charNickText = K::Text("charNickText", panel, {{460, 70}, {200, 420}}, kBodyLook);
-  GameObject* hearts = K::Rect("heartLayoutGroup", panel, {{460, 70}, {200, 340}});
-  auto* heartImage = K::Picture("heartImage", hearts, {{60, 60}, {-120, 0}}, kHeart);
-  p.heartImageRectTr = heartImage->gameObject()->GetComponent<platform::ui::RectTransform>();
-  p.userHeartText = K::Text("userHeartText", hearts, {{300, 70}, {60, 0}}, kBodyLook);
-  p.heartForAnim = K::Picture("heartForAnim", hearts, {{60, 60}, {-120, 0}}, kHeart)->gameObject();
+  BuildHeartsRow(panel, p);
   p.txtProfile = K::Text("txtProfile", panel, {{800, 220}, {0, -140}}, kBodyLook);
+}
+
+// The heart and the number side by side, the row as wide as they are and centred where it stands.
+void SocialBuilder::BuildHeartsRow(GameObject* panel, CharacterInfoPanel& p) {
+  GameObject* hearts = K::Rect("heartLayoutGroup", panel, {{460, 70}, {200, 340}});
+  auto* layout = hearts->AddComponent<platform::ui::HorizontalLayoutGroup>();
+  layout->set_spacing(kHeartsRowSpacing);
+  layout->set_childAlignment(platform::ui::TextAnchor::MiddleCenter);
+  layout->set_childControlWidth(true);
+  layout->set_childControlHeight(true);
+  layout->set_childForceExpandWidth(false);
+  layout->set_childForceExpandHeight(false);
+  hearts->AddComponent<platform::ui::ContentSizeFitter>()->set_horizontalFit(platform::ui::FitMode::PreferredSize);
+  p.heartLayoutGroup = layout;
+  auto* heartImage = K::Picture("heartImage", hearts, {{60, 60}}, kHeart);
+  auto* size = heartImage->gameObject()->AddComponent<platform::ui::LayoutElement>();
+  size->set_preferredWidth(60);
+  size->set_preferredHeight(60);
+  p.heartImageRectTr = heartImage->gameObject()->GetComponent<platform::ui::RectTransform>();
+  p.userHeartText = K::Text("userHeartText", hearts, {{300, 70}}, kBodyLook);
+  p.heartForAnim = K::Picture("heartForAnim", hearts, {{60, 60}}, kHeart)->gameObject();
+  p.heartForAnim->AddComponent<platform::ui::LayoutElement>()->set_ignoreLayout(true);
 }
 
 void SocialBuilder::BuildInfoPhoto(GameObject* panel, CharacterInfoPanel& p) {

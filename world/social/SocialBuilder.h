@@ -25,6 +25,7 @@ class SocialBuilder {
  private:
   static void BuildInfoButtons(platform::GameObject* panel, class CharacterInfoPanel& p);
   static void BuildInfoTexts(platform::GameObject* panel, class CharacterInfoPanel& p);
+  static void BuildHeartsRow(platform::GameObject* panel, class CharacterInfoPanel& p);
   static void BuildInfoPhoto(platform::GameObject* panel, class CharacterInfoPanel& p);
   static void BuildHeartBurst(platform::GameObject* canvas, class HeartAdPanel& p);
   static void BuildPickerTabs(platform::GameObject* window, class InventoryPanel& p);

@@ -32,7 +32,7 @@ class SocialHooks : public platform::Service {
   std::function<void()> addRoomHeart;
   std::function<void(world::Character&)> walkTo;
   std::function<void()> closeRoomInfo;
-  std::function<void(int coins)> countCoins;
+  std::function<void(int coins, int step)> countCoins;  // the coin display counts up
   // The portrait of a user: false while it is not rendered yet (then queuePortraits is asked).
   std::function<bool(const std::string& uid, SocialPortrait& out)> portraitOf;
   std::function<void()> queuePortraits;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SocialKit.h"
 #include "app/ads/AdManager.h"
+#include "app/display/UIManager.h"
+#include "app/display/WealthDisplay.h"
 #include "online/player/TimeManager.h"
 #include "platform/ads/SimAdMediation.h"
 #include "world/social/HeartAdPanel.h"
@@ -14,8 +18,28 @@ namespace {
 
 using platform::Vector2;
 
+// The currency display of the UI root: what it was asked to count up, and the coins held then.
+struct CountingDisplay : platform::Behaviour<CountingDisplay, WealthDisplay> {
+  struct Count {
+    int amount, step, held;
+  };
+  std::vector<Count> counted;
+  void InitWealthMgr() override {}
+  void IncreaseWealthWithNoEffect(WealthType type, int amount, int step) override {
+    if (type == WealthType::COIN) counted.push_back({amount, step, User::Instance()->userData.coin});
+  }
+};
+
 class Hearts : public SocialKit {
  protected:
+  static CountingDisplay* InstallDisplay(platform::App& app) {
+    platform::App::Scope s(app);
+    platform::GameObject* root = app.CreateGameObject("UIManager");
+    app.DontDestroyOnLoad(root);
+    auto* display = root->AddComponent<CountingDisplay>();
+    root->AddComponent<UIManager>()->wealthUIMgr = display;
+    return display;
+  }
   static bool Flying(platform::App& app) {
     for (HeartEffect* e : app.FindObjectsOfType<HeartEffect>(true))
       if (e->flying()) return true;
@@ -29,12 +53,14 @@ class Hearts : public SocialKit {
   }
 };
 
-// A's heart from the avatar menu: B is paid 100 coins once and announces it, publishes its new
-// total, and every client flies the heart onto B; A spends one daily heart, turns to B and plays
-// "S_Heart"; the menu then offers B no second heart today.
+// A's heart from the avatar menu: B is paid 100 coins once, sees its coins count up and announces
+// it, publishes its new total, and every client flies the heart onto B; A spends one daily heart,
+// turns to B and plays "S_Heart"; the menu then offers B no second heart today.
 TEST_F(Hearts, HeartFromTheAvatarMenuPaysTheReceiverOnceAndFliesOnEveryClient) {
   platform::App& a = Enter();
   platform::App& b = Enter();
+  CountingDisplay* shownA = InstallDisplay(a);
+  CountingDisplay* shownB = InstallDisplay(b);
   ASSERT_TRUE(EachSees({&a, &b}, 2));
   WalkTo(b, {860, 700}, {&a});
   const int coins = Coins(b), hearts = DailyHearts(a);
@@ -50,6 +76,11 @@ TEST_F(Hearts, HeartFromTheAvatarMenuPaysTheReceiverOnceAndFliesOnEveryClient) {
   ASSERT_TRUE(h.RunUntil([&] { return Arrived(a, b) && Arrived(b, b); }, 120));
   h.StepSeconds(2);
   EXPECT_EQ(Coins(b), coins + 100);
+  ASSERT_EQ(shownB->counted.size(), 1u) << "B's coins count up once";
+  EXPECT_EQ(shownB->counted[0].amount, 100);
+  EXPECT_EQ(shownB->counted[0].step, 10);
+  EXPECT_EQ(shownB->counted[0].held, coins + 100) << "up to the balance already paid";
+  EXPECT_TRUE(shownA->counted.empty()) << "the giver's coins do not move";
   const std::string said = Fill(Tr(b, "message_receive_heart"), AvatarName(a));
   EXPECT_EQ(b.trace().Matching("chat - SYSTEM \"" + said + "\"").size(), 1u);
   EXPECT_FALSE(a.trace().Has("chat - SYSTEM \"" + said + "\"")) << "only the receiver announces it";

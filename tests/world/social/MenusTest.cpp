@@ -5,6 +5,10 @@
 #include "SocialKit.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/rooms/RoomPlayerManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "world/activities/core/InteractButton.h"
 #include "world/social/ChatUserProfilePanel.h"
 #include "world/social/SocialHooks.h"
 
@@ -56,6 +60,86 @@ TEST_F(Menus, InfoCardsShowTheButtonsThatFitThePlayer) {
   ASSERT_TRUE(Tap(a, "addBlacklistBtn"));
   EXPECT_EQ(CardButtons(a), (std::vector<std::string>{"removeBlacklistBtn"}));
   EXPECT_TRUE(Shown(a, "blockProfileImagePanel"));
+}
+
+// The card's hearts row is the heart beside its number, as wide as the two and centred where the
+// row stands, for a short total and a long one alike (refilled when the card opens again).
+TEST_F(Menus, TheHeartsRowFitsItsNumber) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  auto rect = [&](const char* name) {
+    return a.Find(name)->GetComponent<platform::ui::RectTransform>()->worldRect();
+  };
+  float lastWidth = 0, rowCentre = 0, gap = 0;
+  for (int total : {7, 12345}) {
+    SCOPED_TRACE(total);
+    WorldCharInfo info = AvatarOf(a, Uid(b))->worldCharInfo();
+    info.totalHeartCount = total;
+    AvatarOf(a, Uid(b))->set_worldCharInfo(info);
+    ASSERT_TRUE(OpenCardFromList(a, b));
+    EXPECT_EQ(Text(a, "userHeartText"), std::to_string(total));
+    const platform::Rect heart = rect("heartImage"), number = rect("userHeartText"), row = rect("heartLayoutGroup");
+    const float between = number.x - (heart.x + heart.width);
+    EXPECT_GT(between, 0) << "the number stands right of the heart";
+    EXPECT_LT(between, 40) << "next to it";
+    EXPECT_NEAR(row.width, heart.width + between + number.width, 1) << "the row is as wide as the two";
+    if (lastWidth > 0) {
+      EXPECT_GT(number.width, lastWidth + 20) << "the longer number takes more room";
+      EXPECT_NEAR(row.Center().x, rowCentre, 1) << "the row stays centred";
+      EXPECT_NEAR(between, gap, 1);
+    }
+    lastWidth = number.width;
+    rowCentre = row.Center().x;
+    gap = between;
+    ASSERT_TRUE(Tap(a, "btnCloseCharacterInfo"));
+  }
+}
+
+// The avatar menu's captions fit their buttons with room to spare, the buttons stand apart, and
+// the target's high-five button (where the menu opens) steps aside until the menu closes.
+TEST_F(Menus, TheAvatarMenuShowsWholeCaptionsOverNoHighFiveButton) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  WalkTo(b, {860, 700}, {&a});
+  const char* hifive = "btnhifiveBtnObj";
+  ASSERT_TRUE(Shown(a, hifive)) << "B carries a high-five button on A's screen";
+  ASSERT_TRUE(OpenMenu(a, b));
+  EXPECT_FALSE(Shown(a, hifive)) << "it steps aside for the menu";
+  float lastRight = -1e9f;
+  for (const char* name : {"btnProfile", "btnWhisper", "btnHeart", "btnBen"}) {
+    if (!Shown(a, name)) continue;
+    platform::GameObject* button = a.Find(name);
+    const platform::Rect box = button->GetComponent<platform::ui::RectTransform>()->worldRect();
+    EXPECT_GE(box.x, lastRight + 4) << name << " stands apart from the button before it";
+    lastRight = box.x + box.width;
+    auto* caption = button->GetComponentInChildren<platform::ui::Label>(true);
+    const float room = caption->gameObject()->GetComponent<platform::ui::RectTransform>()->rect().width;
+    EXPECT_LE(caption->preferredWidth() + 16, room) << name << " \"" << caption->text() << "\" keeps a margin";
+  }
+  h.StepSeconds(ProfileMenuPanel::kAutoCloseSeconds + 0.2);
+  EXPECT_FALSE(Shown(a, "profileMenuPanel"));
+  EXPECT_TRUE(Shown(a, hifive)) << "back once the menu closed";
+}
+
+// Another avatar's high-five button is drawn under the name tags, under a seat's or the stage's
+// button and under the world's controls (Costume among them), wherever it comes to stand.
+TEST_F(Menus, TheHighFiveButtonDrawsUnderNameTagsSpotButtonsAndControls) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  ASSERT_TRUE(EachSees({&a, &b}, 2));
+  WalkTo(b, {860, 700}, {&a});
+  ASSERT_TRUE(Shown(a, "btnhifiveBtnObj"));
+  auto order = [&](const char* name) {
+    platform::GameObject* go = a.Find(name);
+    platform::ui::Canvas* canvas = go ? go->GetComponentInParent<platform::ui::Canvas>() : nullptr;
+    return canvas ? canvas->rootCanvas()->sortingOrder() : -1000;
+  };
+  const int hifive = order("btnhifiveBtnObj");
+  EXPECT_LT(hifive, order("profileInfoCanvas")) << "name tags";
+  EXPECT_LT(hifive, order("presetBtn")) << "the Costume button";
+  EXPECT_LT(hifive, InteractButton::kCanvasOrder) << "the spots' buttons";
 }
 
 // A player leaving closes the card shown for it with the "popup_velmo_world_left" toast.

@@ -20,8 +20,9 @@ constexpr platform::Color kColor{0.98f, 0.86f, 0.35f};
 }  // namespace
 
 void InteractButton::Build() {
-  platform::GameObject* canvas = app().Find(kCanvasName);
-  if (!canvas) canvas = UiKit::Canvas(kCanvasName, nullptr, kCanvasOrder);
+  const char* canvasName = overAvatar ? kAvatarCanvasName : kCanvasName;
+  platform::GameObject* canvas = app().Find(canvasName);
+  if (!canvas) canvas = UiKit::Canvas(canvasName, nullptr, overAvatar ? kAvatarCanvasOrder : kCanvasOrder);
   const ApprochInteract* owner = spot.get();
   const std::string name = "btn" + (owner ? owner->gameObject()->name() : gameObject()->name());
   UiKit::Caption caption{.look = UiKit::TextLook{.size = 40, .shrinkTo = 24}};

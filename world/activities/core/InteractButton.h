@@ -29,6 +29,9 @@ class InteractButton : public platform::Behaviour<InteractButton> {
  public:
   static constexpr int kCanvasOrder = 8;
   static constexpr const char* kCanvasName = "ActivityCanvas";
+  // Buttons over avatars: under the name tags (order 5), the spots' buttons and the controls.
+  static constexpr int kAvatarCanvasOrder = 4;
+  static constexpr const char* kAvatarCanvasName = "AvatarButtonCanvas";
 
   platform::Weak<ApprochInteract> spot;
   platform::Weak<platform::ui::Button> button;
@@ -36,6 +39,7 @@ class InteractButton : public platform::Behaviour<InteractButton> {
   platform::Weak<platform::ui::Image> picture;  // the spot's picture, made when one is first shown
   std::string labelKey;           // without a spot
   std::function<void()> tapped;   // without a spot; goes with this button
+  bool overAvatar = false;        // on the avatar buttons' canvas
 
   void OnEnable() override;
   void OnDisable() override;

@@ -39,6 +39,7 @@ void ActivityCharacterPrefab::AddHifiveButton(platform::GameObject& root) {
   hifive->hifiveBtnObj = btn;
   auto* shown = btn->AddComponent<InteractButton>();
   shown->labelKey = Hifive::kLabelKey;
+  shown->overAvatar = true;
   shown->tapped = [hifive = platform::Weak<Hifive>(hifive)] {
     if (Hifive* h = hifive.get()) h->OnClickedHifiveBtn();
   };
