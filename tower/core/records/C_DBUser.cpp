@@ -112,7 +112,8 @@ void C_DBUser::NewUser(Callback callback) {
   InitUserData();
   Json change = Json::object();
   const std::string base = VarList::BackendDBUidPath() + "/";
-  for (auto& [key, value] : ToDocument().items()) change[base + key] = value;
+  const Json document = ToDocument();
+  for (const auto& [key, value] : document.items()) change[base + key] = value;
   writer().Commit(std::move(change), std::move(callback), true);
 }
 
