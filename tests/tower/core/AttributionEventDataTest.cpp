@@ -42,7 +42,9 @@ TEST_F(AttributionTest, PlayMilestonesAreTheListedCountsOnly) {
     EXPECT_EQ(a.MainPlayCount(), c.stored + 1);
     EXPECT_EQ(a.built().size() - before, c.milestone ? 2u : 1u) << c.stored;
     EXPECT_EQ(a.built()[before].second.at("Play_Count"), std::to_string(c.stored + 1));
-    if (c.milestone) EXPECT_EQ(a.built().back().second.at("Best_Score"), "4321");
+    if (c.milestone) {
+      EXPECT_EQ(a.built().back().second.at("Best_Score"), "4321");
+    }
   }
 }
 

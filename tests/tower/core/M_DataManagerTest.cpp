@@ -85,7 +85,9 @@ TEST_F(DataManagerTest, TutorialProgressFollowsTheRecord) {
     if (c.ownsFurniture) data->dbUser.inventory.haveItemCount[105] = 1;
     EXPECT_EQ(data->GetTutorialProgress(), c.expected) << c.stored << c.topScore;
     EXPECT_EQ(settings.HasKey(M_DataManager::kTutorialProgressKey), c.storesIt || c.stored != 0);
-    if (c.storesIt) EXPECT_EQ(settings.GetInt(M_DataManager::kTutorialProgressKey), static_cast<int>(c.expected));
+    if (c.storesIt) {
+      EXPECT_EQ(settings.GetInt(M_DataManager::kTutorialProgressKey), static_cast<int>(c.expected));
+    }
   }
 }
 

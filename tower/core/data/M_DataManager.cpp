@@ -41,6 +41,10 @@ bool M_DataManager::RegisterInstance() {
   return true;
 }
 
+void M_DataManager::Update() {
+  if (isLoaded) dbUser.WatchDays();  // a tower clock that started after the record, or a new one
+}
+
 void M_DataManager::OnDestroy() {
   dbUser.set_store(nullptr);
   L_Singletone::OnDestroy();

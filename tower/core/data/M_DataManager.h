@@ -62,6 +62,7 @@ class M_DataManager : public L_Singletone<M_DataManager> {
   bool CheckApplicationVer(const platform::data::OrderedJson& parsingData) const;
   static bool IsOlderVersion(const std::string& app, const std::string& required);
 
+  void Update() override;
   void OnDestroy() override;
 
  protected:

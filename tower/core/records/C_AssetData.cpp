@@ -1,7 +1,6 @@
 #include "tower/core/records/C_AssetData.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "tower/core/config/VarList.h"
@@ -91,8 +90,7 @@ void C_AssetData::UpdateAssetAmount(AssetType type, int amount, bool isChangeAmo
   const int value = std::max(0, isChangeAmount ? *field + amount : amount);
   *field = value;
   TowerWriter* writer = WriterOf(context);
-  std::optional<TowerWriter::Batch> batch;
-  if (writer) batch.emplace(*writer);
+  const TowerWriter::Batch batch(writer);
   if (type == AssetType::Heart) {
     const int cap = VarList::maxHeartCount();
     if (!creatingHeartNow && value < cap) {

@@ -5,7 +5,6 @@
 
 #include "platform/core/Log.h"
 #include "tower/core/config/VarList.h"
-#include "tower/core/managers/M_TimeManager.h"
 #include "tower/core/records/TowerCatalog.h"
 #include "tower/core/records/TowerJson.h"
 
@@ -64,13 +63,17 @@ void C_DBUser::InitUserData() {
   topStage = topScore = gainedRewardScore = 0;
   WireParts();
   userName = DrawUserName();
-  SubscribeDayChange();
+  watchedClock_ = nullptr;
+  dayChange_ = {};
+  WatchDays();
 }
 
-void C_DBUser::SubscribeDayChange() {
-  dayChange_ = {};
-  if (M_TimeManager* time = M_TimeManager::Instance())
-    dayChange_ = time->onChangeDay.Subscribe(time, [this] { OnChangeDay(); });
+bool C_DBUser::WatchDays() {
+  M_TimeManager* time = M_TimeManager::Instance();
+  if (watchedClock_.get() == time) return time != nullptr;
+  watchedClock_ = time;
+  dayChange_ = time ? time->onChangeDay.Subscribe(time, [this] { OnChangeDay(); }) : platform::Subscription();
+  return time != nullptr;
 }
 
 void C_DBUser::OnChangeDay() {

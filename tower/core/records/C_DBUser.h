@@ -14,6 +14,8 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Subscription.h"
+#include "platform/core/Weak.h"
+#include "tower/core/managers/M_TimeManager.h"
 #include "platform/data/Json.h"
 #include "tower/core/records/AddictionalInGameItemData.h"
 #include "tower/core/records/C_AlreadyCreatedGridData.h"
@@ -78,6 +80,9 @@ class C_DBUser {
   void LoadUser(const Json& userData);
   // The whole stored document of this record.
   Json ToDocument() const;
+  // Follows the current tower clock's change of day (again after the clock was replaced); true
+  // while a clock is followed.
+  bool WatchDays();
 
   void SetUserName(std::string name);
   void SetIsActiveVip(bool isActive) { isActiveVip = isActive; }
@@ -104,12 +109,12 @@ class C_DBUser {
 
  private:
   void WireParts();
-  void SubscribeDayChange();
   void OnChangeDay();
   std::string DrawUserName() const;
 
   std::unique_ptr<TowerRecordContext> context_;
   platform::Subscription dayChange_;
+  platform::Weak<M_TimeManager> watchedClock_;
 };
 
 }  // namespace brisora

@@ -69,8 +69,7 @@ C_DailyAchievementData::Json C_DailyAchievementData::ToJson() const {
 
 void C_DailyAchievementData::UpdateDailyAchievementData(bool isForceUpdate, Callback callback, bool isSave) {
   TowerWriter* writer = WriterOf(context);
-  std::optional<TowerWriter::Batch> batch;
-  if (writer) batch.emplace(*writer);
+  const TowerWriter::Batch batch(writer);
   dailyAchievementList = GetDailyAchievementList();
   isRefreshToday = isForceUpdate;
   if (C_DBUser* user = context ? context->user : nullptr)

@@ -1,6 +1,5 @@
 #include "tower/core/records/DailyProductData.h"
 
-#include <optional>
 #include <vector>
 
 #include "tower/core/config/VarList.h"
@@ -60,8 +59,7 @@ void DailyProductData::SetDailyProductData(const Json& parsingData) {
 
 void DailyProductData::UpdateDailyProductData(Callback callback, bool isSave) {
   TowerWriter* writer = WriterOf(context);
-  std::optional<TowerWriter::Batch> batch;
-  if (writer) batch.emplace(*writer);
+  const TowerWriter::Batch batch(writer);
   dailyProductType = Draw();
   TowerWriter::To(writer, Json{{VarList::BackendDBDailyProductTypePath(), static_cast<int>(dailyProductType)}},
                   std::move(callback), isSave);

@@ -82,8 +82,7 @@ void DailySaleData::SetDailySaleData(const Json& parsingData) {
 
 void DailySaleData::UpdateDailySaleData(bool isForceUpdate, Callback callback, bool isSave) {
   TowerWriter* writer = WriterOf(context);
-  std::optional<TowerWriter::Batch> batch;
-  if (writer) batch.emplace(*writer);
+  const TowerWriter::Batch batch(writer);
   dailySaleList = Draw();
   isForceUpdateToday = isForceUpdate;
   TowerWriter::To(writer,

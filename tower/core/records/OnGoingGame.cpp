@@ -27,14 +27,11 @@ std::optional<OnGoingGame> OnGoingGame::FromText(std::string_view text) {
   g.nowStage = TowerJson::Int(doc, "nowStage");
   g.nowScore = TowerJson::Int(doc, "nowScore");
   g.nowRemainMove = TowerJson::Int(doc, "nowRemainMove");
-  g.blockList = SnapshotLists::ReadBlocks(TowerJson::Member(doc, "blockList"));
-  g.itemCountList = SnapshotLists::ReadItems(TowerJson::Member(doc, "itemCountList"));
-  g.popColorBlockCount = SnapshotLists::ReadColors(TowerJson::Member(doc, "popColorBlockCount"));
   g.popGoodCount = TowerJson::Int(doc, "popGoodCount");
   g.popCoolCount = TowerJson::Int(doc, "popCoolCount");
   g.popAwesomeCount = TowerJson::Int(doc, "popAwesomeCount");
   g.clearStage = TowerJson::Int(doc, "clearStage");
-  g.popBlockCount = TowerJson::Int(doc, "popBlockCount");
+  SnapshotLists::ReadBoard(doc, g.blockList, g.itemCountList, g.popColorBlockCount, g.popBlockCount);
   return g;
 }
 

@@ -23,12 +23,9 @@ std::optional<OnGoingOnceGame> OnGoingOnceGame::FromText(std::string_view text) 
   OnGoingOnceGame g;
   g.nowStage = TowerJson::Int(doc, "nowStage");
   g.nowScore = TowerJson::Int(doc, "nowScore");
-  g.blockList = SnapshotLists::ReadBlocks(TowerJson::Member(doc, "blockList"));
-  g.itemCountList = SnapshotLists::ReadItems(TowerJson::Member(doc, "itemCountList"));
-  g.popColorBlockCount = SnapshotLists::ReadColors(TowerJson::Member(doc, "popColorBlockCount"));
   g.gainedCoin = TowerJson::Int(doc, "gainedCoin");
   g.gainedKey = TowerJson::Int(doc, "gainedKey");
-  g.popBlockCount = TowerJson::Int(doc, "popBlockCount");
+  SnapshotLists::ReadBoard(doc, g.blockList, g.itemCountList, g.popColorBlockCount, g.popBlockCount);
   return g;
 }
 

@@ -48,4 +48,12 @@ BlockMap SnapshotLists::ReadBlocks(const Json& list) {
 ItemCounts SnapshotLists::ReadItems(const Json& list) { return ReadPairs<ItemType>(list, "itemType", "itemCount"); }
 ColorCounts SnapshotLists::ReadColors(const Json& list) { return ReadPairs<BlockType>(list, "blockType", "popCount"); }
 
+void SnapshotLists::ReadBoard(const Json& doc, BlockMap& blocks, ItemCounts& items, ColorCounts& colors,
+                              int& popBlockCount) {
+  blocks = ReadBlocks(TowerJson::Member(doc, "blockList"));
+  items = ReadItems(TowerJson::Member(doc, "itemCountList"));
+  colors = ReadColors(TowerJson::Member(doc, "popColorBlockCount"));
+  popBlockCount = TowerJson::Int(doc, "popBlockCount");
+}
+
 }  // namespace brisora

@@ -24,6 +24,8 @@ class SnapshotLists {
   static BlockMap ReadBlocks(const Json& list);
   static ItemCounts ReadItems(const Json& list);
   static ColorCounts ReadColors(const Json& list);
+  // The three lists and the pop count of a stored snapshot object.
+  static void ReadBoard(const Json& doc, BlockMap& blocks, ItemCounts& items, ColorCounts& colors, int& popBlockCount);
 };
 
 }  // namespace brisora

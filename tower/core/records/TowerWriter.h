@@ -22,10 +22,16 @@ class TowerWriter {
 
   class Batch {
    public:
-    explicit Batch(TowerWriter& writer) : writer_(&writer) { ++writer_->batchDepth_; }
+    explicit Batch(TowerWriter& writer) : Batch(&writer) {}
+    // No writer: nothing to group (a record that is not kept).
+    explicit Batch(TowerWriter* writer) : writer_(writer) {
+      if (writer_) ++writer_->batchDepth_;
+    }
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
-    ~Batch() { writer_->EndBatch(); }
+    ~Batch() {
+      if (writer_) writer_->EndBatch();
+    }
 
    private:
     TowerWriter* writer_;
