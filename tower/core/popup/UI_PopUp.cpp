@@ -43,7 +43,9 @@ void UI_PopUp::ClosePopUp() {
   isNowOpen = false;
   if (platform::ui::Image* back = popUpBackImage.get()) {
     anim::KillTweens(back);
-    anim::TweenFade(*back, 0, kFadeSeconds).OnComplete([this] { gameObject()->SetActive(false); });
+    anim::TweenFade(*back, 0, kFadeSeconds).OnComplete([self = platform::Weak<UI_PopUp>(this)] {
+      if (UI_PopUp* p = self.get()) p->gameObject()->SetActive(false);
+    });
   } else {
     gameObject()->SetActive(false);
   }
