@@ -172,6 +172,24 @@ TEST_F(DBUserTest, BestScoreRewardsAreTakenLowestOpenTargetFirst) {
   EXPECT_EQ(store.At("towers/gainedRewardScore"), 500);
 }
 
+TEST_F(DBUserTest, RoomsAndTheNameGoToTheirDocumentPaths) {
+  auto user = Fresh();
+  brisora::RoomData room(1, 0, brisora::WallType::LeftRight);
+  room.itemList.push_back({105, {2, 0, 3, 1}});
+  user->towerData.UpdateTowerData(room);
+  user->UpdateUserName("Tower_Fan");
+  h.Step();
+  EXPECT_EQ(store.At("towers/building/f0/roomInfo/r1"), room.ToJson());
+  EXPECT_EQ(store.At("towers/building/f0/floorNumber"), 0);
+  EXPECT_EQ(store.At("towers/name"), "Tower_Fan");
+  EXPECT_EQ(store.At("towers/isCompletedTutorial"), true);
+  EXPECT_EQ(user->towerData.GetTopFloor(), 1);
+  user->towerData.UpdateTowerClear();
+  h.Step();
+  EXPECT_EQ(user->towerData.GetTotalRoomCount(), 0);
+  EXPECT_EQ(store.At("towers/building"), Json::parse(R"({"f0":{"floorNumber":0,"roomInfo":{}}})"));
+}
+
 TEST_F(DBUserTest, TheWholeDocumentReadsBackAsItWasWritten) {
   auto user = Fresh({42});
   user->NewUser();

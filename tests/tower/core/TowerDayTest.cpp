@@ -94,7 +94,13 @@ TEST_F(TowerDayTest, AStoredSaleOfAnEarlierDayIsDrawnAgainAndStored) {
 
 TEST_F(TowerDayTest, TheTowerLobbyIsItsOwnSceneAndSignInWithoutTheAppsAnswersFail) {
   app.scenes().Register("TowerLobby", [](platform::Scene&) { platform::GameObject::Create("towerLobbyRoot"); });
+  auto pages = std::make_unique<brisora::TowerWebSettings>();
+  pages->rateLinkAOS = "market://details?id=tower.test";
+  app.services().Set<brisora::TowerWebSettings>(std::move(pages));
   auto* game = Make<brisora::M_GameManager>("M_GameManager");
+  game->ClickRate();
+  game->ClickYoutube();  // not set: nothing opens
+  EXPECT_TRUE(app.trace().Has("url market://details?id=tower.test"));
   platform::DontDestroyOnLoad(game->gameObject());
   h.Step();
   game->ChangeScene(brisora::M_GameManager::kTowerLobbyScene);

@@ -15,14 +15,24 @@ namespace {
 
 constexpr const char* kFileName = "tower-services.json";
 
-void TakeEnv(std::string& field, const char* name) {
-  if (const char* v = std::getenv(name); v && *v) field = v;
-}
+struct Source {
+  std::string TowerWebSettings::*field;
+  const char* member;  // in the settings file
+  const char* env;     // overrides the file
+};
 
-void TakeMember(std::string& field, const platform::data::OrderedJson& doc, const char* name) {
-  auto it = doc.find(name);
-  if (it != doc.end() && it->is_string()) field = it->get<std::string>();
-}
+constexpr Source kSources[] = {
+    {&TowerWebSettings::locationUrl, "locationUrl", "BRISORA_TOWER_LOCATION_URL"},
+    {&TowerWebSettings::timeUrl, "timeUrl", "BRISORA_TOWER_TIME_URL"},
+    {&TowerWebSettings::weatherUrl, "weatherUrl", "BRISORA_TOWER_WEATHER_URL"},
+    {&TowerWebSettings::weatherKey, "weatherKey", "BRISORA_TOWER_WEATHER_KEY"},
+    {&TowerWebSettings::rateLinkAOS, "rateLinkAOS", "BRISORA_TOWER_RATE_LINK"},
+    {&TowerWebSettings::rateLinkIOS, "rateLinkIOS", "BRISORA_TOWER_RATE_LINK_IOS"},
+    {&TowerWebSettings::facebookLink, "facebookLink", "BRISORA_TOWER_FACEBOOK_LINK"},
+    {&TowerWebSettings::youtubeLink, "youtubeLink", "BRISORA_TOWER_YOUTUBE_LINK"},
+    {&TowerWebSettings::instagramLink, "instagramLink", "BRISORA_TOWER_INSTAGRAM_LINK"},
+    {&TowerWebSettings::privacyPolicyLink, "privacyPolicyLink", "BRISORA_TOWER_PRIVACY_LINK"},
+};
 
 }  // namespace
 
@@ -40,18 +50,14 @@ TowerWebSettings TowerWebSettings::Load() {
     text << file.rdbuf();
     auto doc = platform::data::OrderedJson::parse(text.str(), nullptr, false);
     if (doc.is_object()) {
-      TakeMember(s.locationUrl, doc, "locationUrl");
-      TakeMember(s.timeUrl, doc, "timeUrl");
-      TakeMember(s.weatherUrl, doc, "weatherUrl");
-      TakeMember(s.weatherKey, doc, "weatherKey");
+      for (const Source& src : kSources)
+        if (auto it = doc.find(src.member); it != doc.end() && it->is_string()) s.*src.field = it->get<std::string>();
     } else {
       platform::Log::Warning(std::string("tower services: ") + kFileName + " is not a JSON object; ignored");
     }
   }
-  TakeEnv(s.locationUrl, "BRISORA_TOWER_LOCATION_URL");
-  TakeEnv(s.timeUrl, "BRISORA_TOWER_TIME_URL");
-  TakeEnv(s.weatherUrl, "BRISORA_TOWER_WEATHER_URL");
-  TakeEnv(s.weatherKey, "BRISORA_TOWER_WEATHER_KEY");
+  for (const Source& src : kSources)
+    if (const char* v = std::getenv(src.env); v && *v) s.*src.field = v;
   if (s.timeUrl.empty())
     if (platform::cloud::Cloud* cloud = platform::cloud::Cloud::Current()) s.timeUrl = cloud->timeUrl();
   return s;

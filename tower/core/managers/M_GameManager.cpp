@@ -1,29 +1,21 @@
 #include "tower/core/managers/M_GameManager.h"
 
-#include <cstdlib>
-
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
+#include "tower/core/config/TowerWebSettings.h"
 
 namespace brisora {
 
-namespace {
-
-void FromEnv(std::string& field, const char* name) {
-  if (const char* v = std::getenv(name); v && *v) field = v;
-}
-
-}  // namespace
-
 void M_GameManager::Awake() {
-  FromEnv(rateLinkAOS, "BRISORA_TOWER_RATE_LINK");
-  FromEnv(rateLinkIOS, "BRISORA_TOWER_RATE_LINK_IOS");
-  FromEnv(facebookLink, "BRISORA_TOWER_FACEBOOK_LINK");
-  FromEnv(youtubeLink, "BRISORA_TOWER_YOUTUBE_LINK");
-  FromEnv(instagramLink, "BRISORA_TOWER_INSTAGRAM_LINK");
-  FromEnv(privacyPolicyLink, "BRISORA_TOWER_PRIVACY_LINK");
+  const TowerWebSettings& pages = TowerWebSettings::Current();
+  rateLinkAOS = pages.rateLinkAOS;
+  rateLinkIOS = pages.rateLinkIOS;
+  facebookLink = pages.facebookLink;
+  youtubeLink = pages.youtubeLink;
+  instagramLink = pages.instagramLink;
+  privacyPolicyLink = pages.privacyPolicyLink;
 }
 
 void M_GameManager::ChangeScene(std::string_view sceneName) {

@@ -1,7 +1,7 @@
 #pragma once
 // Switches the tower game's scenes, opens its store and social pages, and carries two flags from
 // one scene to the next. The tower lobby is the scene "TowerLobby" ("Lobby" is the app's lobby).
-// The six page addresses are deployment settings (TowerWebSettings' file or the environment).
+// The six page addresses are deployment settings (TowerWebSettings: its file or the environment).
 
 #include <memory>
 #include <string>
