@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "tests/common/LogCapture.h"
 #include "tests/tower/core/TowerFixture.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 
 namespace towertest {
@@ -143,6 +145,33 @@ TEST_F(PopUpControllerTest, ADuplicateIdIsReportedAsAFaultOfTheScene) {
   EXPECT_TRUE(logs.Has(platform::LogLevel::Error, "scene fault: two tower popups share the id \"Exit\""));
   EXPECT_EQ(controller->RegisteredCount(), 2u);  // registration stopped at the repeat
   EXPECT_EQ(PopUp("Ranking"), nullptr);
+}
+
+TEST_F(PopUpControllerTest, TheBackKeyClosesTheTopDialogThenTogglesExitUnlessAnIgnoredOneIsOpen) {
+  Build({{"GameResult"}, {"Store"}, {"Exit"}});
+  controller->ClaimBackKey({"GameResult"});
+  const struct {
+    std::vector<const char*> open;
+    std::vector<const char*> openAfter;
+  } cases[] = {
+      {{}, {"Exit"}},                          // nothing open: the exit question
+      {{"Exit"}, {}},                          // it closes again
+      {{"Store"}, {}},                         // the top dialog closes, no exit question
+      {{"Store", "GameResult"}, {"Store", "GameResult"}},  // ignored while the result shows
+  };
+  for (const auto& c : cases) {
+    for (const char* id : c.open) controller->OpenPopUp(id);
+    h.StepSeconds(0.3);
+    platform::input::Input::Of(app).InjectKey(platform::input::Key::Escape);
+    h.StepSeconds(0.3);
+    for (const char* id : {"GameResult", "Store", "Exit"}) {
+      const bool expected = std::find_if(c.openAfter.begin(), c.openAfter.end(),
+                                         [&](const char* o) { return std::string(o) == id; }) != c.openAfter.end();
+      EXPECT_EQ(controller->IsNowOpen(id), expected) << id << " after " << c.open.size() << " open";
+    }
+    for (const char* id : {"GameResult", "Store", "Exit"}) controller->ClosePopUp(id);
+    h.StepSeconds(0.3);
+  }
 }
 
 }  // namespace

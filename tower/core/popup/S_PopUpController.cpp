@@ -1,5 +1,8 @@
 #include "tower/core/popup/S_PopUpController.h"
 
+#include <algorithm>
+
+#include "app/popup/BackKey.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -18,6 +21,18 @@ void S_PopUpController::Register() {
     }
     popUpList.push_back({popUp->popUpId, platform::Weak<UI_PopUp>(popUp)});
   }
+}
+
+void S_PopUpController::ClaimBackKey(std::vector<std::string> ignoreWhileOpen) {
+  backKeyIgnoredWhileOpen_ = std::move(ignoreWhileOpen);
+  BackKey::Of(app()).Claim(this, [this] { OnBackKey(); });
+}
+
+void S_PopUpController::OnBackKey() {
+  const bool ignored = std::any_of(backKeyIgnoredWhileOpen_.begin(), backKeyIgnoredWhileOpen_.end(),
+                                   [this](const std::string& id) { return IsNowOpen(id); });
+  if (ignored || ClosePopUpLastLayer()) return;
+  OnOffPopUp("Exit");
 }
 
 UI_PopUp* S_PopUpController::Find(std::string_view popUpId) const {

@@ -28,6 +28,12 @@ class S_PopUpController : public L_Singletone<S_PopUpController> {
   bool IsNowOpen(std::string_view popUpId) const;
   bool ClosePopUpLastLayer();
 
+  // The device's back key for a tower scene, while this controller lives: ignored while one of
+  // `ignoreWhileOpen` is open; else it closes the topmost open dialog, and only when none was open
+  // toggles "Exit". A later claim (a screen above the scene) takes the key first.
+  void ClaimBackKey(std::vector<std::string> ignoreWhileOpen);
+  void OnBackKey();
+
   UI_PopUp* Find(std::string_view popUpId) const;
   size_t RegisteredCount() const { return popUpList.size(); }
 
@@ -39,6 +45,7 @@ class S_PopUpController : public L_Singletone<S_PopUpController> {
   void Register();
 
   std::vector<Entry> popUpList;  // registration order = layer order
+  std::vector<std::string> backKeyIgnoredWhileOpen_;
 };
 
 }  // namespace brisora
