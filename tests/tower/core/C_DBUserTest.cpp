@@ -19,10 +19,10 @@ using brisora::C_DBUser;
 class DBUserTest : public TowerTest {
  protected:
   DBUserTest() : store(app) { FillCatalog(catalog); }
-  // A fresh record on the memory store whose draws return `draws` in turn (then 0).
-  std::unique_ptr<C_DBUser> Fresh(std::vector<int> draws = {}) {
+  // A fresh record on the memory store whose draws all take the first choice.
+  std::unique_ptr<C_DBUser> Fresh() {
     auto user = std::make_unique<C_DBUser>(&catalog);
-    user->context().random.draw = [draws, i = size_t(0)](int lo, int) mutable { return i < draws.size() ? draws[i++] : lo; };
+    user->context().random.draw = [](int lo, int) { return lo; };
     user->InitUserData();
     user->set_store(&store);
     return user;
@@ -191,13 +191,14 @@ TEST_F(DBUserTest, RoomsAndTheNameGoToTheirDocumentPaths) {
 }
 
 TEST_F(DBUserTest, TheWholeDocumentReadsBackAsItWasWritten) {
-  auto user = Fresh({42});
+  auto user = Fresh();
+  user->context().random.draw = [](int lo, int hi) { return hi == 100'000'000 ? 42 : lo; };
   user->NewUser();
   h.Step();
   ASSERT_TRUE(store.At("towers/name").is_string());
   auto back = std::make_unique<C_DBUser>(&catalog);
   back->LoadUser(store.At("towers"));
-  EXPECT_EQ(back->userName, user->userName);
+  EXPECT_EQ(back->userName, "Qo00000042");
   EXPECT_EQ(Json(back->ToDocument()).dump(), Json(user->ToDocument()).dump());
 }
 

@@ -145,11 +145,11 @@ TEST_F(EventManagerTest, ADestroyedListenerIsSkipped) {
 }
 
 TEST_F(EventManagerTest, ASecondBusRemovesItselfAndTheNextSceneRegistersAfresh) {
-  auto* second = Make<brisora::M_EventManager>("SecondBus");
+  platform::GameObject* secondHost = Make<brisora::M_EventManager>("SecondBus")->gameObject();
   testkit::LogCapture logs;
   h.Step();
   EXPECT_EQ(EventManager::Instance(), bus);
-  EXPECT_EQ(second->gameObject()->GetComponent<brisora::M_EventManager>(), nullptr);
+  EXPECT_EQ(secondHost->GetComponent<brisora::M_EventManager>(), nullptr);  // the component alone went
   EXPECT_TRUE(logs.Has("removed itself"));
   platform::Destroy(bus->gameObject());
   h.Step();

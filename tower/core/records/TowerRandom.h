@@ -1,5 +1,6 @@
 #pragma once
-// The tower records' draws: a whole number in [min, max). The App's generator unless a test sets one.
+// The tower records' draws: a whole number in [min, max). The App's generator unless a test sets
+// one; a set draw is kept inside the range.
 
 #include <functional>
 
@@ -12,7 +13,9 @@ struct TowerRandom {
 
   int Range(int minInclusive, int maxExclusive) const {
     if (maxExclusive <= minInclusive) return minInclusive;
-    return draw ? draw(minInclusive, maxExclusive) : platform::Random::Range(minInclusive, maxExclusive);
+    if (!draw) return platform::Random::Range(minInclusive, maxExclusive);
+    const int v = draw(minInclusive, maxExclusive);
+    return v < minInclusive ? minInclusive : (v >= maxExclusive ? maxExclusive - 1 : v);
   }
 };
 
