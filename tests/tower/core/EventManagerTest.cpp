@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct Probe {
     }
   }
   void Other(EVENT_TYPE, OnEvent::Sender, const EventParam&) { log->push_back(name + "*"); }
+  void Throw(EVENT_TYPE, OnEvent::Sender, const EventParam&) { throw std::runtime_error(name); }
 };
 
 class EventManagerTest : public TowerTest {
@@ -90,6 +92,16 @@ TEST_F(EventManagerTest, ListenerThatRemovesItselfMakesTheNextOneSkipThatPost) {
   for (Probe* p : {&a, &b, &c}) bus->AddListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(p));
   EXPECT_EQ(Post(), (std::vector<std::string>{"a", "b"}));  // c moved into b's place
   EXPECT_EQ(Post(), (std::vector<std::string>{"a", "c"}));
+}
+
+TEST_F(EventManagerTest, AListenerThatThrowsEndsThePostAtThePoster) {
+  Probe a = MakeProbe("a"), bad = MakeProbe("bad"), c = MakeProbe("c");
+  bus->AddListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(&a));
+  bus->AddListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Bind<&Probe::Throw>(&bad));
+  bus->AddListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(&c));
+  log.clear();
+  EXPECT_THROW(bus->PostNotification(EVENT_TYPE::CREATE_NEW_FLOOR, nullptr, 1), std::runtime_error);
+  EXPECT_EQ(log, std::vector<std::string>{"a"});
 }
 
 TEST_F(EventManagerTest, PostsAndRemovalsForIdsWithoutListenersLeaveNoEntry) {
