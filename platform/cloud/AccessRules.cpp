@@ -15,10 +15,10 @@ constexpr const char* kNotSignedIn = "permission denied: not signed in";
 
 bool IsUserRole(InstanceRole r) { return r == InstanceRole::User || r == InstanceRole::UserTest; }
 
-// users/<uid>/... : the record's uid, or empty.
+// users/<uid>/... and towers/<uid>/... : the record's uid, or empty.
 std::string_view RecordOwner(const KeyPath& path) {
   const auto& k = path.keys();
-  return k.size() >= 2 && k[0] == "users" ? std::string_view(k[1]) : std::string_view();
+  return k.size() >= 2 && (k[0] == "users" || k[0] == "towers") ? std::string_view(k[1]) : std::string_view();
 }
 
 bool IsPublicUserChild(const KeyPath& path) {

@@ -1,7 +1,8 @@
 #pragma once
 // Who may read and write what, by the signed-in account of the asking App. Nothing is open to an
 // App that is not signed in. Per instance role:
-// - user instances: users/<uid>/... is read and written only by <uid>; anyone signed in reads
+// - user instances: users/<uid>/... (the app's record) and towers/<uid>/... (the tower game's
+//   player document) are read and written only by <uid>; anyone signed in reads
 //   the children pTime, heartCount and hashtagIdx of other records; the account that took a guest
 //   over (games-service sign-in after the guest) may remove the guest's users/<guest> record;
 // - default: read by all; only "oxQuizInfo" is written. common-test: read only;
