@@ -36,6 +36,11 @@ void Finger::Tap(platform::Vector2 screen) {
   harness_.Step(stepsPerTap_);
 }
 
+void Finger::Drag(platform::Vector2 from, platform::Vector2 to, int frames) {
+  platform::input::Input::Of(app_).InjectDrag(from, to, frames);
+  harness_.Step(frames + stepsPerTap_);
+}
+
 std::string Finger::Unreachable(platform::GameObject& go) {
   if (!go.activeInHierarchy()) return Describe(go) + " is not active";
   platform::App::Scope scope(app_);
