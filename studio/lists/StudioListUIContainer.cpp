@@ -3,6 +3,7 @@
 #include "studio/objects/CharacterImage.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
@@ -78,7 +79,10 @@ void StudioListUIContainer::ChangeUI(StudioListType type) {
   platform::GameObject* tab = TabOf(type);
   if (marker && tab) {
     platform::anim::KillTweens(&marker->transform());
-    platform::anim::TweenMove(marker->transform(), tab->transform().position(), kMarkerSeconds);
+    const auto* rect = tab->GetComponent<platform::ui::RectTransform>();
+    const platform::Vector2 centre = rect ? rect->worldRect().Center() : platform::Vector2{};
+    const platform::Vector3 to{centre.x, marker->transform().position().y, 0};
+    platform::anim::TweenMove(marker->transform(), to, kMarkerSeconds);
   }
 }
 

@@ -12,7 +12,7 @@ std::pair<CharacterPoseData, std::string> CharacterImage::ResolvePose(const std:
     if (name.empty()) continue;
     auto pose = CharacterPose::GetPoseData(name);
     if (pose.ok()) return {pose.value(), name == CharacterPose::kDefaultPose ? kDefaultPose : name};
-    if (name == poseName) platform::Log::Warning("studio: no pose '" + poseName + "', shown in " + kDefaultPose);
+    if (name == poseName && name != kDefaultPose) platform::Log::Warning("studio: no pose '" + poseName + "', shown in " + kDefaultPose);
   }
   return {brisora::CharacterPoseData{}, kDefaultPose};
 }

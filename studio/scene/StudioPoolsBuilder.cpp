@@ -118,8 +118,10 @@ StudioObjectScaler* StudioPoolsBuilder::BuildScaler(GameObject* canvas) {
                         {"layerFrontButton", {0, 0}, &StudioObjectScaler::SetLayerFront, "+"},
                         {"layerBackButton", {0.5f, 0}, &StudioObjectScaler::SetLayerBack, "-"}};
   for (const Tool& t : tools) {
-    ui::Button* b = K::Button(t.name, go, K::Box::Pinned(t.corner, {72, 72}), UiPalette::kButton,
-                              {.text = t.caption, .look = {.size = 34}});
+    // Outside the frame at its corner, so that the tools never cover the object.
+    const K::Box outside{.size = {72, 72}, .anchorMin = t.corner, .anchorMax = t.corner,
+                         .pivot = {1 - t.corner.x, 1 - t.corner.y}};
+    ui::Button* b = K::Button(t.name, go, outside, UiPalette::kButton, {.text = t.caption, .look = {.size = 34}});
     b->onClick.Add(platform::Owner(scaler), [scaler, action = t.action] { (scaler->*action)(); });
   }
   return scaler;

@@ -83,8 +83,10 @@ ui::Button* TopButton(const char* name, GameObject* parent, float x, const char*
 
 StudioButtonCanvas* BuildControls(GameObject* canvas, StudioManager* manager, StudioCanvasContainer* canvases) {
   auto* controls = canvas->AddComponent<StudioButtonCanvas>();
+  GameObject* top = K::Rect("topBar", canvas, K::Box::Fill());
+  top->AddComponent<AdTopUI>();
+  canvas = top;
   ui::Button* lobby = TopButton("lobbyButton", canvas, -440, "word_leave");
-  lobby->gameObject()->AddComponent<AdTopUI>();
   lobby->onClick.Add(platform::Owner(manager), [manager] { manager->ToLobby(); });
   controls->previosButton = lobby->gameObject();
   ui::Button* reset = TopButton("trashButton", canvas, -280, "word_reset");

@@ -12,6 +12,8 @@
 #include "studio/scene/StudioManager.h"
 #include "studio/scene/StudioSceneBuilder.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/SimGallery.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Label.h"
 #include "tests/common/Finger.h"
 #include "tests/online/OnlineFixture.h"
@@ -95,6 +97,29 @@ class StudioKit : public OnlineFixture {
     const platform::Vector3 p = go->transform().position();
     return {p.x, p.y};
   }
+  // The gallery's next pick answers `path`.
+  void NextPick(const std::string& path) {
+    auto* gallery = dynamic_cast<platform::device::SimGallery*>(&platform::device::Gallery::Of(*app));
+    ASSERT_NE(gallery, nullptr);
+    gallery->QueuePick(path);
+  }
+  // A picture file the gallery can offer (a page of the generated studio art).
+  std::string Photo() {
+    const std::filesystem::path dir = h.NewTempDir();
+    std::filesystem::copy_file(std::filesystem::path(BRISORA_TEST_DIR) / "../../resources/Atlas/Sheets/Studio_0.png",
+                               dir / "photo.png");
+    return (dir / "photo.png").string();
+  }
+  // Taps the object's centre: selects it (and, for a bubble, opens its text), then types `text`.
+  void Type(platform::GameObject* field, const std::string& text) {
+    Tap(field);
+    platform::input::Input::Of(*app).InjectText(text);
+    h.Step(2);
+  }
+  void Drag(platform::GameObject* go, platform::Vector2 to, int frames = 10) {
+    finger->Drag(Screen(go), to, frames);
+  }
+  StudioObjectScaler* Scaler() { return manager->studioObjectScaler.get(); }
   int& Stagger() { return StudioSpawnStagger::Of(*app).addPosStack; }
 
   platform::App* app = nullptr;
