@@ -7,6 +7,14 @@
 
 namespace brisora {
 
+void StudioObjectSelecter::OnEnable() {
+  platform::input::Input& in = platform::input::Input::Of(app());
+  wheelPinch_ = in.wheelPinch();
+  in.set_wheelPinch(false);
+}
+
+void StudioObjectSelecter::OnDisable() { platform::input::Input::Of(app()).set_wheelPinch(wheelPinch_); }
+
 void StudioObjectSelecter::Update() {
   const platform::input::Input& in = platform::input::Input::Of(app());
   if (in.GetMouseButtonDown(0)) {

@@ -21,7 +21,7 @@ TEST_F(StudioKit, ComposedPictureIsDrawn) {
   Place("stickerButton", 1);
   Drag(Find("Sticker0"), {250, 1500});
   Place("stickerButton", 4);
-  Drag(Find("Sticker1"), {850, 1550});
+  Drag(Find("Sticker1"), {800, 1430});
   Tap("flipButton");
   NextPick(photo);
   Place("frameButton", 2);
