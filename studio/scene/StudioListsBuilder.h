@@ -17,8 +17,8 @@ namespace brisora {
 
 class StudioListsBuilder {
  public:
-  static constexpr int kObjectButtons = 20, kCharacterButtons = 10, kPoseButtons = 15, kExpressionButtons = 16,
-                       kEmoticonButtons = 16;
+  static constexpr int kObjectButtons = 20, kCharacterButtons = 10, kPoseButtons = 15, kExpressionButtons = 13,
+                       kEmoticonButtons = 21;
   static constexpr float kPanelHeight = 640, kTabHeight = 110;
 
   struct Parts {

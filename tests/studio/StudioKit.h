@@ -58,12 +58,18 @@ class StudioKit : public OnlineFixture {
     Start(dataDir);
   }
   // Builds the studio and waits until its start-up has lowered the BLOCK panel.
+  // (Again: the scene is loaded anew.)
   StudioManager* Open() {
     {
       platform::App::Scope s(*app);
-      manager = StudioSceneBuilder::BuildStudio([this](std::string_view scene) { moves.emplace_back(scene); });
+      if (!app->scenes().Has("Studio"))
+        app->scenes().Register("Studio", [this](platform::Scene&) {
+          manager = StudioSceneBuilder::BuildStudio([this](std::string_view scene) { moves.emplace_back(scene); });
+        });
+      manager = nullptr;
+      app->scenes().LoadScene("Studio");
     }
-    EXPECT_TRUE(h.RunUntil([&] { return manager->IsStarted(); }, 600)) << "the studio did not start";
+    EXPECT_TRUE(h.RunUntil([&] { return manager && manager->IsStarted(); }, 600)) << "the studio did not start";
     return manager;
   }
   // Waits until the restore's avatar images are rendered and the drawing order is back.
