@@ -50,7 +50,10 @@ void StudioObjectScaler::SetTarget(StudioObject* obj, platform::ui::RectTransfor
   SetHandlePositionForce();
   transform().SetAsLastSibling();
   ConnectTargetEvent.Invoke(obj);
-  obj->AddDisableListener(this, [this] { DisableTarget(); });
+  // One release listener per object however often it is selected again.
+  if (StudioObject* listened = listened_.get()) listened->RemoveDisableListener(listenerId_);
+  listened_ = obj;
+  listenerId_ = obj->AddDisableListener(this, [this] { DisableTarget(); });
 }
 
 void StudioObjectScaler::CarculatingRect() {

@@ -61,6 +61,8 @@ class StudioObjectScaler : public platform::Behaviour<StudioObjectScaler> {
   void GetAfterDistance(platform::Vector2 handlePos);
 
   platform::Weak<StudioObject> target_;
+  platform::Weak<StudioObject> listened_;
+  uint64_t listenerId_ = 0;
   platform::SubscriptionSet handleDrag_;
 };
 

@@ -17,6 +17,8 @@ void StudioFrame::Init() {
 
 void StudioFrame::SetIndex(int index) {
   index_ = index;
+  // A frame placed from the list is selected when its photo comes, even after a failed restore.
+  isOverridingData = false;
   if (LocalPathImage* loader = localPathImage.get()) loader->LoadImage();
 }
 

@@ -32,7 +32,7 @@ class StudioFrame : public platform::Behaviour<StudioFrame, StudioObject> {
   const std::string& Path() const { return path; }
 
   void Init();
-  // Asks the gallery for a photo.
+  // Asks the gallery for a photo (the frame is selected when it comes).
   void SetIndex(int index);
   void SetFrameImage();
   void SetFrameScale(const std::shared_ptr<platform::render::Sprite>& sprite);

@@ -71,5 +71,24 @@ TEST_F(Kit, SpawnsStaggerOverElevenPlacesAndAFullPoolChangesNothing) {
   EXPECT_TRUE(h.RunUntil([&] { return !Find("noticeBar"); }, 200));
 }
 
+TEST_F(Kit, ScreenshotViewAndFullScreenLayoutSwitchTheControls) {
+  Open();
+  Place("stickerButton", 3);
+  Tap("screenShotButton");
+  EXPECT_FALSE(Find("buttonCanvas"));
+  EXPECT_TRUE(Find("screenShotCanvas"));
+  EXPECT_TRUE(Find("Sticker0")) << "the picture stays";
+  Tap("backToEditButton");
+  EXPECT_TRUE(Find("buttonCanvas"));
+  EXPECT_FALSE(Find("screenShotCanvas"));
+  Tap("fullScreenButton");
+  for (const char* hidden : {"buttonScroll", "trashButton", "screenShotButton", "lobbyButton", "fullScreenButton"})
+    EXPECT_FALSE(Find(hidden)) << hidden;
+  Tap("defaultButton");
+  EXPECT_FALSE(Find("defaultButton"));
+  EXPECT_TRUE(Find("buttonScroll"));
+  EXPECT_TRUE(Find("lobbyButton"));
+}
+
 }  // namespace
 }  // namespace brisora::test
