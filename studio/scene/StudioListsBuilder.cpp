@@ -55,46 +55,57 @@ ui::Button* Cell(const std::string& name, GameObject* parent) {
   return K::Button(name, parent, {kCell}, P::kCell);
 }
 
+// `count` buttons "<prefix><i>" in the grid, each a cell with a component B dressed by `dress`,
+// appended to `pool`; hidden until their list shows them unless `shown`.
+template <class B, class Pool, class Dress>
+void Fill(GameObject* content, const char* prefix, int count, Pool& pool, Dress dress, bool shown = false) {
+  for (int i = 0; i < count; ++i) {
+    ui::Button* cell = Cell(Named(prefix, i), content);
+    auto* b = cell->gameObject()->AddComponent<B>();
+    b->button = cell;
+    dress(*b, cell->gameObject());
+    cell->gameObject()->SetActive(shown);
+    pool.emplace_back(b);
+  }
+}
+
+ui::RawImage* Portrait(GameObject* cell) {
+  return K::Rect("buttonImage", cell, {{180, 180}})->AddComponent<ui::RawImage>();
+}
+
 StudioObjectButtonList* ObjectList(GameObject* panel, const StudioListsBuilder::Parts& parts) {
   GameObject* content = nullptr;
   platform::Weak<ui::ScrollRect> scroll;
   auto* list = Grid<StudioObjectButtonList>("studioObjectButtonList", panel, content, &scroll);
   list->studiObjectScroll = scroll;
-  for (int i = 0; i < StudioListsBuilder::kObjectButtons; ++i) {
-    ui::Button* cell = Cell(Named("studioObjectButton", i), content);
-    GameObject* go = cell->gameObject();
-    auto* b = go->AddComponent<StudioObjectButton>();
-    b->button = cell;
+  auto dress = [&parts](StudioObjectButton& b, GameObject* go) {
     ui::Image* image = K::Picture("studioObjectImage", go, {{150, 150}}, Color::White());
     image->set_preserveAspect(true);
-    b->studioObjectImage = image;
+    b.studioObjectImage = image;
     auto* fitter = go->AddComponent<NativeSizeImage>();
     fitter->targetImage = image;
-    b->nativeSizeImage = fitter;
-    b->specialObjectIcon = K::Icon("specialObjectIcon", go, K::Box::Pinned({1, 1}, {48, 48}), "badge_new")->gameObject();
-    b->galaryIcon = K::Icon("galaryIcon", go, {{110, 110}}, "icon_studio")->gameObject();
-    b->emptySpeechBubbleIcon = K::Picture("emptySpeechBubbleIcon", go, {{130, 90}}, Color::White())->gameObject();
-    b->studioBackground = parts.background;
-    b->stickerSpawner = parts.pools->stickers;
-    b->speechBubbleSpawner = parts.pools->speechBubbles;
-    b->frameSpawner = parts.pools->frames;
-    list->buttonPools.emplace_back(b);
-  }
+    b.nativeSizeImage = fitter;
+    b.specialObjectIcon = K::Icon("specialObjectIcon", go, K::Box::Pinned({1, 1}, {48, 48}), "badge_new")->gameObject();
+    b.galaryIcon = K::Icon("galaryIcon", go, {{110, 110}}, "icon_studio")->gameObject();
+    b.emptySpeechBubbleIcon = K::Picture("emptySpeechBubbleIcon", go, {{130, 90}}, Color::White())->gameObject();
+    b.studioBackground = parts.background;
+    b.stickerSpawner = parts.pools->stickers;
+    b.speechBubbleSpawner = parts.pools->speechBubbles;
+    b.frameSpawner = parts.pools->frames;
+  };
+  Fill<StudioObjectButton>(content, "studioObjectButton", StudioListsBuilder::kObjectButtons, list->buttonPools, dress,
+                           true);
   return list;
 }
 
 CharacterImageButtonList* CharacterList(GameObject* panel, const StudioListsBuilder::Parts& parts) {
   GameObject* content = nullptr;
   auto* list = Grid<CharacterImageButtonList>("characterImageButtonList", panel, content, nullptr);
-  for (int i = 0; i < StudioListsBuilder::kCharacterButtons; ++i) {
-    ui::Button* cell = Cell(Named("characterImageButton", i), content);
-    auto* b = cell->gameObject()->AddComponent<CharacterImageButton>();
-    b->button = cell;
-    b->buttonImage = K::Rect("buttonImage", cell->gameObject(), {{180, 180}})->AddComponent<ui::RawImage>();
-    b->characterImageSpawner = parts.pools->characterImages;
-    cell->gameObject()->SetActive(false);
-    list->characterImageButtonPool.emplace_back(b);
-  }
+  Fill<CharacterImageButton>(content, "characterImageButton", StudioListsBuilder::kCharacterButtons,
+                             list->characterImageButtonPool, [&parts](CharacterImageButton& b, GameObject* go) {
+                               b.buttonImage = Portrait(go);
+                               b.characterImageSpawner = parts.pools->characterImages;
+                             });
   return list;
 }
 
@@ -104,14 +115,8 @@ PoseButtonList* PoseList(GameObject* panel, const StudioListsBuilder::Parts& par
   auto* list = Grid<PoseButtonList>("poseButtonList", panel, content, &scroll);
   list->scrollRect = scroll;
   list->poseCaptureCamera = parts.camera;
-  for (int i = 0; i < StudioListsBuilder::kPoseButtons; ++i) {
-    ui::Button* cell = Cell(Named("poseButton", i), content);
-    auto* b = cell->gameObject()->AddComponent<PoseButton>();
-    b->button = cell;
-    b->buttonImage = K::Rect("buttonImage", cell->gameObject(), {{180, 180}})->AddComponent<ui::RawImage>();
-    cell->gameObject()->SetActive(false);
-    list->poseButtonPool.emplace_back(b);
-  }
+  Fill<PoseButton>(content, "poseButton", StudioListsBuilder::kPoseButtons, list->poseButtonPool,
+                   [](PoseButton& b, GameObject* go) { b.buttonImage = Portrait(go); });
   return list;
 }
 
@@ -120,14 +125,10 @@ ExpressionButtonList* ExpressionList(GameObject* panel) {
   platform::Weak<ui::ScrollRect> scroll;
   auto* list = Grid<ExpressionButtonList>("expressionButtonList", panel, content, &scroll);
   list->scrollRect = scroll;
-  for (int i = 0; i < StudioListsBuilder::kExpressionButtons; ++i) {
-    ui::Button* cell = Cell(Named("expressionButton", i), content);
-    auto* b = cell->gameObject()->AddComponent<ExpressionButton>();
-    b->button = cell;
-    b->emogeImage = K::Picture("emogeImage", cell->gameObject(), {{130, 130}}, Color::White());
-    cell->gameObject()->SetActive(false);
-    list->expresstionButtonPool.emplace_back(b);
-  }
+  Fill<ExpressionButton>(content, "expressionButton", StudioListsBuilder::kExpressionButtons,
+                         list->expresstionButtonPool, [](ExpressionButton& b, GameObject* go) {
+                           b.emogeImage = K::Picture("emogeImage", go, {{130, 130}}, Color::White());
+                         });
   return list;
 }
 
@@ -136,19 +137,16 @@ EmoticonButtonList* EmoticonList(GameObject* panel) {
   platform::Weak<ui::ScrollRect> scroll;
   auto* list = Grid<EmoticonButtonList>("emoticonButtonList", panel, content, &scroll);
   list->scrollRect = scroll;
-  for (int i = 0; i < StudioListsBuilder::kEmoticonButtons; ++i) {
-    ui::Button* cell = Cell(Named("emoticonButton", i), content);
-    auto* b = cell->gameObject()->AddComponent<EmoticonButton>();
-    b->button = cell;
-    K::Picture("face", cell->gameObject(), {{150, 150}}, {1.0f, 0.87f, 0.72f});
-    for (float x : {-36.0f, 36.0f}) {
-      ui::Image* eye = K::Picture(x < 0 ? "eyeLeft" : "eyeRight", cell->gameObject(), {{70, 70}, {x, 10}}, Color::White());
-      eye->set_preserveAspect(true);
-      b->eyeImage.emplace_back(eye);
-    }
-    cell->gameObject()->SetActive(false);
-    list->emotionButtonPool.emplace_back(b);
-  }
+  Fill<EmoticonButton>(content, "emoticonButton", StudioListsBuilder::kEmoticonButtons, list->emotionButtonPool,
+                       [](EmoticonButton& b, GameObject* go) {
+                         K::Picture("face", go, {{150, 150}}, {1.0f, 0.87f, 0.72f});
+                         for (float x : {-36.0f, 36.0f}) {
+                           ui::Image* eye = K::Picture(x < 0 ? "eyeLeft" : "eyeRight", go, {{70, 70}, {x, 10}},
+                                                       Color::White());
+                           eye->set_preserveAspect(true);
+                           b.eyeImage.emplace_back(eye);
+                         }
+                       });
   return list;
 }
 
