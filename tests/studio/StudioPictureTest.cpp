@@ -42,6 +42,11 @@ TEST_F(StudioKit, ComposedPictureIsDrawn) {
   ASSERT_TRUE(testkit::ScreenPicture::Take(platform::render::Renderer::Of(*app), dir / "studio.png", picture));
   EXPECT_TRUE(picture.HasMarks({330, 950}, {200, 300})) << "the avatar is drawn";
   EXPECT_TRUE(picture.HasMarks({560, 1380}, {200, 120})) << "the bubble is drawn";
+  // The avatar selected: its pose pictures below.
+  Tap(Find("CharacterImage0"));
+  h.Step(30);
+  ASSERT_TRUE(testkit::ScreenPicture::Take(platform::render::Renderer::Of(*app), dir / "studio-poses.png", picture));
+  EXPECT_TRUE(picture.HasMarks({115, 300}, {150, 150})) << "the first pose's picture";
 }
 
 }  // namespace
