@@ -2,8 +2,8 @@
 
 #include "avatar/pose/CharacterPose.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 

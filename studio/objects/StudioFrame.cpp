@@ -1,8 +1,8 @@
 #include "studio/objects/StudioFrame.h"
-#include "platform/ui/RectTransform.h"
 
 #include "studio/objects/StudioSpriteContainer.h"
 #include "studio/records/FrameData.h"
+#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
