@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/labels/TextFontTable.h"
 #include "studio/objects/StudioSpriteContainer.h"
 #include "studio/records/SpeechBubbleData.h"
 #include "platform/core/GameObject.h"
@@ -29,7 +30,12 @@ void SpeechBubble::SetIndex(int index) {
   image->SetNativeSize();
   if (sprite) image->rectTransform()->set_pivot(sprite->normalizedPivot());
   image->transform().set_localPosition({0, 0, 0});
-  if (platform::ui::Label* label = showText.get()) label->transform().set_localPosition({0, 0, 0});
+  if (platform::ui::Label* label = showText.get()) {
+    label->transform().set_localPosition({0, 0, 0});
+    label->set_font(TextFontTable::GetFontAsset(FontType::SYSTEM_LANGUAGE));
+    if (auto material = TextFontTable::GetMaterial(FontType::SYSTEM_LANGUAGE, TextMaterialType::Normal))
+      label->set_fontSharedMaterial(std::move(material));
+  }
   if (platform::ui::InputField* field = inputField.get()) field->transform().set_localPosition({0, 0, 0});
   if (platform::ui::RectTransform* touch = raycastedRectTransform.get())
     if (touch != image->rectTransform()) touch->set_sizeDelta(image->rectTransform()->sizeDelta());
