@@ -1,5 +1,6 @@
 #include "tests/common/Finger.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/App.h"
@@ -34,6 +35,20 @@ Finger::Finger(platform::Harness& harness, platform::App& app, int stepsPerTap)
 void Finger::Tap(platform::Vector2 screen) {
   platform::input::Input::Of(app_).InjectTap(screen);
   harness_.Step(stepsPerTap_);
+}
+
+void Finger::Drag(platform::Vector2 from, platform::Vector2 to, int frames) {
+  platform::input::Input& in = platform::input::Input::Of(app_);
+  frames = std::max(frames, 1);
+  in.InjectPointerDown(0, from);
+  for (int i = 1; i <= frames; ++i) {
+    in.InjectFrameBreak();
+    in.InjectPointerMove(0, platform::Vector2::Lerp(from, to, static_cast<float>(i) / frames));
+  }
+  // The finger rests a frame at the end before it lifts, as a player's does.
+  in.InjectFrameBreak();
+  in.InjectPointerUp(0, to);
+  harness_.Step(frames + 1 + stepsPerTap_);
 }
 
 std::string Finger::Unreachable(platform::GameObject& go) {

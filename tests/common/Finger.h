@@ -24,6 +24,9 @@ class Finger {
 
   // Taps a screen point (reference pixels, (0, 0) bottom-left).
   void Tap(platform::Vector2 screen);
+  // Presses at `from`, moves to `to` over `frames` frames, rests there a frame and releases,
+  // stepping until the release has been seen (screen points, as Tap).
+  void Drag(platform::Vector2 from, platform::Vector2 to, int frames = 10);
   // Taps the centre of `go`, which must be active and reachable now.
   [[nodiscard]] ::testing::AssertionResult Tap(platform::GameObject* go);
   // Waits (as Harness::RunUntil: `maxFrames` and the harness's wall budget) for an active,

@@ -25,6 +25,7 @@ import icons  # noqa: E402
 import items  # noqa: E402
 import oxquiz  # noqa: E402
 import rig  # noqa: E402
+import studio  # noqa: E402
 import ui  # noqa: E402
 import world  # noqa: E402
 from paint import Frame  # noqa: E402
@@ -102,7 +103,7 @@ def draw_sprite(atlas, name, w, h, ctx_data):
     ctx = cairo.Context(surface)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     if icons.draw(ctx, name, w, h, bases, names) or ui.draw(ctx, name, w, h) or world.draw(ctx, name, w, h) \
-            or oxquiz.draw(ctx, name, w, h):
+            or oxquiz.draw(ctx, name, w, h) or studio.draw(ctx, name, w, h):
         return surface
     return None
 

@@ -118,10 +118,11 @@ TEST_F(StandIns, LobbyButtonsPlayTheClickAndLeadToCustomisationAndTheWorld) {
 // stored step starts in the shop is not held there).
 TEST_F(StandIns, LaterScreensLeadBackToTheLobby) {
   platform::App& app = NewGuest();
-  for (const char* scene : {"Shop", "Studio"}) {
+  const std::pair<const char*, const char*> ways[] = {{"Shop", "leaveButton"}, {"Studio", "lobbyButton"}};
+  for (const auto& [scene, button] : ways) {
     ASSERT_TRUE(MoveTo(app, scene));
     const size_t clicks = Clicks(app);
-    ASSERT_TRUE(Tap(app, "leaveButton", 10)) << scene;
+    ASSERT_TRUE(Tap(app, button, 600)) << scene;
     EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 10)) << scene;
     EXPECT_EQ(Clicks(app), clicks + 1) << scene;
   }

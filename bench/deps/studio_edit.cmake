@@ -1,0 +1,1 @@
+set(DEPS brisora_studio_scene brisora_studio_save platform_render platform_ui)
