@@ -1,5 +1,7 @@
 #include "lobby/tutorial/TutorialManager.h"
 
+#include "lobby/tutorial/LobbyEvents.h"
+
 #include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
 #include "online/stores/UserDB.h"
@@ -39,6 +41,7 @@ void TutorialManager::SaveTutorialState(bool hasTutorial) {
 void TutorialManager::EndTutorial() {
   if (User* user = User::Instance()) user->userData.hasTutorial = false;
   WriteFlag(false);
+  LobbyEvents::Instance().OnEndTutorialEvent.Invoke();
 }
 
 int TutorialManager::GetTutorialStep() { return LocalDataLoader::Instance().GetLocalIntigerData(kTutorialStepKey); }
