@@ -28,16 +28,16 @@ void UserProfilePanel::AddButton(std::function<void()> listener) {
 UserProfilePanel* UserProfilePanel::Build(platform::GameObject* parent) {
   using K = UiKit;
   platform::GameObject* go =
-      K::Image("uProfilePanel", parent, K::Box::Pinned({0, 1}, {460, 150}, {250, -390}), UiPalette::kWindow)->gameObject();
+      K::Image("uProfilePanel", parent, K::Box::Pinned({0, 1}, {380, 150}, {20, -380}), UiPalette::kWindow)->gameObject();
   auto* card = go->AddComponent<UserProfilePanel>();
   card->ableToClick = true;
-  K::Image("profileBack", go, {{120, 120}, {-155, 0}}, UiPalette::kPanelMist);
-  platform::GameObject* picture = K::Rect("profileImage", go, {{120, 120}, {-155, 0}});
+  K::Image("profileBack", go, {{110, 110}, {-120, 0}}, UiPalette::kPanelMist);
+  platform::GameObject* picture = K::Rect("profileImage", go, {{110, 110}, {-120, 0}});
   card->profileImage = picture->AddComponent<platform::ui::RawImage>();
   card->profileImage->set_raycastTarget(false);
-  card->nickText = K::Text("nickText", go, {{300, 60}, {70, 30}}, {.size = 40, .shrinkTo = 24});
-  K::Icon("heartIcon", go, {{44, 44}, {-50, -35}}, "icon_heart");
-  card->heartText = K::Text("heartText", go, {{200, 50}, {60, -35}},
+  card->nickText = K::Text("nickText", go, {{240, 60}, {65, 30}}, {.size = 40, .shrinkTo = 24});
+  K::Icon("heartIcon", go, {{44, 44}, {-25, -35}}, "icon_heart");
+  card->heartText = K::Text("heartText", go, {{160, 50}, {85, -35}},
                             {.size = 34, .align = platform::ui::TextAnchor::MiddleLeft});
   return card;
 }

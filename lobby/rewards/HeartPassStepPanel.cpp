@@ -81,7 +81,7 @@ HeartPassStepPanel* HeartPassStepPanel::Build(platform::GameObject* parent, int 
   panel->progressBar->set_pivot({0, 0.5f});
   panel->textGoal = K::Text("textGoal", go, {{200, 50}, {0, 60}}, {.size = 32});
   platform::ui::Button* reward =
-      K::Button("heartPassReward" + n, go, {{200, 150}, {0, -60}}, UiPalette::kButton, {.look = {.size = 28}});
+      K::Button("heartPassReward" + n, go, {{200, 150}, {0, -60}}, UiPalette::kButton, {.text = "-", .look = {.size = 28}});
   panel->rewardButton = reward;
   panel->rewardValue = reward->gameObject()->GetComponentInChildren<platform::ui::Label>();
   panel->blackPanel = K::Picture("blackPanel", reward->gameObject(), K::Box::Fill(), UiPalette::kDimCell)->gameObject();

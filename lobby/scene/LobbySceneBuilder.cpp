@@ -51,6 +51,7 @@ std::string Tr(const char* key) { return std::string(LanguageManager::TranslateL
 GameObject* LobbySceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   GameObject* canvas = K::Canvas("LobbyCanvas", nullptr, 0);
   GameObject* popups = K::Canvas("LobbyPopupCanvas", canvas, kPopupSortingOrder);
+  K::Place(popups, K::Box::Fill());
   auto* lobby = canvas->AddComponent<LobbyManager>();
   SceneKit::Title(canvas, "word_lobby")->gameObject()->AddComponent<AdTopUI>();
   BuildFigures(*lobby, canvas);
@@ -112,7 +113,7 @@ void LobbySceneBuilder::BuildProfile(LobbyManager& lobby, GameObject* canvas, Ga
                                          {.look = {.size = 40, .shrinkTo = 24}, .name = "charNickText"});
   setting->charNickText = name->gameObject()->GetComponentInChildren<platform::ui::Label>();
   name->onClick.Add(setting, [setting] { setting->OnClickedCharNickSetting(); });
-  setting->img_emblem = K::Text("img_emblem", setting->uProfilePanel->gameObject(), {{60, 60}, {190, 45}},
+  setting->img_emblem = K::Text("img_emblem", setting->uProfilePanel->gameObject(), {{60, 60}, {160, 45}},
                                 {.size = 40, .color = UiPalette::kBrand}, "*");
   setting->nickSettingPanel = NickSettingPanel::Build(popups);
   setting->profileEditPanel = ProfileEditPanel::Build(popups);
@@ -153,7 +154,7 @@ void LobbySceneBuilder::BuildBottomBar(LobbyManager& lobby, GameObject* canvas, 
 // The quest screen: the quest lines' place and the heart pass.
 void LobbySceneBuilder::BuildSideMenu(LobbyManager& lobby, GameObject* canvas, GameObject* popups) {
   auto* side = K::Rect("sideMenuMgr", canvas, K::Box::Fill())->AddComponent<SIdeMenuManager>();
-  side->questButton = K::Button("questButton", side->gameObject(), K::Box::Pinned({1, 1}, {200, 120}, {-130, -390}),
+  side->questButton = K::Button("questButton", side->gameObject(), K::Box::Pinned({1, 1}, {200, 120}, {-20, -380}),
                                 UiPalette::kButtonLink, {.text = Tr("word_quest"), .look = {.size = 34}});
   GameObject* quests = K::Panel("qusetCanvas", popups, UiPalette::kDim)->gameObject();
   GameObject* window = K::Image("questWindow", quests, {{1000, 1300}, {0, 0}}, UiPalette::kWindow)->gameObject();
