@@ -43,9 +43,16 @@ bool LobbyKit::Shown(App& app, const char* name) {
   return go && go->activeInHierarchy();
 }
 
+std::string LobbyKit::TextIn(App& app, const char* holder, const char* path) {
+  platform::GameObject* root = app.Find(holder);
+  platform::GameObject* go = root ? root->FindChild(path) : nullptr;
+  auto* label = go ? go->GetComponent<platform::ui::Label>() : nullptr;
+  return label ? label->text() : "<no label " + std::string(holder) + "/" + path + ">";
+}
+
 std::string LobbyKit::Warning(App& app) {
   if (!Shown(app, "WorningPopUp")) return "";
-  return Text(app, "WorningPopUp/Window/txtContents");
+  return TextIn(app, "WorningPopUp", "Window/txtContents");
 }
 
 std::string LobbyKit::Tr(App& app, const char* key) {

@@ -28,6 +28,8 @@ class LobbyKit : public GameKit {
   // The lobby has faded in (the entry chain, if any, has started).
   static bool FadedIn(platform::App& app);
   static bool Shown(platform::App& app, const char* name);
+  // The label at `path` under the active object `holder`.
+  static std::string TextIn(platform::App& app, const char* holder, const char* path);
   // The contents of the warning popup, or "" when none shows.
   static std::string Warning(platform::App& app);
   static std::string Tr(platform::App& app, const char* key);
