@@ -9,10 +9,6 @@
 
 namespace brisora {
 
-void DailyRewardPanel::Awake() {
-  if (auto* button = btn.get()) button->onClick.Add(this, [this] { OnClickedGetReward(); });
-}
-
 bool DailyRewardPanel::CheckAbleToGetReward(int day, const DailyRewardState& local) {
   const bool reached = day < local.dailyJoinCount;
   const bool claimed = reached && day < static_cast<int>(local.dailyRewardDatas.size()) &&
@@ -57,6 +53,7 @@ DailyRewardPanel* DailyRewardPanel::Build(platform::GameObject* parent, int day)
   platform::GameObject* go = button->gameObject();
   auto* cell = go->AddComponent<DailyRewardPanel>();
   cell->btn = button;
+  button->onClick.Add(cell, [cell] { cell->OnClickedGetReward(); });
   K::Text("dayText", go, {{140, 40}, {0, 55}}, {.size = 26, .color = UiPalette::kInkBody}, std::to_string(day + 1));
   cell->kindText = K::Text("kindText", go, {{140, 40}, {0, 10}}, {.size = 26});
   cell->valueText = K::Text("valueText", go, {{140, 44}, {0, -35}}, {.size = 32});

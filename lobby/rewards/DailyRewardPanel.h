@@ -30,8 +30,6 @@ class DailyRewardPanel : public platform::Behaviour<DailyRewardPanel> {
   void UpdateDailyReward(int day, const DailyRewardState& local, const DailyRewardData& prize);
   void OnClickedGetReward();
 
-  void Awake() override;
-
   // Which picture a currency prize shows: coin 0 (up to 3000) or 1; crystal 0 (up to 200), 1 (to
   // 499) or 2; -1 for other kinds.
   static int WealthPicture(const DailyRewardData& prize);
