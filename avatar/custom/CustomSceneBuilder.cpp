@@ -30,6 +30,11 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "avatar/custom/CharacterAdsPartButton.h"
+#include "avatar/custom/CharacterAdsPartButtonContainer.h"
+#include "avatar/custom/CharacterCoinPartButton.h"
+#include "avatar/custom/CharacterCoinPartButtonContainer.h"
+#include "avatar/items/ItemAdsInventory.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -154,6 +159,33 @@ void BuildTabs(GameObject* parent) {
   }
 }
 
+// After the owned items in the part grid: the empty cells completing their last row, the
+// advertisement offers and the coin offers, listed again after each listing of the picker.
+void BuildOffers(CharacterPartButtonContainer* picker, GameObject* grid, size_t coinPool) {
+  auto* ads = picker->gameObject()->AddComponent<CharacterAdsPartButtonContainer>();
+  auto* coins = picker->gameObject()->AddComponent<CharacterCoinPartButtonContainer>();
+  coins->characterAdsPartButtonContainer = ads;
+  for (int i = 0; i < CharacterPartButtonContainer::kRowCount - 1; ++i) {
+    GameObject* empty = K::Picture("empButton" + std::to_string(i), grid, {kCellSize}, P::kClear)->gameObject();
+    empty->SetActive(false);
+    ads->empButtons.emplace_back(empty);
+  }
+  for (int i = 0; i < ItemAdsInventory::ADS_ITEM_COUNT; ++i) {
+    CharacterAdsPartButton* offer = CharacterAdsPartButton::Build(grid, i, kCellSize);
+    offer->OnAllShowEvent.Add(ads, [ads] { ads->OnReset(); });
+    ads->characterAdsPartButton.emplace_back(offer);
+  }
+  for (size_t i = 0; i < coinPool; ++i) {
+    CharacterCoinPartButton* offer = CharacterCoinPartButton::Build(grid, i, kCellSize);
+    offer->OnBuyEvent.Add(picker, [picker] { picker->SetShowNowPart(); });
+    coins->characterCoinPartButtons.emplace_back(offer);
+  }
+  picker->OnShowPartEvent.Add(coins, [ads, coins](CharacterPartType type, int empty) {
+    ads->SetAdsPartButton(type, empty);
+    coins->SetButton(type);
+  });
+}
+
 CharacterPartButtonContainer* BuildPicker(GameObject* canvas) {
   GameObject* go = K::Rect("CharacterPartButtonContainer", canvas, {{1080, 1000}, {0, -440}});
   auto* picker = go->AddComponent<CharacterPartButtonContainer>();
@@ -162,6 +194,7 @@ CharacterPartButtonContainer* BuildPicker(GameObject* canvas) {
   const size_t pool = PartPoolSize();
   for (size_t i = 0; i < pool; ++i) picker->partButtons.emplace_back(PartButton(parts, i));
   picker->partButtonParent = picker->partButtonScroll->gameObject();
+  BuildOffers(picker, parts, pool);
   GameObject* skins = Grid("skinButtonScroll", "skinButtonParent", go, picker->skinButtonScroll);
   for (int i = 0; i < CharacterSkinData::Length(); ++i) picker->characterSkinButtons.emplace_back(SkinButton(skins, i));
   picker->skinButtonParent = picker->skinButtonScroll->gameObject();
