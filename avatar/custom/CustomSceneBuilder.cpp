@@ -35,6 +35,11 @@
 #include "avatar/custom/CharacterCoinPartButton.h"
 #include "avatar/custom/CharacterCoinPartButtonContainer.h"
 #include "avatar/items/ItemAdsInventory.h"
+#include "avatar/custom/CustomHairColorPopup.h"
+#include "avatar/custom/HairColorButton.h"
+#include "avatar/custom/HairColorButtonContainer.h"
+#include "avatar/custom/RGBPaletteButton.h"
+#include "records/avatar/CharacterHairColorData.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -186,6 +191,29 @@ void BuildOffers(CharacterPartButtonContainer* picker, GameObject* grid, size_t 
   });
 }
 
+// The swatch row above the tabs, shown with the hair; its last button opens the colour popup.
+void BuildHairColors(CharacterPartButtonContainer* picker, GameObject* popups) {
+  GameObject* row = K::Rect("hairColorButtonContainer", picker->gameObject(), {{1060, 64}, {0, 545}});
+  auto* swatches = row->AddComponent<HairColorButtonContainer>();
+  swatches->row = row;
+  constexpr float kStep = 62;
+  const int n = CharacterHairColorData::Length();
+  for (int i = 0; i < n; ++i) swatches->hairColorButtonPool.emplace_back(HairColorButton::Build(row, i, kStep * (i - n / 2.0f)));
+  ui::Button* open = K::Button("rgbPaletteButton", row, {{110, 56}, {kStep * (n / 2.0f) + 40, 0}}, P::kButtonLink,
+                               {.text = "RGB", .look = {.size = 28}});
+  swatches->paletteChoiceObject = K::Picture("paletteChoiceObject", open->gameObject(), K::Box::Fill({-6, -6}), P::kSelectMark)->gameObject();
+  swatches->paletteChoiceObject->transform().SetSiblingIndex(0);
+  auto* palette = open->gameObject()->AddComponent<RGBPaletteButton>();
+  palette->customHairColorPopup = CustomHairColorPopup::Build(popups);
+  palette->hairColorButtonContainer = swatches;
+  open->onClick.Add(palette, [palette] { palette->OnClick(); });
+  row->SetActive(false);
+  picker->OnShowPartEvent.Add(swatches, [swatches](CharacterPartType type, int) {
+    swatches->Init();
+    swatches->CheckActive(type);
+  });
+}
+
 CharacterPartButtonContainer* BuildPicker(GameObject* canvas) {
   GameObject* go = K::Rect("CharacterPartButtonContainer", canvas, {{1080, 1000}, {0, -440}});
   auto* picker = go->AddComponent<CharacterPartButtonContainer>();
@@ -263,6 +291,7 @@ CustomManager* CustomSceneBuilder::BuildCustomScene(CustomManager::MoveScene mov
 
   GameObject* popups = K::Canvas("ChoicePopupCanvas", nullptr, 100);
   manager->choicePopup = AvatarPopupsBuilder::BuildChoicePopup(popups);
+  BuildHairColors(manager->characterPartButtonContainer.get(), popups);
   app.EndBuild();
   return manager;
 }

@@ -6,7 +6,14 @@
 #include "app/ads/AdManager.h"
 #include "avatar/custom/CharacterAdsPartButton.h"
 #include "avatar/custom/CharacterCoinPartButton.h"
+#include "avatar/custom/CustomCharacter.h"
+#include "avatar/custom/CustomManager.h"
 #include "avatar/custom/CustomSceneBuilder.h"
+#include "avatar/items/CharacterSlots.h"
+#include "avatar/rig/Character.h"
+#include "avatar/rig/CharacterDirection.h"
+#include "platform/ui/Slider.h"
+#include "records/avatar/CharacterHairColorData.h"
 #include "avatar/items/ItemAdsInventory.h"
 #include "avatar/items/ItemInventory.h"
 #include "online/player/User.h"
@@ -30,7 +37,7 @@ class CustomOffers : public GameKit {
 
   // A signed-in player whose hair offers of today are `offers`, in the customisation scene on the
   // front hair.
-  platform::App& Open(std::vector<int> offers) {
+  platform::App& Open(std::vector<int> offers = {}) {
     platform::App& app = Boot(true);
     SignIn(app);
     {
@@ -84,6 +91,13 @@ class CustomOffers : public GameKit {
     }
     return nullptr;
   }
+  static brisora::CharacterCody::Character& FrontRig(platform::App& app) {
+    platform::App::Scope s(app);
+    return *brisora::CustomManager::Instance()->CustomCharacter()->CharacterDirection()->FrontCharacter();
+  }
+  static float Slider(platform::App& app, const char* name) {
+    return app.Find(name)->GetComponent<platform::ui::Slider>()->value();
+  }
 };
 
 TEST(CustomOfferRules, AdvertisementsByRarityAndPricesForThisScene) {
@@ -133,6 +147,61 @@ TEST_F(CustomOffers, ACoinOfferSpendsThePriceAndUnlocksOnce) {
   EXPECT_EQ(Owned(app, kCoinHair), 1);
   h.Step(2);
   EXPECT_EQ(CoinOffer(app, kCoinHair), nullptr) << "owned: no longer offered";
+}
+
+// A swatch dyes the shown hair with its palette colour and is marked as the hair's colour.
+TEST_F(CustomOffers, ASwatchDyesTheShownHair) {
+  platform::App& app = Open();
+  ASSERT_TRUE(Shown(app, "hairColorButtonContainer"));
+  ASSERT_TRUE(Tap(app, "hairColorButton3"));
+  platform::Color want;
+  {
+    platform::App::Scope s(app);
+    want = brisora::CharacterHairColorData::GetChracterHairColor(3);
+  }
+  EXPECT_EQ(FrontRig(app).Data().frontHairSkinColor.ToColor(), want);
+  platform::GameObject* mark = app.Find("hairColorButton3")->FindChild("selectImage");
+  EXPECT_TRUE(mark && mark->activeInHierarchy());
+  EXPECT_FALSE(Shown(app, "paletteChoiceObject"));
+  ASSERT_TRUE(Tap(app, "categoryButtonSKIN"));
+  EXPECT_FALSE(Shown(app, "hairColorButtonContainer")) << "only with the hair";
+}
+
+// A colour mixed in the editor dyes the hair, matches no swatch and is saved with the slot.
+TEST_F(CustomOffers, AMixedColourIsAppliedAndSavedWithTheSlot) {
+  platform::App& app = Open();
+  ASSERT_TRUE(Tap(app, "rgbPaletteButton"));
+  ASSERT_TRUE(Shown(app, "customHairColorPopup"));
+  ASSERT_TRUE(Tap(app, "rSlider"));  // the middle of the track
+  const float red = Slider(app, "rSlider");
+  EXPECT_EQ(Text(app, "rText"), std::to_string(static_cast<int>(red)));
+  const float green = Slider(app, "gSlider"), blue = Slider(app, "bSlider");
+  ASSERT_TRUE(Tap(app, "btnApplyColor"));
+  EXPECT_FALSE(Shown(app, "customHairColorPopup"));
+  const brisora::CharacterColor applied = FrontRig(app).Data().frontHairSkinColor;
+  EXPECT_EQ(applied, (brisora::CharacterColor{red / 255, green / 255, blue / 255, 1}));
+  EXPECT_TRUE(Shown(app, "paletteChoiceObject")) << "no swatch has this colour";
+  ASSERT_TRUE(Tap(app, "saveButton"));
+  ASSERT_TRUE(Tap(app, "leftButton"));
+  platform::App::Scope s(app);
+  EXPECT_EQ(User::Instance()->characterSlots->CurrentCharacterData().frontHairSkinColor, applied);
+}
+
+// A colour copied in the front hair's popup pastes into the back hair's.
+TEST_F(CustomOffers, CopiedColourPastesIntoTheOtherHair) {
+  platform::App& app = Open();
+  ASSERT_TRUE(Tap(app, "rgbPaletteButton"));
+  ASSERT_TRUE(Tap(app, "rSlider"));
+  const float red = Slider(app, "rSlider");
+  ASSERT_TRUE(Tap(app, "btnCopyColor"));
+  ASSERT_TRUE(Tap(app, "btnCloseHairColor"));
+  ASSERT_TRUE(Tap(app, "categoryButtonHAIR_BACK"));
+  ASSERT_TRUE(Tap(app, "rgbPaletteButton"));
+  EXPECT_NE(Slider(app, "rSlider"), red) << "the back hair's own colour first";
+  ASSERT_TRUE(Tap(app, "btnPasteColor"));
+  EXPECT_EQ(Slider(app, "rSlider"), red);
+  ASSERT_TRUE(Tap(app, "btnApplyColor"));
+  EXPECT_FLOAT_EQ(FrontRig(app).Data().backHairSkinColor.r, red / 255);
 }
 
 }  // namespace
