@@ -196,13 +196,12 @@ void BuildHairColors(CharacterPartButtonContainer* picker, GameObject* popups) {
   GameObject* row = K::Rect("hairColorButtonContainer", picker->gameObject(), {{1060, 64}, {0, 545}});
   auto* swatches = row->AddComponent<HairColorButtonContainer>();
   swatches->row = row;
-  constexpr float kStep = 62;
+  constexpr float kStep = 56, kFirstX = -500;
   const int n = CharacterHairColorData::Length();
-  for (int i = 0; i < n; ++i) swatches->hairColorButtonPool.emplace_back(HairColorButton::Build(row, i, kStep * (i - n / 2.0f)));
-  ui::Button* open = K::Button("rgbPaletteButton", row, {{110, 56}, {kStep * (n / 2.0f) + 40, 0}}, P::kButtonLink,
+  for (int i = 0; i < n; ++i) swatches->hairColorButtonPool.emplace_back(HairColorButton::Build(row, i, kFirstX + kStep * i));
+  ui::Button* open = K::Button("rgbPaletteButton", row, {{110, 56}, {kFirstX + kStep * n + 40, 0}}, P::kButtonLink,
                                {.text = "RGB", .look = {.size = 28}});
-  swatches->paletteChoiceObject = K::Picture("paletteChoiceObject", open->gameObject(), K::Box::Fill({-6, -6}), P::kSelectMark)->gameObject();
-  swatches->paletteChoiceObject->transform().SetSiblingIndex(0);
+  swatches->paletteChoiceObject = K::Picture("paletteChoiceObject", open->gameObject(), {{96, 8}, {0, -33}}, P::kSelectMark)->gameObject();
   auto* palette = open->gameObject()->AddComponent<RGBPaletteButton>();
   palette->customHairColorPopup = CustomHairColorPopup::Build(popups);
   palette->hairColorButtonContainer = swatches;

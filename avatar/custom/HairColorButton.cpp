@@ -28,10 +28,9 @@ void HairColorButton::ApplyColor() {
 
 HairColorButton* HairColorButton::Build(platform::GameObject* parent, int i, float x) {
   using K = UiKit;
-  platform::ui::Button* button = K::Button("hairColorButton" + std::to_string(i), parent, {{56, 56}, {x, 0}}, UiPalette::kWindow);
+  platform::ui::Button* button = K::Button("hairColorButton" + std::to_string(i), parent, {{50, 50}, {x, 0}}, UiPalette::kWindow);
   auto* swatch = button->gameObject()->AddComponent<HairColorButton>();
-  swatch->selectImage = K::Picture("selectImage", button->gameObject(), K::Box::Fill({-6, -6}), UiPalette::kSelectMark)->gameObject();
-  swatch->selectImage->transform().SetSiblingIndex(0);
+  swatch->selectImage = K::Picture("selectImage", button->gameObject(), {{44, 8}, {0, -33}}, UiPalette::kSelectMark)->gameObject();
   swatch->buttonImage = button->gameObject()->GetComponent<platform::ui::Image>();
   button->onClick.Add(swatch, [swatch] { swatch->ApplyColor(); });
   return swatch;

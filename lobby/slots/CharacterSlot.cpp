@@ -49,8 +49,7 @@ CharacterSlot* CharacterSlot::Build(platform::GameObject* parent, int index, flo
   platform::GameObject* picture = K::Rect("characterImage", go, K::Box::Fill({4, 4}));
   slot->characterImage = picture->AddComponent<platform::ui::RawImage>();
   slot->characterImage->set_raycastTarget(false);
-  slot->selectedImage = K::Picture("selectedImage", go, K::Box::Fill({-4, -4}), UiPalette::kSelectMark)->gameObject();
-  slot->selectedImage->transform().SetSiblingIndex(0);
+  slot->selectedImage = K::Picture("selectedImage", go, {{side - 12, 8}, {0, -side / 2 + 8}}, UiPalette::kSelectMark)->gameObject();
   go->SetActive(false);
   return slot;
 }
