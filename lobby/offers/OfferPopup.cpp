@@ -1,6 +1,6 @@
 #include "lobby/offers/OfferPopup.h"
 
-#include "app/sound/SoundManager.h"
+#include "lobby/player/LobbySound.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 
@@ -8,14 +8,14 @@ namespace brisora {
 
 void OfferPopup::Open(std::function<void()> onClose) {
   onClose_ = std::move(onClose);
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::PopUp, SoundType::EFFECT);
+  LobbySound::PopUp();
   if (platform::GameObject* p = panel.get()) p->SetActive(true);
 }
 
 void OfferPopup::Close() {
   const bool shown = IsOpen();
   if (shown) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Click, SoundType::EFFECT);
+    LobbySound::Click();
     app().Destroy(panel.get());
   }
   if (auto cb = std::exchange(onClose_, {})) cb();

@@ -2,9 +2,10 @@
 
 #include "app/base/LanguageManager.h"
 #include "app/popup/PopUpManager.h"
-#include "app/sound/SoundManager.h"
 #include "app/widgets/UiKit.h"
 #include "avatar/items/CharacterSlots.h"
+#include "lobby/player/LobbySound.h"
+#include "lobby/player/PlayerSlots.h"
 #include "lobby/profile/NameRules.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
@@ -13,35 +14,28 @@
 namespace brisora {
 
 namespace {
-void Click() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Click, SoundType::EFFECT);
-}
-CharacterSlots* Slots() {
-  User* user = User::Instance();
-  return user ? user->characterSlots : nullptr;
-}
 }  // namespace
 
 void CharacterNameSetter::InitSetting() { gameObject()->SetActive(false); }
 
 void CharacterNameSetter::OpenNickSetting(ResultCallback result) {
   callback_ = std::move(result);
-  Click();
-  CharacterSlots* slots = Slots();
+  LobbySound::Click();
+  CharacterSlots* slots = PlayerSlots::Get();
   if (auto* input = nicknameInput.get(); input && slots && !slots->CharacterPartsDataList().empty())
     input->set_text(slots->CurrentCharacterData().name);
   gameObject()->SetActive(true);
 }
 
 void CharacterNameSetter::OnClickedClose() {
-  Click();
+  LobbySound::Click();
   if (ResultCallback cb = std::exchange(callback_, {})) cb(CallbackResult::FAIL, {});
   gameObject()->SetActive(false);
   if (onClosed) onClosed();
 }
 
 void CharacterNameSetter::OnClickedComplete() {
-  Click();
+  LobbySound::Click();
   const platform::ui::InputField* input = nicknameInput.get();
   if (!input) return;
   const std::string typed = input->text();
@@ -53,7 +47,7 @@ void CharacterNameSetter::OnClickedComplete() {
   const std::string name = NameRules::WithoutSpaces(typed);
   if (ResultCallback cb = std::exchange(callback_, {})) cb(CallbackResult::SUCCESS, name);
   gameObject()->SetActive(false);
-  if (CharacterSlots* slots = Slots()) slots->SetSelectSlotName(name);
+  if (CharacterSlots* slots = PlayerSlots::Get()) slots->SetSelectSlotName(name);
   OnlineEvents::EventLog("change_char_nick");
 }
 

@@ -7,8 +7,8 @@
 #include "app/gallery/PhotoManager.h"
 #include "app/overlay/DataProcessingPanelManager.h"
 #include "app/popup/PopUpManager.h"
-#include "app/sound/SoundManager.h"
 #include "app/widgets/UiKit.h"
+#include "lobby/player/LobbySound.h"
 #include "lobby/profile/NickSettingPanel.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendStorageManager.h"
@@ -21,9 +21,6 @@
 namespace brisora {
 
 namespace {
-void Click() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Click, SoundType::EFFECT);
-}
 void StopAutoAds(bool stop) {
   if (AdManager* ads = AdManager::Instance()) ads->isStopAutoPlayAd = stop;
 }
@@ -55,7 +52,7 @@ void ProfileEditPanel::ActivePanel(bool open) {
 }
 
 void ProfileEditPanel::OnClickedProfileEdit() {
-  Click();
+  LobbySound::Click();
   ActivePanel(true);
 }
 
@@ -73,7 +70,7 @@ void ProfileEditPanel::OnClickedChangeNick() {
 }
 
 void ProfileEditPanel::OnClickedEditProfileImage() {
-  Click();
+  LobbySound::Click();
   PhotoManager* photos = PhotoManager::Instance();
   if (!photos) return;
   platform::Weak<ProfileEditPanel> self(this);
@@ -109,14 +106,14 @@ void ProfileEditPanel::OnClickedDoneProfileEdit() {
                             LanguageManager::TranslateLanguage("message_inappropriate_text"));
     return;
   }
-  Click();
+  LobbySound::Click();
   user->userData.profileText = input->text();
   if (UserDB* db = UserDB::Current()) db->SaveChildrenData("profileText", user->userData.profileText);
   ActivePanel(false);
 }
 
 void ProfileEditPanel::OnClickedCloseProfileEdit() {
-  Click();
+  LobbySound::Click();
   ActivePanel(false);
 }
 

@@ -5,8 +5,8 @@
 #include "app/base/LanguageManager.h"
 #include "app/overlay/DataProcessingPanelManager.h"
 #include "app/popup/PopUpManager.h"
-#include "app/sound/SoundManager.h"
 #include "app/widgets/UiKit.h"
+#include "lobby/player/LobbySound.h"
 #include "lobby/profile/NameRules.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendManager.h"
@@ -26,9 +26,6 @@ NickDB* Registry() {
   BackendDatabaseManager* db = backend ? backend->databaseMgr.get() : nullptr;
   return db ? db->nickDB.get() : nullptr;
 }
-void Click() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Click, SoundType::EFFECT);
-}
 // One registry answer, awaited by the check routine.
 struct Answer {
   bool done = false;
@@ -42,7 +39,7 @@ void UserNickSetting::InitSetting() { gameObject()->SetActive(false); }
 
 void UserNickSetting::OpenNickSetting(ResultCallback result) {
   callback_ = std::move(result);
-  Click();
+  LobbySound::Click();
   User* user = User::Instance();
   if (auto* input = userNickInput.get(); input && user) input->set_text(user->userData.name);
   gameObject()->SetActive(true);
@@ -52,13 +49,13 @@ void UserNickSetting::OpenNickSetting(ResultCallback result) {
 }
 
 void UserNickSetting::OnClickedClose() {
-  Click();
+  LobbySound::Click();
   if (ResultCallback cb = std::exchange(callback_, {})) cb(CallbackResult::FAIL, {});
   gameObject()->SetActive(false);
 }
 
 void UserNickSetting::OnClickedComplete() {
-  Click();
+  LobbySound::Click();
   if (checking_) return;
   User* user = User::Instance();
   if (!user) return;

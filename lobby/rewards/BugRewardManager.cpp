@@ -1,8 +1,8 @@
 #include "lobby/rewards/BugRewardManager.h"
 
 #include "app/base/LanguageManager.h"
-#include "app/sound/SoundManager.h"
 #include "app/widgets/UiKit.h"
+#include "lobby/player/LobbySound.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendManager.h"
 #include "online/player/User.h"
@@ -41,7 +41,7 @@ bool BugRewardManager::IsOpen() const {
 
 void BugRewardManager::OnClickedReward() {
   if (!IsOpen()) return;
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::PopUp, SoundType::EFFECT);
+  LobbySound::PopUp();
   bugRewardPanel->SetActive(false);
   GetReward();
 }

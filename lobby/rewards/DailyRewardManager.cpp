@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/base/LanguageManager.h"
-#include "app/sound/SoundManager.h"
 #include "app/widgets/UiKit.h"
+#include "lobby/player/LobbySound.h"
 #include "lobby/rewards/DailyRewardPanel.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendManager.h"
@@ -51,7 +51,7 @@ void DailyRewardManager::OpenDailyReward(std::function<void()> next) {
     if (auto cb = std::exchange(closeCallback_, {})) cb();
     return;
   }
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::PopUp, SoundType::EFFECT);
+  LobbySound::PopUp();
   local.SaveLocalData(LocalDataLoader::opendDailyReward, true);
   popup->SetActive(true);
   UpdateDailyRewardPanel();
@@ -82,7 +82,7 @@ bool DailyRewardManager::IsOpen() const {
 
 // Closing runs the chain on; the popup does not open again in this lobby.
 void DailyRewardManager::OnClickedClosed() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Click, SoundType::EFFECT);
+  LobbySound::Click();
   if (platform::GameObject* popup = canvas.get()) app().Destroy(popup);
   if (auto cb = std::exchange(closeCallback_, {})) cb();
 }

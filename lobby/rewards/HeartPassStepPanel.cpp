@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/sound/SoundManager.h"
 #include "app/widgets/UiKit.h"
 #include "avatar/catalog/SubPartsLoader.h"
+#include "lobby/player/LobbySound.h"
 #include "lobby/rewards/HeartPassDataLoader.h"
 #include "lobby/rewards/RewardPayer.h"
 #include "platform/core/GameObject.h"
@@ -51,7 +51,7 @@ void HeartPassStepPanel::UpdateHeartPanel(ResultType result) {
 
 void HeartPassStepPanel::OnClickedReceiveReward() {
   if (look != ResultType::CLEAR) return;
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Click, SoundType::EFFECT);
+  LobbySound::Click();
   look = ResultType::RECEIVE;  // once per press, whatever the payment does
   Pay();
   HeartPassDataLoader::ReceiveReward(data);

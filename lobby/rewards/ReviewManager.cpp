@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/base/LanguageManager.h"
-#include "app/sound/SoundManager.h"
 #include "app/widgets/UiKit.h"
+#include "lobby/player/LobbySound.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
@@ -29,7 +29,7 @@ bool ReviewManager::CountLobby() {
 }
 
 void ReviewManager::OpenReview() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::PopUp, SoundType::EFFECT);
+  LobbySound::PopUp();
   if (platform::GameObject* panel = reviewPanel.get()) panel->SetActive(true);
 }
 
@@ -43,7 +43,7 @@ void ReviewManager::GotoStore() {
 }
 
 void ReviewManager::OnClickedClose() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Click, SoundType::EFFECT);
+  LobbySound::Click();
   if (platform::GameObject* panel = reviewPanel.get()) panel->SetActive(false);
 }
 

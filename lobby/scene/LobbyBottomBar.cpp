@@ -19,11 +19,11 @@ platform::Routine LobbyBottomBar::Appear() {
   const std::array<platform::ui::Button*, 5> order{customButton.get(), studioButton.get(), shopButton.get(),
                                                    miniGameButton.get(), worldButton.get()};
   for (platform::ui::Button* b : order)
-    if (b) b->gameObject()->SetActive(false);
+    if (platform::GameObject* face = b ? b->gameObject()->FindChild("face") : nullptr) face->SetActive(false);
   for (size_t i = 0; i < order.size(); ++i) {
-    if (platform::ui::Button* b = order[i]) {
-      b->gameObject()->SetActive(true);
-      VelmoTween::DoScaleUp(&b->transform(), {1, 1, 1}, kPopSeconds, platform::anim::Ease::OutBounce);
+    if (platform::GameObject* face = order[i] ? order[i]->gameObject()->FindChild("face") : nullptr) {
+      face->SetActive(true);
+      VelmoTween::DoScaleUp(&face->transform(), {1, 1, 1}, kPopSeconds, platform::anim::Ease::OutBounce);
     }
     if (i + 1 < order.size()) co_await platform::WaitForSeconds{kStagger};
   }

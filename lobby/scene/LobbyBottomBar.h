@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's row of scene buttons; when the lobby is ready they pop in one by one (custom,
-// studio, shop, mini-games, world).
+// The lobby's row of scene buttons; when the lobby is ready their faces pop in one by one (custom,
+// studio, shop, mini-games, world), each button taking taps on its whole area all along.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"

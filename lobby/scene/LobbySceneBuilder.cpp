@@ -141,10 +141,15 @@ void LobbySceneBuilder::BuildBottomBar(LobbyManager& lobby, GameObject* canvas, 
       {"miniGameButton", "txtMiniGame", "word_minigame", "MiniGameList", &LobbyBottomBar::miniGameButton},
       {"worldButton", "txtWorld", "word_world", "World", &LobbyBottomBar::worldButton},
   };
+  // Each button takes its taps on a clear area of full size while its face pops in.
   for (int i = 0; i < 5; ++i) {
     const Entry& e = entries[i];
     const UiKit::Box box{{kWidth, 150}, {kStep * static_cast<float>(i - 2), SceneKit::kBottomButtonY}};
-    platform::ui::Button* button = SceneKit::BigButton(e.name, e.caption, bar->gameObject(), Tr(e.key), box);
+    platform::ui::Button* button = K::Button(std::string(e.name) + "Area", bar->gameObject(), box, UiPalette::kClear);
+    button->gameObject()->set_name(e.name);
+    platform::ui::Button* face = SceneKit::BigButton(e.name, e.caption, button->gameObject(), Tr(e.key), K::Box::Fill());
+    face->gameObject()->set_name("face");
+    face->gameObject()->GetComponent<platform::ui::Image>()->set_raycastTarget(false);
     button->onClick.Add([moveScene, scene = std::string(e.scene)] { moveScene(scene); });
     bar->*(e.field) = button;
   }
@@ -184,7 +189,7 @@ void LobbySceneBuilder::BuildPopups(LobbyManager& lobby, GameObject* canvas, Gam
   DailyRewardManager::Build(popups);
   BugRewardManager::Build(popups);
   ReviewManager::Build(popups);
-  auto* fade = K::Panel("fadeImage", popups, platform::Color::Black());
+  auto* fade = K::Picture("fadeImage", popups, K::Box::Fill(), platform::Color::Black());
   fade->gameObject()->SetActive(false);
   lobby.fadeImage = fade;
 }

@@ -1,6 +1,6 @@
 #include "lobby/scene/SIdeMenuManager.h"
 
-#include "app/sound/SoundManager.h"
+#include "lobby/player/LobbySound.h"
 #include "lobby/rewards/HeartPassManager.h"
 #include "platform/core/GameObject.h"
 
@@ -11,13 +11,13 @@ void SIdeMenuManager::Awake() {
 }
 
 void SIdeMenuManager::OnClickedQuestBtn() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Click, SoundType::EFFECT);
+  LobbySound::Click();
   if (platform::GameObject* quests = qusetCanvas.get()) quests->SetActive(true);
   if (HeartPassManager* pass = heartPassMgr.get()) pass->OpenQuestPanel();
 }
 
 void SIdeMenuManager::CloseQuest() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Click, SoundType::EFFECT);
+  LobbySound::Click();
   if (platform::GameObject* quests = qusetCanvas.get()) quests->SetActive(false);
 }
 

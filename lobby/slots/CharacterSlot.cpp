@@ -5,16 +5,10 @@
 #include "app/sound/SoundManager.h"
 #include "app/widgets/UiKit.h"
 #include "avatar/items/CharacterSlots.h"
+#include "lobby/player/PlayerSlots.h"
 #include "online/player/User.h"
 
 namespace brisora {
-
-namespace {
-CharacterSlots* Slots() {
-  User* user = User::Instance();
-  return user ? user->characterSlots : nullptr;
-}
-}  // namespace
 
 void CharacterSlot::Awake() {
   if (auto* button = GetComponent<platform::ui::Button>()) button->onClick.Add(this, [this] { OnClick(); });
@@ -25,7 +19,7 @@ void CharacterSlot::Init(std::shared_ptr<platform::render::Texture> portrait, in
   isInit = true;
   slotIndex = index;
   if (auto* image = characterImage.get(); image && portrait) image->set_texture(std::move(portrait));
-  CharacterSlots* slots = Slots();
+  CharacterSlots* slots = PlayerSlots::Get();
   if (!slots) return;
   selection_ = slots->OnChangeSelectSlot.Subscribe(this, [this](int selected) { SetSeletedImage(selected); });
   SetSeletedImage(slots->SelectSlot());
@@ -37,7 +31,7 @@ void CharacterSlot::SetSeletedImage(int selected) {
 
 void CharacterSlot::OnClick() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Lobby_CharacterSweep, SoundType::EFFECT);
-  if (CharacterSlots* slots = Slots()) slots->SelectSlot(slotIndex);
+  if (CharacterSlots* slots = PlayerSlots::Get()) slots->SelectSlot(slotIndex);
 }
 
 CharacterSlot* CharacterSlot::Build(platform::GameObject* parent, int index, float side, platform::Vector2 pos) {

@@ -3,9 +3,10 @@
 #include "app/ads/AdManager.h"
 #include "app/base/LanguageManager.h"
 #include "app/popup/PopUpManager.h"
-#include "app/sound/SoundManager.h"
 #include "avatar/items/CharacterSlots.h"
 #include "avatar/items/ChoicePopup.h"
+#include "lobby/player/LobbySound.h"
+#include "lobby/player/PlayerSlots.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -13,14 +14,6 @@
 namespace brisora {
 
 namespace {
-CharacterSlots* Slots() {
-  User* user = User::Instance();
-  return user ? user->characterSlots : nullptr;
-}
-int SlotCount() {
-  CharacterSlots* slots = Slots();
-  return slots ? static_cast<int>(slots->CharacterPartsDataList().size()) : 0;
-}
 std::string Tr(const char* key) { return std::string(LanguageManager::TranslateLanguage(key)); }
 }  // namespace
 
@@ -30,17 +23,17 @@ void CharacterSlotAddButton::Awake() {
 
 void CharacterSlotAddButton::OnEnable() {
   CheckAddSlotEnable();
-  if (CharacterSlots* slots = Slots()) addSlot_ = slots->OnAddSlot.Subscribe(this, [this] { CheckAddSlotEnable(); });
+  if (CharacterSlots* slots = PlayerSlots::Get()) addSlot_ = slots->OnAddSlot.Subscribe(this, [this] { CheckAddSlotEnable(); });
 }
 
 void CharacterSlotAddButton::CheckAddSlotEnable() {
-  if (SlotCount() >= kMaxSlots) gameObject()->SetActive(false);
+  if (PlayerSlots::Count() >= kMaxSlots) gameObject()->SetActive(false);
 }
 
 void CharacterSlotAddButton::OnClickAddSlot() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::Click, SoundType::EFFECT);
-  if (SlotCount() >= kMaxSlots) return;
-  if (SlotCount() >= kFreeSlots) {
+  LobbySound::Click();
+  if (PlayerSlots::Count() >= kMaxSlots) return;
+  if (PlayerSlots::Count() >= kFreeSlots) {
     OpenAds();
     return;
   }
@@ -78,8 +71,8 @@ void CharacterSlotAddButton::AddShowAds() {
 }
 
 void CharacterSlotAddButton::AddSlot() {
-  if (SlotCount() >= kMaxSlots) return;
-  if (CharacterSlots* slots = Slots()) slots->AddSlot(true);
+  if (PlayerSlots::Count() >= kMaxSlots) return;
+  if (CharacterSlots* slots = PlayerSlots::Get()) slots->AddSlot(true);
 }
 
 }  // namespace brisora

@@ -3,6 +3,7 @@
 #include "app/widgets/VelmoTween.h"
 #include "avatar/capture/CharacterCaptureCamera.h"
 #include "avatar/items/CharacterSlots.h"
+#include "lobby/player/PlayerSlots.h"
 #include "lobby/slots/CharacterSlot.h"
 #include "online/player/User.h"
 #include "platform/anim/Ease.h"
@@ -10,15 +11,8 @@
 
 namespace brisora {
 
-namespace {
-CharacterSlots* Slots() {
-  User* user = User::Instance();
-  return user ? user->characterSlots : nullptr;
-}
-}  // namespace
-
 void CharacterSlotList::Init() {
-  CharacterSlots* slots = Slots();
+  CharacterSlots* slots = PlayerSlots::Get();
   CharacterCaptureCamera* camera = characterCaptureCamera.get();
   if (!slots || !camera) {
     SetButtonImages();
@@ -39,7 +33,7 @@ void CharacterSlotList::Init() {
 void CharacterSlotList::SetButtonImages() {
   for (auto& slot : lobbyCharacterSlotPool)
     if (slot) slot->gameObject()->SetActive(false);
-  CharacterSlots* slots = Slots();
+  CharacterSlots* slots = PlayerSlots::Get();
   const int count = slots ? static_cast<int>(slots->CharacterPartsDataList().size()) : 0;
   const CharacterSlots::Portraits* portraits = slots ? &slots->CharacterProfileTextures() : nullptr;
   for (int i = 0; i < count && i < static_cast<int>(lobbyCharacterSlotPool.size()); ++i) {
@@ -54,7 +48,7 @@ void CharacterSlotList::SetButtonImages() {
 
 // The new last slot's portrait, then every shown button pops in again.
 void CharacterSlotList::UpdateAddSlotList() {
-  CharacterSlots* slots = Slots();
+  CharacterSlots* slots = PlayerSlots::Get();
   CharacterCaptureCamera* camera = characterCaptureCamera.get();
   if (!slots || !camera) {
     SetButtonImages();

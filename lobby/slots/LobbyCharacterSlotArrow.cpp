@@ -1,21 +1,15 @@
 #include "lobby/slots/LobbyCharacterSlotArrow.h"
 
 #include "avatar/items/CharacterSlots.h"
+#include "lobby/player/PlayerSlots.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace brisora {
 
-namespace {
-CharacterSlots* Slots() {
-  User* user = User::Instance();
-  return user ? user->characterSlots : nullptr;
-}
-}  // namespace
-
 void LobbyCharacterSlotArrow::Init() {
-  CharacterSlots* slots = Slots();
+  CharacterSlots* slots = PlayerSlots::Get();
   if (!slots) return;
   if (auto* next = nextButton ? nextButton->GetComponent<platform::ui::Button>() : nullptr)
     next->onClick.Add(this, [this] { SetNext(); });
@@ -27,22 +21,22 @@ void LobbyCharacterSlotArrow::Init() {
 }
 
 void LobbyCharacterSlotArrow::SetButtonActive(int selected) {
-  CharacterSlots* slots = Slots();
+  CharacterSlots* slots = PlayerSlots::Get();
   const int count = slots ? static_cast<int>(slots->CharacterPartsDataList().size()) : 0;
   if (platform::GameObject* next = nextButton.get()) next->SetActive(selected + 1 < count);
   if (platform::GameObject* previous = previousButton.get()) previous->SetActive(selected > 0);
 }
 
 void LobbyCharacterSlotArrow::SetNext() {
-  if (CharacterSlots* slots = Slots()) slots->SelectSlot(slots->SelectSlot() + 1);
+  if (CharacterSlots* slots = PlayerSlots::Get()) slots->SelectSlot(slots->SelectSlot() + 1);
 }
 
 void LobbyCharacterSlotArrow::SetPrevious() {
-  if (CharacterSlots* slots = Slots()) slots->SelectSlot(slots->SelectSlot() - 1);
+  if (CharacterSlots* slots = PlayerSlots::Get()) slots->SelectSlot(slots->SelectSlot() - 1);
 }
 
 void LobbyCharacterSlotArrow::RestoreButton() {
-  if (CharacterSlots* slots = Slots()) SetButtonActive(slots->SelectSlot());
+  if (CharacterSlots* slots = PlayerSlots::Get()) SetButtonActive(slots->SelectSlot());
 }
 
 }  // namespace brisora

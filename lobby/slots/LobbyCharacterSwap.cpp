@@ -4,19 +4,13 @@
 #include "avatar/items/CharacterSlots.h"
 #include "avatar/rig/Character.h"
 #include "avatar/rig/CharacterDirection.h"
+#include "lobby/player/PlayerSlots.h"
 #include "online/player/User.h"
 #include "platform/anim/TransformTweens.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/GameObject.h"
 
 namespace brisora {
-
-namespace {
-CharacterSlots* Slots() {
-  User* user = User::Instance();
-  return user ? user->characterSlots : nullptr;
-}
-}  // namespace
 
 CharacterDirection* LobbyCharacterSwap::NowCharacter() const {
   return nowCharacterIndex < static_cast<int>(lobbyCharacters.size())
@@ -25,7 +19,7 @@ CharacterDirection* LobbyCharacterSwap::NowCharacter() const {
 }
 
 void LobbyCharacterSwap::Init() {
-  CharacterSlots* slots = Slots();
+  CharacterSlots* slots = PlayerSlots::Get();
   if (!slots) return;
   nowIndex = slots->SelectSlot();
   selection_ = slots->OnChangeSelectSlot.Subscribe(this, [this](int selected) { SetSlot(selected); });
@@ -42,7 +36,7 @@ platform::Routine LobbyCharacterSwap::DressFirst() {
 }
 
 void LobbyCharacterSwap::Dress(int figure) {
-  CharacterSlots* slots = Slots();
+  CharacterSlots* slots = PlayerSlots::Get();
   CharacterDirection* avatar =
       figure < static_cast<int>(lobbyCharacters.size()) ? lobbyCharacters[static_cast<size_t>(figure)].get() : nullptr;
   if (!slots || !avatar || slots->CharacterPartsDataList().empty()) return;

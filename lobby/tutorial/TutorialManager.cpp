@@ -1,11 +1,10 @@
 #include "lobby/tutorial/TutorialManager.h"
 
 #include "lobby/tutorial/LobbyEvents.h"
-
-#include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
 #include "online/stores/UserDB.h"
 #include "platform/core/App.h"
+#include "records/online/LocalDataLoader.h"
 
 namespace brisora {
 

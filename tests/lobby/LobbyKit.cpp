@@ -3,10 +3,13 @@
 #include "app/base/LanguageManager.h"
 #include "avatar/items/CharacterSlots.h"
 #include "lobby/scene/LobbyManager.h"
+#include "online/backend/BackendDatabaseManager.h"
+#include "online/backend/BackendManager.h"
 #include "lobby/scene/LobbySceneBuilder.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
+#include "records/online/LocalDataLoader.h"
 
 namespace testkit {
 
@@ -58,6 +61,19 @@ std::string LobbyKit::Warning(App& app) {
 std::string LobbyKit::Tr(App& app, const char* key) {
   App::Scope s(app);
   return std::string(brisora::LanguageManager::TranslateLanguage(key));
+}
+
+void LobbyKit::SkipEntryPopups(App& app, bool daily) {
+  App::Scope s(app);
+  brisora::LocalDataLoader& local = brisora::LocalDataLoader::Instance();
+  local.SaveLocalData(brisora::LocalDataLoader::opendDailyReward, daily);
+  local.SaveLocalData(brisora::LocalDataLoader::WATCHED_SALEPACKAGE_BEGINNER_IDX, true);
+  local.SaveLocalData(brisora::LocalDataLoader::WATCHED_RECOMMEND_PACKAGE, true);
+}
+
+brisora::BackendDatabaseManager& LobbyKit::Db(App& app) {
+  App::Scope s(app);
+  return *brisora::BackendManager::Instance()->databaseMgr;
 }
 
 brisora::User& LobbyKit::UserOf(App& app) {

@@ -9,6 +9,7 @@
 #include "tests/kit/GameKit.h"
 
 namespace brisora {
+class BackendDatabaseManager;
 class CharacterSlots;
 class LobbyManager;
 class User;
@@ -34,6 +35,9 @@ class LobbyKit : public GameKit {
   static std::string Warning(platform::App& app);
   static std::string Tr(platform::App& app, const char* key);
 
+  // Marks the daily reward (with `daily`) and both package offers as seen in this run.
+  static void SkipEntryPopups(platform::App& app, bool daily = true);
+  static brisora::BackendDatabaseManager& Db(platform::App& app);
   static brisora::User& UserOf(platform::App& app);
   static brisora::CharacterSlots& SlotsOf(platform::App& app);
   static int SlotCount(platform::App& app);

@@ -22,17 +22,6 @@ using brisora::LocalDataLoader;
 
 class LobbyRewards : public LobbyKit {
  protected:
-  static brisora::BackendDatabaseManager& Db(platform::App& app) {
-    platform::App::Scope s(app);
-    return *brisora::BackendManager::Instance()->databaseMgr;
-  }
-  static void Quiet(platform::App& app, bool daily = true) {
-    platform::App::Scope s(app);
-    LocalDataLoader& local = LocalDataLoader::Instance();
-    local.SaveLocalData(LocalDataLoader::opendDailyReward, daily);
-    local.SaveLocalData(LocalDataLoader::WATCHED_SALEPACKAGE_BEGINNER_IDX, true);
-    local.SaveLocalData(LocalDataLoader::WATCHED_RECOMMEND_PACKAGE, true);
-  }
   static void Days(platform::App& app, int days) {
     platform::App::Scope s(app);
     brisora::DailyRewardDB& daily = *Db(app).dailyRewardDB;
@@ -53,7 +42,7 @@ class LobbyRewards : public LobbyKit {
 // visit; the popup does not come back in this run.
 TEST_F(LobbyRewards, EveryReachedDayIsClaimableInOneVisitAndThePopupOpensOnce) {
   platform::App& app = Player();
-  Quiet(app, false);
+  SkipEntryPopups(app, false);
   Days(app, 3);
   OpenLobby(app);
   ASSERT_TRUE(Shown(app, "dailyRewardCanvas"));
@@ -118,7 +107,7 @@ TEST_F(LobbyRewards, HeartPassStepsFollowTheHeartsReceived) {
 // Claiming on the quest screen pays once per step, in any order, and records "1/0".
 TEST_F(LobbyRewards, HeartPassClaimsPayOnceAndAreRecorded) {
   platform::App& app = Player();
-  Quiet(app);
+  SkipEntryPopups(app);
   {
     platform::App::Scope s(app);
     SlotsOf(app).CurrentCharacterData().heartCount = 35;
@@ -142,7 +131,7 @@ TEST_F(LobbyRewards, HeartPassClaimsPayOnceAndAreRecorded) {
 // Compensation version 3 pays a player at 0 once: 500 crystals and the version recorded.
 TEST_F(LobbyRewards, CompensationPaysOncePerVersion) {
   platform::App& app = Player();
-  Quiet(app);
+  SkipEntryPopups(app);
   {
     brisora::BugRewardInfo& info = Db(app).commonDB->bugRewardInfo;
     info.v = 3;
@@ -182,7 +171,7 @@ TEST_F(LobbyRewards, CompensationRepairsBringGroupsUpToTheirReference) {
 // After 4 world entries and 1 save the next lobby asks once for a review; the store link opens.
 TEST_F(LobbyRewards, ReviewPromptOpensOnceAfterFiveCounts) {
   platform::App& app = Player();
-  Quiet(app);
+  SkipEntryPopups(app);
   {
     platform::App::Scope s(app);
     for (int i = 0; i < 5; ++i) LocalDataLoader::Instance().CountLocalData(LocalDataLoader::reviewCount);

@@ -21,27 +21,17 @@ using brisora::LocalDataLoader;
 
 class LobbyScene : public LobbyKit {
  protected:
-  static brisora::BackendDatabaseManager& Db(platform::App& app) {
-    platform::App::Scope s(app);
-    return *brisora::BackendManager::Instance()->databaseMgr;
-  }
   static void Compensation(platform::App& app, int v) {
     brisora::BugRewardInfo& info = Db(app).commonDB->bugRewardInfo;
     info.v = v;
     info.active = true;
-  }
-  static void Store(platform::App& app, const char* key, bool value) {
-    platform::App::Scope s(app);
-    LocalDataLoader::Instance().SaveLocalData(key, value);
   }
 };
 
 // Every bottom-bar button leads to its scene; the quest button opens the quest screen.
 TEST_F(LobbyScene, ButtonsLeadToTheirScenesAndTheQuestScreen) {
   platform::App& app = Player();
-  Store(app, LocalDataLoader::opendDailyReward, true);
-  Store(app, LocalDataLoader::WATCHED_RECOMMEND_PACKAGE, true);
-  Store(app, LocalDataLoader::WATCHED_SALEPACKAGE_BEGINNER_IDX, true);
+  SkipEntryPopups(app);
   OpenLobby(app);
   struct Case {
     const char* button;

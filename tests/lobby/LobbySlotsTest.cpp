@@ -24,10 +24,8 @@ class LobbySlots : public LobbyKit {
       platform::App::Scope s(app);
       while (SlotCount(app) < count) SlotsOf(app).AddSlot(false);
       SlotsOf(app).SelectSlot(0);
-      brisora::LocalDataLoader::Instance().SaveLocalData(brisora::LocalDataLoader::opendDailyReward, true);
-      brisora::LocalDataLoader::Instance().SaveLocalData(brisora::LocalDataLoader::WATCHED_SALEPACKAGE_BEGINNER_IDX, true);
-      brisora::LocalDataLoader::Instance().SaveLocalData(brisora::LocalDataLoader::WATCHED_RECOMMEND_PACKAGE, true);
     }
+    SkipEntryPopups(app);
     OpenLobby(app);
     return app;
   }

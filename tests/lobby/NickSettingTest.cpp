@@ -27,11 +27,8 @@ class NickSetting : public LobbyKit {
       platform::App::Scope s(app);
       brisora::UserItemManager::Instance().SetUserItem(kTicket, brisora::UserItemType::inapp, tickets);
       UserOf(app).userData.crystal = crystals;
-      LocalDataLoader& local = LocalDataLoader::Instance();
-      local.SaveLocalData(LocalDataLoader::opendDailyReward, true);
-      local.SaveLocalData(LocalDataLoader::WATCHED_SALEPACKAGE_BEGINNER_IDX, true);
-      local.SaveLocalData(LocalDataLoader::WATCHED_RECOMMEND_PACKAGE, true);
     }
+    SkipEntryPopups(app);
     OpenLobby(app);
     return app;
   }
