@@ -66,7 +66,7 @@ void LobbyHeartPanel::FadeAll(float bgAlpha, float alpha, float seconds, platfor
 
 LobbyHeartPanel* LobbyHeartPanel::Build(platform::GameObject* parent) {
   using K = UiKit;
-  platform::GameObject* go = K::Rect("lobbyHeartPanel", parent, {{220, 80}, {300, 500}});
+  platform::GameObject* go = K::Rect("lobbyHeartPanel", parent, {{220, 80}, {280, 250}});
   auto* panel = go->AddComponent<LobbyHeartPanel>();
   panel->bgImgs.emplace_back(K::Picture("heartPanelBg", go, K::Box::Fill(), UiPalette::kWindow));
   panel->heartImgs = K::Icon("heartIcon", go, {{56, 56}, {-60, 0}}, "icon_heart");
