@@ -145,7 +145,9 @@ void LobbySceneBuilder::BuildBottomBar(LobbyManager& lobby, GameObject* canvas, 
   for (int i = 0; i < 5; ++i) {
     const Entry& e = entries[i];
     const UiKit::Box box{{kWidth, 150}, {kStep * static_cast<float>(i - 2), SceneKit::kBottomButtonY}};
-    platform::ui::Button* button = K::Button(std::string(e.name) + "Area", bar->gameObject(), box, UiPalette::kClear);
+    std::string area = e.name;
+    area += "Area";
+    platform::ui::Button* button = K::Button(area, bar->gameObject(), box, UiPalette::kClear);
     button->gameObject()->set_name(e.name);
     platform::ui::Button* face = SceneKit::BigButton(e.name, e.caption, button->gameObject(), Tr(e.key), K::Box::Fill());
     face->gameObject()->set_name("face");
@@ -186,6 +188,7 @@ void LobbySceneBuilder::BuildPopups(LobbyManager& lobby, GameObject* canvas, Gam
   recommend->moveScene = moveScene;
   recommend->rPackageCanvas->panel->transform().SetParent(&popups->transform(), false);
   lobby.newItemPopup = NewVersionItemPopup::Build(popups);
+  lobby.newItemPopup->version = std::string(kNewItemVersion);
   DailyRewardManager::Build(popups);
   BugRewardManager::Build(popups);
   ReviewManager::Build(popups);

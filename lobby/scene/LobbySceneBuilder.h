@@ -18,6 +18,8 @@ class LobbySceneBuilder {
   // The lobby's quest stage stores this step at its first row.
   static constexpr int kLobbyTutorialStep = 2;
   static constexpr int kPopupSortingOrder = 20;
+  // The version whose new items the new-item popup lists (none yet).
+  static constexpr const char* kNewItemVersion = "1";
 
   // Returns the canvas "LobbyCanvas".
   static platform::GameObject* Build(const SceneKit::MoveScene& moveScene);

@@ -64,6 +64,10 @@ TEST_F(LobbyScene, EntryChainRunsCompensationWithDailyThenWelcomeAndEndsThere) {
   ASSERT_TRUE(Tap(app, "btnBugReward"));
   ASSERT_TRUE(Tap(app, "btnCloseDailyReward"));
   ASSERT_TRUE(h.RunUntil([&] { return Shown(app, "bPackageCanvas"); }, 60)) << Dump(app);
+  {
+    platform::App::Scope s(app);
+    EXPECT_TRUE(LocalDataLoader::Instance().GetLocalBooleanData("isShowNewItem_1")) << "an empty list marks its version seen";
+  }
   ASSERT_TRUE(Tap(app, "btnCloseWelcome"));
   h.Step(30);
   EXPECT_FALSE(Shown(app, "rPackageCanvas"));
