@@ -30,6 +30,16 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "avatar/custom/CharacterAdsPartButton.h"
+#include "avatar/custom/CharacterAdsPartButtonContainer.h"
+#include "avatar/custom/CharacterCoinPartButton.h"
+#include "avatar/custom/CharacterCoinPartButtonContainer.h"
+#include "avatar/items/ItemAdsInventory.h"
+#include "avatar/custom/CustomHairColorPopup.h"
+#include "avatar/custom/HairColorButton.h"
+#include "avatar/custom/HairColorButtonContainer.h"
+#include "avatar/custom/RGBPaletteButton.h"
+#include "records/avatar/CharacterHairColorData.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -154,6 +164,55 @@ void BuildTabs(GameObject* parent) {
   }
 }
 
+// After the owned items in the part grid: the empty cells completing their last row, the
+// advertisement offers and the coin offers, listed again after each listing of the picker.
+void BuildOffers(CharacterPartButtonContainer* picker, GameObject* grid, size_t coinPool) {
+  auto* ads = picker->gameObject()->AddComponent<CharacterAdsPartButtonContainer>();
+  auto* coins = picker->gameObject()->AddComponent<CharacterCoinPartButtonContainer>();
+  coins->characterAdsPartButtonContainer = ads;
+  for (int i = 0; i < CharacterPartButtonContainer::kRowCount - 1; ++i) {
+    GameObject* empty = K::Picture("empButton" + std::to_string(i), grid, {kCellSize}, P::kClear)->gameObject();
+    empty->SetActive(false);
+    ads->empButtons.emplace_back(empty);
+  }
+  for (int i = 0; i < ItemAdsInventory::ADS_ITEM_COUNT; ++i) {
+    CharacterAdsPartButton* offer = CharacterAdsPartButton::Build(grid, i, kCellSize);
+    offer->OnAllShowEvent.Add(ads, [ads] { ads->OnReset(); });
+    ads->characterAdsPartButton.emplace_back(offer);
+  }
+  for (size_t i = 0; i < coinPool; ++i) {
+    CharacterCoinPartButton* offer = CharacterCoinPartButton::Build(grid, i, kCellSize);
+    offer->OnBuyEvent.Add(picker, [picker] { picker->SetShowNowPart(); });
+    coins->characterCoinPartButtons.emplace_back(offer);
+  }
+  picker->OnShowPartEvent.Add(coins, [ads, coins](CharacterPartType type, int empty) {
+    ads->SetAdsPartButton(type, empty);
+    coins->SetButton(type);
+  });
+}
+
+// The swatch row above the tabs, shown with the hair; its last button opens the colour popup.
+void BuildHairColors(CharacterPartButtonContainer* picker, GameObject* popups) {
+  GameObject* row = K::Rect("hairColorButtonContainer", picker->gameObject(), {{1060, 64}, {0, 545}});
+  auto* swatches = row->AddComponent<HairColorButtonContainer>();
+  swatches->row = row;
+  constexpr float kStep = 56, kFirstX = -500;
+  const int n = CharacterHairColorData::Length();
+  for (int i = 0; i < n; ++i) swatches->hairColorButtonPool.emplace_back(HairColorButton::Build(row, i, kFirstX + kStep * i));
+  ui::Button* open = K::Button("rgbPaletteButton", row, {{110, 56}, {kFirstX + kStep * n + 40, 0}}, P::kButtonLink,
+                               {.text = "RGB", .look = {.size = 28}});
+  swatches->paletteChoiceObject = K::Picture("paletteChoiceObject", open->gameObject(), {{96, 8}, {0, -33}}, P::kSelectMark)->gameObject();
+  auto* palette = open->gameObject()->AddComponent<RGBPaletteButton>();
+  palette->customHairColorPopup = CustomHairColorPopup::Build(popups);
+  palette->hairColorButtonContainer = swatches;
+  open->onClick.Add(palette, [palette] { palette->OnClick(); });
+  row->SetActive(false);
+  picker->OnShowPartEvent.Add(swatches, [swatches](CharacterPartType type, int) {
+    swatches->Init();
+    swatches->CheckActive(type);
+  });
+}
+
 CharacterPartButtonContainer* BuildPicker(GameObject* canvas) {
   GameObject* go = K::Rect("CharacterPartButtonContainer", canvas, {{1080, 1000}, {0, -440}});
   auto* picker = go->AddComponent<CharacterPartButtonContainer>();
@@ -162,6 +221,7 @@ CharacterPartButtonContainer* BuildPicker(GameObject* canvas) {
   const size_t pool = PartPoolSize();
   for (size_t i = 0; i < pool; ++i) picker->partButtons.emplace_back(PartButton(parts, i));
   picker->partButtonParent = picker->partButtonScroll->gameObject();
+  BuildOffers(picker, parts, pool);
   GameObject* skins = Grid("skinButtonScroll", "skinButtonParent", go, picker->skinButtonScroll);
   for (int i = 0; i < CharacterSkinData::Length(); ++i) picker->characterSkinButtons.emplace_back(SkinButton(skins, i));
   picker->skinButtonParent = picker->skinButtonScroll->gameObject();
@@ -230,6 +290,7 @@ CustomManager* CustomSceneBuilder::BuildCustomScene(CustomManager::MoveScene mov
 
   GameObject* popups = K::Canvas("ChoicePopupCanvas", nullptr, 100);
   manager->choicePopup = AvatarPopupsBuilder::BuildChoicePopup(popups);
+  BuildHairColors(manager->characterPartButtonContainer.get(), popups);
   app.EndBuild();
   return manager;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "records/online/LocalDataLoader.h"
 #include "platform/core/App.h"
+#include "records/online/LocalDataLoader.h"
 
 namespace brisora {
 

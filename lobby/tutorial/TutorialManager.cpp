@@ -1,9 +1,10 @@
 #include "lobby/tutorial/TutorialManager.h"
 
-#include "records/online/LocalDataLoader.h"
+#include "lobby/tutorial/LobbyEvents.h"
 #include "online/player/User.h"
 #include "online/stores/UserDB.h"
 #include "platform/core/App.h"
+#include "records/online/LocalDataLoader.h"
 
 namespace brisora {
 
@@ -39,6 +40,7 @@ void TutorialManager::SaveTutorialState(bool hasTutorial) {
 void TutorialManager::EndTutorial() {
   if (User* user = User::Instance()) user->userData.hasTutorial = false;
   WriteFlag(false);
+  LobbyEvents::Instance().OnEndTutorialEvent.Invoke();
 }
 
 int TutorialManager::GetTutorialStep() { return LocalDataLoader::Instance().GetLocalIntigerData(kTutorialStepKey); }

@@ -15,6 +15,7 @@ class TutorialManager : public platform::Behaviour<TutorialManager> {
   // Sets the record's flag; true (re)starts the tutorial and writes "hasTutorial", false removes
   // this manager and writes nothing. Without a manager the flag is set and written all the same.
   static void SaveTutorialState(bool hasTutorial);
+  // Clears and writes the flag, then raises LobbyEvents::OnEndTutorialEvent.
   void EndTutorial();
   // The stored step (0 to 7; 0 when absent) and its store.
   static int GetTutorialStep();

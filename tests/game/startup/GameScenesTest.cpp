@@ -10,6 +10,7 @@
 #include "game/startup/SceneMover.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "online/player/User.h"
+#include "records/online/LocalDataLoader.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -29,10 +30,14 @@ struct StandIns : StartupKit {
     if (h.RunUntil([&] { return InScene(app, scene); }, 10)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "not in " << scene;
   }
-  // The player has no first-run tutorial pending (in memory).
+  // The player has no first-run tutorial pending (in memory) and has seen this run's entry popups.
   static void EndTutorial(platform::App& app) {
     platform::App::Scope s(app);
     User::Instance()->userData.hasTutorial = false;
+    LocalDataLoader& local = LocalDataLoader::Instance();
+    for (const char* seen : {LocalDataLoader::opendDailyReward, LocalDataLoader::WATCHED_SALEPACKAGE_BEGINNER_IDX,
+                             LocalDataLoader::WATCHED_RECOMMEND_PACKAGE})
+      local.SaveLocalData(seen, true);
   }
   static size_t Clicks(platform::App& app) { return app.trace().Matching("sound Click ").size(); }
   static std::string Text(platform::App& app, const char* path) {

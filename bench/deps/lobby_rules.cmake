@@ -1,0 +1,1 @@
+set(DEPS brisora_lobby_offers brisora_lobby_profile brisora_lobby_rewards)
