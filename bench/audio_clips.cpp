@@ -26,6 +26,7 @@ using platform::audio::MixerBackend;
 
 constexpr int k10ms = AudioClip::kRate / 100;
 constexpr ClipStream::DeviceFormat kStereo{AudioClip::kRate, AUDIO_S16SYS, 2};
+const size_t kTenMsBytes = static_cast<size_t>(k10ms) * kStereo.frameBytes();
 
 struct Shipped {
   platform::Harness h;
@@ -37,6 +38,11 @@ struct Shipped {
   }
   std::filesystem::path Path(const std::string& file) {
     return platform::data::Resources::Instance().Resolve("Sound/Clips/" + file).value_or(std::filesystem::path{});
+  }
+  // The shipped track streamed to a stereo device at `pitch`, looping; null without the clip.
+  std::unique_ptr<ClipStream> Stream(float pitch) {
+    const auto path = Path("LobbyBGM.ogg");
+    return path.empty() ? nullptr : std::make_unique<ClipStream>(path, 0, true, pitch, kStereo);
   }
   // The track as the sound list makes it: measured, streamed from its file.
   std::shared_ptr<const AudioClip> Music(const std::string& file) {
@@ -95,13 +101,12 @@ void BM_StartMusicStream(benchmark::State& state) {
 // Decoding and converting 10 ms of sound into the ring, and the audio thread mixing it out.
 void BM_StreamPer10ms(benchmark::State& state) {
   Shipped s;
-  const auto path = s.Path("LobbyBGM.ogg");
-  if (path.empty()) return state.SkipWithError("no generated clip");
-  ClipStream stream(path, 0, true, static_cast<float>(state.range(0)) / 100, kStereo);
-  std::vector<uint8_t> out(static_cast<size_t>(k10ms) * kStereo.frameBytes());
+  const auto stream = s.Stream(static_cast<float>(state.range(0)) / 100);
+  if (!stream) return state.SkipWithError("no generated clip");
+  std::vector<uint8_t> out(kTenMsBytes);
   for (auto _ : state) {
-    stream.Fill();
-    stream.Mix(out.data(), static_cast<int>(out.size()));
+    stream->Fill();
+    stream->Mix(out.data(), static_cast<int>(out.size()));
     benchmark::DoNotOptimize(out.data());
   }
 }
@@ -109,17 +114,16 @@ void BM_StreamPer10ms(benchmark::State& state) {
 // The audio thread's share alone: 10 ms out of a filled ring.
 void BM_MixCallbackPer10ms(benchmark::State& state) {
   Shipped s;
-  const auto path = s.Path("LobbyBGM.ogg");
-  if (path.empty()) return state.SkipWithError("no generated clip");
-  ClipStream stream(path, 0, true, 1, kStereo);
-  std::vector<uint8_t> out(static_cast<size_t>(k10ms) * kStereo.frameBytes());
+  const auto stream = s.Stream(1);
+  if (!stream) return state.SkipWithError("no generated clip");
+  std::vector<uint8_t> out(kTenMsBytes);
   for (auto _ : state) {
-    if (stream.framesMixed() % (ClipStream::kRingFrames / 2) < k10ms) {
+    if (stream->framesMixed() % (ClipStream::kRingFrames / 2) < k10ms) {
       state.PauseTiming();
-      stream.Fill();
+      stream->Fill();
       state.ResumeTiming();
     }
-    stream.Mix(out.data(), static_cast<int>(out.size()));
+    stream->Mix(out.data(), static_cast<int>(out.size()));
     benchmark::DoNotOptimize(out.data());
   }
 }

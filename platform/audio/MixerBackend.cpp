@@ -112,7 +112,7 @@ int64_t MixerBackend::Start(const std::shared_ptr<const AudioClip>& clip, double
     g_parts[ch].abuf += skip;
     g_parts[ch].alen -= skip;
   }
-  return Sound(ch, loop ? -1 : 0, volume);
+  return PlayPart(ch, loop ? -1 : 0, volume);
 }
 
 // A stream from the clip's frame at the offset (wrapped into the clip when it loops).
@@ -125,7 +125,7 @@ int64_t MixerBackend::StartStream(const AudioClip& clip, double offsetSeconds, b
   auto stream = std::make_shared<ClipStream>(clip.streamFile(), from, loop, pitch, Device());
   if (!Mix_RegisterEffect(ch, MixStream, nullptr, stream.get())) return -1;
   g_parts[ch] = Mix_Chunk{0, g_silence, sizeof g_silence, MIX_MAX_VOLUME};
-  const int64_t voice = Sound(ch, -1, volume);
+  const int64_t voice = PlayPart(ch, -1, volume);
   if (voice < 0) {
     Mix_UnregisterAllEffects(ch);
     return -1;
@@ -136,7 +136,7 @@ int64_t MixerBackend::StartStream(const AudioClip& clip, double offsetSeconds, b
   return voice;
 }
 
-int64_t MixerBackend::Sound(int ch, int loops, float volume) {
+int64_t MixerBackend::PlayPart(int ch, int loops, float volume) {
   if (Mix_PlayChannel(ch, &g_parts[ch], loops) < 0) return -1;
   Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   g_channelSerial[ch] = g_nextSerial++;

@@ -44,7 +44,7 @@ class MixerBackend final : public AudioBackend {
   };
   Converted* Convert(const std::shared_ptr<const AudioClip>& clip, float pitch);
   int64_t StartStream(const AudioClip& clip, double offsetSeconds, bool loop, float volume, float pitch);
-  int64_t Sound(int ch, int loops, float volume);  // plays g_parts[ch]
+  int64_t PlayPart(int ch, int loops, float volume);  // plays g_parts[ch]: a voice id, or -1
   void EndStream(int ch);
   int ChannelOf(int64_t voice) const;
   static int FreeChannel();
