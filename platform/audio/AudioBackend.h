@@ -2,6 +2,7 @@
 // Where sources' sound goes. Playback state (playing, position, end of clip) is kept by the
 // sources on the App's clock; a backend only makes (or skips) the sound.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -20,6 +21,8 @@ class AudioBackend {
   // Ignores voices that already ended.
   virtual void Stop(int64_t voice) = 0;
   virtual void SetVolume(int64_t voice, float volume) = 0;
+  // Bytes of sound the backend holds: converted clips and the buffers of playing streams.
+  virtual size_t heldBytes() const { return 0; }
 };
 
 }  // namespace platform::audio

@@ -15,9 +15,12 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<int16_t> sample
       frames_(static_cast<int64_t>(samples.size()) / channels_),
       samples_(std::move(samples)) {}
 
-AudioClip::AudioClip(std::string name, int channels, int64_t frames, Maker make)
-    : name_(std::move(name)), channels_(std::max(channels, 1)), frames_(std::max<int64_t>(frames, 0)),
-      make_(std::move(make)) {}
+AudioClip::AudioClip(std::string name, int channels, int64_t frames, Maker make, std::filesystem::path streamFile)
+    : name_(std::move(name)),
+      channels_(std::max(channels, 1)),
+      frames_(std::max<int64_t>(frames, 0)),
+      make_(std::move(make)),
+      streamFile_(std::move(streamFile)) {}
 
 const std::vector<int16_t>& AudioClip::samples() const {
   if (make_) {

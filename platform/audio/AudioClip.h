@@ -1,8 +1,11 @@
 #pragma once
 // Sound data: 16-bit PCM at 44.1 kHz, one or two interleaved channels. The length is known at
-// once; the samples of a generated clip are made on first use (never in a silent run).
+// once; the samples of a generated clip are made on first use (never in a silent run). A clip
+// with a stream file (long music) is played from that file a chunk at a time; its samples() are
+// only for tools and tests.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +22,7 @@ class AudioClip {
   using Maker = std::function<std::vector<int16_t>()>;
 
   AudioClip(std::string name, int channels, std::vector<int16_t> samples);
-  AudioClip(std::string name, int channels, int64_t frames, Maker make);
+  AudioClip(std::string name, int channels, int64_t frames, Maker make, std::filesystem::path streamFile = {});
 
   // A WAV file's sound, converted to this clip format.
   static data::Result<std::shared_ptr<AudioClip>> FromWav(std::string name, const data::Bytes& wav);
@@ -36,6 +39,8 @@ class AudioClip {
   int64_t lengthUs() const { return (frames_ * 1000000 + kRate / 2) / kRate; }
   // Interleaved samples; made on the first call for generated clips.
   const std::vector<int16_t>& samples() const;
+  // The Ogg Vorbis file a backend streams this clip from; empty for a clip held in memory.
+  const std::filesystem::path& streamFile() const { return streamFile_; }
 
  private:
   std::string name_;
@@ -43,6 +48,7 @@ class AudioClip {
   int64_t frames_;
   mutable Maker make_;
   mutable std::vector<int16_t> samples_;
+  std::filesystem::path streamFile_;
 };
 
 }  // namespace platform::audio

@@ -20,6 +20,7 @@ namespace platform::audio {
 namespace {
 
 constexpr float kEffectSeconds = 0.3f, kLoopSeconds = 4.0f;
+constexpr int64_t kStreamFrames = int64_t{AudioClip::kRate} * 5;  // Ogg clips this long play as streams
 
 }  // namespace
 
@@ -96,7 +97,8 @@ std::string AudioSystem::ClipFile(const std::string& listed) {
   return data::Resources::Instance().Resolve(wav) ? wav : file;
 }
 
-// A clip file already in the clip format is only measured now and read on first play.
+// A clip file already in the clip format is only measured now and read on first play; a long Ogg
+// clip is streamed from its file instead (its samples are decoded only when asked for).
 std::shared_ptr<const AudioClip> AudioSystem::Deferred(const std::string& name, const std::string& file) {
   const auto path = data::Resources::Instance().Resolve(file);
   if (!path) return nullptr;
@@ -105,10 +107,11 @@ std::shared_ptr<const AudioClip> AudioSystem::Deferred(const std::string& name, 
   if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return nullptr;
   int64_t frames = 0;
   int channels = 0, rate = 0;
-  const bool measured = AudioClip::ReadWavHeader(head, frames, channels) ||
-                        (OggVorbis::Is(head) && OggVorbis::Measure(*path, frames, channels, rate) &&
-                         rate == AudioClip::kRate && channels <= 2);
-  if (!measured) return nullptr;
+  const bool wav = AudioClip::ReadWavHeader(head, frames, channels);
+  const bool ogg = !wav && OggVorbis::Is(head) && OggVorbis::Measure(*path, frames, channels, rate) &&
+                   rate == AudioClip::kRate && channels <= 2;
+  if (!wav && !ogg) return nullptr;
+  auto stream = ogg && frames >= kStreamFrames ? *path : std::filesystem::path{};
   return std::make_shared<const AudioClip>(name, channels, frames, [name, file = *path] {
     auto bytes = data::AtomicFile::ReadBytes(file);
     if (!bytes.ok()) {
@@ -119,7 +122,7 @@ std::shared_ptr<const AudioClip> AudioSystem::Deferred(const std::string& name, 
     if (clip.ok()) return (*clip)->samples();
     Log::Warning("sound " + name + ": " + clip.error() + "; silence instead");
     return std::vector<int16_t>{};
-  });
+  }, std::move(stream));
 }
 
 void AudioSystem::Add(AudioSource* s) {

@@ -15,7 +15,7 @@ namespace platform::audio {
 
 namespace {
 
-constexpr int kChannels = 32;
+constexpr int kChannels = MixerBackend::kChannels;
 
 // The device is opened by the first backend and closed with the last. A voice id holds its
 // channel and the serial of the start that took it, so a stale id never stops a newer sound.
@@ -25,6 +25,14 @@ int64_t g_channelSerial[kChannels] = {};
 Mix_Chunk g_parts[kChannels];  // what each channel plays: a converted chunk or a tail of one
 
 int64_t VoiceId(int channel, int64_t serial) { return serial * kChannels + channel; }
+
+// A streamed voice plays this silence on a loop; its effect writes the stream over it before the
+// channel's volume is applied.
+uint8_t g_silence[4096] = {};
+
+void MixStream(int, void* out, int len, void* stream) {
+  static_cast<ClipStream*>(stream)->Mix(static_cast<uint8_t*>(out), len);
+}
 
 }  // namespace
 
@@ -47,6 +55,8 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
 
 MixerBackend::~MixerBackend() {
   for (int ch : channels_) Mix_HaltChannel(ch);
+  for (int ch = 0; ch < kChannels; ++ch) EndStream(ch);
+  worker_.reset();
   for (auto& [key, c] : converted_) Mix_FreeChunk(c.chunk);
   if (--g_users > 0) return;
   Mix_CloseAudio();
@@ -83,9 +93,11 @@ MixerBackend::Converted* MixerBackend::Convert(const std::shared_ptr<const Audio
 int64_t MixerBackend::Start(const std::shared_ptr<const AudioClip>& clip, double offsetSeconds, bool loop,
                             float volume, float pitch) {
   if (!clip || pitch <= 0) return -1;
+  if (!clip->streamFile().empty()) return StartStream(*clip, offsetSeconds, loop, volume, pitch);
   Converted* c = Convert(clip, pitch);
   const int ch = FreeChannel();
   if (!c || ch < 0) return -1;
+  EndStream(ch);
   // A start part way in plays a chunk that begins there. A loop resumed part way starts its
   // sound from the top (the source keeps its reported time).
   g_parts[ch] = *c->chunk;
@@ -100,11 +112,50 @@ int64_t MixerBackend::Start(const std::shared_ptr<const AudioClip>& clip, double
     g_parts[ch].abuf += skip;
     g_parts[ch].alen -= skip;
   }
-  if (Mix_PlayChannel(ch, &g_parts[ch], loop ? -1 : 0) < 0) return -1;
+  return PlayPart(ch, loop ? -1 : 0, volume);
+}
+
+// A stream from the clip's frame at the offset (wrapped into the clip when it loops).
+int64_t MixerBackend::StartStream(const AudioClip& clip, double offsetSeconds, bool loop, float volume, float pitch) {
+  const int ch = FreeChannel();
+  int64_t from = std::llround(std::max(offsetSeconds, 0.0) * AudioClip::kRate);
+  if (loop && clip.frames() > 0) from %= clip.frames();
+  if (ch < 0 || from >= clip.frames()) return -1;
+  EndStream(ch);
+  auto stream = std::make_shared<ClipStream>(clip.streamFile(), from, loop, pitch, Device());
+  if (!Mix_RegisterEffect(ch, MixStream, nullptr, stream.get())) return -1;
+  g_parts[ch] = Mix_Chunk{0, g_silence, sizeof g_silence, MIX_MAX_VOLUME};
+  const int64_t voice = PlayPart(ch, -1, volume);
+  if (voice < 0) {
+    Mix_UnregisterAllEffects(ch);
+    return -1;
+  }
+  if (!worker_) worker_ = std::make_unique<StreamWorker>();
+  worker_->Add(stream);
+  streams_[ch] = std::move(stream);
+  return voice;
+}
+
+int64_t MixerBackend::PlayPart(int ch, int loops, float volume) {
+  if (Mix_PlayChannel(ch, &g_parts[ch], loops) < 0) return -1;
   Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   g_channelSerial[ch] = g_nextSerial++;
   if (std::find(channels_.begin(), channels_.end(), ch) == channels_.end()) channels_.push_back(ch);
   return VoiceId(ch, g_channelSerial[ch]);
+}
+
+// After the channel halted (which drops its effect): the worker lets the stream go.
+void MixerBackend::EndStream(int ch) {
+  if (!streams_[ch]) return;
+  streams_[ch]->Stop();
+  streams_[ch].reset();
+}
+
+ClipStream::DeviceFormat MixerBackend::Device() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  return {rate, format, channels};
 }
 
 int MixerBackend::FreeChannel() {
@@ -120,7 +171,25 @@ int MixerBackend::ChannelOf(int64_t voice) const {
 }
 
 void MixerBackend::Stop(int64_t voice) {
-  if (const int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+  if (const int ch = ChannelOf(voice); ch >= 0) {
+    Mix_HaltChannel(ch);
+    EndStream(ch);
+  }
+}
+
+size_t MixerBackend::heldBytes() const {
+  size_t bytes = 0;
+  for (const auto& [key, c] : converted_) bytes += c.pcm.capacity();
+  for (const auto& s : streams_)
+    if (s) bytes += s->heldBytes();
+  return bytes;
+}
+
+int64_t MixerBackend::StreamedFrames() const {
+  int64_t frames = 0;
+  for (const auto& s : streams_)
+    if (s) frames += s->framesMixed();
+  return frames;
 }
 
 void MixerBackend::SetVolume(int64_t voice, float volume) {

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerBackend.h"
 #include "platform/audio/ToneSynth.h"
 #include "platform/core/Harness.h"
+#include "platform/data/Resources.h"
+#include "tests/platform/audio/OggEncoder.h"
 
 using namespace platform;
 using namespace platform::audio;
@@ -32,6 +36,33 @@ void Write(const std::filesystem::path& p, const std::string& text) {
   std::filesystem::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << text;
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define BRISORA_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define BRISORA_SANITIZED 1
+#endif
+
+App& Windowed(Harness& h) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  AppConfig config;
+  config.headless = false;
+  return h.AddApp(config);
+}
+
+// A windowed App, whose sound goes through the mixer (to the dummy device).
+struct MixerTest : ::testing::Test {
+  Harness h;
+  App& app = Windowed(h);
+  App::Scope scope{app};
+  AudioSystem& audio = AudioSystem::Of(app);
+  void SetUp() override {
+    if (audio.backend().name() != "mixer") GTEST_SKIP() << "no audio device";
+  }
+};
 
 }  // namespace
 
@@ -75,16 +106,23 @@ TEST(AudioSystemTest, ClipsComeFromTheSoundList) {
   EXPECT_EQ(theme.back(), 0);
 }
 
-TEST(AudioSystemTest, WindowedAppsUseTheMixerAndItPlays) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+// Long Ogg clips play from their files; short ones are held decoded, as effects are.
+TEST(AudioSystemTest, LongOggClipsAreStreamed) {
   Harness h;
+  const auto res = h.NewTempDir();
+  Write(res / "Sound/SoundList.json", R"({"data": [
+      {"name": "Jingle", "file": "jingle.ogg"}, {"name": "Song", "loop": true, "file": "song.ogg"}]})");
+  Write(res / "Sound/jingle.ogg", OggEncoder::Encode(OggEncoder::TestSound(2), 2));
+  Write(res / "Sound/song.ogg", OggEncoder::Encode(OggEncoder::TestSound(6), 2));
   AppConfig config;
-  config.headless = false;
-  App& app = h.AddApp(config);
-  App::Scope scope(app);
-  AudioSystem& audio = AudioSystem::Of(app);
-  if (audio.backend().name() != "mixer") GTEST_SKIP() << "no audio device";
+  config.resourceDir = res;
+  AudioSystem& audio = AudioSystem::Of(h.AddApp(config));
+  EXPECT_TRUE(audio.Clip("Jingle")->streamFile().empty());
+  EXPECT_EQ(audio.Clip("Song")->streamFile().filename(), "song.ogg");
+  EXPECT_EQ(audio.Clip("Song")->frames(), 6 * AudioClip::kRate);
+}
 
+TEST_F(MixerTest, WindowedAppsUseTheMixerAndItPlays) {
   auto* src = GameObject::Create("speaker")->AddComponent<AudioSource>();
   ASSERT_TRUE(src->SetClip("GetCoin"));
   src->set_pitch(1.5f);
@@ -107,4 +145,45 @@ TEST(AudioSystemTest, WindowedAppsUseTheMixerAndItPlays) {
   mixer.Stop(old);
   mixer.SetVolume(old, 0);
   mixer.Stop(fresh);
+}
+
+TEST_F(MixerTest, MusicStartsAtOnceAndTheMixerHoldsOnlyItsStream) {
+  auto& mixer = static_cast<MixerBackend&>(audio.backend());
+  std::vector<std::string> music;  // the rendered tracks
+  for (const SoundEntry& e : audio.soundList().entries())
+    if (e.loop && e.file.ends_with(".ogg") && data::Resources::Instance().Resolve("Sound/" + e.file))
+      music.push_back(e.name);
+  if (music.empty()) GTEST_SKIP() << "music not rendered by this build";
+
+  auto* src = GameObject::Create("music")->AddComponent<AudioSource>();
+  src->set_loop(true);
+  const size_t before = mixer.heldBytes();
+  for (const std::string& name : music) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(src->SetClip(name));
+    EXPECT_FALSE(src->clip()->streamFile().empty()) << "streamed";
+    EXPECT_GT(src->clipLength(), 30);
+    const auto t0 = std::chrono::steady_clock::now();
+    src->Play();  // the first play of this clip
+    const auto took = std::chrono::steady_clock::now() - t0;
+#ifndef BRISORA_SANITIZED
+    EXPECT_LT(took, std::chrono::milliseconds(4)) << "a quarter of a frame";
+#endif
+    ASSERT_TRUE(h.RunUntil([&] { return mixer.StreamedFrames() > AudioClip::kRate / 5; }));
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_GT(mixer.heldBytes(), before);
+    EXPECT_LT(mixer.heldBytes() - before, 256u * 1024) << "a stream's buffers, not the decoded track";
+  }
+
+  // Paused, the stream is let go; resumed, it streams again from where it was.
+  src->Pause();
+  EXPECT_EQ(mixer.heldBytes(), before);
+  EXPECT_EQ(mixer.StreamedFrames(), 0);
+  src->UnPause();
+  EXPECT_TRUE(h.RunUntil([&] { return mixer.StreamedFrames() > 0; }));
+  src->set_volume(0.3f);
+  src->set_mute(true);
+  EXPECT_TRUE(src->isPlaying());
+  src->Stop();
+  EXPECT_EQ(mixer.heldBytes(), before);
 }
