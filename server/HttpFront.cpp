@@ -40,6 +40,8 @@ platform::data::Status HttpFront::Start(const HttpOptions& options) {
   }
   scheme_ = tls ? "https://" : "http://";
   server_ = std::move(server);
+  writers_ = std::make_unique<StreamWriters>(static_cast<size_t>(std::max(options.streamThreads, 1)),
+                                             options.connections.stream.writeTimeout);
   Configure(options);
   return Bind(options);
 }
@@ -106,9 +108,11 @@ platform::data::Status HttpFront::Bind(const HttpOptions& options) {
 void HttpFront::Stop() {
   if (!server_) return;
   service_.CloseStreams();
+  writers_->Stop();  // the closing chunks go out while the streams' readers take them
   server_->stop();
   if (thread_.joinable()) thread_.join();
   server_.reset();
+  writers_.reset();
 }
 
 size_t HttpFront::openConnections() const { return server_ ? server_->open() : 0; }
@@ -161,6 +165,9 @@ void HttpFront::Answer(const httplib::Request& req, httplib::Response& res, cons
 }
 
 void HttpFront::Stream(const RestRequest& request, httplib::Response& res) {
+  static constexpr const char* kHead =
+      "HTTP/1.1 200 OK\r\nCache-Control: no-cache\r\nContent-Type: text/event-stream\r\n"
+      "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
   RestAnswer refusal;
   std::shared_ptr<EventStream> stream = service_.Listen(request, refusal);
   if (!stream) {
@@ -168,21 +175,19 @@ void HttpFront::Stream(const RestRequest& request, httplib::Response& res) {
     res.set_content(refusal.body, refusal.contentType);
     return;
   }
-  HttpWorkers::TakeCurrentThread();  // the stream holds this connection's thread until it ends
+  auto taken = BoundedHttpServer::TakeConnection();
+  if (!taken) {
+    service_.EndStream(*stream);
+    res.status = 500;
+    res.set_content(platform::net::RestWire::ErrorBody("the connection cannot carry a stream"), "application/json");
+    return;
+  }
   res.status = 200;
-  res.set_header("Cache-Control", "no-cache");
-  res.set_chunked_content_provider(
-      "text/event-stream",
-      [stream](size_t, httplib::DataSink& sink) {
-        std::string text;
-        switch (stream->Take(text, std::chrono::seconds(1))) {
-          case EventStream::Next::Event: return sink.write(text.data(), text.size());
-          case EventStream::Next::Idle: return sink.write(": keep-alive\n\n", 14);
-          case EventStream::Next::Closed: sink.done(); return true;
-        }
-        return false;
-      },
-      [this, stream](bool) { service_.EndStream(*stream); });
+  res.set_header("Content-Type", "text/event-stream");  // for the request's log line
+  writers_->Add(taken->socket, taken->ssl, kHead, stream, [this, stream, release = std::move(taken->release)] {
+    service_.EndStream(*stream);
+    release();
+  });
 }
 
 }  // namespace platform::server

@@ -265,7 +265,7 @@ std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, Res
   auto stream = std::make_shared<EventStream>();
   {
     std::lock_guard lock(streamsMutex_);
-    stream->budget = budget_;
+    stream->texts = texts_;
   }
   stream->owner = owner;
   const size_t dot = request.token.find('.');
@@ -286,7 +286,7 @@ std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, Res
     auto s = weak.lock();
     if (!s) return;
     if (e.databaseError) s->Cancel(e.databaseError->message);
-    else s->Put(&e.snapshot.Value());
+    else s->Put(e.snapshot);
   };
   stream->listener = state;
   Operation op;
@@ -351,12 +351,12 @@ void RestService::CloseStreams() {
 void RestService::SetStreamLimits(const StreamLimits& limits) {
   std::lock_guard lock(streamsMutex_);
   limits_ = limits;
-  budget_ = std::make_shared<StreamBudget>(limits.queuedBytes);
+  texts_ = std::make_shared<EventTexts>(limits.queuedBytes);
 }
 
 size_t RestService::queuedStreamBytes() const {
   std::lock_guard lock(streamsMutex_);
-  return budget_->used();
+  return texts_->budget().used();
 }
 
 size_t RestService::openStreams() const {

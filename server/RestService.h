@@ -22,7 +22,7 @@
 #include "server/BackendGateway.h"
 #include "server/EventStream.h"
 #include "server/Quotas.h"
-#include "server/StreamBudget.h"
+#include "server/EventTexts.h"
 #include "server/RestRequest.h"
 
 namespace platform::server {
@@ -30,7 +30,7 @@ namespace platform::server {
 struct StreamLimits {
   size_t total = 8192;
   size_t perUser = 64;
-  size_t queuedBytes = 64u << 20;  // what all streams hold queued together
+  size_t queuedBytes = 64u << 20;  // what all streams hold queued together (a text shared by many once)
 };
 
 class RestService {
@@ -85,7 +85,7 @@ class RestService {
   mutable std::mutex streamsMutex_;
   std::vector<std::weak_ptr<EventStream>> streams_;
   StreamLimits limits_;
-  std::shared_ptr<StreamBudget> budget_ = std::make_shared<StreamBudget>(limits_.queuedBytes);
+  std::shared_ptr<EventTexts> texts_ = std::make_shared<EventTexts>(limits_.queuedBytes);
   std::map<std::string, size_t> streamsOf_;  // open streams per owner
   size_t openStreams_ = 0;
 };
