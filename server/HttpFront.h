@@ -56,6 +56,8 @@ class HttpFront {
   void Route(const httplib::Request& req, httplib::Response& res, const std::string& body);
   void Answer(const httplib::Request& req, httplib::Response& res, const std::string& body);
   void Stream(const RestRequest& request, httplib::Response& res);
+  // A whole HTTP/1.1 answer that closes its connection.
+  static std::string AnswerText(const RestAnswer& a);
   void NoteConnection(const httplib::Request& req);
 
   RestService& service_;

@@ -10,6 +10,7 @@
 // 400 (bad path, key or JSON), 401 (a token that names no session), 404, 405. Open listeners are
 // capped per user (or per address when signed out) and in all; past a cap a listener is 503.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,7 +40,12 @@ class RestService {
   ~RestService();
 
   RestAnswer Handle(const RestRequest& request);
-  // A listener on a database place; null with `refusal` filled when it cannot be opened.
+  // Opens a listener on a database place without waiting: `done` gets the stream, or null and
+  // the refusal, at once or on the backend thread (the place is read first with the caller's
+  // rights). The destructor waits for openings under way.
+  using Opened = std::function<void(std::shared_ptr<EventStream>, RestAnswer)>;
+  void Listen(const RestRequest& request, Opened done);
+  // The same, waiting for the answer.
   std::shared_ptr<EventStream> Listen(const RestRequest& request, RestAnswer& refusal);
   // Takes a finished stream's listener out of the backend.
   void EndStream(EventStream& stream);
@@ -68,6 +74,8 @@ class RestService {
   RestAnswer Auth(const RestRequest& request);
   RestAnswer Storage(const RestRequest& request, bool url);
   RestAnswer Info() const;
+  // Registers an opened stream's listener with the backend.
+  void StartStream(const std::shared_ptr<EventStream>& stream, const Place& place);
   // Counts a stream against its owner's and the total cap; false with a 503 past either.
   bool ReserveStream(const std::string& owner, RestAnswer& refusal);
   void ReleaseStream(std::string& owner);

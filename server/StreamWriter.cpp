@@ -114,7 +114,8 @@ void StreamWriter::Loop() {
       }
       OnSocket(*static_cast<Connection*>(events[i].data.ptr), events[i].events);
     }
-    TakeWork();
+    while (TakeWork()) {
+    }
     const Time now = std::chrono::steady_clock::now();
     if (now >= nextSweep) {
       Sweep(now);
@@ -126,19 +127,22 @@ void StreamWriter::Loop() {
       break;
     }
   }
-  TakeWork();
+  while (TakeWork()) {
+  }
   while (!connections_.empty()) Close(*connections_.begin()->second);
 }
 
-void StreamWriter::TakeWork() {
+bool StreamWriter::TakeWork() {
   std::vector<std::unique_ptr<Connection>> added;
   std::vector<Connection*> listed;
   {
     std::lock_guard lock(mutex_);
+    // While there is work the thread is awake: a ready call then need not wake it.
+    signalled_ = !added_.empty() || !listed_.empty();
+    if (!signalled_) return false;
     added.swap(added_);
     listed.swap(listed_);
     for (Connection* c : listed) c->listed = false;
-    signalled_ = false;
   }
   for (auto& owned : added) {
     Connection& c = *owned;
@@ -148,11 +152,12 @@ void StreamWriter::TakeWork() {
     e.events = EPOLLIN | EPOLLRDHUP;
     e.data.ptr = &c;
     epoll_ctl(epoll_, EPOLL_CTL_ADD, c.fd, &e);
-    c.stream->SetReady([this, &c] { List(&c); });
+    if (c.stream) c.stream->SetReady([this, &c] { List(&c); });
     Serve(c);
   }
   for (Connection* c : listed)
     if (connections_.count(c)) Serve(*c);
+  return true;
 }
 
 void StreamWriter::OnSocket(Connection& c, uint32_t events) {
@@ -193,6 +198,10 @@ bool StreamWriter::NextFrame(Connection& c) {
     return true;
   }
   if (c.ending) return false;
+  if (!c.stream) {  // an answer alone: it ends the connection
+    c.ending = true;
+    return false;
+  }
   EventStream::Text text;
   switch (c.stream->Take(text)) {
     case EventStream::Next::Event: Load(c, std::move(text), true); return true;
@@ -267,7 +276,7 @@ void StreamWriter::Sweep(Time now) {
   std::vector<Connection*> stuck, idle;
   for (auto& [ptr, c] : connections_) {
     if (c->body && now - c->lastProgress >= writeTimeout_) stuck.push_back(ptr);
-    else if (!c->body && now - c->lastWrite >= kKeepAliveEvery) idle.push_back(ptr);
+    else if (c->stream && !c->body && now - c->lastWrite >= kKeepAliveEvery) idle.push_back(ptr);
   }
   for (Connection* c : stuck) Close(*c);
   for (Connection* c : idle) {
@@ -277,7 +286,7 @@ void StreamWriter::Sweep(Time now) {
 }
 
 void StreamWriter::Close(Connection& c) {
-  c.stream->SetReady(nullptr);  // no ready call runs past this
+  if (c.stream) c.stream->SetReady(nullptr);  // no ready call runs past this
   {
     std::lock_guard lock(mutex_);
     std::erase(listed_, &c);

@@ -31,6 +31,7 @@ class StreamWriter {
   StreamWriter& operator=(const StreamWriter&) = delete;
   ~StreamWriter();
 
+  // A null `stream`: `head` is a whole answer, and the connection closes once it is written.
   void Add(int socket, SSL* ssl, std::string head, std::shared_ptr<EventStream> stream, std::function<void()> ended);
   // Lets the connections finish until `by`, closes the rest and joins the thread.
   void Stop(std::chrono::steady_clock::time_point by);
@@ -54,8 +55,9 @@ class StreamWriter {
   enum class Wrote { All, Blocked, Failed };
 
   void Loop();
-  // Takes in the added connections and serves the listed ones.
-  void TakeWork();
+  // Takes in the added connections and serves the listed ones; false when there were none (the
+  // thread may sleep: the next ready call wakes it).
+  bool TakeWork();
   void OnSocket(Connection& c, uint32_t events);
   // Writes frames until the socket is full or nothing is left; closes a finished or failed one.
   void Serve(Connection& c);

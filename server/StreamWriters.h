@@ -30,7 +30,8 @@ class StreamWriters {
   ~StreamWriters();
 
   // Serves `stream` on `socket` (and `ssl`, may be null); both are owned from here on. `head` is
-  // the response's status line and headers.
+  // the response's status line and headers; with a null `stream`, a whole answer after which the
+  // connection closes (a refusal).
   void Add(int socket, SSL* ssl, std::string head, std::shared_ptr<EventStream> stream, std::function<void()> ended);
   // Waits up to `grace` for the connections to finish what they write, then closes the rest.
   void Stop(std::chrono::milliseconds grace = std::chrono::milliseconds(200));

@@ -107,6 +107,24 @@ TEST(ListenerThreads, AThousandStreamsAreWrittenByTheServersFewStreamThreads) {
   EXPECT_LE(threadsOpen - threadsBefore, 16);  // a thread each took 1,000 more
 }
 
+TEST_F(ListenerLoadTest, ARefusedStreamGetsItsStatusAndItsConnectionCloses) {
+  struct Case {
+    std::string target, token, status;
+  };
+  const std::vector<Case> cases = {
+      {UserPath(guests[1].uid, "box"), guests[0].token, "HTTP/1.1 403"},  // another's box
+      {UserPath(guests[0].uid, "box"), "nobody.nothing", "HTTP/1.1 401"},
+      {"/no-such-instance/x.json", guests[0].token, "HTTP/1.1 404"},
+  };
+  for (const Case& c : cases) {
+    Connections one;
+    one.push_back(std::make_unique<RawConnection>(server->port(), StreamRequest(c.target, c.token)));
+    ASSERT_TRUE(PumpUntil(one, [](const RawConnection& l) { return l.ended; })) << c.target;
+    EXPECT_TRUE(one[0]->received.starts_with(c.status)) << one[0]->received;
+    EXPECT_NE(one[0]->received.find("\"error\""), std::string::npos) << one[0]->received;
+  }
+}
+
 TEST_F(ListenerLoadTest, EachStreamGetsTheWritesInTheirOrder) {
   const std::string hearts = UserPath(guests[0].uid, "heartCount");
   ASSERT_EQ(Write(guests[0], hearts, "0"), 200);
