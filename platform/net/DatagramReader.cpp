@@ -2,20 +2,13 @@
 
 #include <enet/enet.h>
 
-#include <algorithm>
-
-#include <linux/sock_diag.h>
-#include <sys/socket.h>
+#include <sys/ioctl.h>
 
 namespace platform::net {
 
 namespace {
 
 constexpr int kNoSocket = -1;  // a read from it fails, which ends ENet's service call at once
-// No datagram of ENet's (at most its MTU) takes more of a receive buffer than this: the bytes held
-// divided by it are a count of datagrams that surely wait. Were one larger, the call would read to
-// the socket's end and ENet send acks alone once: slower, never wrong.
-constexpr int kLargestDatagramCost = 4096;
 thread_local DatagramReader* reading = nullptr;
 
 }  // namespace
@@ -27,7 +20,6 @@ DatagramReader::DatagramReader(ENetHost* host, std::function<bool()> beforeEach)
 
 DatagramReader::Read DatagramReader::Service() {
   read_ = 0;
-  known_ = Waiting();
   DatagramReader* outer = reading;
   reading = this;
   const int result = enet_host_service(host_, nullptr, 0);
@@ -49,18 +41,9 @@ bool DatagramReader::OnDatagram() {
   const bool keep = !beforeEach_ || beforeEach_();
   // After the last datagram of a call ENet sends anyway: the socket must be there.
   if (++read_ >= kPerCall) return keep;
-  if (--known_ > 0) return keep;  // this one was among those counted: the rest surely wait
-  known_ = Waiting();
-  if (known_ == 0) host_->socket = kNoSocket;
+  int waiting = 0;
+  if (ioctl(socket_, FIONREAD, &waiting) == 0 && waiting == 0) host_->socket = kNoSocket;
   return keep;
-}
-
-int DatagramReader::Waiting() const {
-  uint32_t meminfo[SK_MEMINFO_VARS] = {};
-  socklen_t size = sizeof meminfo;
-  if (getsockopt(socket_, SOL_SOCKET, SO_MEMINFO, meminfo, &size) != 0) return 1;  // unknown: read on
-  const uint32_t held = meminfo[SK_MEMINFO_RMEM_ALLOC];
-  return held == 0 ? 0 : std::max<int>(1, static_cast<int>(held / kLargestDatagramCost));
 }
 
 }  // namespace platform::net

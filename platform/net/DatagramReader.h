@@ -4,8 +4,7 @@
 // next flush or service call sends, in one datagram per peer. Installs itself as the host's
 // intercept, which does nothing outside Service (the host may outlive it or go first); used on
 // the host's thread only. A client that pumps once a frame should not hold its acks so: the
-// sender's resends and tail delays grow with the frame. Whether more datagrams wait is learnt
-// from the bytes the socket holds (one query for many datagrams), not asked per datagram.
+// sender's resends and tail delays grow with the frame.
 
 #include <cstdint>
 #include <functional>
@@ -37,14 +36,11 @@ class DatagramReader {
  private:
   static int Intercept(ENetHost* host, ENetEvent* event);
   bool OnDatagram();
-  // At least how many datagrams the socket holds now (0: none).
-  int Waiting() const;
 
   ENetHost* host_;
   const int socket_;
   std::function<bool()> beforeEach_;
   int read_ = 0;
-  int known_ = 0;  // datagrams surely in the socket, the one ENet reads next among them
 };
 
 }  // namespace platform::net
