@@ -1,12 +1,14 @@
 // Embedded database throughput: durable single-child writes, reads, listener fan-out to 15 Apps,
-// against a plain SQLite insert loop set up as the backend's store is (WAL, exclusive locking,
-// group commits of the writes in flight) at synchronous=NORMAL and FULL. The write benchmarks
-// report their ratio to the loop of the same durability.
+// against plain SQLite set up as the backend's store is (WAL, exclusive locking) at
+// synchronous=NORMAL and FULL: an insert loop committing fixed batches, and for the durable writes
+// the peer of the same pattern (bench/GroupCommitSqlite.h: the writes in flight, committed
+// together as the committer wakes), run in turn with the backend, several rounds.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/GroupCommitSqlite.h"
 #include "platform/cloud/Auth.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/Database.h"
@@ -99,11 +102,6 @@ double PlainSqliteInsertsPerSecond(int count, bool fullSync, int batch = kWindow
   return count / seconds;
 }
 
-double PlainRate(bool fullSync) {
-  static const double normal = PlainSqliteInsertsPerSecond(20000, false), full = PlainSqliteInsertsPerSecond(20000, true);
-  return fullSync ? full : normal;
-}
-
 // The loop at both durabilities and at commit sizes from one insert to the whole refill (the
 // backend's batches lie in between: what is queued when its thread wakes).
 void BM_PlainSqliteInsert(benchmark::State& state) {
@@ -118,27 +116,69 @@ BENCHMARK(BM_PlainSqliteInsert)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// Writes kept in flight; every one answered (so committed) before the clock stops.
-void BM_DurableWrites(benchmark::State& state) {
-  const bool fullSync = state.range(0) != 0;
-  Bench b(1, fullSync);
-  auto ref = b.Ref("coin");
+// Writes kept in flight (kWindow, refilled by half) for `seconds`, every one answered (so
+// committed) before the clock stops; writes a second.
+double BackendRound(Bench& b, DatabaseReference& ref, int64_t& n, double seconds) {
   std::deque<Task<>> inFlight;
   const auto t0 = std::chrono::steady_clock::now();
-  int64_t n = 0;
-  for (auto _ : state) {
+  const auto end = t0 + std::chrono::duration<double>(seconds);
+  const int64_t first = n;
+  while (std::chrono::steady_clock::now() < end) {
     App::Scope s(*b.apps[0]);
     inFlight.push_back(ref.SetValueAsync(++n));
     if (inFlight.size() >= kWindow) b.Drain(inFlight, kWindow / 2);
   }
   b.Drain(inFlight, 0);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return static_cast<double>(n - first) / std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The same pattern on the plain peer.
+double PeerRound(GroupCommitSqlite& peer, int64_t& n, double seconds) {
+  std::deque<uint64_t> inFlight;
+  const auto t0 = std::chrono::steady_clock::now();
+  const auto end = t0 + std::chrono::duration<double>(seconds);
+  const int64_t first = n;
+  while (std::chrono::steady_clock::now() < end) {
+    inFlight.push_back(peer.Queue("users/u/coin", std::to_string(++n)));
+    if (inFlight.size() < kWindow) continue;
+    peer.WaitFor(inFlight[kWindow / 2 - 1]);
+    inFlight.erase(inFlight.begin(), inFlight.begin() + kWindow / 2);
+  }
+  if (!inFlight.empty()) peer.WaitFor(inFlight.back());
+  return static_cast<double>(n - first) / std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Rounds of the backend and the peer in turn; the ratio of each round, and of the totals.
+void BM_DurableWrites(benchmark::State& state) {
+  const bool fullSync = state.range(0) != 0;
+  constexpr double kRoundSeconds = 0.4;
+  Bench b(1, fullSync);
+  auto ref = b.Ref("coin");
+  const auto dir = std::filesystem::temp_directory_path() / ("brisora-bench-sqlite-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::vector<double> ratios;
+  double ours = 0, theirs = 0;
+  int64_t n = 0, m = 0;
+  {
+    GroupCommitSqlite peer(dir / "peer.db", fullSync);
+    for (auto _ : state) {
+      const double a = BackendRound(b, ref, n, kRoundSeconds), p = PeerRound(peer, m, kRoundSeconds);
+      ours += a;
+      theirs += p;
+      ratios.push_back(a / p);
+    }
+  }
+  std::filesystem::remove_all(dir);
   state.SetItemsProcessed(n);
-  state.counters["writes_per_s"] = n / seconds;
-  state.counters["vs_plain_sqlite"] = n / seconds / PlainRate(fullSync);
+  const double rounds = static_cast<double>(ratios.size());
+  state.counters["writes_per_s"] = ours / rounds;
+  state.counters["peer_writes_per_s"] = theirs / rounds;
+  state.counters["vs_plain_sqlite"] = ours / theirs;
+  state.counters["vs_plain_sqlite_min"] = *std::min_element(ratios.begin(), ratios.end());
+  state.counters["vs_plain_sqlite_max"] = *std::max_element(ratios.begin(), ratios.end());
   state.SetLabel(fullSync ? "synchronous=FULL" : "synchronous=NORMAL");
 }
-BENCHMARK(BM_DurableWrites)->Arg(0)->Arg(1)->UseRealTime();
+BENCHMARK(BM_DurableWrites)->Arg(0)->Arg(1)->Iterations(5)->UseRealTime();
 
 // One write at a time: the round trip from the request to its answer on the App.
 void BM_DurableWriteRoundTrip(benchmark::State& state) {

@@ -1,11 +1,15 @@
 // Durable database writes (each answered once its commit is on disk) from 16 concurrent clients:
-// over brisora-server's HTTP API, and the same writes on the embedded form (the backend's own
-// operation queue, no HTTP), in one run, with their ratio. Both stores run synchronous=FULL;
-// the writes in flight together share a commit. An iteration is half a second of each.
+// over brisora-server's HTTP API, the same writes on the embedded form (the backend's own
+// operation queue, no HTTP), and the peer: plain SQLite committing what is queued in one
+// transaction (bench/GroupCommitSqlite.h), in this process and behind the same HTTP library. All
+// run synchronous=FULL; the writes in flight together share a commit. An iteration is half a
+// second of each in turn; the ratios are given as the mean and the lowest and highest of the
+// iterations (the machine's load changes between them).
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -16,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "bench/GroupCommitSqlite.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "server/BrisoraServer.h"
@@ -33,6 +38,10 @@ constexpr const char* kDb = "brisora-user-0.db.local";
 struct Guest {
   std::string uid, token;
 };
+
+std::string Key(const Guest& g, uint64_t n) {
+  return "/" + std::string(kDb) + "/users/" + g.uid + "/w/k" + std::to_string(n % 64) + ".json";
+}
 
 class Bench {
  public:
@@ -78,11 +87,12 @@ class Bench {
     return gateway_->Run(std::move(op)).ok();
   }
   bool Http(httplib::Client& http, int c, uint64_t n) {
-    auto res = http.Put("/" + std::string(kDb) + "/users/" + guests_[c].uid + "/w/k" + std::to_string(n % 64) + ".json",
-                        {{"Authorization", "Bearer " + guests_[c].token}}, std::to_string(n), "application/json");
+    auto res = http.Put(Key(guests_[c], n), {{"Authorization", "Bearer " + guests_[c].token}}, std::to_string(n),
+                        "application/json");
     return res && res->status == 200;
   }
   int port() const { return server_->port(); }
+  const Guest* guests() const { return guests_.data(); }
 
  private:
   // The backend lives as long as the server; the gateway only borrows it.
@@ -103,27 +113,79 @@ class Bench {
   std::vector<Guest> guests_;
 };
 
+// Keep-alive clients of one server, one per writer.
+std::vector<std::unique_ptr<httplib::Client>> ClientsOf(int port) {
+  std::vector<std::unique_ptr<httplib::Client>> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.push_back(std::make_unique<httplib::Client>("127.0.0.1", port));
+    clients.back()->set_tcp_nodelay(true);
+    clients.back()->set_keep_alive(true);
+  }
+  return clients;
+}
+
+// Rates of each side and the ratios, per iteration.
+struct Samples {
+  std::vector<double> ratios[2];  // over HTTP to the peer over HTTP, to the peer in-process
+  uint64_t writes[4] = {};        // ours embedded, ours over HTTP, peer in-process, peer over HTTP
+  void Add(const uint64_t (&n)[4]) {
+    for (int i = 0; i < 4; ++i) writes[i] += n[i];
+    ratios[0].push_back(n[3] ? static_cast<double>(n[1]) / static_cast<double>(n[3]) : 0);
+    ratios[1].push_back(n[2] ? static_cast<double>(n[1]) / static_cast<double>(n[2]) : 0);
+  }
+  void Report(benchmark::State& state, double seconds) const {
+    const char* names[4] = {"embedded_writes_per_s", "http_writes_per_s", "sqlite_writes_per_s", "sqlite_http_writes_per_s"};
+    for (int i = 0; i < 4; ++i) state.counters[names[i]] = static_cast<double>(writes[i]) / seconds;
+    state.counters["http_to_embedded"] = writes[0] ? static_cast<double>(writes[1]) / static_cast<double>(writes[0]) : 0;
+    const char* ratioNames[2] = {"http_to_sqlite_http", "http_to_sqlite"};
+    for (int r = 0; r < 2; ++r) {
+      const auto& v = ratios[r];
+      if (v.empty()) continue;
+      state.counters[std::string(ratioNames[r])] = r == 0 ? static_cast<double>(writes[1]) / static_cast<double>(writes[3])
+                                                          : static_cast<double>(writes[1]) / static_cast<double>(writes[2]);
+      state.counters[std::string(ratioNames[r]) + "_min"] = *std::min_element(v.begin(), v.end());
+      state.counters[std::string(ratioNames[r]) + "_max"] = *std::max_element(v.begin(), v.end());
+    }
+  }
+};
+
 void BM_DurableWrites(benchmark::State& state) {
   Bench bench;
   if (!bench.ok()) {
     state.SkipWithError("the server did not start");
     return;
   }
-  std::vector<std::unique_ptr<httplib::Client>> clients;
-  for (int c = 0; c < kClients; ++c) {
-    clients.push_back(std::make_unique<httplib::Client>("127.0.0.1", bench.port()));
-    clients.back()->set_tcp_nodelay(true);
-    clients.back()->set_keep_alive(true);
+  const auto peerDir = std::filesystem::temp_directory_path() / ("brisora-bench-db-peer-" + std::to_string(getpid()));
+  std::filesystem::remove_all(peerDir);
+  std::filesystem::create_directories(peerDir);
+  Samples samples;
+  {
+    GroupCommitSqlite inProcess(peerDir / "plain.db"), behindHttp(peerDir / "served.db");
+    httplib::Server peerServer;
+    const int peerPort = behindHttp.AsHttp(peerServer, 2 * kClients);
+    std::thread peerThread([&] { peerServer.listen_after_bind(); });
+    auto ours = ClientsOf(bench.port()), peers = ClientsOf(peerPort);
+    const Guest* guests = bench.guests();
+    for (auto _ : state) {
+      uint64_t n[4];
+      n[0] = bench.Run(0.5, [&](int c, uint64_t i) { return bench.Embedded(c, i); });
+      n[1] = bench.Run(0.5, [&](int c, uint64_t i) { return bench.Http(*ours[c], c, i); });
+      n[2] = bench.Run(0.5, [&](int c, uint64_t i) {
+        inProcess.Write(Key(guests[c], i), std::to_string(i));
+        return true;
+      });
+      n[3] = bench.Run(0.5, [&](int c, uint64_t i) {
+        auto res = peers[c]->Put(Key(guests[c], i), {{"Authorization", "Bearer " + guests[c].token}}, std::to_string(i),
+                                 "application/json");
+        return res && res->status == 200;
+      });
+      samples.Add(n);
+    }
+    peerServer.stop();
+    peerThread.join();
   }
-  uint64_t embedded = 0, http = 0;
-  for (auto _ : state) {
-    embedded += bench.Run(0.5, [&](int c, uint64_t n) { return bench.Embedded(c, n); });
-    http += bench.Run(0.5, [&](int c, uint64_t n) { return bench.Http(*clients[c], c, n); });
-  }
-  const double seconds = 0.5 * static_cast<double>(state.iterations());
-  state.counters["embedded_writes_per_s"] = static_cast<double>(embedded) / seconds;
-  state.counters["http_writes_per_s"] = static_cast<double>(http) / seconds;
-  state.counters["http_to_embedded"] = embedded ? static_cast<double>(http) / static_cast<double>(embedded) : 0;
+  std::filesystem::remove_all(peerDir);
+  samples.Report(state, 0.5 * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_DurableWrites)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/PlainEnetRelay.h"
 #include "platform/core/Log.h"
 #include "platform/net/RemoteRoomLink.h"
 #include "platform/rooms/RoomServer.h"
@@ -86,16 +87,25 @@ struct RoomClients {
 
 class Load {
  public:
+  // `shards` 0: the plain relay serves the clients instead of the room service.
   Load(int rooms, int pumpHz, int shards) : server_(RoomServer::Create()), frame_(pumpHz > 0 ? 1.0 / pumpHz : 0) {
     platform::Log::SetLevel(platform::LogLevel::Warning);
-    host_ = std::make_unique<platform::server::RoomHost>(server_, nullptr);
-    host_->set_peer_limits({.perAddress = 4096});  // every client is on loopback
-    ok_ = host_->Start("127.0.0.1", 0, 1024, shards).ok();
+    int port = 0;
+    if (shards > 0) {
+      host_ = std::make_unique<platform::server::RoomHost>(server_, nullptr);
+      host_->set_peer_limits({.perAddress = 4096});  // every client is on loopback
+      ok_ = host_->Start("127.0.0.1", 0, 2048, shards).ok();
+      port = host_->port();
+    } else {
+      relay_ = std::make_unique<PlainEnetRelay>();
+      ok_ = relay_->ok();
+      port = ok_ ? relay_->port() : 0;
+    }
     rooms_.resize(rooms);
     for (auto& room : rooms_) {
       room.clients.resize(kPerRoom);
       for (Client& c : room.clients) {
-        auto link = platform::net::RemoteRoomLink::Create({"127.0.0.1", host_->port()});
+        auto link = platform::net::RemoteRoomLink::Create({"127.0.0.1", port});
         if (!link.ok()) ok_ = false;
         else c.link = *link;
       }
@@ -103,7 +113,8 @@ class Load {
     if (ok_) ok_ = JoinAll();
   }
   bool ok() const { return ok_; }
-  platform::server::RoomHost& host() { return *host_; }
+  platform::server::RoomHost* host() { return host_.get(); }
+  double serverCpuSeconds() const { return host_ ? host_->cpuSeconds() : relay_->cpuSeconds(); }
 
   // Starts the clients' threads: they drive their rooms' frames until Finish, with no pause
   // between the benchmark's iterations (a pause would make the next frames late).
@@ -197,6 +208,7 @@ class Load {
 
   std::shared_ptr<RoomServer> server_;
   std::unique_ptr<platform::server::RoomHost> host_;
+  std::unique_ptr<PlainEnetRelay> relay_;
   std::vector<RoomClients> rooms_;
   double frame_;
   bool ok_ = false;
@@ -205,21 +217,25 @@ class Load {
   std::atomic<double> clientCpu_{0};
 };
 
-// What the server did over the iterations, beside the clients' cost and the machine's drops.
+// What the server did over the iterations, beside the clients' cost and the machine's drops (the
+// room service's own figures only when it is the server).
 struct Measure {
   explicit Measure(Load& load)
-      : load_(load), stats_(load.host().stats(true)), cpu_(load.host().cpuSeconds()), drops_(UdpReceiveBufferErrors()) {}
-  void Report(benchmark::State& state, double clientCpu) const {
+      : load_(load),
+        stats_(load.host() ? load.host()->stats(true) : platform::server::RoomHost::Stats{}),
+        cpu_(load.serverCpuSeconds()),
+        drops_(UdpReceiveBufferErrors()) {}
+  void Report(benchmark::State& state, double clientCpu, uint64_t delivered) const {
     const double seconds = static_cast<double>(state.iterations());
-    const double cpu = load_.host().cpuSeconds() - cpu_;
-    const auto after = load_.host().stats(true);
-    const double in = static_cast<double>(after.messagesIn - stats_.messagesIn);
-    const double out = static_cast<double>(after.messagesOut - stats_.messagesOut);
+    const double cpu = load_.serverCpuSeconds() - cpu_;
     state.counters["server_cores"] = cpu / seconds;
-    state.counters["server_us_per_msg_in"] = in > 0 ? cpu / in * 1e6 : 0;
-    state.counters["server_us_per_delivery"] = out > 0 ? cpu / out * 1e6 : 0;
+    state.counters["server_us_per_delivery"] = delivered > 0 ? cpu / static_cast<double>(delivered) * 1e6 : 0;
     state.counters["client_cores"] = clientCpu / seconds;
     state.counters["udp_drops_per_s"] = static_cast<double>(UdpReceiveBufferErrors() - drops_) / seconds;
+    if (!load_.host()) return;
+    const auto after = load_.host()->stats(true);
+    const double in = static_cast<double>(after.messagesIn - stats_.messagesIn);
+    state.counters["server_us_per_msg_in"] = in > 0 ? cpu / in * 1e6 : 0;
     state.counters["server_drops_per_s"] = static_cast<double>(after.socketDrops - stats_.socketDrops) / seconds;
     state.counters["longest_pass_ms"] = after.longestPassSeconds * 1e3;
     state.counters["datagrams_in_per_s"] = static_cast<double>(after.datagramsIn - stats_.datagramsIn) / seconds;
@@ -259,7 +275,7 @@ void BM_ServerRooms(benchmark::State& state) {
   load.Start(true);
   for (auto _ : state) std::this_thread::sleep_for(std::chrono::seconds(1));
   clientCpu = load.Finish(delays, lateness, sent);
-  measure.Report(state, clientCpu);
+  measure.Report(state, clientCpu, delays.size());
   const double seconds = static_cast<double>(state.iterations());
   state.counters["sent_per_s"] = static_cast<double>(sent) / seconds;
   state.counters["delivered_per_s"] = static_cast<double>(delays.size()) / seconds;
@@ -281,16 +297,23 @@ void BM_ServerIdle(benchmark::State& state) {
   load.Start(false);
   for (auto _ : state) std::this_thread::sleep_for(std::chrono::seconds(1));
   clientCpu = load.Finish(delays, lateness, sent);
-  measure.Report(state, clientCpu);
+  measure.Report(state, clientCpu, 0);
 }
 BENCHMARK(BM_ServerIdle)->ArgNames({"rooms"})->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// {rooms, client pumps a second (0: continuously), server threads}
+// {rooms, client pumps a second (0: continuously), server threads (0: the plain relay)}. The
+// relay and the room service take turns, at 50 rooms and 60 Hz clients, as the machine's load
+// changes.
 BENCHMARK(BM_ServerRooms)
     ->ArgNames({"rooms", "pump_hz", "threads"})
     ->Args({5, 0, 1})
     ->Args({50, 0, 1})
+    ->Args({50, 60, 0})
     ->Args({50, 60, 1})
+    ->Args({50, 60, 0})
+    ->Args({50, 60, 1})
+    ->Args({100, 60, 1})
+    ->Args({100, 60, 0})
     ->Args({50, 0, 2})
     ->Args({50, 60, 2})
     ->Args({50, 60, 4})

@@ -13,6 +13,16 @@ namespace platform::server {
 
 namespace {
 
+// The connection whose request this thread handles.
+struct Current {
+  BoundedStream* stream;
+  int socket;
+  SSL* ssl;
+  std::function<void()> release;
+  bool taken = false;
+};
+thread_local Current* tCurrent = nullptr;
+
 void SetTimeout(int sock, int option, std::chrono::milliseconds t) {
   timeval tv{static_cast<time_t>(t.count() / 1000), static_cast<suseconds_t>(t.count() % 1000 * 1000)};
   setsockopt(sock, SOL_SOCKET, option, &tv, sizeof tv);
@@ -67,7 +77,7 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
         return false;
       }
     }
-    Serve(sock, ssl, peer);
+    if (!Serve(sock, ssl, peer, ip)) return true;  // a handler has it now
     if (ssl) {
       SSL_shutdown(ssl);
       SSL_free(ssl);
@@ -79,17 +89,28 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
   return true;
 }
 
-void BoundedHttpServer::Serve(int sock, SSL* ssl, const std::string& peer) {
+bool BoundedHttpServer::Serve(int sock, SSL* ssl, const std::string& peer, const std::string& ip) {
   BoundedStream stream(sock, ssl, limits_.stream);
+  Current current{&stream, sock, ssl, [this, ip] { Release(ip); }};
   const auto stopping = [this] { return svr_sock_ == INVALID_SOCKET; };
   for (bool first = true;; first = false) {
-    if (!stream.AwaitRequest(first ? limits_.stream.readTimeout : limits_.keepAlive, stopping)) return;
+    if (!stream.AwaitRequest(first ? limits_.stream.readTimeout : limits_.keepAlive, stopping)) return true;
     stream.BeginRequest();
     bool closed = false;
+    tCurrent = &current;
     const bool ok = process_request(stream, false, closed, nullptr);
+    tCurrent = nullptr;
+    if (current.taken) return false;
     if (stream.headFault()) Refused(peer, stream.headFault());
-    if (!ok || closed || stream.headFault()) return;
+    if (!ok || closed || stream.headFault()) return true;
   }
+}
+
+std::optional<BoundedHttpServer::Taken> BoundedHttpServer::TakeConnection() {
+  if (!tCurrent || tCurrent->taken) return std::nullopt;
+  tCurrent->taken = true;
+  tCurrent->stream->Detach();
+  return Taken{tCurrent->socket, tCurrent->ssl, std::move(tCurrent->release)};
 }
 
 bool BoundedHttpServer::Admit(const std::string& ip) {

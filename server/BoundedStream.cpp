@@ -46,6 +46,7 @@ bool BoundedStream::WaitFor(short events, std::chrono::milliseconds wait) const 
 }
 
 bool BoundedStream::is_readable() const {
+  if (detached_) return false;
   if (Buffered()) return true;
   auto wait = limits_.readTimeout;
   if (inHead_) {
@@ -55,7 +56,7 @@ bool BoundedStream::is_readable() const {
   return WaitFor(POLLIN, wait);
 }
 
-bool BoundedStream::is_writable() const { return WaitFor(POLLOUT, limits_.writeTimeout); }
+bool BoundedStream::is_writable() const { return detached_ || WaitFor(POLLOUT, limits_.writeTimeout); }
 
 bool BoundedStream::Fill() {
   begin_ = end_ = 0;
@@ -83,7 +84,7 @@ bool BoundedStream::CountHead(const char* bytes, size_t n) {
 }
 
 ssize_t BoundedStream::read(char* ptr, size_t size) {
-  if (begin_ == end_ && !Fill()) return -1;
+  if (detached_ || (begin_ == end_ && !Fill())) return -1;
   const size_t n = std::min(size, end_ - begin_);
   if (inHead_ && !CountHead(buffer_ + begin_, n)) return -1;
   std::memcpy(ptr, buffer_ + begin_, n);
@@ -92,6 +93,7 @@ ssize_t BoundedStream::read(char* ptr, size_t size) {
 }
 
 ssize_t BoundedStream::write(const char* ptr, size_t size) {
+  if (detached_) return static_cast<ssize_t>(size);
   if (!is_writable()) return -1;
   if (ssl_) {
     const int n = SSL_write(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30)));

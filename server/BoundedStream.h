@@ -33,6 +33,9 @@ class BoundedStream : public httplib::Stream {
   void BeginRequest();
   // Why the last request's head was cut off; null when it was not.
   const char* headFault() const { return headFault_; }
+  // The connection went to another owner: writes are dropped (reported written), reads fail.
+  void Detach() { detached_ = true; }
+  bool detached() const { return detached_; }
 
   bool is_readable() const override;
   bool is_writable() const override;
@@ -60,6 +63,7 @@ class BoundedStream : public httplib::Stream {
   int blankLine_ = 0;  // how much of "\r\n\r\n" the head ends with
   std::chrono::steady_clock::time_point headEnd_;
   const char* headFault_ = nullptr;
+  bool detached_ = false;
 };
 
 template <typename Stopping>

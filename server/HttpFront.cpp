@@ -15,6 +15,23 @@ namespace platform::server {
 
 namespace {
 
+constexpr const char* kStreamHead =
+    "HTTP/1.1 200 OK\r\nCache-Control: no-cache\r\nContent-Type: text/event-stream\r\n"
+    "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+
+// The reason phrases of the statuses a refused stream gets.
+const char* ReasonOf(int status) {
+  switch (status) {
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 409: return "Conflict";
+    case 503: return "Service Unavailable";
+    default: return "Error";
+  }
+}
+
 // Every open listener holds a socket: take all the descriptors the system allows.
 void RaiseOpenFileLimit() {
   rlimit limit{};
@@ -40,6 +57,8 @@ platform::data::Status HttpFront::Start(const HttpOptions& options) {
   }
   scheme_ = tls ? "https://" : "http://";
   server_ = std::move(server);
+  writers_ = std::make_unique<StreamWriters>(static_cast<size_t>(std::max(options.streamThreads, 1)),
+                                             options.connections.stream.writeTimeout);
   Configure(options);
   return Bind(options);
 }
@@ -105,10 +124,14 @@ platform::data::Status HttpFront::Bind(const HttpOptions& options) {
 
 void HttpFront::Stop() {
   if (!server_) return;
-  service_.CloseStreams();
   server_->stop();
   if (thread_.joinable()) thread_.join();
+  // Streams still opening reach the writers first; then every stream is closed.
+  service_.gateway().backend().WaitIdle();
+  service_.CloseStreams();
+  writers_->Stop();  // the closing chunks go out while the streams' readers take them
   server_.reset();
+  writers_.reset();
 }
 
 size_t HttpFront::openConnections() const { return server_ ? server_->open() : 0; }
@@ -161,28 +184,32 @@ void HttpFront::Answer(const httplib::Request& req, httplib::Response& res, cons
 }
 
 void HttpFront::Stream(const RestRequest& request, httplib::Response& res) {
-  RestAnswer refusal;
-  std::shared_ptr<EventStream> stream = service_.Listen(request, refusal);
-  if (!stream) {
-    res.status = refusal.status;
-    res.set_content(refusal.body, refusal.contentType);
+  auto taken = BoundedHttpServer::TakeConnection();
+  if (!taken) {
+    res.status = 500;
+    res.set_content(platform::net::RestWire::ErrorBody("the connection cannot carry a stream"), "application/json");
     return;
   }
-  HttpWorkers::TakeCurrentThread();  // the stream holds this connection's thread until it ends
+  // The stream opens once the backend has read its place; this thread goes back to the pool.
   res.status = 200;
-  res.set_header("Cache-Control", "no-cache");
-  res.set_chunked_content_provider(
-      "text/event-stream",
-      [stream](size_t, httplib::DataSink& sink) {
-        std::string text;
-        switch (stream->Take(text, std::chrono::seconds(1))) {
-          case EventStream::Next::Event: return sink.write(text.data(), text.size());
-          case EventStream::Next::Idle: return sink.write(": keep-alive\n\n", 14);
-          case EventStream::Next::Closed: sink.done(); return true;
-        }
-        return false;
-      },
-      [this, stream](bool) { service_.EndStream(*stream); });
+  res.set_header("Content-Type", "text/event-stream");  // for the request's log line
+  service_.Listen(request, [this, taken = std::move(*taken), peer = request.peer](std::shared_ptr<EventStream> stream,
+                                                                                  RestAnswer refusal) mutable {
+    if (!stream) {
+      Log::Info("http " + peer + " stream refused: " + std::to_string(refusal.status));
+      return writers_->Add(taken.socket, taken.ssl, AnswerText(refusal), nullptr, std::move(taken.release));
+    }
+    writers_->Add(taken.socket, taken.ssl, kStreamHead, stream, [this, stream, release = std::move(taken.release)] {
+      service_.EndStream(*stream);
+      release();
+    });
+  });
+}
+
+std::string HttpFront::AnswerText(const RestAnswer& a) {
+  return "HTTP/1.1 " + std::to_string(a.status) + " " + ReasonOf(a.status) +
+         "\r\nContent-Type: " + a.contentType + "\r\nContent-Length: " + std::to_string(a.body.size()) +
+         "\r\nConnection: close\r\n\r\n" + a.body;
 }
 
 }  // namespace platform::server

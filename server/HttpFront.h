@@ -4,7 +4,8 @@
 // targets (414), logs each new connection, and speaks TLS when given a certificate and key.
 // Connections are bounded per address and in their heads (BoundedHttpServer).
 // Start binds (so a test learns the port at once) and serves on its own thread. A pool serves
-// requests; each listener stream moves to a thread of its own, so streams never block requests.
+// requests; a listener stream's connection leaves it for StreamWriters, a few threads that write
+// every stream, so streams never block requests.
 
 #include <memory>
 #include <mutex>
@@ -16,6 +17,7 @@
 #include "server/AdminEndpoints.h"
 #include "server/BoundedHttpServer.h"
 #include "server/RestService.h"
+#include "server/StreamWriters.h"
 
 namespace platform::server {
 
@@ -24,9 +26,9 @@ struct HttpOptions {
   int port = 0;  // 0: any free port
   std::string certFile, keyFile;  // both set: TLS
   size_t maxBodyBytes = 16 * 1024 * 1024;
-  // Threads kept for requests; more start while connections wait, up to maxThreads. Each
-  // listener stream has a thread of its own besides.
-  int threads = 64, maxThreads = 1024;
+  // Threads kept for requests; more start while connections wait, up to maxThreads. The
+  // listener streams have streamThreads between them.
+  int threads = 64, maxThreads = 1024, streamThreads = 4;
   ConnectionLimits connections;
 };
 
@@ -44,6 +46,7 @@ class HttpFront {
   // Before Start: the operator's calls, answered ahead of the REST service.
   void SetAdmin(const AdminEndpoints* admin) { admin_ = admin; }
   size_t openConnections() const;
+  size_t streamThreads() const { return writers_ ? writers_->threads() : 0; }
   uint64_t refusedConnections() const;
 
  private:
@@ -53,11 +56,14 @@ class HttpFront {
   void Route(const httplib::Request& req, httplib::Response& res, const std::string& body);
   void Answer(const httplib::Request& req, httplib::Response& res, const std::string& body);
   void Stream(const RestRequest& request, httplib::Response& res);
+  // A whole HTTP/1.1 answer that closes its connection.
+  static std::string AnswerText(const RestAnswer& a);
   void NoteConnection(const httplib::Request& req);
 
   RestService& service_;
   const AdminEndpoints* admin_ = nullptr;
   std::unique_ptr<BoundedHttpServer> server_;
+  std::unique_ptr<StreamWriters> writers_;  // stops before server_ goes: the streams give it their places back
   std::string scheme_;
   int port_ = 0;
   std::thread thread_;

@@ -10,8 +10,6 @@ namespace platform::server {
 
 namespace {
 constexpr auto kSpareIdle = std::chrono::seconds(10);  // a thread beyond the pool's size ends then
-thread_local HttpWorkers* tQueue = nullptr;            // the queue the current thread works for
-thread_local bool tTaken = false;                      // it left the pool
 }  // namespace
 
 HttpWorkers::HttpWorkers(size_t poolThreads, size_t maxPoolThreads)
@@ -38,17 +36,6 @@ void HttpWorkers::shutdown() {
   wake_.notify_all();
   ended_.wait(lock, [this] { return alive_ == 0; });
   JoinFinished();
-}
-
-void HttpWorkers::TakeCurrentThread() {
-  if (tQueue && !tTaken) tQueue->Taken();
-}
-
-void HttpWorkers::Taken() {
-  std::lock_guard lock(mutex_);
-  tTaken = true;
-  --pooled_;
-  GrowIfNeeded();  // even when stopping: queued connections still need a pooled thread
 }
 
 void HttpWorkers::GrowIfNeeded() {
@@ -78,10 +65,9 @@ void HttpWorkers::JoinFinished() {
 }
 
 void HttpWorkers::Work(Thread self) {
-  tQueue = this;
   std::unique_lock lock(mutex_);
   const auto ready = [this] { return shutdown_ || !tasks_.empty(); };
-  while (!tTaken) {
+  for (;;) {
     ++idle_;
     const bool woken =
         pooled_ > poolThreads_ ? wake_.wait_for(lock, kSpareIdle, ready) : (wake_.wait(lock, ready), true);
@@ -97,7 +83,7 @@ void HttpWorkers::Work(Thread self) {
     task = nullptr;  // the connection's captures go before the lock is taken again
     lock.lock();
   }
-  if (!tTaken) --pooled_;
+  --pooled_;
   --alive_;
   finished_.push_back(self);
   ended_.notify_all();

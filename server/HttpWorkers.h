@@ -1,8 +1,8 @@
 #pragma once
 // The HTTP server's task queue: a pool of threads serves connections, growing while connections
-// wait (up to a cap) and back to its size when spare threads idle. A handler that will hold its
-// connection for a listener stream calls TakeCurrentThread(): that thread leaves the pool and ends
-// with its connection, so open streams never starve plain requests. shutdown() waits for all.
+// wait (up to a cap) and back to its size when spare threads idle. Listener streams leave the
+// pool with their connections (StreamWriters), so they never starve plain requests. shutdown()
+// waits for all.
 
 #include <condition_variable>
 #include <cstddef>
@@ -25,14 +25,9 @@ class HttpWorkers : public httplib::TaskQueue {
   void enqueue(std::function<void()> fn) override;
   void shutdown() override;
 
-  // Called by a handler: the calling worker serves the rest of its connection outside the pool
-  // (no effect on a thread of no queue).
-  static void TakeCurrentThread();
-
  private:
   using Thread = std::list<std::thread>::iterator;
   void Work(Thread self);
-  void Taken();
   // With mutex_ held.
   void GrowIfNeeded();
   void StartThread();

@@ -1,5 +1,7 @@
 #include "server/RestService.h"
 
+#include <future>
+
 #include "platform/cloud/AccountRegistry.h"
 #include "platform/cloud/DataSnapshot.h"
 #include "platform/data/Json.h"
@@ -42,7 +44,10 @@ RestAnswer Unauthorised() { return Error(401, "the token names no session; sign 
 RestService::RestService(std::shared_ptr<platform::cloud::EmbeddedBackend> backend)
     : gateway_(backend), files_(backend->folder() / "storage") {}
 
-RestService::~RestService() { CloseStreams(); }
+RestService::~RestService() {
+  gateway_.backend().WaitIdle();  // no stream opening under way calls back into this
+  CloseStreams();
+}
 
 RestAnswer RestService::Handle(const RestRequest& request) {
   const std::string& p = request.path;
@@ -253,19 +258,28 @@ RestAnswer RestService::Info() const {
 }
 
 std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, RestAnswer& refusal) {
+  std::promise<std::pair<std::shared_ptr<EventStream>, RestAnswer>> opened;
+  auto future = opened.get_future();
+  Listen(request, [&opened](std::shared_ptr<EventStream> stream, RestAnswer no) {
+    opened.set_value({std::move(stream), std::move(no)});
+  });
+  auto [stream, no] = future.get();
+  refusal = std::move(no);
+  return stream;
+}
+
+void RestService::Listen(const RestRequest& request, Opened done) {
   Place place;
-  if (!ParsePlace(request.path, place, refusal)) return nullptr;
+  RestAnswer refusal;
+  if (!ParsePlace(request.path, place, refusal)) return done(nullptr, refusal);
   auto account = request.token.empty() ? std::optional<platform::cloud::Account>() : gateway_.AccountOf(request.token);
-  if (!request.token.empty() && !account) {
-    refusal = Unauthorised();
-    return nullptr;
-  }
+  if (!request.token.empty() && !account) return done(nullptr, Unauthorised());
   const std::string owner = account ? "user " + account->uid : "address " + request.peer;
-  if (!ReserveStream(owner, refusal)) return nullptr;
+  if (!ReserveStream(owner, refusal)) return done(nullptr, refusal);
   auto stream = std::make_shared<EventStream>();
   {
     std::lock_guard lock(streamsMutex_);
-    stream->budget = budget_;
+    stream->texts = texts_;
   }
   stream->owner = owner;
   const size_t dot = request.token.find('.');
@@ -273,11 +287,23 @@ std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, Res
                                                dot == std::string::npos ? std::string() : request.token.substr(dot + 1),
                                                [](std::function<void()> fn) { fn(); });
   // A refused read is refused before the stream starts (403 rather than a cancel event).
-  if (const Outcome read = RunOn(OpKind::Read, place, stream->session); !read.ok()) {
-    refusal = FromOutcome(read);
-    ReleaseStream(stream->owner);
-    return nullptr;
-  }
+  Operation read;
+  read.kind = OpKind::Read;
+  read.instance = place.instance;
+  read.path = place.path;
+  read.session = stream->session;
+  read.answer = [this, stream, place, done = std::move(done)](Outcome o) {
+    if (!o.ok()) {
+      ReleaseStream(stream->owner);
+      return done(nullptr, FromOutcome(o));
+    }
+    StartStream(stream, place);
+    done(stream, {});
+  };
+  gateway_.backend().Submit(std::move(read));
+}
+
+void RestService::StartStream(const std::shared_ptr<EventStream>& stream, const Place& place) {
   auto state = std::make_shared<platform::cloud::ListenerState>();
   static std::atomic<uint64_t> nextId{uint64_t(1) << 40};
   state->id = ++nextId;
@@ -286,7 +312,7 @@ std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, Res
     auto s = weak.lock();
     if (!s) return;
     if (e.databaseError) s->Cancel(e.databaseError->message);
-    else s->Put(&e.snapshot.Value());
+    else s->Put(e.snapshot);
   };
   stream->listener = state;
   Operation op;
@@ -299,7 +325,6 @@ std::shared_ptr<EventStream> RestService::Listen(const RestRequest& request, Res
   std::lock_guard lock(streamsMutex_);
   std::erase_if(streams_, [](const std::weak_ptr<EventStream>& w) { return w.expired(); });
   streams_.push_back(stream);
-  return stream;
 }
 
 bool RestService::ReserveStream(const std::string& owner, RestAnswer& refusal) {
@@ -351,12 +376,12 @@ void RestService::CloseStreams() {
 void RestService::SetStreamLimits(const StreamLimits& limits) {
   std::lock_guard lock(streamsMutex_);
   limits_ = limits;
-  budget_ = std::make_shared<StreamBudget>(limits.queuedBytes);
+  texts_ = std::make_shared<EventTexts>(limits.queuedBytes);
 }
 
 size_t RestService::queuedStreamBytes() const {
   std::lock_guard lock(streamsMutex_);
-  return budget_->used();
+  return texts_->budget().used();
 }
 
 size_t RestService::openStreams() const {

@@ -10,6 +10,7 @@
 // 400 (bad path, key or JSON), 401 (a token that names no session), 404, 405. Open listeners are
 // capped per user (or per address when signed out) and in all; past a cap a listener is 503.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,7 +23,7 @@
 #include "server/BackendGateway.h"
 #include "server/EventStream.h"
 #include "server/Quotas.h"
-#include "server/StreamBudget.h"
+#include "server/EventTexts.h"
 #include "server/RestRequest.h"
 
 namespace platform::server {
@@ -30,7 +31,7 @@ namespace platform::server {
 struct StreamLimits {
   size_t total = 8192;
   size_t perUser = 64;
-  size_t queuedBytes = 64u << 20;  // what all streams hold queued together
+  size_t queuedBytes = 64u << 20;  // what all streams hold queued together (a text shared by many once)
 };
 
 class RestService {
@@ -39,7 +40,12 @@ class RestService {
   ~RestService();
 
   RestAnswer Handle(const RestRequest& request);
-  // A listener on a database place; null with `refusal` filled when it cannot be opened.
+  // Opens a listener on a database place without waiting: `done` gets the stream, or null and
+  // the refusal, at once or on the backend thread (the place is read first with the caller's
+  // rights). The destructor waits for openings under way.
+  using Opened = std::function<void(std::shared_ptr<EventStream>, RestAnswer)>;
+  void Listen(const RestRequest& request, Opened done);
+  // The same, waiting for the answer.
   std::shared_ptr<EventStream> Listen(const RestRequest& request, RestAnswer& refusal);
   // Takes a finished stream's listener out of the backend.
   void EndStream(EventStream& stream);
@@ -68,6 +74,8 @@ class RestService {
   RestAnswer Auth(const RestRequest& request);
   RestAnswer Storage(const RestRequest& request, bool url);
   RestAnswer Info() const;
+  // Registers an opened stream's listener with the backend.
+  void StartStream(const std::shared_ptr<EventStream>& stream, const Place& place);
   // Counts a stream against its owner's and the total cap; false with a 503 past either.
   bool ReserveStream(const std::string& owner, RestAnswer& refusal);
   void ReleaseStream(std::string& owner);
@@ -85,7 +93,7 @@ class RestService {
   mutable std::mutex streamsMutex_;
   std::vector<std::weak_ptr<EventStream>> streams_;
   StreamLimits limits_;
-  std::shared_ptr<StreamBudget> budget_ = std::make_shared<StreamBudget>(limits_.queuedBytes);
+  std::shared_ptr<EventTexts> texts_ = std::make_shared<EventTexts>(limits_.queuedBytes);
   std::map<std::string, size_t> streamsOf_;  // open streams per owner
   size_t openStreams_ = 0;
 };

@@ -31,7 +31,6 @@ constexpr int kIdleWaitMs = 100;  // no peers: a connection attempt wakes the lo
 constexpr int kQuietMs = static_cast<int>(RoomShard::kQuietSeconds * 1000);
 constexpr auto kQuiet = std::chrono::milliseconds(kQuietMs);
 constexpr auto kGap = std::chrono::microseconds(static_cast<int>(RoomShard::kGapSeconds * 1e6));
-constexpr int kMaxServiceCalls = 64;  // a flood still leaves the pass to send
 constexpr size_t kMessageOverheadBytes = 64 * 1024;  // a message's fixed fields and framing, generously
 constexpr auto kSweepEvery = std::chrono::milliseconds(250);
 
@@ -124,31 +123,35 @@ double RoomShard::cpuSeconds() const {
 
 void RoomShard::Loop() {
   lastReadEnd_ = std::chrono::steady_clock::now();
+  bool more = false;
   while (!stop_) {
-    const bool sendAll = WaitForWork();
+    const bool sendAll = WaitForWork(more);
     if (stop_) break;
     const auto start = std::chrono::steady_clock::now();
     lastPass_ = start;
-    Pass(sendAll || start - lastSendAll_ >= kQuiet);
+    more = Pass(sendAll || start - lastSendAll_ >= kQuiet);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     longestPass_ = std::max(longestPass_.load(), took);
   }
 }
 
-bool RoomShard::WaitForWork() {
-  pollfd fds[2] = {{host_->socket, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-  const bool quiet = poll(fds, 2, peers_.empty() ? kIdleWaitMs : kQuietMs) <= 0;
-  // What comes over the next moments joins this pass: a pass per datagram would cost more than it
-  // saves.
-  if (!quiet) std::this_thread::sleep_until(lastPass_ + kGap);
+bool RoomShard::WaitForWork(bool more) {
+  bool quiet = false;
+  if (!more) {
+    pollfd fds[2] = {{host_->socket, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    quiet = poll(fds, 2, peers_.empty() ? kIdleWaitMs : kQuietMs) <= 0;
+    // What comes over the next moments joins this pass: a pass per datagram would cost more than
+    // it saves.
+    if (!quiet) std::this_thread::sleep_until(lastPass_ + kGap);
+  }
   uint64_t count;
   const bool woken = read(wakeFd_, &count, sizeof count) == sizeof count;  // also while it slept
   return quiet || woken;
 }
 
-void RoomShard::Pass(bool sendAll) {
+bool RoomShard::Pass(bool sendAll) {
   const uint64_t messagesBefore = messagesIn_;
-  ReceiveAll();
+  const bool more = Receive();
   const auto readEnd = std::chrono::steady_clock::now();
   moved_ = moved_ || !inbound_.empty();
   HandOver();
@@ -168,6 +171,7 @@ void RoomShard::Pass(bool sendAll) {
   slots_.Fit();
   peerSlots_.store(slots_.walked(), std::memory_order_relaxed);
   CountPass(readEnd, messagesBefore);
+  return more;
 }
 
 void RoomShard::CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore) {
@@ -196,17 +200,15 @@ double RoomShard::Stats::StayWithin(double share) const {
   return stayMs.size() / 1000.0;
 }
 
-void RoomShard::ReceiveAll() {
+bool RoomShard::Receive() {
   // Without an event to fill, ENet queues what the datagrams bring; a peer whose handshake just
   // ended only takes data once its connection is dispatched, so the queue is drained before each
   // datagram (BeforeDatagram).
-  for (int call = 0; call < kMaxServiceCalls; ++call) {
-    const auto read = reader_.Service();
-    acksHeld_ = acksHeld_ || read.datagrams > 0;
-    if (read.stoppedAtLast || read.datagrams == 0) break;
-    if (read.datagrams < platform::net::DatagramReader::kPerCall && !read.failed) break;
-  }
+  const auto read = reader_.Service();
+  acksHeld_ = acksHeld_ || read.datagrams > 0;
   DispatchQueued();
+  if (read.stoppedAtLast || read.datagrams == 0) return false;
+  return read.datagrams >= platform::net::DatagramReader::kPerCall || read.failed;
 }
 
 void RoomShard::HandOver() {

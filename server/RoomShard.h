@@ -1,7 +1,9 @@
 #pragma once
-// One ENet host of the room service and its thread, in passes: read what came, hand it to the
-// RoomServer under one lock, send what is due in one reliable packet per peer. A pass starts when
-// datagrams arrive or a sibling shard woke it (kGapSeconds apart at least), else after kQuietSeconds.
+// One ENet host of the room service and its thread, in passes: read what came (one service call,
+// at most DatagramReader::kPerCall datagrams), hand it to the RoomServer under one lock, send what
+// is due in one reliable packet per peer; what is still waiting is read by the next pass, which
+// starts at once. Else a pass starts when datagrams arrive or a sibling shard woke it
+// (kGapSeconds apart at least), or after kQuietSeconds.
 // The acks of what a pass read leave with what it sends, in one datagram per peer. Shards of one
 // RoomHost share its port. ENet drops data in the datagram that acks the handshake (and resends
 // it): clients ack alone.
@@ -88,9 +90,11 @@ class RoomShard {
 
   void Loop();
   // True when a sibling woke the shard or the quiet time passed: every peer is to be looked at.
-  bool WaitForWork();
-  void Pass(bool sendAll);
-  void ReceiveAll();
+  // `more`: datagrams wait already; nothing is waited for.
+  bool WaitForWork(bool more);
+  // True when datagrams are left to read.
+  bool Pass(bool sendAll);
+  bool Receive();
   void HandOver();
   void WakeSiblings();
   bool BeforeDatagram();

@@ -1,6 +1,7 @@
 // Many listener streams over real loopback sockets: plain requests stay answered while they are
-// open, one write reaches all of them, a listener that never reads is cut off without holding up
-// the others, and closing them gives every thread and socket back.
+// open, one write reaches all of them, a thousand streams hold no thread of their own, each stream
+// gets the writes in their order, a listener that never reads is cut off without holding up the
+// others, and closing them gives every thread and socket back.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,79 @@ TEST_F(ListenerLoadTest, TwoHundredListenersLeaveRequestsAnsweredAndAllGetAWrite
               filesBefore, MsSince(closed));
   EXPECT_LE(ThreadCount(), threadsBefore);
   EXPECT_LE(OpenFiles(), filesBefore);
+}
+
+TEST(ListenerThreads, AThousandStreamsAreWrittenByTheServersFewStreamThreads) {
+  constexpr int kStreams = 1000, kBatch = 32, kPerGuest = 50;  // batches small enough for the request pool
+  testkit::TempDir dir;
+  platform::server::ServerOptions o;
+  o.dataDir = dir / "server";
+  o.port = 0;
+  o.resourceDir = BRISORA_RESOURCE_DIR;
+  o.connectionsPerAddress = o.guestsPerAddressPerMinute = 4096;  // every client is on loopback
+  auto server = platform::server::BrisoraServer::Start(o);
+  ASSERT_TRUE(server.ok()) << server.error();
+  httplib::Client http("127.0.0.1", (*server)->port());
+  std::vector<Guest> guests;
+  for (int i = 0; i < kStreams / kPerGuest; ++i) guests.push_back(SignIn(http));
+  ASSERT_FALSE(guests.back().token.empty());
+  const std::string hearts = UserPath(guests[0].uid, "heartCount");
+  ASSERT_EQ(http.Put(hearts, Bearer(guests[0]), "1", "application/json")->status, 200);
+  const int threadsBefore = ThreadCount();
+  Connections listeners;
+  while (listeners.size() < kStreams) {
+    Connections batch;
+    for (int i = 0; i < kBatch && listeners.size() + batch.size() < kStreams; ++i) {
+      const Guest& g = guests[(listeners.size() + batch.size()) / kPerGuest];
+      batch.push_back(std::make_unique<RawConnection>((*server)->port(), StreamRequest(hearts, g.token)));
+    }
+    ASSERT_TRUE(PumpUntil(batch, Has(R"("data":1})"))) << "after " << listeners.size();
+    for (auto& l : batch) listeners.push_back(std::move(l));
+  }
+  const int threadsOpen = ThreadCount();
+  ASSERT_EQ(http.Put(hearts, Bearer(guests[0]), "2", "application/json")->status, 200);
+  ASSERT_TRUE(PumpUntil(listeners, Has(R"("data":2})")));
+  std::printf("%zu streams: threads %d before, %d open\n", listeners.size(), threadsBefore, threadsOpen);
+  EXPECT_LE(threadsOpen - threadsBefore, 16);  // a thread each took 1,000 more
+}
+
+TEST_F(ListenerLoadTest, ARefusedStreamGetsItsStatusAndItsConnectionCloses) {
+  struct Case {
+    std::string target, token, status;
+  };
+  const std::vector<Case> cases = {
+      {UserPath(guests[1].uid, "box"), guests[0].token, "HTTP/1.1 403"},  // another's box
+      {UserPath(guests[0].uid, "box"), "nobody.nothing", "HTTP/1.1 401"},
+      {"/no-such-instance/x.json", guests[0].token, "HTTP/1.1 404"},
+  };
+  for (const Case& c : cases) {
+    Connections one;
+    one.push_back(std::make_unique<RawConnection>(server->port(), StreamRequest(c.target, c.token)));
+    ASSERT_TRUE(PumpUntil(one, [](const RawConnection& l) { return l.ended; })) << c.target;
+    EXPECT_TRUE(one[0]->received.starts_with(c.status)) << one[0]->received;
+    EXPECT_NE(one[0]->received.find("\"error\""), std::string::npos) << one[0]->received;
+  }
+}
+
+TEST_F(ListenerLoadTest, EachStreamGetsTheWritesInTheirOrder) {
+  const std::string hearts = UserPath(guests[0].uid, "heartCount");
+  ASSERT_EQ(Write(guests[0], hearts, "0"), 200);
+  Connections listeners;
+  for (int i = 0; i < 8; ++i)
+    listeners.push_back(std::make_unique<RawConnection>(server->port(), StreamRequest(hearts, guests[i % 4].token)));
+  ASSERT_TRUE(PumpUntil(listeners, Has(R"("data":0})")));
+  constexpr int kWrites = 40;
+  for (int v = 1; v <= kWrites; ++v) ASSERT_EQ(Write(guests[0], hearts, std::to_string(v)), 200);
+  const std::string last = "\"data\":" + std::to_string(kWrites) + "}";
+  ASSERT_TRUE(PumpUntil(listeners, Has(last)));
+  for (size_t l = 0; l < listeners.size(); ++l) {
+    size_t at = 0;
+    for (int v = 1; v <= kWrites; ++v) {
+      const size_t found = listeners[l]->received.find("\"data\":" + std::to_string(v) + "}", at);
+      ASSERT_NE(found, std::string::npos) << "stream " << l << " lacks or reorders write " << v;
+      at = found;
+    }
+  }
 }
 
 TEST_F(ListenerLoadTest, AListenerThatNeverReadsIsCutOffWhileAnotherKeepsUp) {

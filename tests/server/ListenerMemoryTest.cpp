@@ -59,9 +59,11 @@ TEST(ListenerMemory, StalledListenersTogetherStayWithinTheServersBudget) {
   EXPECT_LE(left, 4);
   const double peak = server.PeakMemoryMb();
   std::printf("server peak memory with 128 stalled listeners and 20 writes of 1 MB: %.0f MB (%d still open)\n", peak, left);
-  // 226-353 MB measured here (the queued bytes of all streams are capped at 64 MB; the rest is the
-  // writes' own copies in flight); before the cap it grew past 1.2 GB.
-  if (!kAddressSanitizer) EXPECT_LT(peak, 450);
+  // 51 MB measured here with the streams sharing each event's text (226-353 MB when each held its
+  // own copy; past 1.2 GB before the queued bytes of all streams were capped).
+  if (!kAddressSanitizer) {
+    EXPECT_LT(peak, 300);
+  }
   EXPECT_EQ(server.Stop(), 0);
 }
 

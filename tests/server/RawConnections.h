@@ -82,21 +82,27 @@ struct RawConnection {
 
 using Connections = std::vector<std::unique_ptr<RawConnection>>;
 
-// Reads every listener until `done` holds for each of them, or `seconds` pass.
+// Reads every listener until `done` holds for each of them, or `seconds` pass. Only those not
+// done yet are polled and checked.
 inline bool PumpUntil(Connections& listeners, const std::function<bool(const RawConnection&)>& done,
                       double seconds = 10) {
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  std::vector<RawConnection*> waiting;
+  for (auto& l : listeners)
+    if (!done(*l)) waiting.push_back(l.get());
   std::vector<pollfd> fds;
-  for (auto& l : listeners) fds.push_back({l->fd, POLLIN, 0});
-  while (Clock::now() < end) {
-    bool all = true;
-    for (auto& l : listeners) all = all && done(*l);
-    if (all) return true;
-    poll(fds.data(), fds.size(), 20);
-    for (size_t i = 0; i < listeners.size(); ++i)
-      if (fds[i].revents) listeners[i]->Drain();
+  while (!waiting.empty() && Clock::now() < end) {
+    fds.clear();
+    for (RawConnection* l : waiting) fds.push_back({l->fd, POLLIN, 0});
+    if (poll(fds.data(), fds.size(), 20) <= 0) continue;
+    size_t kept = 0;
+    for (size_t i = 0; i < waiting.size(); ++i) {
+      if (fds[i].revents) waiting[i]->Drain();
+      if (!fds[i].revents || !done(*waiting[i])) waiting[kept++] = waiting[i];
+    }
+    waiting.resize(kept);
   }
-  return false;
+  return waiting.empty();
 }
 
 inline std::function<bool(const RawConnection&)> Has(const std::string& text) {

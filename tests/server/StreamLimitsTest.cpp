@@ -76,31 +76,56 @@ TEST_F(StreamLimitsTest, AListenerRefusedByTheRulesTakesNoPlace) {
   EXPECT_EQ(service->openStreams(), 0u);
 }
 
+platform::cloud::DataSnapshot Snapshot(platform::cloud::OrderedJson value) {
+  return {"", std::make_shared<const platform::cloud::OrderedJson>(std::move(value))};
+}
+
 TEST(EventStreamQueue, AReaderFarBehindIsCutOffAndItsQueueDropped) {
   EventStream stream;
-  const platform::cloud::OrderedJson big = std::string(EventStream::kMaxQueuedBytes / 4, 'x');
-  stream.Put(&big);
-  std::string text;
-  ASSERT_EQ(stream.Take(text, std::chrono::milliseconds(0)), EventStream::Next::Event);
-  for (int i = 0; i < 3; ++i) {
-    const platform::cloud::OrderedJson v = std::to_string(i) + big.get<std::string>();
-    stream.Put(&v);
-  }
+  const std::string big(EventStream::kMaxQueuedBytes / 4, 'x');
+  stream.Put(Snapshot(big));
+  EventStream::Text text;
+  ASSERT_EQ(stream.Take(text), EventStream::Next::Event);
+  for (int i = 0; i < 3; ++i) stream.Put(Snapshot(std::to_string(i) + big));
   EXPECT_FALSE(stream.closed());
   EXPECT_GT(stream.queuedBytes(), EventStream::kMaxQueuedBytes / 2);
-  const platform::cloud::OrderedJson more = "y" + big.get<std::string>();
-  stream.Put(&more);
-  stream.Put(&more);
+  stream.Put(Snapshot("y" + big));
+  stream.Put(Snapshot("z" + big));
   EXPECT_TRUE(stream.closed());
   EXPECT_EQ(stream.queuedBytes(), 0u);
-  EXPECT_EQ(stream.Take(text, std::chrono::milliseconds(0)), EventStream::Next::Closed);
+  EXPECT_EQ(stream.Take(text), EventStream::Next::Closed);
 
   // One event over the cap still goes to a reader that is keeping up.
   EventStream keeping;
-  const platform::cloud::OrderedJson huge = std::string(EventStream::kMaxQueuedBytes + 1, 'z');
-  keeping.Put(&huge);
-  EXPECT_EQ(keeping.Take(text, std::chrono::milliseconds(0)), EventStream::Next::Event);
-  EXPECT_GT(text.size(), EventStream::kMaxQueuedBytes);
+  keeping.Put(Snapshot(std::string(EventStream::kMaxQueuedBytes + 1, 'z')));
+  EXPECT_EQ(keeping.Take(text), EventStream::Next::Event);
+  EXPECT_GT(text->size(), EventStream::kMaxQueuedBytes);
+}
+
+TEST(EventStreamQueue, StreamsOnOnePlaceShareEachTextAndTheBudgetCountsItOnce) {
+  auto texts = std::make_shared<platform::server::EventTexts>(5u << 19);
+  std::vector<EventStream> streams(100);
+  for (auto& s : streams) s.texts = texts;
+  const auto value = Snapshot(std::string(1u << 20, 'v'));
+  for (auto& s : streams) s.Put(value);  // 100 MB as copies; one text of 1 MB shared
+  EXPECT_LT(texts->budget().used(), 2u << 20);
+  EventStream::Text first, other;
+  ASSERT_EQ(streams[0].Take(first), EventStream::Next::Event);
+  ASSERT_EQ(streams[99].Take(other), EventStream::Next::Event);
+  EXPECT_EQ(first.get(), other.get());
+  for (auto& s : streams) EXPECT_FALSE(s.closed());
+
+  // Distinct texts past the budget cut the streams that find it spent.
+  const auto second = Snapshot(std::string(1u << 20, 'w')), third = Snapshot(std::string(1u << 20, 'x'));
+  streams[1].Put(second);
+  streams[2].Put(third);
+  EXPECT_FALSE(streams[1].closed());
+  EXPECT_TRUE(streams[2].closed());
+  // What the streams give back returns to the budget.
+  streams.clear();
+  first.reset();
+  other.reset();
+  EXPECT_LE(texts->budget().used(), 2u << 20);  // the texts' maker keeps its last one
 }
 
 }  // namespace
