@@ -52,7 +52,7 @@ const char* UiSkin::IconOf(std::string_view buttonName) {
       {"world", "icon_world"},      {"custom", "icon_custom"},   {"studio", "icon_studio"},
       {"shop", "icon_shop"},        {"friend", "icon_friends"},  {"chat", "icon_chat"},
       {"whisper", "icon_chat"},     {"heart", "icon_heart"},     {"coin", "icon_coin"},
-      {"crystal", "icon_crystal"},
+      {"crystal", "icon_crystal"},  {"mini", "icon_minigame"},
   };
   // The word that says what the button does: the one after a "btn" or "Button" prefix, or the
   // first of a name ending in "Button".

@@ -28,27 +28,21 @@ struct WorldVoteAsked : platform::Service {
   bool asked = false;
 };
 
-platform::ui::Button* DevButton(const char* name, platform::GameObject* canvas, float x, const char* text,
-                                float y = -590) {
+// In the lobby's left margin, between the profile card and the slot row.
+platform::ui::Button* DevButton(const char* name, platform::GameObject* canvas, float y, const char* text) {
   const K::TextLook look{.size = 36, .color = UiPalette::kInkTool, .shrinkTo = 22};
-  return K::Button(name, canvas, {{400, 110}, {x, y}}, kDevButton, {.text = text, .look = look, .inset = {8, 4}});
+  return K::Button(name, canvas, {{300, 100}, {-380, y}}, kDevButton, {.text = text, .look = look, .inset = {8, 4}});
 }
 
 }  // namespace
 
 void DevEntries::AddToLobby(platform::GameObject* canvas, std::function<void()> toWorld) {
-  DevButton("btnDevOXQuiz", canvas, -260, "OX quiz")->onClick.Add([] {
+  DevButton("btnDevOXQuiz", canvas, 250, "OX quiz")->onClick.Add([] {
     RoomNetworkManager::Instance().JoinOXQuizRoom(kOXQuizRoom);
   });
-  DevButton("btnDevWorldVote", canvas, 260, "World vote")->onClick.Add([toWorld = std::move(toWorld)] {
+  DevButton("btnDevWorldVote", canvas, 130, "World vote")->onClick.Add([toWorld = std::move(toWorld)] {
     platform::App::Current().services().GetOrCreate<WorldVoteAsked>().asked = true;
     if (toWorld) toWorld();
-  });
-}
-
-void DevEntries::AddMiniGameEntry(platform::GameObject* canvas, std::function<void()> toList) {
-  DevButton("btnDevMiniGame", canvas, -260, "Mini-games", -460)->onClick.Add([toList = std::move(toList)] {
-    if (toList) toList();
   });
 }
 

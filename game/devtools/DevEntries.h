@@ -20,8 +20,6 @@ class DevEntries {
 
   // The two buttons on `canvas`; `toWorld` takes the player to the world.
   static void AddToLobby(platform::GameObject* canvas, std::function<void()> toWorld);
-  // "btnDevMiniGame" on `canvas`, which opens the mini-game list until the lobby has its own way there.
-  static void AddMiniGameEntry(platform::GameObject* canvas, std::function<void()> toList);
   // The world vote in the world scene just built, when the lobby's button asked for it.
   static void AddToWorld();
 };

@@ -193,7 +193,6 @@ void GameScenes::BuildLobby() {
   BuildSettingPanel(nullptr);
 #ifdef BRISORA_DEVELOPER
   DevEntries::AddToLobby(canvas, [moveScene] { moveScene("World"); });
-  DevEntries::AddMiniGameEntry(canvas, [moveScene] { moveScene("MiniGameList"); });
 #endif
 }
 

@@ -165,8 +165,17 @@ def arrow(ctx, x, y, r, direction):
     outlined(ctx, (255, 255, 255), (110, 100, 150), r * 0.1)
 
 
+def blocks(ctx, x, y, r):
+    s = r * 0.92
+    for (dx, dy), c in (((-1, -1), (240, 110, 120)), ((0, -1), (110, 180, 240)), ((-1, 0), (250, 200, 80)),
+                        ((0, 0), (130, 200, 120))):
+        rounded_rect(ctx, x + dx * s + r * 0.05, y + dy * s + r * 0.05, s * 0.9, s * 0.9, s * 0.2)
+        outlined(ctx, c, shade(c, 0.6), r * 0.07)
+
+
 ICONS = {'coin': coin, 'crystal': crystal, 'heart': heart_icon, 'settings': gear, 'world': globe, 'shop': bag,
-         'studio': camera, 'friends': friends, 'chat': chat, 'close': close, 'custom': shirt}
+         'studio': camera, 'friends': friends, 'chat': chat, 'close': close, 'custom': shirt,
+         'minigame': blocks}
 
 
 def icon(ctx, name, w, h):

@@ -123,6 +123,7 @@ TEST_F(UiKitTest, ButtonNamesPickTheirIcons) {
       {"btnHeart", "icon_heart"},         {"ButtonBack", "icon_arrow_left"}, {"btnYes", nullptr},
       {"categoryButtonHAIR_BACK", nullptr}, {"btnToSetting", nullptr},        {"btnSettings", "icon_settings"},
       {"leaveButton", "icon_arrow_left"}, {"closet", nullptr},               {"btn", nullptr},
+      {"miniGameButton", "icon_minigame"},
   };
   for (const auto& c : cases) {
     const char* icon = UiSkin::IconOf(c.button);
