@@ -96,11 +96,13 @@ void OnceGameScreen::BuildBlocks() {
 }
 
 void OnceGameScreen::TapCell(BlockCell cell) {
+  // With the shuffle or the refill chosen, a tap anywhere on the board is one on its background.
   O_Board_OnceGame& board = game_->board;
-  if (board.At(cell))
-    board.TapCell(cell);
-  else
+  const ItemType item = board.NowItemState();
+  if (item == ItemType::BlockShuffle || item == ItemType::Refill || !board.At(cell))
     board.TapBackground();
+  else
+    board.TapCell(cell);
 }
 
 void OnceGameScreen::ClickItem(ItemType item) {
@@ -123,7 +125,7 @@ void OnceGameScreen::OpenColorPanel(bool open, BlockCell cell, BlockType focus) 
   const platform::Vector2 at = CellPos(static_cast<float>(cell.first), static_cast<float>(cell.second));
   // Beside the block, on the side with room: the right of a block in the left half.
   const float side = cell.first < O_Board_OnceGame::generalBlockCountInAspect / 2 + 1 ? 1.0f : -1.0f;
-  colorPanel->GetComponent<platform::ui::RectTransform>()->set_anchoredPosition({at.x + side * 200, at.y - 80});
+  colorPanel->GetComponent<platform::ui::RectTransform>()->set_anchoredPosition({at.x + side * 200, std::clamp(at.y, -190.0f, 190.0f)});
   const auto& exist = game_->board.existBlockTypes;
   for (size_t c = 0; c < colorButtons.size(); ++c) {
     const auto type = static_cast<BlockType>(c);
