@@ -44,11 +44,11 @@ void BuildCells(OnceGameScreen* screen, GameObject* board) {
 }
 
 void BuildHud(OnceGameScreen* screen, GameObject* canvas) {
-  K::Text("scoreHeaderText", canvas, {{420, 60}, {-260, 860}}, {.size = 40, .color = P::kInkSoft}, "SCORE");
-  screen->scoreText = K::Text("scoreText", canvas, {{480, 100}, {-260, 790}}, {.size = 72, .color = P::kInkTitle}, "0");
-  K::Text("highScoreHeaderText", canvas, {{420, 60}, {260, 860}}, {.size = 40, .color = P::kInkSoft}, "BEST");
-  screen->topScoreText = K::Text("topScoreText", canvas, {{480, 100}, {260, 790}}, {.size = 60, .color = P::kInkTitle}, "0");
-  GameObject* group = K::Image("focusingBlockCountPanel", canvas, {{520, 110}, {0, 620}}, P::kWindow)->gameObject();
+  K::Text("scoreHeaderText", canvas, {{420, 60}, {-120, 760}}, {.size = 40, .color = P::kInkSoft}, "SCORE");
+  screen->scoreText = K::Text("scoreText", canvas, {{480, 100}, {-120, 690}}, {.size = 72, .color = P::kInkTitle}, "0");
+  K::Text("highScoreHeaderText", canvas, {{420, 60}, {230, 760}}, {.size = 40, .color = P::kInkSoft}, "BEST");
+  screen->topScoreText = K::Text("topScoreText", canvas, {{480, 100}, {230, 690}}, {.size = 60, .color = P::kInkTitle}, "0");
+  GameObject* group = K::Image("focusingBlockCountPanel", canvas, {{520, 110}, {0, 540}}, P::kWindow)->gameObject();
   screen->groupIcon = K::Picture("focusingBlockIconImage", group, {{70, 70}, {-190, 0}}, Color::White());
   screen->groupText = K::Text("focusingBlockCountText", group, {{380, 100}, {50, 0}}, {.size = 56, .color = P::kInkTitle});
   screen->groupPanel = group;
@@ -82,7 +82,7 @@ void BuildColorPanel(OnceGameScreen* screen, GameObject* board) {
 
 // The shuffle offer: an advertisement watched to its end grants one shuffle and chooses it.
 void BuildVideoShuffle(OnceGameScreen* screen, GameObject* canvas) {
-  auto* button = K::Button("videoShuffleButton", canvas, {{220, 110}, {380, 620}}, P::kButtonConfirm,
+  auto* button = K::Button("videoShuffleButton", canvas, {{200, 90}, {440, 640}}, P::kButtonConfirm,
                            {.text = "Mix +1", .look = {.size = 40}});
   GameObject* go = button->gameObject();
   const Screen weak(screen);
@@ -103,7 +103,7 @@ void BuildVideoShuffle(OnceGameScreen* screen, GameObject* canvas) {
 // Developer builds: a tester's panel that raises the item counts and the remaining-block bonus.
 void BuildItemSetting(OnceGameScreen* screen, GameObject* canvas) {
   const Screen weak(screen);
-  auto* open = K::Button("itemSettingButton", canvas, {{120, 90}, {470, 690}}, P::kPanelMist, {.text = "Set", .look = {.size = 34}});
+  auto* open = K::Button("itemSettingButton", canvas, {{140, 80}, {450, 745}}, P::kPanelMist, {.text = "Set", .look = {.size = 34}});
   GameObject* panel = K::Image("itemSettingPanel", canvas, {{1000, 200}, {0, -530}}, P::kPanelMist)->gameObject();
   for (ItemType item : kInGameItems) {
     const int i = static_cast<int>(item);
@@ -117,10 +117,10 @@ void BuildItemSetting(OnceGameScreen* screen, GameObject* canvas) {
 #endif
 
 void BuildWayOut(GameObject* canvas, const SceneKit::MoveScene& moveScene) {
-  K::Button("goLobbyButton", canvas, {{200, 90}, {-420, 690}}, P::kPanelMist, {.text = "Lobby", .look = {.size = 36}})
+  K::Button("goLobbyButton", canvas, {{180, 80}, {-440, 745}}, P::kPanelMist, {.text = "Lobby", .look = {.size = 36}})
       ->onClick.Add([moveScene] { moveScene("Lobby"); });
   // A retry is a new game like any other start: it spends a ticket, and without one starts nothing.
-  K::Button("retryButton", canvas, {{200, 90}, {-190, 690}}, P::kPanelMist, {.text = "Retry", .look = {.size = 36}})
+  K::Button("retryButton", canvas, {{180, 80}, {-440, 645}}, P::kPanelMist, {.text = "Retry", .look = {.size = 36}})
       ->onClick.Add([moveScene] {
         if (MiniLeftCounter::Count(MiniGameType::BLOCK_POP) <= 0) return;
         MiniLeftCounter::UseMiniLeftSec();

@@ -82,7 +82,7 @@ void OnceGameScreen::BuildBlocks() {
     Drawn& d = drawn_[i];
     d.image = K::Picture("block" + std::to_string(i), boardRoot, box, Color::White());
     d.rect = d.image->gameObject()->GetComponent<platform::ui::RectTransform>();
-    d.ring = K::Picture("focusLine", d.image->gameObject(), K::Box::Fill({-8, -8}), Color(1, 1, 1, 0.6f))->gameObject();
+    d.ring = K::Picture("focusLine", d.image->gameObject(), K::Box::Fill({-8, -8}), Color(1, 1, 1, 0.35f))->gameObject();
     d.image->gameObject()->SetActive(false);
   }
   bursts_.resize(kBursts);
