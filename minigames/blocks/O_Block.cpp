@@ -2,28 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/anim/Ease.h"
+
 namespace brisora {
 
 namespace {
 
-float OutBack(float t) {
-  constexpr float c1 = 1.70158f, c3 = c1 + 1;
-  const float u = t - 1;
-  return 1 + c3 * u * u * u + c1 * u * u;
-}
+using platform::anim::Ease;
+using platform::anim::EaseValue;
 
-float OutBounce(float t) {
-  constexpr float n = 7.5625f, d = 2.75f;
-  if (t < 1 / d) return n * t * t;
-  float u = 0, add = 0;
-  if (t < 2 / d)
-    u = t - 1.5f / d, add = 0.75f;
-  else if (t < 2.5f / d)
-    u = t - 2.25f / d, add = 0.9375f;
-  else
-    u = t - 2.625f / d, add = 0.984375f;
-  return n * u * u + add;
-}
+float OutBack(float t) { return EaseValue(Ease::OutBack, t); }
+float OutBounce(float t) { return EaseValue(Ease::OutBounce, t); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "minigames/oncegame/S_FlowController_OnceGame.h"
+#include "platform/anim/Ease.h"
 
 namespace brisora {
 
@@ -35,11 +36,7 @@ float NextInterval(float interval, int n) {
   return interval;
 }
 
-float OutBack(float t) {
-  constexpr float c1 = 1.70158f, c3 = c1 + 1;
-  const float u = t - 1;
-  return 1 + c3 * u * u * u + c1 * u * u;
-}
+float OutBack(float t) { return platform::anim::EaseValue(platform::anim::Ease::OutBack, t); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/scene/MiniGameClearUIBuilder.h"
 #include "minigames/tickets/MiniLeftCounter.h"
+#include "tower/core/records/C_OnGoingOnceGame.h"
 
 namespace brisora {
 
@@ -119,11 +120,13 @@ void BuildItemSetting(OnceGameScreen* screen, GameObject* canvas) {
 void BuildWayOut(GameObject* canvas, const SceneKit::MoveScene& moveScene) {
   K::Button("goLobbyButton", canvas, {{180, 80}, {-440, 745}}, P::kPanelMist, {.text = "Lobby", .look = {.size = 36}})
       ->onClick.Add([moveScene] { moveScene("Lobby"); });
-  // A retry is a new game like any other start: it spends a ticket, and without one starts nothing.
+  // A retry is a new game like any other start: it spends a ticket (without one it starts nothing)
+  // and drops the kept game, which would otherwise be resumed.
   K::Button("retryButton", canvas, {{180, 80}, {-440, 645}}, P::kPanelMist, {.text = "Retry", .look = {.size = 36}})
       ->onClick.Add([moveScene] {
         if (MiniLeftCounter::Count(MiniGameType::BLOCK_POP) <= 0) return;
         MiniLeftCounter::UseMiniLeftSec();
+        C_OnGoingOnceGame().RemoveOnGoingGame();
         moveScene(OnceGameSceneBuilder::kScene);
       });
 }

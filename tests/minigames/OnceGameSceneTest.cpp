@@ -96,6 +96,7 @@ TEST_F(OnceGameScene, AnUnfinishedGameIsKeptAndResumed) {
 
 TEST_F(OnceGameScene, RetrySpendsATicketAndWithoutOneStartsNothing) {
   platform::App& app = InGame();
+  ASSERT_TRUE(PopAGroup(app));
   Data(app).miniLeftSec = 0;
   OnceGameScreen* before = Screen(app);
   ASSERT_TRUE(Tap(app, "retryButton"));
@@ -108,7 +109,9 @@ TEST_F(OnceGameScene, RetrySpendsATicketAndWithoutOneStartsNothing) {
   ASSERT_TRUE(Tap(app, "retryButton"));
   EXPECT_EQ(Data(app).miniLeftSec, 1) << "one ticket per retry";
   EXPECT_EQ(app.trace().Matching("analytics spend_ticket").size(), 1u);
-  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "OnceGame") && Screen(app) && Board(app).isPossibleTouch; }, 600));
+  ASSERT_TRUE(h.RunUntil([&] { return Screen(app) && Flow(app).NowTotalScore() == 0 && Board(app).isPossibleTouch; }, 600))
+      << "a new game, not the kept one";
+  EXPECT_EQ(Board(app).BlockCount(), 121);
 }
 
 TEST_F(OnceGameScene, TheShuffleOfferGrantsAShuffleOnlyAfterAWatchedAdvertisement) {

@@ -218,23 +218,28 @@ void OnceGameScreen::DrawBursts(float dt) {
 }
 
 void OnceGameScreen::DrawHud() {
-  if (platform::ui::Label* score = scoreText.get()) score->set_text(ScoreText(nowShowTotalScore_));
+  // Texts are written only when what they show changes.
+  if (platform::ui::Label* score = scoreText.get(); score && drawnScore_ != nowShowTotalScore_)
+    score->set_text(ScoreText(drawnScore_ = nowShowTotalScore_));
   const auto& panel = game_->flow.Panel();
   if (groupPanel && groupPanel->activeSelf() != panel.shown) groupPanel->SetActive(panel.shown);
-  if (panel.shown) {
+  if (panel.shown && (panel.blockCount != drawnPanel_.blockCount || panel.gainScore != drawnPanel_.gainScore ||
+                      panel.blockType != drawnPanel_.blockType || !drawnPanel_.shown)) {
     if (platform::ui::Label* text = groupText.get())
       text->set_text("x " + std::to_string(panel.blockCount) + " = " + std::to_string(panel.gainScore));
     if (groupIcon) groupIcon->set_color(BlockColor(panel.blockType));
   }
-  if (platform::ui::Label* banner = bannerText.get()) {
-    const MainGameShowType showing = game_->show.Showing();
-    banner->gameObject()->SetActive(showing != MainGameShowType::None);
-    banner->set_text(BannerText(showing));
+  drawnPanel_ = panel;
+  if (platform::ui::Label* banner = bannerText.get(); banner && drawnBanner_ != game_->show.Showing()) {
+    drawnBanner_ = game_->show.Showing();
+    banner->gameObject()->SetActive(drawnBanner_ != MainGameShowType::None);
+    banner->set_text(BannerText(drawnBanner_));
   }
   const ItemType now = game_->board.NowItemState();
   for (ItemType item : kInGameItems) {
     const auto i = static_cast<size_t>(item);
-    if (i < itemCountTexts.size()) itemCountTexts[i]->set_text(std::to_string(game_->flow.ItemCount(item)));
+    const int count = game_->flow.ItemCount(item);
+    if (i < itemCountTexts.size() && drawnCounts_[i] != count) itemCountTexts[i]->set_text(std::to_string(drawnCounts_[i] = count));
     if (i < itemButtonImages.size())
       itemButtonImages[i]->set_color(now == item ? UiPalette::kBrand : UiPalette::kWindow);
   }

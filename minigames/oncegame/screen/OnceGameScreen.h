@@ -5,6 +5,7 @@
 // score, the group panel "x n = points", the banner, the item counts, the colour panel beside the
 // touched block. When the game ends it opens the result screen with the game's score.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,8 +81,10 @@ class OnceGameScreen : public platform::Behaviour<OnceGameScreen> {
   int nowShowTotalScore_ = 0, countFrom_ = 0, countTo_ = 0;
   float countAge_ = 0;
   bool resultShown_ = false;
-  ItemType chosen_ = ItemType::None;
-  int shownBanners_ = 0;
+  int drawnScore_ = -1;
+  S_FlowController_OnceGame::GroupPanel drawnPanel_;
+  MainGameShowType drawnBanner_ = MainGameShowType::Clear;
+  std::array<int, 5> drawnCounts_ = {-1, -1, -1, -1, -1};
 };
 
 }  // namespace brisora
