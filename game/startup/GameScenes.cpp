@@ -27,8 +27,8 @@
 #include "avatar/rig/AvatarCamera.h"
 #include "avatar/rig/CharacterDirection.h"
 #include "lobby/scene/LobbySceneBuilder.h"
-#include "minigames/scene/BlockPopStandInBuilder.h"
 #include "minigames/scene/MiniGameListSceneBuilder.h"
+#include "minigames/scene/OnceGameSceneBuilder.h"
 #include "minigames/scene/ThreeSortSceneBuilder.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/auth/LoginManager.h"
@@ -78,7 +78,7 @@ void GameScenes::Register(platform::App& app) {
   scenes.Register("Studio", WithRoot([] { BuildWithMover(&StudioSceneBuilder::Build); }));
   scenes.Register("MiniGameList", WithRoot([] { BuildWithMover(&MiniGameListSceneBuilder::Build); }));
   scenes.Register(ThreeSortSceneBuilder::kScene, WithRoot([] { BuildWithMover(&ThreeSortSceneBuilder::Build); }));
-  scenes.Register(BlockPopStandInBuilder::kScene, WithRoot([] { BuildWithMover(&BlockPopStandInBuilder::Build); }));
+  scenes.Register(OnceGameSceneBuilder::kScene, WithRoot([] { BuildWithMover(&OnceGameSceneBuilder::Build); }));
   scenes.Register("World", WithRoot(&BuildWorld));
   scenes.Register(OXQuizSceneBuilder::kScene, WithRoot(&BuildOXQuiz));
 }

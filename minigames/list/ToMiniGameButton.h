@@ -27,7 +27,7 @@ class ToMiniGameButton : public platform::Behaviour<ToMiniGameButton> {
   std::string sceneName;                                  // scene
   platform::Weak<MiniLeftAdsButton> adsOffer;             // scene: the advertisement button's offer
   MoveScene moveScene;                                    // scene
-  // False while the game's scene is a stand-in: the entry opens it without spending.
+  // False: the entry opens its scene without spending (a scene that stands in for a game).
   bool spendsTicket = true;  // scene
 
   // "07:05" for a remaining time of ticks, "00:00" for a full count.

@@ -49,8 +49,6 @@ GameObject* BuildEntry(GameObject* canvas, const Entry& e, const SceneKit::MoveS
   entry->miniGameType = e.type;
   entry->sceneName = std::string(MiniGameNames::SceneName(e.type));
   entry->moveScene = moveScene;
-  // The block game's scene stands in until the game comes: it opens without taking a ticket.
-  entry->spendsTicket = e.type == MiniGameType::THREE_SORT;
   entry->miniLeftCountText = K::Text(Named(e, "CountText"), go, {{300, 100}, {-250, -40}}, {.size = 64, .color = P::kInkBody});
   entry->leftTimeText = K::Text(Named(e, "TimeText"), go, {{300, 80}, {60, -40}}, {.size = 52, .color = P::kInkSoft}, "00:00");
   auto* offer = go->AddComponent<MiniLeftAdsButton>();

@@ -1,11 +1,11 @@
 #pragma once
 // A signed-in player of the game with the mini-games' scenes: the list, the colour-sort game and
-// the block game's stand-in, moving between them as the game does (the home scene is the lobby).
+// the block game, moving between them as the game does (the home scene is the lobby).
 
 #include <string>
 
-#include "minigames/scene/BlockPopStandInBuilder.h"
 #include "minigames/scene/MiniGameListSceneBuilder.h"
+#include "minigames/scene/OnceGameSceneBuilder.h"
 #include "minigames/scene/ThreeSortSceneBuilder.h"
 #include "minigames/tutorial/InMiniGameTutorialPopup.h"
 #include "minigames/tutorial/MiniGameTutorialManager.h"
@@ -33,7 +33,7 @@ class MiniGameKit : public GameKit {
     auto& scenes = app.scenes();
     scenes.Register("MiniGameList", [](platform::Scene&) { brisora::MiniGameListSceneBuilder::Build(&Move); });
     scenes.Register("ThreeSort", [](platform::Scene&) { brisora::ThreeSortSceneBuilder::Build(&Move); });
-    scenes.Register("OnceGame", [](platform::Scene&) { brisora::BlockPopStandInBuilder::Build(&Move); });
+    scenes.Register("OnceGame", [](platform::Scene&) { brisora::OnceGameSceneBuilder::Build(&Move); });
     return app;
   }
 

@@ -1,0 +1,1 @@
+set(DEPS brisora_minigames_oncegame_screen brisora_minigames_blocks platform_ui platform_render)

@@ -1,0 +1,90 @@
+#pragma once
+// The single-board scene's game and its display: it runs the game in game time, draws the blocks
+// (each a picture on the board, at its drawn place and scale), the focus, the pop bursts and the
+// camera's shake, and keeps the display: the score counting up to the total in 0.5 s, the best
+// score, the group panel "x n = points", the banner, the item counts, the colour panel beside the
+// touched block. When the game ends it opens the result screen with the game's score.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "minigames/oncegame/OnceGame.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Weak.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+
+namespace brisora {
+
+class MiniGameClearUI;
+
+class OnceGameScreen : public platform::Behaviour<OnceGameScreen> {
+ public:
+  static constexpr float kCell = 86;  // pixels per cell at scale 1
+  static constexpr int kBursts = 16;
+
+  uint64_t seed = 0;        // scene; 0 draws one
+  bool keepOnGoing = true;  // scene: an unfinished game is kept and resumed
+  float aspect = 0.5625f;   // scene: the screen's width / height
+  platform::GameObject* boardRoot = nullptr;
+  platform::Weak<platform::ui::Label> scoreText, topScoreText, groupText, bannerText;
+  platform::GameObject* groupPanel = nullptr;
+  platform::ui::Image* groupIcon = nullptr;
+  std::vector<platform::ui::Label*> itemCountTexts;   // by item value
+  std::vector<platform::ui::Image*> itemButtonImages;  // by item value
+  platform::GameObject* colorPanel = nullptr;
+  std::vector<platform::GameObject*> colorButtons;  // by colour value 0 to 4
+  platform::Weak<MiniGameClearUI> result;
+
+  OnceGame& Game() { return *game_; }
+  int ShownScore() const { return nowShowTotalScore_; }
+  static platform::Color BlockColor(BlockType type);
+  // The score as the label writes it ("1,200,000").
+  static std::string ScoreText(int score);
+
+  // The player's input, from the scene's buttons.
+  void TapCell(BlockCell cell);
+  void ClickItem(ItemType item);
+  void ClickChangeColor(int color);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  struct Drawn {
+    platform::ui::Image* image = nullptr;
+    platform::ui::RectTransform* rect = nullptr;
+    platform::GameObject* ring = nullptr;
+  };
+  struct Burst {
+    platform::ui::Image* image = nullptr;
+    platform::ui::RectTransform* rect = nullptr;
+    float age = 1;
+  };
+  void BuildBlocks();
+  void DrawBlocks();
+  void DrawBursts(float dt);
+  void SendBurst(BlockType type, int popIndex, BlockCell cell);
+  void CountScore(float dt);
+  void DrawHud();
+  void OpenColorPanel(bool open, BlockCell cell, BlockType focus);
+  platform::Vector2 CellPos(float x, float y) const;
+
+  std::unique_ptr<OnceGame> game_;
+  std::vector<Drawn> drawn_;
+  std::vector<Burst> bursts_;
+  int nowShowTotalScore_ = 0, countFrom_ = 0, countTo_ = 0;
+  float countAge_ = 0;
+  bool resultShown_ = false;
+  int drawnScore_ = -1;
+  S_FlowController_OnceGame::GroupPanel drawnPanel_;
+  MainGameShowType drawnBanner_ = MainGameShowType::Clear;
+  std::array<int, 5> drawnCounts_ = {-1, -1, -1, -1, -1};
+};
+
+}  // namespace brisora

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "minigames/oncegame/screen/OnceGameScreen.h"
+#include "minigames/result/MiniGameClearUI.h"
+#include "minigames/tickets/MiniLeftCounter.h"
+#include "platform/ads/SimAdMediation.h"
+#include "tests/minigames/MiniGameKit.h"
+#include "tower/core/records/C_OnGoingOnceGame.h"
+
+namespace brisora {
+namespace {
+
+class OnceGameScene : public testkit::MiniGameKit {
+ protected:
+  platform::App& InGame() {
+    platform::App& app = Player();
+    EXPECT_TRUE(Open(app, "OnceGame"));
+    EXPECT_TRUE(h.RunUntil([&] { return Board(app).isPossibleTouch; }, 600));
+    return app;
+  }
+  static OnceGameScreen* Screen(platform::App& app) {
+    platform::App::Scope s(app);
+    return app.FindObjectOfType<OnceGameScreen>();
+  }
+  static O_Board_OnceGame& Board(platform::App& app) { return Screen(app)->Game().board; }
+  static S_FlowController_OnceGame& Flow(platform::App& app) { return Screen(app)->Game().flow; }
+  static std::string CellName(BlockCell c) {
+    return "cell_" + std::to_string(c.first) + "_" + std::to_string(c.second);
+  }
+  // A cell whose group has two blocks or more (none at a dead end).
+  static std::optional<BlockCell> AGroup(platform::App& app) {
+    O_Board_OnceGame& board = Board(app);
+    for (int x = 0; x < 11; ++x)
+      for (int y = 0; y < 11; ++y)
+        if (board.At({x, y}) && board.FindGroup({x, y}).size() > 1) return BlockCell{x, y};
+    return std::nullopt;
+  }
+  // Pops one group by two taps and waits for the board to settle (or the game to end).
+  ::testing::AssertionResult PopAGroup(platform::App& app) {
+    const auto cell = AGroup(app);
+    if (!cell) return ::testing::AssertionFailure() << "no group left";
+    const std::string name = CellName(*cell);
+    if (auto t = Tap(app, name.c_str()); !t) return t;
+    if (!Board(app).At(*cell)->Focused()) return ::testing::AssertionFailure() << "not focused";
+    if (auto t = Tap(app, name.c_str()); !t) return t;
+    if (!h.RunUntil([&] { return Board(app).isPossibleTouch || Flow(app).Ended(); }, 1200))
+      return ::testing::AssertionFailure() << "the board did not settle";
+    return ::testing::AssertionSuccess();
+  }
+  static BlockMap Blocks(platform::App& app) { return Flow(app).Snapshot().blockList; }
+};
+
+TEST_F(OnceGameScene, TapsPlayToTheEndAndTheResultShowsTheGamesTotal) {
+  platform::App& app = InGame();
+  EXPECT_EQ(Text(app, "scoreText"), "0");
+  ASSERT_TRUE(PopAGroup(app));
+  const int first = Flow(app).NowTotalScore();
+  EXPECT_GE(first, 100);
+  ASSERT_TRUE(h.RunUntil([&] { return Text(app, "scoreText") == OnceGameScreen::ScoreText(first); }, 120))
+      << "the label counts up to the total";
+  for (int pops = 0; pops < 300 && !Flow(app).Ended(); ++pops) {
+    if (!AGroup(app)) break;
+    ASSERT_TRUE(PopAGroup(app));
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return Flow(app).Ended(); }, 1200));
+  const int total = Flow(app).NowTotalScore();
+  platform::App::Scope s(app);
+  auto* result = app.FindObjectOfType<MiniGameClearUI>();
+  ASSERT_TRUE(h.RunUntil([&] { return result && result->gameObject()->activeInHierarchy(); }, 60));
+  EXPECT_EQ(result->Score(), total);
+  EXPECT_FALSE(C_OnGoingOnceGame().IsHaveOnGoingGame()) << "an ended game is not kept";
+  EXPECT_EQ(Flow(app).NowTotalCoin() >= 0, true);
+  ASSERT_TRUE(h.RunUntil([&] { return result->Finished(); }, 900));
+  ASSERT_TRUE(Tap(app, "toListButton"));
+  EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "MiniGameList"); }, 60));
+}
+
+TEST_F(OnceGameScene, AnUnfinishedGameIsKeptAndResumed) {
+  platform::App& app = InGame();
+  ASSERT_TRUE(PopAGroup(app));
+  const BlockMap blocks = Blocks(app);
+  const int score = Flow(app).NowTotalScore();
+  {
+    platform::App::Scope s(app);
+    ASSERT_TRUE(C_OnGoingOnceGame().IsHaveOnGoingGame());
+  }
+  ASSERT_TRUE(Open(app, "MiniGameList"));
+  ASSERT_TRUE(Open(app, "OnceGame"));
+  ASSERT_TRUE(h.RunUntil([&] { return Board(app).isPossibleTouch; }, 600));
+  EXPECT_EQ(Blocks(app), blocks);
+  EXPECT_EQ(Flow(app).NowTotalScore(), score);
+  EXPECT_FALSE(Board(app).existBlockTypes.empty()) << "the resumed board knows its colours";
+}
+
+TEST_F(OnceGameScene, RetrySpendsATicketAndWithoutOneStartsNothing) {
+  platform::App& app = InGame();
+  ASSERT_TRUE(PopAGroup(app));
+  Data(app).miniLeftSec = 0;
+  OnceGameScreen* before = Screen(app);
+  ASSERT_TRUE(Tap(app, "retryButton"));
+  h.Step(10);
+  EXPECT_EQ(Screen(app), before) << "no ticket, no new game";
+  EXPECT_EQ(Data(app).miniLeftSec, 0);
+  EXPECT_TRUE(app.trace().Matching("analytics spend_ticket").empty());
+
+  Data(app).miniLeftSec = 2;
+  ASSERT_TRUE(Tap(app, "retryButton"));
+  EXPECT_EQ(Data(app).miniLeftSec, 1) << "one ticket per retry";
+  EXPECT_EQ(app.trace().Matching("analytics spend_ticket").size(), 1u);
+  ASSERT_TRUE(h.RunUntil([&] { return Screen(app) && Flow(app).NowTotalScore() == 0 && Board(app).isPossibleTouch; }, 600))
+      << "a new game, not the kept one";
+  EXPECT_EQ(Board(app).BlockCount(), 121);
+}
+
+TEST_F(OnceGameScene, TheShuffleOfferGrantsAShuffleOnlyAfterAWatchedAdvertisement) {
+  platform::App& app = InGame();
+  auto& ads = platform::ads::SimAdMediation::Of(app);
+  ads.SetVideoSeconds(0.5);
+  ads.QueueRewardedOutcome(platform::ads::RewardedOutcome::Failed);
+  ASSERT_TRUE(Tap(app, "videoShuffleButton"));
+  h.StepSeconds(2);
+  EXPECT_EQ(Flow(app).ItemCount(ItemType::BlockShuffle), 0);
+  EXPECT_EQ(Board(app).NowItemState(), ItemType::None);
+  ASSERT_NE(app.Find("videoShuffleButton"), nullptr) << "still offered";
+
+  ads.QueueRewardedOutcome(platform::ads::RewardedOutcome::Completed);
+  ASSERT_TRUE(Tap(app, "videoShuffleButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return Flow(app).ItemCount(ItemType::BlockShuffle) == 1; }, 600));
+  EXPECT_EQ(Board(app).NowItemState(), ItemType::BlockShuffle);
+  EXPECT_EQ(app.Find("videoShuffleButton"), nullptr) << "once per game";
+  ASSERT_TRUE(Tap(app, "cell_3_3"));
+  EXPECT_EQ(Flow(app).ItemCount(ItemType::BlockShuffle), 0) << "spent by the shuffle";
+  EXPECT_EQ(Board(app).NowItemState(), ItemType::None);
+  ASSERT_TRUE(h.RunUntil([&] { return Board(app).isPossibleTouch || Flow(app).Ended(); }, 600));
+  EXPECT_EQ(Board(app).BlockCount(), 121) << "the same blocks, moved";
+}
+
+TEST_F(OnceGameScene, ItemButtonsChooseAndCancelAndNeedACount) {
+  platform::App& app = InGame();
+  ASSERT_TRUE(Tap(app, "itemButton0"));
+  EXPECT_EQ(Board(app).NowItemState(), ItemType::None) << "no count, no item";
+  Flow(app).UpdateItemCount(ItemType::Refill, 1);
+  ASSERT_TRUE(Tap(app, "itemButton4"));
+  EXPECT_EQ(Board(app).NowItemState(), ItemType::None) << "no refill on a full board";
+  Flow(app).UpdateItemCount(ItemType::ChangeColor, 1);
+  ASSERT_TRUE(Tap(app, "itemButton1"));
+  EXPECT_EQ(Board(app).NowItemState(), ItemType::ChangeColor);
+  ASSERT_TRUE(Tap(app, "itemButton1"));
+  EXPECT_EQ(Board(app).NowItemState(), ItemType::None) << "a second tap cancels";
+  ASSERT_TRUE(Tap(app, "itemButton1"));
+  ASSERT_TRUE(Tap(app, "cell_0_0"));
+  const BlockType was = Board(app).At({0, 0})->Type();
+  ASSERT_NE(app.Find("changeColorPanel"), nullptr);
+  int offered = 0, target = -1;
+  for (int c = 0; c < 5; ++c)
+    if (app.Find(("colorButton" + std::to_string(c)).c_str())) ++offered, target = c;
+  EXPECT_EQ(offered, 3) << "the board's other colours";
+  ASSERT_TRUE(Tap(app, ("colorButton" + std::to_string(target)).c_str()));
+  EXPECT_NE(Board(app).At({0, 0})->Type(), was);
+  EXPECT_EQ(Flow(app).ItemCount(ItemType::ChangeColor), 0);
+}
+
+}  // namespace
+}  // namespace brisora
