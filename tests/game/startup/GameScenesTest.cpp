@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -118,10 +120,10 @@ TEST_F(StandIns, LobbyButtonsPlayTheClickAndLeadToCustomisationAndTheWorld) {
 // stored step starts in the shop is not held there).
 TEST_F(StandIns, LaterScreensLeadBackToTheLobby) {
   platform::App& app = NewGuest();
-  for (const char* scene : {"Shop", "Studio", "MiniGameList"}) {
+  for (const auto& [scene, way] : {std::pair{"Shop", "backButton"}, {"Studio", "leaveButton"}, {"MiniGameList", "leaveButton"}}) {
     ASSERT_TRUE(MoveTo(app, scene));
     const size_t clicks = Clicks(app);
-    ASSERT_TRUE(Tap(app, "leaveButton", 10)) << scene;
+    ASSERT_TRUE(Tap(app, way, 10)) << scene;
     EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 10)) << scene;
     EXPECT_EQ(Clicks(app), clicks + 1) << scene;
   }
