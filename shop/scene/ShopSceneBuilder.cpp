@@ -2,19 +2,29 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/ads/AdTopUI.h"
 #include "app/widgets/UiKit.h"
 #include "avatar/items/AvatarPopupsBuilder.h"
 #include "avatar/items/ChoicePopup.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "shop/dailydeal/DailyDealBuilder.h"
+#include "shop/dailydeal/DailyDealPage.h"
 #include "shop/gacha/GachaResult.h"
 #include "shop/gacha/GachaResultBuilder.h"
+#include "shop/gachapage/GachaPageBuilder.h"
 #include "shop/iap/CoinBuyButton.h"
 #include "shop/iap/CrystalBuyButton.h"
 #include "shop/iap/IAPBuilder.h"
 #include "shop/iap/NoAdsBuyButton.h"
-#include "shop/scene/GachaDrawButton.h"
+#include "shop/package/GachaShopPage.h"
+#include "shop/package/PackageBuilder.h"
+#include "shop/package/PackageShopInfoPage.h"
+#include "shop/randombox/RandomBoxBuilder.h"
+#include "shop/resale/ResellBuilder.h"
+#include "shop/scene/ShopManager.h"
 #include "shop/wealth/WealthDisplayBuilder.h"
 
 namespace brisora {
@@ -26,15 +36,15 @@ using platform::Color;
 using platform::GameObject;
 
 constexpr std::array<int, 4> kCrystalPacks = {60, 300, 650, 1400};
-constexpr std::array<int, 3> kGachaBoxes = {800002, 800003, 800004};
+const std::vector<int> kGachaBoxes = {800002, 800003, 800004};
 constexpr int kCoinPacks = 3;
-constexpr float kPackWidth = 240, kPackHeight = 170;
+constexpr float kPackWidth = 240, kPackHeight = 150;
 
 // A pack button: its count above its price, both labels named after the button's fields.
 platform::ui::Button* PackButton(const std::string& name, GameObject* parent, float x, float y, Color color) {
   platform::ui::Button* button = K::Button(name, parent, {{kPackWidth, kPackHeight}, {x, y}}, color);
-  K::Text("countText", button->gameObject(), {{kPackWidth - 20, 70}, {0, 35}}, {.size = 44});
-  K::Text("priceText", button->gameObject(), {{kPackWidth - 20, 60}, {0, -45}}, {.size = 32});
+  K::Text("countText", button->gameObject(), {{kPackWidth - 20, 60}, {0, 30}}, {.size = 42});
+  K::Text("priceText", button->gameObject(), {{kPackWidth - 20, 50}, {0, -40}}, {.size = 30});
   return button;
 }
 
@@ -42,10 +52,10 @@ platform::ui::Label* LabelOf(platform::ui::Button* button, const char* name) {
   return button->gameObject()->FindChild(name)->GetComponent<platform::ui::Label>();
 }
 
-void AddCrystalPacks(GameObject* canvas) {
+void AddCrystalPacks(GameObject* canvas, float y) {
   for (size_t i = 0; i < kCrystalPacks.size(); ++i) {
     const float x = (static_cast<float>(i) - 1.5f) * (kPackWidth + 20);
-    platform::ui::Button* button = PackButton("CrystalPack" + std::to_string(i), canvas, x, 520, {0.55f, 0.8f, 1, 1});
+    platform::ui::Button* button = PackButton("CrystalPack" + std::to_string(i), canvas, x, y, {0.55f, 0.8f, 1, 1});
     auto* pack = button->gameObject()->AddComponent<CrystalBuyButton>();
     pack->index = static_cast<int>(i);
     pack->shopInfo = IAPBuilder::CrystalPack(kCrystalPacks[i]);
@@ -55,12 +65,12 @@ void AddCrystalPacks(GameObject* canvas) {
   }
 }
 
-void AddNoAds(GameObject* canvas) {
-  GameObject* offer = K::Rect("NoAdsOffer", canvas, {{1000, 150}, {0, 330}});
+void AddNoAds(GameObject* canvas, float y) {
+  GameObject* offer = K::Rect("NoAdsOffer", canvas, {{1000, 110}, {0, y}});
   K::Paint(offer, {1, 0.92f, 0.75f, 1});
-  K::Text("NoAdsTitle", offer, {{420, 120}, {-280, 0}}, {.size = 40}, "No Ads +300");
+  K::Text("NoAdsTitle", offer, {{420, 100}, {-280, 0}}, {.size = 40}, "No Ads +300");
   K::Text("notPriceText", offer, {{220, 60}, {30, 0}}, {.size = 30, .color = {0.5f, 0.5f, 0.5f, 1}});
-  platform::ui::Button* button = K::Button("NoAdsBuyButton", offer, {{300, 120}, {330, 0}}, UiPalette::kButton);
+  platform::ui::Button* button = K::Button("NoAdsBuyButton", offer, {{300, 96}, {330, 0}}, UiPalette::kButton);
   auto* noAds = button->gameObject()->AddComponent<NoAdsBuyButton>();
   noAds->priceText = K::Text("priceText", button->gameObject(), K::Box::Fill(), {.size = 32});
   noAds->notPriceText = offer->FindChild("notPriceText")->GetComponent<platform::ui::Label>();
@@ -69,10 +79,10 @@ void AddNoAds(GameObject* canvas) {
   button->onClick.Add(noAds, [noAds] { noAds->OnBuy(); });
 }
 
-void AddCoinPacks(GameObject* canvas, ChoicePopup* popup) {
+void AddCoinPacks(GameObject* canvas, float y, ChoicePopup* popup) {
   for (int i = 0; i < kCoinPacks; ++i) {
     const float x = (static_cast<float>(i) - 1) * (kPackWidth + 60);
-    platform::ui::Button* button = PackButton("CoinPack" + std::to_string(i), canvas, x, 130, {1, 0.85f, 0.4f, 1});
+    platform::ui::Button* button = PackButton("CoinPack" + std::to_string(i), canvas, x, y, {1, 0.85f, 0.4f, 1});
     auto* pack = button->gameObject()->AddComponent<CoinBuyButton>();
     pack->index = i;
     pack->countText = LabelOf(button, "countText");
@@ -82,22 +92,22 @@ void AddCoinPacks(GameObject* canvas, ChoicePopup* popup) {
   }
 }
 
-void AddGachaDraws(GameObject* canvas, GachaResult* result) {
-  for (size_t i = 0; i < kGachaBoxes.size(); ++i) {
-    const float y = -120 - static_cast<float>(i) * 170;
-    const std::string box = "Gacha" + std::to_string(kGachaBoxes[i]);
-    K::Text(box + "Name", canvas, {{360, 140}, {-330, y}}, {.size = 38}, "Box " + std::to_string(i + 1));
-    for (int draws : {1, 10}) {
-      platform::ui::Button* button =
-          K::Button(box + "x" + std::to_string(draws), canvas, {{300, 140}, {draws == 1 ? 30.f : 360.f, y}},
-                    {0.75f, 0.6f, 1, 1}, {.text = "x" + std::to_string(draws)});
-      auto* draw = button->gameObject()->AddComponent<GachaDrawButton>();
-      draw->product = kGachaBoxes[i];
-      draw->draws = draws;
-      draw->gachaResult = result;
-      button->onClick.Add(draw, [draw] { draw->OnClick(); });
-    }
-  }
+// The main page: offers, random boxes, daily deals, crystal and coin packs, the ways to the
+// gacha and resale pages.
+GameObject* BuildMain(GameObject* canvas, ShopManager* shop, ChoicePopup* popup, GachaResult* result) {
+  GameObject* main = K::Rect("mainCanvas", canvas, K::Box::Fill());
+  GachaShopPage* carousel = PackageBuilder::BuildCarousel(main, 610);
+  carousel->onShowInfo = [shop](const ShopProductData& p) { shop->ShowPackage(p.product); };
+  RandomBoxBuilder::Build(main, 415, popup, result);
+  shop->dailyDealPage = DailyDealBuilder::Build(main, 135, popup);
+  AddCrystalPacks(main, -165);
+  AddNoAds(main, -315);
+  AddCoinPacks(main, -465, popup);
+  platform::ui::Button* gacha = K::Button("toGachaButton", main, {{500, 110}, {-260, -615}}, {0.75f, 0.6f, 1, 1}, {.text = "Gacha"});
+  platform::ui::Button* resell = K::Button("toResellButton", main, {{500, 110}, {260, -615}}, {0.6f, 0.85f, 0.75f, 1}, {.text = "Resale"});
+  gacha->onClick.Add(shop, [shop] { shop->ToGachaInfo(); });
+  resell->onClick.Add(shop, [shop] { shop->ToResell(); });
+  return main;
 }
 
 }  // namespace
@@ -105,15 +115,20 @@ void AddGachaDraws(GameObject* canvas, GachaResult* result) {
 platform::GameObject* ShopSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   SceneKit::StandIn standIn = SceneKit::PlainStandIn("Shop", "word_shop");
   standIn.title->AddComponent<AdTopUI>();
+  standIn.title->GetComponent<platform::ui::Label>()->set_text("");  // the counters and offers fill the top
   GameObject* canvas = standIn.canvas;
-  WealthDisplayBuilder::AddCounters(canvas, true);
-  AddCrystalPacks(canvas);
-  AddNoAds(canvas);
+  auto* shop = canvas->AddComponent<ShopManager>();
+  shop->moveScene = moveScene;
   ChoicePopup* popup = AvatarPopupsBuilder::BuildChoicePopup(canvas);
-  AddCoinPacks(canvas, popup);
-  SceneKit::LeaveButton(canvas)->onClick.Add([moveScene] { moveScene("Lobby"); });
   GachaResult* result = GachaResultBuilder::Build(canvas);
-  AddGachaDraws(canvas, result);
+  shop->mainCanvas = BuildMain(canvas, shop, popup, result);
+  shop->gachaInfoCanvas = GachaPageBuilder::Build(canvas, kGachaBoxes, popup, result);
+  shop->resellCanvas = ResellBuilder::Build(canvas, popup);
+  shop->packageShopInfoPage = PackageBuilder::BuildPage(canvas);
+  WealthDisplayBuilder::AddCounters(canvas, true);
+  platform::ui::Button* back = SceneKit::BigButton("backButton", "backText", canvas, "Back", {{300, 110}, {0, -790}});
+  back->onClick.Add(shop, [shop] { shop->ClickBackButton(); });
+  shop->backButton = back;
   result->gameObject()->transform().SetAsLastSibling();  // the box-opening screen covers the page
   popup->gameObject()->transform().SetAsLastSibling();
   return canvas;

@@ -31,7 +31,13 @@ class GachaTest : public testkit::ShopKit {
   App& InShop(int crystals) {
     App& app = Player(0, crystals);
     EnterShop(app);
+    EXPECT_TRUE(testkit::Finger(h, app).Tap("toGachaButton"));
     return app;
+  }
+  // A draw button of the gacha page, then yes in the confirmation.
+  ::testing::AssertionResult Draw(App& app, const char* button) {
+    if (auto r = testkit::Finger(h, app).Tap(button); !r) return r;
+    return ChooseLeft(app);
   }
   static bool Active(App& app, const char* name) {
     App::Scope s(app);
@@ -84,23 +90,22 @@ TEST_F(GachaTest, TenDrawGrantsTenItemsPaysOnceAndLogsThemInOrder) {
   App& app = InShop(kTenPrice + 5);
   const std::vector<int> codes = BoxCodes(app, kBox);
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("Gacha800002x10"));
+  ASSERT_TRUE(Draw(app, "Gacha800002x10"));
   EXPECT_EQ(OwnedOf(app, codes), 10);
   EXPECT_EQ(Crystals(app), 5);
-  const auto events = EventsNamed(app, "result_gachabox");
+  const auto events = EventsNamed(app, "result_randombox");
   ASSERT_EQ(events.size(), 1u);
   std::map<std::string, int64_t> params;
   for (const auto& p : events[0].parameters)
     if (auto* v = std::get_if<int64_t>(&p.value)) params[p.name] = *v;
-  EXPECT_EQ(params["gachabox_id"], kBox);
-  EXPECT_EQ(params["gachabox_count"], 10);
+  EXPECT_EQ(params["randombox_id"], kBox);
   const GachaResult* result = Result(app);
   ASSERT_EQ(result->resultDatas.size(), 10u);
   for (int i = 1; i <= 10; ++i)
     EXPECT_EQ(params["item_" + std::to_string(i)], result->resultDatas[static_cast<size_t>(i - 1)].itemCode) << i;
 
   // The box is open: a press where the one-draw button sits lands on the screen and changes nothing.
-  finger.Tap(platform::Vector2{540 + 30, 960 - 120});
+  finger.Tap(platform::Vector2{540 + 40, 960 + 480});
   EXPECT_EQ(Crystals(app), 5);
   EXPECT_EQ(OwnedOf(app, codes), 10);
 }
@@ -124,7 +129,7 @@ TEST_F(GachaTest, SingleDrawOpensThenOkClosesTheScreenWithoutSkip) {
     App::Scope s(app);
     Result(app)->OnCompleteShowResultEvent.Add([&] { ++completed; });
   }
-  ASSERT_TRUE(finger.Tap("Gacha800002x1"));
+  ASSERT_TRUE(Draw(app, "Gacha800002x1"));
   EXPECT_TRUE(Active(app, "GachaResult"));
   EXPECT_TRUE(Active(app, "gachaBox")) << "the gacha look";
   EXPECT_FALSE(Active(app, "yellowBox"));
@@ -139,7 +144,7 @@ TEST_F(GachaTest, SingleDrawOpensThenOkClosesTheScreenWithoutSkip) {
 TEST_F(GachaTest, TenDrawStepsThroughWithOkAndSkipJumpsToTheRowOfAllTen) {
   App& app = InShop(kTenPrice);
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("Gacha800002x10"));
+  ASSERT_TRUE(Draw(app, "Gacha800002x10"));
   for (int shown = 0; shown < 3; ++shown) {
     if (shown == 0) ASSERT_TRUE(finger.Tap("openButton"));
     ASSERT_TRUE(finger.Tap("okButton")) << shown;

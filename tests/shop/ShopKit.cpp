@@ -1,5 +1,7 @@
 #include "tests/shop/ShopKit.h"
 
+#include <algorithm>
+
 #include "app/overlay/DataProcessingPanel.h"
 #include "app/overlay/DataProcessingPanelManager.h"
 #include "app/popup/PopUpManager.h"
@@ -8,6 +10,9 @@
 #include "online/player/User.h"
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "records/lobby/QuestEvents.h"
+#include "tests/common/Finger.h"
 #include "platform/store/SimStore.h"
 #include "platform/store/StoreCatalog.h"
 #include "records/shop/ItemRarity.h"
@@ -29,6 +34,7 @@ App& ShopKit::Player(int coins, int crystals, const std::vector<ExtraProduct>& e
     const brisora::ItemData* item = brisora::ItemDataContainer::GetItemData(code);
     return item ? std::optional<int>(item->rarity) : std::nullopt;
   });
+  brisora::QuestEvents::Install([this](brisora::QuestGoalType type, int) { quests.push_back(type); });
   if (!storeStarts) platform::store::SimStore::Of(app).SetInitializeOutcome(std::nullopt, 1 << 30);
   platform::GameObject* root = platform::GameObject::Find("DontDestroy");
   brisora::WealthDisplayBuilder::BuildUIRoot(root);
@@ -56,6 +62,33 @@ void ShopKit::EnterShop(App& app) {
   }
   EXPECT_TRUE(Until(app, [] { return platform::GameObject::Find("CrystalUIPanel") != nullptr; }, 20));
   h.Step(2);
+}
+
+::testing::AssertionResult ShopKit::ChooseLeft(App& app) { return Finger(h, app).Tap(std::string(kPopup) + "/leftButton"); }
+::testing::AssertionResult ShopKit::ChooseRight(App& app) { return Finger(h, app).Tap(std::string(kPopup) + "/rightButton"); }
+
+// An object by name, then a child path under it ("DailyDeal0/priceText").
+platform::GameObject* ShopKit::FindIn(App& app, const std::string& path) {
+  const size_t slash = path.find('/');
+  platform::GameObject* go = app.Find(path.substr(0, slash));
+  return go && slash != std::string::npos ? go->FindChild(path.substr(slash + 1)) : go;
+}
+
+std::string ShopKit::TextOf(App& app, const std::string& path) {
+  App::Scope s(app);
+  platform::GameObject* go = FindIn(app, path);
+  auto* label = go ? go->GetComponent<platform::ui::Label>() : nullptr;
+  return label ? label->text() : "";
+}
+
+bool ShopKit::Shown(App& app, const std::string& path) {
+  App::Scope s(app);
+  platform::GameObject* go = FindIn(app, path);
+  return go && go->activeInHierarchy();
+}
+
+int ShopKit::QuestCount(brisora::QuestGoalType type) const {
+  return static_cast<int>(std::count(quests.begin(), quests.end(), type));
 }
 
 bool ShopKit::Until(App& app, const std::function<bool()>& done, int maxFrames) {

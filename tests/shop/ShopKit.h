@@ -4,6 +4,8 @@
 // catalogue, optionally in the "Shop" scene. Helpers read the counters, the owned items, the
 // analytics events and the popups a player sees.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/core/App.h"
 #include "platform/data/Json.h"
+#include "records/lobby/QuestGoalType.h"
 #include "records/shop/ShopInfo.h"
 #include "tests/kit/GameKit.h"
 
@@ -20,6 +23,7 @@ namespace testkit {
 class ShopKit : public GameKit {
  protected:
   static constexpr const char* kShopScene = "Shop";
+  static constexpr const char* kPopup = "ShopCanvas/ChoicePopup/Window";
 
   // Extra store products: a row of the wrapper's list and the store's price for it.
   struct ExtraProduct {
@@ -31,8 +35,17 @@ class ShopKit : public GameKit {
   // and crystals set (unless negative: a restarted player keeps its own).
   platform::App& Player(int coins, int crystals, const std::vector<ExtraProduct>& extra = {}, bool storeStarts = true,
                         std::filesystem::path dataDir = {}, bool drawn = false);
-  // Loads the stand-in shop scene and waits until its counters are up.
+  // Loads the shop scene and waits until its counters are up.
   void EnterShop(platform::App& app);
+  // Taps through the two-button popup's left (yes) or right button.
+  ::testing::AssertionResult ChooseLeft(platform::App& app);
+  ::testing::AssertionResult ChooseRight(platform::App& app);
+  // The label's text of the object at that name or path ("" when there is none).
+  static std::string TextOf(platform::App& app, const std::string& path);
+  static platform::GameObject* FindIn(platform::App& app, const std::string& path);
+  static bool Shown(platform::App& app, const std::string& path);
+  // How often the player raised that quest event.
+  int QuestCount(brisora::QuestGoalType type) const;
 
   static int Coins(platform::App& app);
   static int Crystals(platform::App& app);
@@ -43,6 +56,8 @@ class ShopKit : public GameKit {
   static bool WarningShown(platform::App& app);
   static bool BlockPanelShown(platform::App& app);
   bool Until(platform::App& app, const std::function<bool()>& done, int maxFrames = 600);
+
+  std::vector<brisora::QuestGoalType> quests;  // the quest events raised, in order
 };
 
 }  // namespace testkit

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -123,7 +125,7 @@ TEST_F(StandIns, LobbyButtonsPlayTheClickAndLeadToCustomisationAndTheWorld) {
 // stored step starts in the shop is not held there).
 TEST_F(StandIns, LaterScreensLeadBackToTheLobby) {
   platform::App& app = NewGuest();
-  const std::pair<const char*, const char*> ways[] = {{"Shop", "leaveButton"}, {"Studio", "lobbyButton"}};
+  const std::pair<const char*, const char*> ways[] = {{"Shop", "backButton"}, {"Studio", "lobbyButton"}};
   for (const auto& [scene, button] : ways) {
     ASSERT_TRUE(MoveTo(app, scene));
     const size_t clicks = Clicks(app);

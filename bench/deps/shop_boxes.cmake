@@ -1,0 +1,1 @@
+set(DEPS platform_core brisora_shop_randombox)

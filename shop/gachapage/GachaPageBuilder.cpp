@@ -1,0 +1,91 @@
+#include "shop/gachapage/GachaPageBuilder.h"
+
+#include <string>
+
+#include "app/base/LanguageManager.h"
+#include "app/widgets/UiKit.h"
+#include "avatar/items/ChoicePopup.h"
+#include "shop/gacha/GachaResult.h"
+#include "shop/gacha/GachaItemIcon.h"
+#include "shop/gacha/GachaResultBuilder.h"
+#include "shop/gachapage/AdsCategoryGacha.h"
+#include "shop/gachapage/CategoryGachaPage.h"
+#include "shop/gachapage/ItemPageUI.h"
+
+namespace brisora {
+
+namespace {
+
+using K = UiKit;
+using platform::GameObject;
+
+constexpr platform::Color kRow{0.93f, 0.88f, 1, 1}, kDraw{0.75f, 0.6f, 1, 1};
+
+ItemPageUI* BuildItemList(GameObject* page) {
+  GameObject* go = K::Rect("itemPageUI", page, {{1000, 300}, {0, -560}});
+  K::Paint(go, {1, 1, 1, 0.9f});
+  auto* list = go->AddComponent<ItemPageUI>();
+  for (int i = 0; i < GachaPageBuilder::kPageIcons; ++i)
+    list->gachaItemIcons.push_back(GachaResultBuilder::BuildIcon(("PageIcon" + std::to_string(i)).c_str(), go, 140,
+                                                                 (static_cast<float>(i) - 2.5f) * 155, 30));
+  list->pageText = K::Text("pageText", go, {{200, 60}, {0, -100}}, {.size = 34});
+  platform::ui::Button* pre = K::Button("prePageButton", go, {{120, 70}, {-200, -100}}, UiPalette::kButton, {.text = "<"});
+  platform::ui::Button* next = K::Button("nextPageButton", go, {{120, 70}, {200, -100}}, UiPalette::kButton, {.text = ">"});
+  pre->onClick.Add(list, [list] { list->OnPrePage(); });
+  next->onClick.Add(list, [list] { list->OnNextPage(); });
+  go->SetActive(false);
+  return list;
+}
+
+CategoryGachaPage* BuildBox(GameObject* page, int code, float y, ChoicePopup* popup, GachaResult* result, ItemPageUI* list) {
+  const std::string name = "Gacha" + std::to_string(code);
+  GameObject* row = K::Rect(name, page, {{1000, 170}, {0, y}});
+  K::Paint(row, kRow);
+  auto* box = row->AddComponent<CategoryGachaPage>();
+  box->productCode = code;
+  box->askPopup = popup;
+  box->gachaResult = result;
+  box->itemPageUI = list;
+  K::Text(name + "Name", row, {{300, 80}, {-330, 25}}, {.size = 36},
+          LanguageManager::TranslateLanguage("product_name_" + std::to_string(code)));
+  platform::ui::Button* items = K::Button("GachaList" + std::to_string(code), row, {{220, 56}, {-330, -45}},
+                                          UiPalette::kButton, {.text = "Items", .look = {.size = 28}});
+  items->onClick.Add(box, [box] { box->ShowGachaList(); });
+  for (int draws : {1, 10}) {
+    platform::ui::Button* b = K::Button(name + "x" + std::to_string(draws), row, {{280, 130}, {draws == 1 ? 40.f : 350.f, 0}}, kDraw);
+    K::Text("countText", b->gameObject(), {{260, 50}, {0, 30}}, {.size = 34}, "x" + std::to_string(draws));
+    platform::ui::Label* price = K::Text("priceText", b->gameObject(), {{260, 50}, {0, -30}}, {.size = 30});
+    (draws == 1 ? box->onecePriceText : box->tenthPriceText) = price;
+    b->onClick.Add(box, [box, draws] { draws == 1 ? box->OnAskOneceGacha() : box->OnAskTenthGacha(); });
+  }
+  return box;
+}
+
+void BuildAdsGacha(GameObject* page, float y, const std::vector<CategoryGachaPage*>& boxes) {
+  platform::ui::Button* button = K::Button("adsGachaButton", page, {{1000, 130}, {0, y}}, {0.55f, 0.85f, 0.6f, 1});
+  auto* ads = button->gameObject()->AddComponent<AdsCategoryGacha>();
+  ads->showButton = button;
+  ads->adsIcon = K::Picture("adsIcon", button->gameObject(), {{80, 80}, {-400, 0}}, platform::Color::White());
+  K::Text("adsGachaTitle", button->gameObject(), {{500, 80}, {-60, 0}}, {.size = 36}, "Free draw (ad)");
+  ads->leftCountText = K::Text("leftCountText", button->gameObject(), {{200, 80}, {360, 0}}, {.size = 36});
+  for (CategoryGachaPage* box : boxes) ads->categoryGachaPagePool.push_back(box);
+  button->onClick.Add(ads, [ads] { ads->OnShowAds(); });
+}
+
+}  // namespace
+
+GameObject* GachaPageBuilder::Build(GameObject* canvas, const std::vector<int>& boxes, ChoicePopup* popup, GachaResult* result) {
+  GameObject* page = K::Rect("gachaInfoCanvas", canvas, K::Box::Fill());
+  K::Paint(page, {0.97f, 0.95f, 1, 1});
+  K::Text("GachaPageTitle", page, {{800, 80}, {0, 640}}, {.size = 48}, "Gacha");
+  ItemPageUI* list = BuildItemList(page);
+  std::vector<CategoryGachaPage*> pages;
+  for (size_t i = 0; i < boxes.size(); ++i)
+    pages.push_back(BuildBox(page, boxes[i], 480 - static_cast<float>(i) * 190, popup, result, list));
+  BuildAdsGacha(page, 480 - static_cast<float>(boxes.size()) * 190, pages);
+  list->gameObject()->transform().SetAsLastSibling();
+  page->SetActive(false);
+  return page;
+}
+
+}  // namespace brisora

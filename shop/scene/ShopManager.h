@@ -1,0 +1,54 @@
+#pragma once
+// The root of the "Shop" scene: one of its pages at a time (the main page, the gacha page, the
+// resale page; a package page over them), the package asked for on entry (ShopEntry) opened once,
+// and the back button: from a page to the main page, from the main page to the lobby.
+
+#include <functional>
+#include <string_view>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/Weak.h"
+#include "platform/ui/Button.h"
+
+namespace brisora {
+
+class DailyDealPage;
+class PackageShopInfoPage;
+
+class ShopManager : public platform::Behaviour<ShopManager> {
+ public:
+  enum class ShopPageType { MAIN = 0, SPECIAL_OFFER_INFO = 1, GACHA_INFO = 2, RESELL = 3 };
+
+  ShopManager() = default;
+  ShopManager(const ShopManager&) = delete;
+
+  static ShopManager* instance();
+  // Raised when the shop is ready (the tutorial listens).
+  static platform::Event<>& OnInitEvent();
+  static int openPackageId();
+  static void set_openPackageId(int productCode);
+
+  platform::Weak<platform::ui::Button> backButton;                // scene
+  platform::Weak<platform::GameObject> mainCanvas, gachaInfoCanvas, resellCanvas;  // scene
+  platform::Weak<DailyDealPage> dailyDealPage;                    // scene
+  platform::Weak<PackageShopInfoPage> packageShopInfoPage;        // scene
+  std::function<void(std::string_view)> moveScene;                // scene
+
+  ShopPageType nowShopPageType = ShopPageType::MAIN;
+
+  void Init();
+  void ToMain();
+  void ToTargetPackagePage();
+  void ToGachaInfo();
+  void ToResell();
+  void ShowPackage(int productCode);
+  void SetShopPageType(ShopPageType type) { nowShopPageType = type; }
+  void ClickBackButton();
+  void ToLobby();
+
+  void Awake() override;
+  void Start() override { Init(); }
+};
+
+}  // namespace brisora
