@@ -7,6 +7,7 @@
 #include "online/player/TimeManager.h"
 #include "platform/core/GameObject.h"
 #include "records/online/LocalDataLoader.h"
+#include "records/shop/ShopEntry.h"
 #include "util/GachaFunction.h"
 
 namespace brisora {
@@ -88,8 +89,8 @@ void BeginnerPackageManager::OpenBeginnerPackage(std::function<void(bool)> next)
   });
 }
 
-// The shop opens on its first page: it takes no preselected package from here yet.
 void BeginnerPackageManager::GOShop() {
+  ShopEntry::SetOpenPackageId(welcomPackData.targetPackage);
   if (moveScene) moveScene("Shop");
 }
 
@@ -100,6 +101,7 @@ BeginnerPackageManager* BeginnerPackageManager::Build(platform::GameObject* pare
                                            UiPalette::kButtonGo, {.text = "", .look = {.size = 26}, .name = "text_timer"});
   button->onClick.Add(manager, [manager] { manager->GOShop(); });
   manager->bPackageBtn = button->gameObject();
+  manager->welcomPackData = {"word_welcome_package", "brisora_magical_package", 800005};
   manager->text_timer = button->gameObject()->GetComponentInChildren<platform::ui::Label>();
   auto* popup = manager->gameObject()->AddComponent<OfferPopup>();
   platform::GameObject* dim = K::Panel("bPackageCanvas", manager->gameObject(), UiPalette::kDim)->gameObject();

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "records/online/LocalDataLoader.h"
+#include "records/shop/ShopEntry.h"
 
 namespace brisora {
 
@@ -35,6 +36,7 @@ void RecommendPackageManager::OpenRecommendPackage(std::function<void()> next) {
 }
 
 void RecommendPackageManager::GOShop() {
+  if (recommendPackage) ShopEntry::SetOpenPackageId(recommendPackage->targetPackage);
   if (moveScene) moveScene("Shop");
 }
 
@@ -58,7 +60,8 @@ RecommendPackageManager* RecommendPackageManager::Build(platform::GameObject* pa
   });
   popup->panel = dim;
   manager->rPackageCanvas = popup;
-  manager->recommendPackages = {{"word_package_recommend", "package_recommend", 1}};
+  manager->recommendPackages = {{"word_package_recommend", "brisora_girlgroup_package", 800006},
+                                {"word_package_recommend", "brisora_boygroup_package", 800007}};
   return manager;
 }
 

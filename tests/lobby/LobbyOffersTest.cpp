@@ -7,6 +7,7 @@
 #include "lobby/offers/BeginnerPackageManager.h"
 #include "online/player/TimeManager.h"
 #include "records/online/LocalDataLoader.h"
+#include "records/shop/ShopEntry.h"
 #include "tests/lobby/LobbyKit.h"
 #include "util/GachaFunction.h"
 
@@ -60,6 +61,7 @@ TEST_F(LobbyOffers, WelcomeWindowShowsItsLastHourAndThePopup) {
   ASSERT_TRUE(Tap(app, "bPackageBtn"));
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0], "Shop");
+  EXPECT_EQ(brisora::ShopEntry::OpenPackageId(), 800005) << "the shop opens the welcome package's page";
 }
 
 // One second past the window the welcome offer is gone and the recommended package shows instead.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +20,12 @@ using namespace platform;
 using namespace platform::audio;
 
 namespace {
+
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 // A 16-bit mono WAV of `frames` samples at `rate`.
 std::string Wav(int rate, int frames) {
@@ -163,11 +169,12 @@ TEST_F(MixerTest, MusicStartsAtOnceAndTheMixerHoldsOnlyItsStream) {
     ASSERT_TRUE(src->SetClip(name));
     EXPECT_FALSE(src->clip()->streamFile().empty()) << "streamed";
     EXPECT_GT(src->clipLength(), 30);
-    const auto t0 = std::chrono::steady_clock::now();
+    // This thread's CPU time: a loaded machine's pauses do not count, a decode of the track would.
+    const double t0 = ThreadCpuSeconds();
     src->Play();  // the first play of this clip
-    const auto took = std::chrono::steady_clock::now() - t0;
+    const double took = ThreadCpuSeconds() - t0;
 #ifndef BRISORA_SANITIZED
-    EXPECT_LT(took, std::chrono::milliseconds(4)) << "a quarter of a frame";
+    EXPECT_LT(took, 0.004) << "a quarter of a frame";
 #endif
     ASSERT_TRUE(h.RunUntil([&] { return mixer.StreamedFrames() > AudioClip::kRate / 5; }));
     EXPECT_TRUE(src->isPlaying());
