@@ -15,6 +15,7 @@
 #include "studio/scene/StudioListsBuilder.h"
 #include "studio/scene/StudioManager.h"
 #include "studio/scene/StudioPoolsBuilder.h"
+#include "studio/scene/StudioScreenShotBuilder.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
 #include "platform/render/Camera.h"
@@ -46,13 +47,13 @@ StudioBackground* BuildBackground(GameObject* canvas) {
   return bg;
 }
 
-NoticeBar* BuildNoticeBar(GameObject* canvas) {
-  ui::Image* bg = K::Picture("noticeBar", canvas, {{900, 100}, {0, kTopY - 150}}, Color::White());
+NoticeBar* BuildNoticeBar(GameObject* canvas, const std::string& prefix = "notice") {
+  ui::Image* bg = K::Picture(prefix + "Bar", canvas, {{900, 100}, {0, kTopY - 150}}, Color::White());
   bg->set_sprite(platform::render::AtlasLibrary::Of(canvas->app()).GetSprite("UI", "panel_dark"));
   bg->set_type(ui::ImageType::Sliced);
   auto* bar = bg->gameObject()->AddComponent<NoticeBar>();
   bar->noticeBg = bg;
-  bar->noticeText = K::Text("noticeText", bg->gameObject(), K::Box::Fill({20, 0}), {.size = 34, .color = Color::White()});
+  bar->noticeText = K::Text(prefix + "Text", bg->gameObject(), K::Box::Fill({20, 0}), {.size = 34, .color = Color::White()});
   bg->gameObject()->SetActive(false);
   return bar;
 }
@@ -110,6 +111,7 @@ void BuildScreenShotView(StudioCanvasContainer* canvases) {
   GameObject* top = K::Canvas("topButtonCanvas", nullptr, 4);
   ui::Button* back = TopButton("backToEditButton", top, -440, "studio_button_back");
   back->onClick.Add(platform::Owner(canvases), [canvases] { canvases->SetCustom(); });
+  StudioScreenShotBuilder::Build(shot, top, BuildNoticeBar(shot, "shotNotice"));
   canvases->screenShotCanvas = shot;
   canvases->topButtonCanvas = top;
   GameObject* scene = K::Canvas("sceneCanvas", nullptr, 5);
