@@ -7,6 +7,9 @@
 #include "studio/capture/StudioCaptureBox.h"
 #include "studio/capture/StudioCaptureBoxSlide.h"
 #include "studio/capture/StudioScreenShot.h"
+#include "studio/gif/StudioGIFProgress.h"
+#include "studio/gif/StudioGIFRecoderControl.h"
+#include "platform/core/App.h"
 #include "platform/core/Owner.h"
 #include "platform/render/Screen.h"
 
@@ -21,7 +24,7 @@ using platform::GameObject;
 namespace {
 
 constexpr float kBarY = -820;
-constexpr platform::Vector2 kBarButton{200, 110};
+constexpr platform::Vector2 kBarButton{170, 110};
 constexpr Color kShade{0, 0, 0, 0.5f};
 constexpr Color kHandle{1, 1, 1, 0.9f};
 
@@ -53,6 +56,26 @@ void SizeButton(const char* name, GameObject* parent, float x, const char* key, 
   b->onClick.Add(platform::Owner(size), [size] { size->OnClick(); });
 }
 
+// The recorder and the loading layer: a clear cover that takes the taps, the progress text below
+// the square box.
+StudioGIFRecoderControl* BuildGif(StudioCaptureBox* box) {
+  GameObject* loading = K::Canvas("gifLoadingCanvas", nullptr, 6);
+  K::Image("gifCover", loading, K::Box::Fill(), {1, 1, 1, 0});
+  ui::Image* panel = K::Image("gifProgressPanel", loading, {{700, 110}, {0, kBarY}}, {0, 0, 0, 0.6f});
+  ui::Label* text = K::Text("gifProgressText", panel->gameObject(), K::Box::Fill(), {.size = 36, .color = Color::White()});
+  auto* progress = panel->gameObject()->AddComponent<StudioGIFProgress>();
+  progress->progressText = text;
+  auto* recorder = GameObject::Create("GifRecorder")->AddComponent<GifRecorder>();
+  recorder->folder = recorder->app().config().dataDir / "Gallery" / "DCIM" / "Brisora";
+  progress->record = recorder;
+  auto* control = recorder->gameObject()->AddComponent<StudioGIFRecoderControl>();
+  control->recorder = recorder;
+  control->studioCaptureBox = box;
+  control->loadingCanvas = loading;
+  loading->SetActive(false);
+  return control;
+}
+
 }  // namespace
 
 StudioScreenShot* StudioScreenShotBuilder::Build(GameObject* canvas, GameObject* hidden, NoticeBar* noticeBar) {
@@ -71,9 +94,9 @@ StudioScreenShot* StudioScreenShotBuilder::Build(GameObject* canvas, GameObject*
   box->downHandle = Handle("downHandle", scaler);
 
   GameObject* bar = K::Rect("screenShotBar", canvas, K::Box::Fill());
-  SizeButton("squareSizeButton", bar, -420, "studio_button_square", box, CaptureBoxSizeType::SQUARE);
-  SizeButton("fullSizeButton", bar, -210, "studio_button_full", box, CaptureBoxSizeType::FULL);
-  SizeButton("freeSizeButton", bar, 0, "studio_button_free", box, CaptureBoxSizeType::FREE);
+  SizeButton("squareSizeButton", bar, -450, "studio_button_square", box, CaptureBoxSizeType::SQUARE);
+  SizeButton("fullSizeButton", bar, -270, "studio_button_full", box, CaptureBoxSizeType::FULL);
+  SizeButton("freeSizeButton", bar, -90, "studio_button_free", box, CaptureBoxSizeType::FREE);
 
   auto* shot = canvas->AddComponent<StudioScreenShot>();
   shot->studioScreenShotModule = canvas->AddComponent<StudioScreenShotModule>();
@@ -83,10 +106,13 @@ StudioScreenShot* StudioScreenShotBuilder::Build(GameObject* canvas, GameObject*
   shot->captureBoxScaler = scaler;
   shot->noticeBar = noticeBar;
   shot->uiObjects = {bar, scaler, hidden};
-  BarButton("pictureButton", bar, 210, "studio_button_picture")
+  BarButton("pictureButton", bar, 90, "studio_button_picture")
       ->onClick.Add(platform::Owner(shot), [shot] { shot->OnScreenShotMode(); });
-  BarButton("shareButton", bar, 420, "studio_button_share")
+  BarButton("shareButton", bar, 270, "studio_button_share")
       ->onClick.Add(platform::Owner(shot), [shot] { shot->OnShare(); });
+  StudioGIFRecoderControl* gif = BuildGif(box);
+  BarButton("gifButton", bar, 450, "studio_button_gif")
+      ->onClick.Add(platform::Owner(gif), [gif] { gif->StartRecod(); });
   return shot;
 }
 

@@ -2,7 +2,8 @@
 // Builds the screenshot view on "screenShotCanvas": the capture box (shading "topBoxRect" and
 // "bottomBoxRect", the slide area "captureBoxSlide", the handles "upHandle" and "downHandle" on
 // "captureBoxScaler"), the size buttons "squareSizeButton", "fullSizeButton" and "freeSizeButton",
-// the picture button "pictureButton" and "shareButton", and the controller "StudioScreenShot".
+// the picture button "pictureButton", "shareButton", "gifButton", the controller "StudioScreenShot",
+// and the GIF recorder "GifRecorder" with its loading layer "gifLoadingCanvas" ("gifProgressText").
 
 #include "platform/core/GameObject.h"
 
