@@ -75,6 +75,9 @@ platform::Routine StudioManager::StartUp() {
                                  static_cast<StudioObjectSpawner*>(stickerSpawner.get()),
                                  static_cast<StudioObjectSpawner*>(frameSpawner.get())})
     if (s) spawnFails_.Add(s->OnFailSpawnEvent.Subscribe(this, [this] { OnFailSpawnObjectCallback(); }));
+  spawnFails_.Add(LocalPathImage::RefusedEvent(app()).Subscribe(this, [this] {
+    if (NoticeBar* bar = noticeBar.get()) bar->Notice(LanguageManager::TranslateLanguage("studio_note_import_fail"));
+  }));
   const std::vector<StudioObjectPool*> pools = Pools();
   auto objects = [](StudioObjectPool* pool) { return pool ? pool->pool : StudioSave::Objects{}; };
   if (StudioSave* save = studioSave.get())
