@@ -86,8 +86,15 @@ platform::Routine StudioManager::StartUp() {
   co_await EnsurePortraits();
   if (lists && lists->characterImageButtonList) lists->characterImageButtonList->Init();
   if (StudioSave* save = studioSave.get()) save->LoadEdtingData();
+  studioSlotDataContainer.Load();
   DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
   started_ = true;
+}
+
+void StudioManager::LoadSlot(int index) {
+  if (index < 0 || index >= StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT) return;
+  const StudioSlotData& slot = studioSlotDataContainer.studioSlotDatas[static_cast<size_t>(index)];
+  if (!slot.IsEmpty()) Load(slot.studioSaveData);
 }
 
 void StudioManager::OnClickReset() {

@@ -20,6 +20,7 @@
 #include "studio/objects/StudioBackground.h"
 #include "studio/save/StudioSave.h"
 #include "studio/scene/StudioCanvasContainer.h"
+#include "studio/slots/StudioSlotDataContainer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Subscription.h"
@@ -48,6 +49,7 @@ class StudioManager : public platform::Behaviour<StudioManager> {
   platform::Weak<ChoicePopup> choicePopup;                          // scene
   platform::Weak<NoticeBar> noticeBar;                              // scene
   MoveScene moveScene;                                              // scene
+  StudioSlotDataContainer studioSlotDataContainer;
 
   static StudioManager* Instance();
   // True once the start-up sequence has lowered the BLOCK panel.
@@ -56,6 +58,8 @@ class StudioManager : public platform::Behaviour<StudioManager> {
   void OnClickReset();
   void ResetStudio();
   void Load(const StudioSaveData& studioSaveData);
+  // Restores the slot's composition into the editor; an empty slot does nothing.
+  void LoadSlot(int index);
   void ToLobby();
   void OnFailSpawnObjectCallback();
 

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform/data/Json.h"
+#include "studio/slots/StudioSlotData.h"
+#include "studio/slots/StudioSlotDataContainer.h"
+#include "tests/studio/StudioKit.h"
+
+namespace brisora::test {
+namespace {
+
+using platform::render::Texture;
+
+TEST(StudioSlotData, PreviewIsAThirdOfTheScreen) {
+  struct Case {
+    int w, h, pw, ph;
+  };
+  for (const Case& c : {Case{1080, 1920, 360, 640}, Case{1080, 2201, 360, 733}}) {
+    Texture screen(c.w, c.h, {200, 40, 90, 255});
+    screen.SetPixel(0, 0, {0, 0, 0, 255});
+    const StudioSlotData slot({}, screen);
+    ASSERT_FALSE(slot.IsEmpty());
+    auto preview = slot.ByteToTexture2D();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->width(), c.pw) << c.w << "x" << c.h;
+    EXPECT_EQ(preview->height(), c.ph) << c.w << "x" << c.h;
+    EXPECT_EQ(preview->GetPixel(c.pw / 2, c.ph / 2).r, 200) << "the picture is kept";
+  }
+  EXPECT_EQ(StudioSlotData().ByteToTexture2D(), nullptr) << "an empty slot has no picture";
+}
+
+// The slots live in the stored setting: a slot filled, another filled and then emptied, and a
+// restart reads back exactly the full one; the stored text has 20 entries in the record's form.
+TEST_F(StudioKit, SlotsSurviveARestartAndARemovalStaysRemoved) {
+  StudioManager* studio = Open();
+  Texture screen(1080, 1920, {10, 120, 250, 255});
+  StudioSaveData picture;
+  picture.studioObjectDataList.emplace_back();
+  {
+    platform::App::Scope s(*app);
+    int changes = 0;
+    auto sub = studio->studioSlotDataContainer.OnSlotChangedEvent.Subscribe([&] { ++changes; });
+    studio->studioSlotDataContainer.SetSlotData(StudioSlotData(picture, screen), 2);
+    studio->studioSlotDataContainer.SetSlotData(StudioSlotData(picture, screen), 7);
+    studio->studioSlotDataContainer.RemoveSlot(7);
+    EXPECT_EQ(changes, 3);
+    const auto stored = platform::data::JsonParseObject(studio->studioSlotDataContainer.ToJson());
+    ASSERT_TRUE(stored.ok());
+    const auto& slots = stored.value()["studioSlotDatas"];
+    ASSERT_EQ(slots.size(), 20u);
+    std::vector<std::string> keys;
+    for (auto it = slots[0].begin(); it != slots[0].end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"studioSaveData", "previewTextureData"}));
+    EXPECT_TRUE(slots[2]["previewTextureData"][0].is_number());
+    EXPECT_TRUE(slots[7]["previewTextureData"].empty());
+  }
+  Restart();
+  studio = Open();
+  platform::App::Scope s(*app);
+  for (int i = 0; i < StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT; ++i)
+    EXPECT_EQ(studio->studioSlotDataContainer.studioSlotDatas[static_cast<size_t>(i)].IsEmpty(), i != 2) << i;
+  EXPECT_EQ(studio->studioSlotDataContainer.studioSlotDatas[2].studioSaveData.studioObjectDataList.size(), 1u);
+}
+
+}  // namespace
+}  // namespace brisora::test
