@@ -8,6 +8,8 @@
 #include "avatar/rig/CharacterDirection.h"
 #include "online/player/User.h"
 #include "platform/core/App.h"
+#include "platform/render/Screen.h"
+#include "studio/capture/StudioScreenShotModule.h"
 #include "platform/core/GameObject.h"
 
 namespace brisora {
@@ -95,6 +97,32 @@ void StudioManager::LoadSlot(int index) {
   if (index < 0 || index >= StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT) return;
   const StudioSlotData& slot = studioSlotDataContainer.studioSlotDatas[static_cast<size_t>(index)];
   if (!slot.IsEmpty()) Load(slot.studioSaveData);
+}
+
+void StudioManager::SaveSlot(int index) {
+  if (savingSlot_ || index < 0 || index >= StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT) return;
+  savingSlot_ = true;
+  StartCoroutine(SlotCapture(index));
+}
+
+platform::Routine StudioManager::SlotCapture(int index) {
+  StudioCanvasContainer* canvases = studioCanvasContainer.get();
+  std::vector<platform::GameObject*> hidden;
+  if (canvases)
+    for (auto* go : {canvases->buttonCanvas.get(), canvases->screenShotCanvas.get(), canvases->topButtonCanvas.get()})
+      if (go && go->activeSelf()) {
+        go->SetActive(false);
+        hidden.push_back(go);
+      }
+  StudioSave* save = studioSave.get();
+  if (save) save->Save();
+  co_await platform::NextFrame{};
+  co_await platform::WaitForEndOfFrame{};
+  const platform::Vector2 screen = platform::render::Screen::size();
+  auto capture = StudioScreenShotModule::Capture({0, 0, screen.x, screen.y});
+  if (capture && save) studioSlotDataContainer.SetSlotData(StudioSlotData(save->Collect(), *capture), index);
+  for (platform::GameObject* go : hidden) go->SetActive(true);
+  savingSlot_ = false;
 }
 
 void StudioManager::OnClickReset() {

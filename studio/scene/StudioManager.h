@@ -60,6 +60,10 @@ class StudioManager : public platform::Behaviour<StudioManager> {
   void Load(const StudioSaveData& studioSaveData);
   // Restores the slot's composition into the editor; an empty slot does nothing.
   void LoadSlot(int index);
+  // Stores the picture (and the edit record) in slot `index` with a preview of the screen drawn
+  // without the studio's controls.
+  void SaveSlot(int index);
+  bool IsSavingSlot() const { return savingSlot_; }
   void ToLobby();
   void OnFailSpawnObjectCallback();
 
@@ -68,11 +72,13 @@ class StudioManager : public platform::Behaviour<StudioManager> {
 
  private:
   platform::Routine StartUp();
+  platform::Routine SlotCapture(int index);
   void DressPoseAvatar();
   platform::Routine EnsurePortraits();
   std::vector<StudioObjectPool*> Pools() const;
 
   bool started_ = false;
+  bool savingSlot_ = false;
   bool portraitsDone_ = false;
   platform::SubscriptionSet spawnFails_;
 };

@@ -16,6 +16,7 @@
 #include "studio/scene/StudioManager.h"
 #include "studio/scene/StudioPoolsBuilder.h"
 #include "studio/scene/StudioScreenShotBuilder.h"
+#include "studio/scene/StudioSlotsBuilder.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
 #include "platform/render/Camera.h"
@@ -106,12 +107,13 @@ StudioButtonCanvas* BuildControls(GameObject* canvas, StudioManager* manager, St
   return controls;
 }
 
-void BuildScreenShotView(StudioCanvasContainer* canvases) {
+void BuildScreenShotView(StudioCanvasContainer* canvases, StudioManager* manager) {
   GameObject* shot = K::Canvas("screenShotCanvas", nullptr, 3);
   GameObject* top = K::Canvas("topButtonCanvas", nullptr, 4);
   ui::Button* back = TopButton("backToEditButton", top, -440, "studio_button_back");
   back->onClick.Add(platform::Owner(canvases), [canvases] { canvases->SetCustom(); });
   StudioScreenShotBuilder::Build(shot, top, BuildNoticeBar(shot, "shotNotice"));
+  StudioSlotsBuilder::Build(top, manager);
   canvases->screenShotCanvas = shot;
   canvases->topButtonCanvas = top;
   GameObject* scene = K::Canvas("sceneCanvas", nullptr, 5);
@@ -167,7 +169,7 @@ StudioManager* StudioSceneBuilder::BuildStudio(const SceneKit::MoveScene& moveSc
   canvases->backgroundCanvas = bgCanvas;
   canvases->stickerCanvs = stickerCanvas;
   canvases->buttonCanvas = buttonCanvas;
-  BuildScreenShotView(canvases);
+  BuildScreenShotView(canvases, manager);
 
   auto* save = GameObject::Create("StudioSave")->AddComponent<StudioSave>();
   save->characterCaptureCamera = capture;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/Json.h"
+#include "platform/render/Renderer.h"
 #include "studio/slots/StudioSlotData.h"
 #include "studio/slots/StudioSlotDataContainer.h"
 #include "tests/studio/StudioKit.h"
@@ -59,6 +60,65 @@ TEST_F(StudioKit, SlotsSurviveARestartAndARemovalStaysRemoved) {
   for (int i = 0; i < StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT; ++i)
     EXPECT_EQ(studio->studioSlotDataContainer.studioSlotDatas[static_cast<size_t>(i)].IsEmpty(), i != 2) << i;
   EXPECT_EQ(studio->studioSlotDataContainer.studioSlotDatas[2].studioSaveData.studioObjectDataList.size(), 1u);
+}
+
+}  // namespace
+}  // namespace brisora::test
+
+namespace brisora::test {
+namespace {
+
+class StudioSlideShow : public StudioKit {
+ protected:
+  std::string Label(const char* name) {
+    platform::GameObject* go = Find(name);
+    return go ? go->GetComponent<platform::ui::Label>()->text() : std::string();
+  }
+};
+
+// Over 20 empty slots: "#1" with the none text, a step back from #1 is #20, and automatic play
+// goes on from #20 to #1.
+TEST_F(StudioSlideShow, WrapsBothWaysOverEmptySlots) {
+  Open();
+  Tap("screenShotButton");
+  Tap("slideShowButton");
+  EXPECT_EQ(Label("slideIndexText"), "#1");
+  EXPECT_TRUE(Find("slideNoneText"));
+  Tap("slidePreviousButton");
+  EXPECT_EQ(Label("slideIndexText"), "#20");
+  EXPECT_FALSE(Find("slideNextButton")) << "no next arrow at #20";
+  Tap("slideAutoPlayButton");
+  EXPECT_TRUE(Find("slideAutoPlayStopButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return Label("slideIndexText") == "#1"; }, 300));
+  EXPECT_FALSE(Find("slidePreviousButton")) << "no previous arrow at #1";
+  ASSERT_TRUE(h.RunUntil([&] { return Label("slideIndexText") == "#2"; }, 300));
+  Tap("slideAutoPlayStopButton");
+  EXPECT_TRUE(Find("slideAutoPlayButton"));
+}
+
+// The keep button stores the picture with a preview of the screen in the first empty slot; the
+// slideshow shows it at #1.
+TEST_F(StudioSlideShow, KeptPictureShowsInTheSlideShow) {
+  ASSERT_TRUE(platform::render::Renderer::Create(*app, {.width = 540, .height = 960}).ok());
+  StudioManager* studio = Open();
+  Place("stickerButton", 1);
+  Tap("screenShotButton");
+  Tap("slotSaveButton");
+  ASSERT_TRUE(h.RunUntil([&] { return !studio->IsSavingSlot(); }, 300));
+  const StudioSlotData& slot = studio->studioSlotDataContainer.studioSlotDatas[0];
+  ASSERT_FALSE(slot.IsEmpty());
+  EXPECT_EQ(slot.studioSaveData.studioObjectDataList.size(), 1u);
+  {
+    platform::App::Scope s(*app);
+    auto preview = slot.ByteToTexture2D();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->width(), 360);
+    EXPECT_EQ(preview->height(), 640);
+  }
+  EXPECT_TRUE(Find("slotSaveButton")) << "the controls are back";
+  Tap("slideShowButton");
+  EXPECT_EQ(Label("slideIndexText"), "#1");
+  EXPECT_FALSE(Find("slideNoneText"));
 }
 
 }  // namespace
