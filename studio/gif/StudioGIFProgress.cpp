@@ -21,7 +21,6 @@ void StudioGIFProgress::Start() {
   events_ += rec->OnStartRecordEvent.Subscribe(platform::Owner(this), [this] {
     isCapture_ = true;
     shownPercent_ = -1;
-    if (progressText) progressText->set_text(LanguageManager::TranslateLanguage("studio_gif_capture"));
   });
   events_ += rec->OnStopRecordEvent.Subscribe(platform::Owner(this), [this] { isCapture_ = false; });
   events_ += rec->OnDoneFileSaveEvent.Subscribe(platform::Owner(this), [this] { isDone_ = true; });
@@ -29,6 +28,11 @@ void StudioGIFProgress::Start() {
 }
 
 void StudioGIFProgress::Update() {
+  // Shown with the recording already started: the capture text once.
+  if (isCapture_ && shownPercent_ != kCaptureShown && progressText && record && record->IsRecording()) {
+    progressText->set_text(LanguageManager::TranslateLanguage("studio_gif_capture"));
+    shownPercent_ = kCaptureShown;
+  }
   if (!isCapture_ && progressText && record) {
     const int percent = static_cast<int>(record->Progress());
     if (percent != shownPercent_) progressText->set_text(SaveText(record->Progress()));

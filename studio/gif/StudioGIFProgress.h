@@ -24,11 +24,16 @@ class StudioGIFProgress : public platform::Behaviour<StudioGIFProgress> {
   static std::string SaveText(float percent);
 
   void Start() override;
-  void OnEnable() override { isDone_ = false; }
+  void OnEnable() override {
+    isDone_ = false;
+    isCapture_ = true;
+    shownPercent_ = -1;
+  }
   void Update() override;
 
  private:
   bool isCapture_ = true, isDone_ = false;
+  static constexpr int kCaptureShown = -2;
   int shownPercent_ = -1;
   platform::SubscriptionSet events_;
 };

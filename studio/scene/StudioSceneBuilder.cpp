@@ -95,7 +95,11 @@ StudioButtonCanvas* BuildControls(GameObject* canvas, StudioManager* manager, St
   reset->onClick.Add(platform::Owner(manager), [manager] { manager->OnClickReset(); });
   controls->trashButton = reset->gameObject();
   ui::Button* shot = TopButton("screenShotButton", canvas, 440, "studio_button_screenshot");
-  shot->onClick.Add(platform::Owner(canvases), [canvases] { canvases->SetScreenShot(); });
+  shot->onClick.Add(platform::Owner(canvases), [canvases, manager] {
+    // The selection frame stays out of the pictures.
+    if (StudioObjectScaler* scaler = manager->studioObjectScaler.get()) scaler->DisableTarget();
+    canvases->SetScreenShot();
+  });
   controls->screenShotButton = shot->gameObject();
   ui::Button* full = TopButton("fullScreenButton", canvas, 280, "studio_button_fullscreen");
   full->onClick.Add(platform::Owner(controls), [controls] { controls->SetFullScreenMode(); });
@@ -110,10 +114,12 @@ StudioButtonCanvas* BuildControls(GameObject* canvas, StudioManager* manager, St
 void BuildScreenShotView(StudioCanvasContainer* canvases, StudioManager* manager) {
   GameObject* shot = K::Canvas("screenShotCanvas", nullptr, 3);
   GameObject* top = K::Canvas("topButtonCanvas", nullptr, 4);
-  ui::Button* back = TopButton("backToEditButton", top, -440, "studio_button_back");
+  GameObject* topBar = K::Rect("shotTopBar", top, K::Box::Fill());
+  topBar->AddComponent<AdTopUI>();
+  ui::Button* back = TopButton("backToEditButton", topBar, -440, "studio_button_back");
   back->onClick.Add(platform::Owner(canvases), [canvases] { canvases->SetCustom(); });
   StudioScreenShotBuilder::Build(shot, top, BuildNoticeBar(shot, "shotNotice"));
-  StudioSlotsBuilder::Build(top, manager);
+  StudioSlotsBuilder::Build(topBar, manager);
   canvases->screenShotCanvas = shot;
   canvases->topButtonCanvas = top;
   GameObject* scene = K::Canvas("sceneCanvas", nullptr, 5);

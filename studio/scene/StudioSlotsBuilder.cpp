@@ -1,5 +1,6 @@
 #include "studio/scene/StudioSlotsBuilder.h"
 
+#include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
 #include "app/widgets/SceneKit.h"
 #include "app/widgets/UiKit.h"
@@ -57,7 +58,9 @@ SlideShowPage* StudioSlotsBuilder::Build(GameObject* topBar, StudioManager* mana
   page->autoPlayStopButton =
       bind(Button("slideAutoPlayStopButton", canvas, {0, -760}, "||"), &SlideShowPage::StopSlideShow);
   page->autoPlayStopButton->SetActive(false);
-  Button("slideCloseButton", canvas, {-440, kTopY}, LanguageManager::TranslateLanguage("studio_button_back"))
+  GameObject* topBarOfPage = K::Rect("slideTopBar", canvas, K::Box::Fill());
+  topBarOfPage->AddComponent<AdTopUI>();
+  Button("slideCloseButton", topBarOfPage, {-440, kTopY}, LanguageManager::TranslateLanguage("studio_button_back"))
       ->onClick.Add(platform::Owner(page), [canvas] { canvas->SetActive(false); });
   canvas->SetActive(false);
 

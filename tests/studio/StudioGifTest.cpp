@@ -119,6 +119,10 @@ TEST_F(StudioGifTest, RecordingWritesALoopingGifOfTheBox) {
   ASSERT_FALSE(std::filesystem::exists(recorder->folder)) << "the folder starts missing";
   Tap("gifButton");
   ASSERT_TRUE(Find("gifLoadingCanvas")) << "the loading layer covers the studio";
+  ASSERT_TRUE(h.RunUntil([&] {
+    platform::GameObject* text = Find("gifProgressText");
+    return text && text->GetComponent<platform::ui::Label>()->text() == Text("studio_gif_capture");
+  }, 30)) << "the capture text while it records";
   // A second press while it records (the cover may take it first) does nothing.
   finger->Tap(Screen(Find("gifButton")));
   ASSERT_TRUE(Idle());
