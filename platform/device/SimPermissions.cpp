@@ -25,7 +25,10 @@ void SimPermissions::Request(std::string_view name, std::function<void(bool gran
       granted = Ask(key);
       break;
   }
-  if (done) calls_.NextFrame([done = std::move(done), granted] { done(granted); });
+  if (!done) return;
+  auto answer = [done = std::move(done), granted] { done(granted); };
+  if (answerDelay_ > 0) calls_.AfterSeconds(answerDelay_, std::move(answer));
+  else calls_.NextFrame(std::move(answer));
 }
 
 bool SimPermissions::Ask(const std::string& name) {

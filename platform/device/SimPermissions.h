@@ -23,6 +23,8 @@ class SimPermissions : public Permissions {
   void Set(std::string_view name, PermissionState state) { states_[std::string(name)] = state; }
   void SetDefault(PermissionState state) { default_ = state; }
   void SetAnswer(std::string_view name, bool grant) { answers_[std::string(name)] = grant; }
+  // The answer of a request arrives this many seconds (game time) later; 0: the next frame.
+  void SetAnswerDelay(double seconds) { answerDelay_ = seconds; }
   int timesAsked() const { return asked_; }
 
  private:
@@ -34,6 +36,7 @@ class SimPermissions : public Permissions {
   std::map<std::string, bool, std::less<>> answers_;
   PermissionState default_ = PermissionState::Granted;
   int asked_ = 0;
+  double answerDelay_ = 0;
 };
 
 }  // namespace platform::device

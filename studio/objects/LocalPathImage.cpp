@@ -7,7 +7,10 @@
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "app/ads/AdManager.h"
+#include "platform/device/Device.h"
 #include "platform/device/Gallery.h"
+#include "platform/device/Permissions.h"
 #include "platform/render/Sprite.h"
 
 namespace brisora {
@@ -27,9 +30,45 @@ bool LocalPathImage::IsLoadablePicture(const std::string& filePath) {
   return !ec && size > 0 && size <= kMaxFileBytes;
 }
 
+namespace {
+
+struct Refusals : platform::Service {
+  platform::Event<> refused;
+};
+
+void StopAutoAd(bool stop) {
+  if (AdManager* ads = AdManager::Instance()) ads->set_IsStopAutoPlayAd(stop);
+}
+
+}  // namespace
+
+platform::Event<>& LocalPathImage::RefusedEvent(platform::App& app) {
+  return app.services().GetOrCreate<Refusals>().refused;
+}
+
 void LocalPathImage::LoadImage() {
+  if (isInGallery_) return;
+  isInGallery_ = true;
+  StopAutoAd(true);
+  platform::device::Permissions& permissions = platform::device::Permissions::Of(app());
+  if (permissions.Has(platform::device::kReadStoragePermission)) return OpenPicker();
+  platform::Weak<LocalPathImage> self(this);
+  permissions.Request(platform::device::kReadStoragePermission, [self](bool granted) {
+    LocalPathImage* me = self.get();
+    if (!me) return;
+    if (granted) return me->OpenPicker();
+    me->isInGallery_ = false;
+    StopAutoAd(false);
+    platform::device::Device::Of(me->app()).OpenAppSettings();
+    me->Fail();
+  });
+}
+
+void LocalPathImage::OpenPicker() {
+  isInGallery_ = false;
   platform::Weak<LocalPathImage> self(this);
   platform::device::Gallery::Of(app()).PickImage("", "image/*", [self](std::optional<std::string> picked) {
+    StopAutoAd(false);
     LocalPathImage* me = self.get();
     if (!me) return;
     if (!picked || picked->empty()) return me->Fail();
@@ -37,15 +76,19 @@ void LocalPathImage::LoadImage() {
   });
 }
 
+void LocalPathImage::Refuse(const std::string& why, const std::string& filePath) {
+  platform::Log::Warning("studio picture " + why + ": " + filePath);
+  RefusedEvent(app()).Invoke();
+  Fail();
+}
+
 void LocalPathImage::LoadImage(const std::string& filePath) {
   if (!IsLoadablePicture(filePath)) {
-    platform::Log::Warning("studio picture refused: " + filePath);
-    return Fail();
+    return Refuse("refused", filePath);
   }
   auto loaded = platform::render::Texture::Load(filePath);
   if (!loaded.ok()) {
-    platform::Log::Warning("studio picture unreadable: " + filePath);
-    return Fail();
+    return Refuse("unreadable", filePath);
   }
   texture_ = loaded.value();
   path = filePath;

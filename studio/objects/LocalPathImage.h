@@ -2,7 +2,10 @@
 // Shows a picture from the device in an image: one the player picks from the gallery, or one at a
 // stored path. A path is read only when it names a regular .png, .jpg or .jpeg file of at most
 // kMaxFileBytes; anything else, a cancelled pick or a picture that does not decode fails. `path`
-// keeps the last path that loaded.
+// keeps the last path that loaded. A pick asks for the storage read permission first and keeps
+// automatic advertisements off until the picker answers or the permission is refused; a second
+// pick before the picker opens is ignored. A chosen picture that cannot be read is reported on the
+// App's RefusedEvent (the studio shows a notice).
 
 #include <cstdint>
 #include <memory>
@@ -37,9 +40,16 @@ class LocalPathImage : public platform::Behaviour<LocalPathImage> {
 
   // True when `filePath` is a regular picture file within the size bound.
   static bool IsLoadablePicture(const std::string& filePath);
+  // Raised when a picked or stored picture is refused (not a readable picture file).
+  static platform::Event<>& RefusedEvent(platform::App& app);
+  bool IsInGallery() const { return isInGallery_; }
 
  private:
   void Fail();
+  void Refuse(const std::string& why, const std::string& filePath);
+  void OpenPicker();
+
+  bool isInGallery_ = false;
 
   std::shared_ptr<platform::render::Texture> texture_;
 };

@@ -8,6 +8,8 @@
 #include "avatar/rig/CharacterDirection.h"
 #include "online/player/User.h"
 #include "platform/core/App.h"
+#include "platform/render/Screen.h"
+#include "studio/capture/StudioScreenShotModule.h"
 #include "platform/core/GameObject.h"
 
 namespace brisora {
@@ -75,6 +77,9 @@ platform::Routine StudioManager::StartUp() {
                                  static_cast<StudioObjectSpawner*>(stickerSpawner.get()),
                                  static_cast<StudioObjectSpawner*>(frameSpawner.get())})
     if (s) spawnFails_.Add(s->OnFailSpawnEvent.Subscribe(this, [this] { OnFailSpawnObjectCallback(); }));
+  spawnFails_.Add(LocalPathImage::RefusedEvent(app()).Subscribe(this, [this] {
+    if (NoticeBar* bar = noticeBar.get()) bar->Notice(LanguageManager::TranslateLanguage("studio_note_import_fail"));
+  }));
   const std::vector<StudioObjectPool*> pools = Pools();
   auto objects = [](StudioObjectPool* pool) { return pool ? pool->pool : StudioSave::Objects{}; };
   if (StudioSave* save = studioSave.get())
@@ -83,8 +88,41 @@ platform::Routine StudioManager::StartUp() {
   co_await EnsurePortraits();
   if (lists && lists->characterImageButtonList) lists->characterImageButtonList->Init();
   if (StudioSave* save = studioSave.get()) save->LoadEdtingData();
+  studioSlotDataContainer.Load();
   DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
   started_ = true;
+}
+
+void StudioManager::LoadSlot(int index) {
+  if (index < 0 || index >= StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT) return;
+  const StudioSlotData& slot = studioSlotDataContainer.studioSlotDatas[static_cast<size_t>(index)];
+  if (!slot.IsEmpty()) Load(slot.studioSaveData);
+}
+
+void StudioManager::SaveSlot(int index) {
+  if (savingSlot_ || index < 0 || index >= StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT) return;
+  savingSlot_ = true;
+  StartCoroutine(SlotCapture(index));
+}
+
+platform::Routine StudioManager::SlotCapture(int index) {
+  StudioCanvasContainer* canvases = studioCanvasContainer.get();
+  std::vector<platform::GameObject*> hidden;
+  if (canvases)
+    for (auto* go : {canvases->buttonCanvas.get(), canvases->screenShotCanvas.get(), canvases->topButtonCanvas.get()})
+      if (go && go->activeSelf()) {
+        go->SetActive(false);
+        hidden.push_back(go);
+      }
+  StudioSave* save = studioSave.get();
+  if (save) save->Save();
+  co_await platform::NextFrame{};
+  co_await platform::WaitForEndOfFrame{};
+  const platform::Vector2 screen = platform::render::Screen::size();
+  auto capture = StudioScreenShotModule::Capture({0, 0, screen.x, screen.y});
+  if (capture && save) studioSlotDataContainer.SetSlotData(StudioSlotData(save->Collect(), *capture), index);
+  for (platform::GameObject* go : hidden) go->SetActive(true);
+  savingSlot_ = false;
 }
 
 void StudioManager::OnClickReset() {

@@ -20,6 +20,7 @@
 #include "studio/objects/StudioBackground.h"
 #include "studio/save/StudioSave.h"
 #include "studio/scene/StudioCanvasContainer.h"
+#include "studio/slots/StudioSlotDataContainer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Subscription.h"
@@ -48,6 +49,7 @@ class StudioManager : public platform::Behaviour<StudioManager> {
   platform::Weak<ChoicePopup> choicePopup;                          // scene
   platform::Weak<NoticeBar> noticeBar;                              // scene
   MoveScene moveScene;                                              // scene
+  StudioSlotDataContainer studioSlotDataContainer;
 
   static StudioManager* Instance();
   // True once the start-up sequence has lowered the BLOCK panel.
@@ -56,6 +58,12 @@ class StudioManager : public platform::Behaviour<StudioManager> {
   void OnClickReset();
   void ResetStudio();
   void Load(const StudioSaveData& studioSaveData);
+  // Restores the slot's composition into the editor; an empty slot does nothing.
+  void LoadSlot(int index);
+  // Stores the picture (and the edit record) in slot `index` with a preview of the screen drawn
+  // without the studio's controls.
+  void SaveSlot(int index);
+  bool IsSavingSlot() const { return savingSlot_; }
   void ToLobby();
   void OnFailSpawnObjectCallback();
 
@@ -64,11 +72,13 @@ class StudioManager : public platform::Behaviour<StudioManager> {
 
  private:
   platform::Routine StartUp();
+  platform::Routine SlotCapture(int index);
   void DressPoseAvatar();
   platform::Routine EnsurePortraits();
   std::vector<StudioObjectPool*> Pools() const;
 
   bool started_ = false;
+  bool savingSlot_ = false;
   bool portraitsDone_ = false;
   platform::SubscriptionSet spawnFails_;
 };

@@ -15,6 +15,8 @@
 #include "studio/scene/StudioListsBuilder.h"
 #include "studio/scene/StudioManager.h"
 #include "studio/scene/StudioPoolsBuilder.h"
+#include "studio/scene/StudioScreenShotBuilder.h"
+#include "studio/scene/StudioSlotsBuilder.h"
 #include "platform/core/App.h"
 #include "platform/render/AtlasLibrary.h"
 #include "platform/render/Camera.h"
@@ -46,13 +48,13 @@ StudioBackground* BuildBackground(GameObject* canvas) {
   return bg;
 }
 
-NoticeBar* BuildNoticeBar(GameObject* canvas) {
-  ui::Image* bg = K::Picture("noticeBar", canvas, {{900, 100}, {0, kTopY - 150}}, Color::White());
+NoticeBar* BuildNoticeBar(GameObject* canvas, const std::string& prefix = "notice") {
+  ui::Image* bg = K::Picture(prefix + "Bar", canvas, {{900, 100}, {0, kTopY - 150}}, Color::White());
   bg->set_sprite(platform::render::AtlasLibrary::Of(canvas->app()).GetSprite("UI", "panel_dark"));
   bg->set_type(ui::ImageType::Sliced);
   auto* bar = bg->gameObject()->AddComponent<NoticeBar>();
   bar->noticeBg = bg;
-  bar->noticeText = K::Text("noticeText", bg->gameObject(), K::Box::Fill({20, 0}), {.size = 34, .color = Color::White()});
+  bar->noticeText = K::Text(prefix + "Text", bg->gameObject(), K::Box::Fill({20, 0}), {.size = 34, .color = Color::White()});
   bg->gameObject()->SetActive(false);
   return bar;
 }
@@ -93,7 +95,11 @@ StudioButtonCanvas* BuildControls(GameObject* canvas, StudioManager* manager, St
   reset->onClick.Add(platform::Owner(manager), [manager] { manager->OnClickReset(); });
   controls->trashButton = reset->gameObject();
   ui::Button* shot = TopButton("screenShotButton", canvas, 440, "studio_button_screenshot");
-  shot->onClick.Add(platform::Owner(canvases), [canvases] { canvases->SetScreenShot(); });
+  shot->onClick.Add(platform::Owner(canvases), [canvases, manager] {
+    // The selection frame stays out of the pictures.
+    if (StudioObjectScaler* scaler = manager->studioObjectScaler.get()) scaler->DisableTarget();
+    canvases->SetScreenShot();
+  });
   controls->screenShotButton = shot->gameObject();
   ui::Button* full = TopButton("fullScreenButton", canvas, 280, "studio_button_fullscreen");
   full->onClick.Add(platform::Owner(controls), [controls] { controls->SetFullScreenMode(); });
@@ -105,11 +111,15 @@ StudioButtonCanvas* BuildControls(GameObject* canvas, StudioManager* manager, St
   return controls;
 }
 
-void BuildScreenShotView(StudioCanvasContainer* canvases) {
+void BuildScreenShotView(StudioCanvasContainer* canvases, StudioManager* manager) {
   GameObject* shot = K::Canvas("screenShotCanvas", nullptr, 3);
   GameObject* top = K::Canvas("topButtonCanvas", nullptr, 4);
-  ui::Button* back = TopButton("backToEditButton", top, -440, "studio_button_back");
+  GameObject* topBar = K::Rect("shotTopBar", top, K::Box::Fill());
+  topBar->AddComponent<AdTopUI>();
+  ui::Button* back = TopButton("backToEditButton", topBar, -440, "studio_button_back");
   back->onClick.Add(platform::Owner(canvases), [canvases] { canvases->SetCustom(); });
+  StudioScreenShotBuilder::Build(shot, top, BuildNoticeBar(shot, "shotNotice"));
+  StudioSlotsBuilder::Build(topBar, manager);
   canvases->screenShotCanvas = shot;
   canvases->topButtonCanvas = top;
   GameObject* scene = K::Canvas("sceneCanvas", nullptr, 5);
@@ -165,7 +175,7 @@ StudioManager* StudioSceneBuilder::BuildStudio(const SceneKit::MoveScene& moveSc
   canvases->backgroundCanvas = bgCanvas;
   canvases->stickerCanvs = stickerCanvas;
   canvases->buttonCanvas = buttonCanvas;
-  BuildScreenShotView(canvases);
+  BuildScreenShotView(canvases, manager);
 
   auto* save = GameObject::Create("StudioSave")->AddComponent<StudioSave>();
   save->characterCaptureCamera = capture;

@@ -1,0 +1,1 @@
+set(DEPS brisora_studio_gif brisora_studio_scene platform_render platform_ui)

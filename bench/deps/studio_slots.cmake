@@ -1,0 +1,1 @@
+set(DEPS brisora_studio_slots brisora_records platform_data platform_render)
