@@ -52,6 +52,12 @@ void DevEntries::AddMiniGameEntry(platform::GameObject* canvas, std::function<vo
   });
 }
 
+void DevEntries::AddTowerEntry(platform::GameObject* canvas, std::function<void()> toTower) {
+  DevButton("btnDevTower", canvas, 260, "Tower", -460)->onClick.Add([toTower = std::move(toTower)] {
+    if (toTower) toTower();
+  });
+}
+
 void DevEntries::AddToWorld() {
   auto& asked = platform::App::Current().services().GetOrCreate<WorldVoteAsked>();
   WorldManager* root = platform::App::Current().FindObjectOfType<WorldManager>();

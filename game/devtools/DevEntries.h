@@ -22,6 +22,8 @@ class DevEntries {
   static void AddToLobby(platform::GameObject* canvas, std::function<void()> toWorld);
   // "btnDevMiniGame" on `canvas`, which opens the mini-game list until the lobby has its own way there.
   static void AddMiniGameEntry(platform::GameObject* canvas, std::function<void()> toList);
+  // "btnDevTower" on `canvas`, which opens the tower lobby until a screen of the game leads there.
+  static void AddTowerEntry(platform::GameObject* canvas, std::function<void()> toTower);
   // The world vote in the world scene just built, when the lobby's button asked for it.
   static void AddToWorld();
 };

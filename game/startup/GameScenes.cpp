@@ -29,6 +29,7 @@
 #include "lobby/scene/LobbySceneBuilder.h"
 #include "minigames/scene/BlockPopStandInBuilder.h"
 #include "minigames/scene/MiniGameListSceneBuilder.h"
+#include "tower/core/scene/TowerLobbyStandInBuilder.h"
 #include "minigames/scene/ThreeSortSceneBuilder.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/auth/LoginManager.h"
@@ -81,6 +82,7 @@ void GameScenes::Register(platform::App& app) {
   scenes.Register(BlockPopStandInBuilder::kScene, WithRoot([] { BuildWithMover(&BlockPopStandInBuilder::Build); }));
   scenes.Register("World", WithRoot(&BuildWorld));
   scenes.Register(OXQuizSceneBuilder::kScene, WithRoot(&BuildOXQuiz));
+  scenes.Register(TowerLobbyStandInBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbyStandInBuilder::Build); }));
 }
 
 GameObject* GameScenes::BuildDontDestroy() {
@@ -194,6 +196,7 @@ void GameScenes::BuildLobby() {
 #ifdef BRISORA_DEVELOPER
   DevEntries::AddToLobby(canvas, [moveScene] { moveScene("World"); });
   DevEntries::AddMiniGameEntry(canvas, [moveScene] { moveScene("MiniGameList"); });
+  DevEntries::AddTowerEntry(canvas, [moveScene] { moveScene(TowerLobbyStandInBuilder::kScene); });
 #endif
 }
 
