@@ -43,6 +43,7 @@ S_LoadingPanelController* S_LoadingPanelController::Build(platform::GameObject* 
 }
 
 void S_LoadingPanelController::Start() {
+  L_Singletone::Start();
   if (platform::GameObject* panel = loadingPanel.get()) panel->SetActive(false);
 }
 
