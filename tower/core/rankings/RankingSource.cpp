@@ -1,6 +1,8 @@
 #include "tower/core/rankings/RankingSource.h"
 
-#include "online/stores/UserDB.h"
+#include "online/player/User.h"
+#include "online/stores/DbInstances.h"
+#include "platform/cloud/Cloud.h"
 #include "platform/core/Log.h"
 #include "tower/core/config/VarList.h"
 
@@ -13,9 +15,8 @@ std::string RankingSource::CountryPath(const std::string& countryCode) {
 std::string RankingSource::CountryScorePath() { return std::string(VarList::BackendDBLoadCountryScorePath); }
 
 std::unique_ptr<BackendRankingSource> BackendRankingSource::ForSignedInPlayer() {
-  const UserDB* users = UserDB::Current();
-  if (!users || !users->curUserDBReference.valid()) return nullptr;
-  return std::make_unique<BackendRankingSource>(users->curUserDBReference.Root());
+  if (!platform::cloud::Cloud::Current()) return nullptr;
+  return std::make_unique<BackendRankingSource>(DbInstances::DefaultRoot(User::Instance() && User::Instance()->isTestMode));
 }
 
 void BackendRankingSource::Read(const std::string& path, ReadDone done) {

@@ -1,6 +1,6 @@
 #pragma once
 // Where the ranking lists are read from: the nodes "ranking" (every player), "countryRanking/<code>"
-// (the players of one country) and "countryScore" (every country) of the backend's instance, and
+// (the players of one country) and "countryScore" (every country) of the backend's default instance (read by every player), and
 // where the player's own row is written. A read answers once, a later frame: the node, or none
 // when it is absent or the read failed. Answers are dropped once the source is gone.
 
@@ -31,7 +31,7 @@ class RankingSource {
 class BackendRankingSource : public RankingSource {
  public:
   explicit BackendRankingSource(platform::cloud::DatabaseReference root) : root_(std::move(root)) {}
-  // On the instance that holds the app's record; none before it is wired.
+  // On the default instance (the read-only test one in test mode); none without a backend.
   static std::unique_ptr<BackendRankingSource> ForSignedInPlayer();
 
   void Read(const std::string& path, ReadDone done) override;

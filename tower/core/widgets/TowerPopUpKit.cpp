@@ -17,8 +17,7 @@ platform::GameObject* TowerPopUpKit::Frame(UI_PopUp* popUp, platform::Vector2 si
   K::Text("titleText", window, {{size.x - 240, 110}, {0, size.y / 2 - 60}},
           {.size = 52, .color = platform::Color::White(), .style = platform::ui::FontStyle::Bold, .shrinkTo = 30},
           LanguageManager::TranslateLanguage(titleKey));
-  auto* close = K::Button("btnClose", window, {{100, 100}, {size.x / 2 - 70, size.y / 2 - 60}}, kAccent,
-                          {.text = "X", .look = {.size = 48, .color = platform::Color::White()}});
+  auto* close = K::Button("btnClose", window, {{100, 100}, {size.x / 2 - 70, size.y / 2 - 60}}, kAccent);
   close->onClick.Add([id = popUp->popUpId] {
     if (M_SoundManager* sound = M_SoundManager::Instance()) sound->PlaySFX(SFX::ButtonClick);
     if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->ClosePopUp(id);
