@@ -3,9 +3,10 @@
 #include <string>
 
 #include "app/base/LanguageManager.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/core/App.h"
 #include "tower/core/achievements/UI_PopUp_AchievementList.h"
 #include "tower/core/data/M_DataManager.h"
+#include "tower/core/dialogs/UI_PopUp_MainGameStart.h"
 #include "tower/core/events/M_EventManager.h"
 #include "tower/core/loading/S_AssetGainShowController.h"
 #include "tower/core/loading/S_LoadingPanelController.h"
@@ -46,6 +47,8 @@ void TowerLobbyStandInBuilder::BuildPopUps(platform::GameObject* canvas) {
   platform::GameObject* popUps = K::Rect("TowerPopUps", canvas, K::Box::Fill());
   UI_PopUp_Ranking::Build(popUps);
   UI_PopUp_AchievementList::Build(popUps);
+  UI_PopUp_MainGameStart::Build(popUps);
+  UI_PopUp_MainGameStart::BuildBuyHeart(popUps);
   popUps->AddComponent<S_PopUpController>()->ClaimBackKey({});
   S_LoadingPanelController::Build(canvas);
   S_AssetGainShowController::Build(canvas);
@@ -59,8 +62,12 @@ platform::GameObject* TowerLobbyStandInBuilder::Build(const SceneKit::MoveScene&
       ->onClick.Add([] { OpenPopUp(UI_PopUp_Ranking::kId); });
   TowerPopUpKit::ActionButton("btnTowerAchievements", canvas, {{600, 140}, {0, 40}}, "tower_achievement_title")
       ->onClick.Add([] { OpenPopUp(UI_PopUp_AchievementList::kId); });
+  TowerPopUpKit::ActionButton("btnTowerStart", canvas, {{600, 140}, {0, -140}}, "tower_start_title")
+      ->onClick.Add([] { OpenPopUp(UI_PopUp_MainGameStart::kId); });
   SceneKit::LeaveButton(canvas)->onClick.Add([moveScene] { moveScene("Lobby"); });
   BuildPopUps(canvas);
+  if (auto* start = platform::App::Current().FindObjectOfType<UI_PopUp_MainGameStart>(true))
+    start->startGame = [moveScene] { moveScene("OnceGame"); };
   return canvas;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The tower lobby "TowerLobby" as it stands until the tower building comes: the tower's managers
 // (clock, sound on the Tower_ clips, data, location, bus), its dialogs under the popup controller,
-// the loading panel and the asset-gain effect, and buttons that open "Ranking" and
-// "AchievementList", and "leaveButton" back to the lobby.
+// the loading panel and the asset-gain effect, buttons that open "Ranking", "AchievementList"
+// and "MainGameStart" (whose start goes to the block game "OnceGame"), and "leaveButton" back to
+// the lobby.
 
 #include "app/widgets/SceneKit.h"
 
