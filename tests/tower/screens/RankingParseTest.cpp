@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tower/core/achievements/BestScoreTrack.h"
+#include "tower/core/dialogs/TowerNameRule.h"
 #include "tower/core/rankings/RankingParse.h"
 
 namespace {
@@ -85,6 +86,25 @@ TEST(BestScoreTrackTest, SegmentsOfGained100AndBest700) {
   }
   // the 900 target is not claimable before the 500 one is taken, even with a best of 950
   EXPECT_EQ(BestScoreTrack::Of(table[900], table, 100, 950).state, BestScoreTrack::State::Waiting);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TowerNameRuleTest, NamesTakenAndRefused) {
+  const std::pair<const char*, bool> cases[] = {
+      {"", false},
+      {"two words", false},
+      {"a_b@c.d9", true},
+      {"with-hyphen", false},
+      {"abcdefghijklmnopqr", true},   // 18 bytes
+      {"abcdefghijklmnopqrs", false},  // 19
+      {"\xED\x83\x80\xEC\x9B\x8C\xEB\xAC\xB8\xEC\x9E\x90\xEC\x9D\xB4\xEB\xA6\x84", true},   // six 3-byte letters
+      {"\xED\x83\x80\xEC\x9B\x8C\xEB\xAC\xB8\xEC\x9E\x90\xEC\x9D\xB4\xEB\xA6\x84\xEC\x9E\x90", false},  // seven
+      {"smile\xF0\x9F\x98\x80", false},
+  };
+  for (const auto& [name, valid] : cases) EXPECT_EQ(brisora::TowerNameRule::IsWellFormed(name), valid) << name;
 }
 
 }  // namespace
