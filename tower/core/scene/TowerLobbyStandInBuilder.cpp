@@ -7,6 +7,7 @@
 #include "tower/core/achievements/UI_PopUp_AchievementList.h"
 #include "tower/core/data/M_DataManager.h"
 #include "tower/core/dialogs/UI_PopUp_MainGameStart.h"
+#include "tower/core/dialogs/UI_PopUp_SetName.h"
 #include "tower/core/events/M_EventManager.h"
 #include "tower/core/loading/S_AssetGainShowController.h"
 #include "tower/core/loading/S_LoadingPanelController.h"
@@ -49,6 +50,7 @@ void TowerLobbyStandInBuilder::BuildPopUps(platform::GameObject* canvas) {
   UI_PopUp_AchievementList::Build(popUps);
   UI_PopUp_MainGameStart::Build(popUps);
   UI_PopUp_MainGameStart::BuildBuyHeart(popUps);
+  UI_PopUp_SetName::Build(popUps);
   popUps->AddComponent<S_PopUpController>()->ClaimBackKey({});
   S_LoadingPanelController::Build(canvas);
   S_AssetGainShowController::Build(canvas);
@@ -64,6 +66,8 @@ platform::GameObject* TowerLobbyStandInBuilder::Build(const SceneKit::MoveScene&
       ->onClick.Add([] { OpenPopUp(UI_PopUp_AchievementList::kId); });
   TowerPopUpKit::ActionButton("btnTowerStart", canvas, {{600, 140}, {0, -140}}, "tower_start_title")
       ->onClick.Add([] { OpenPopUp(UI_PopUp_MainGameStart::kId); });
+  TowerPopUpKit::ActionButton("btnTowerName", canvas, {{600, 140}, {0, -320}}, "tower_set_name_title")
+      ->onClick.Add([] { OpenPopUp(UI_PopUp_SetName::kId); });
   SceneKit::LeaveButton(canvas)->onClick.Add([moveScene] { moveScene("Lobby"); });
   BuildPopUps(canvas);
   if (auto* start = platform::App::Current().FindObjectOfType<UI_PopUp_MainGameStart>(true))
