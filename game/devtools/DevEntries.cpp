@@ -46,6 +46,15 @@ void DevEntries::AddToLobby(platform::GameObject* canvas, std::function<void()> 
   });
 }
 
+void DevEntries::AddTowerEntries(platform::GameObject* canvas, std::function<void(const char*)> toScene) {
+  DevButton("btnDevTower", canvas, 10, "Tower")->onClick.Add([toScene] {
+    if (toScene) toScene("TowerLobby");
+  });
+  DevButton("btnDevTowerBuilding", canvas, -110, "Tower rooms")->onClick.Add([toScene] {
+    if (toScene) toScene("TowerBuilding");
+  });
+}
+
 void DevEntries::AddToWorld() {
   auto& asked = platform::App::Current().services().GetOrCreate<WorldVoteAsked>();
   WorldManager* root = platform::App::Current().FindObjectOfType<WorldManager>();

@@ -34,6 +34,7 @@
 #include "online/auth/LoginManager.h"
 #include "shop/scene/ShopSceneBuilder.h"
 #include "studio/scene/StudioSceneBuilder.h"
+#include "tower/core/scene/TowerLobbyStandInBuilder.h"
 #include "world/scene/oxquiz/OXQuizSceneBuilder.h"
 #include "world/scene/WorldSceneBuilder.h"
 #ifdef BRISORA_DEVELOPER
@@ -81,6 +82,7 @@ void GameScenes::Register(platform::App& app) {
   scenes.Register(OnceGameSceneBuilder::kScene, WithRoot([] { BuildWithMover(&OnceGameSceneBuilder::Build); }));
   scenes.Register("World", WithRoot(&BuildWorld));
   scenes.Register(OXQuizSceneBuilder::kScene, WithRoot(&BuildOXQuiz));
+  scenes.Register(TowerLobbyStandInBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbyStandInBuilder::Build); }));
 }
 
 GameObject* GameScenes::BuildDontDestroy() {
@@ -193,6 +195,7 @@ void GameScenes::BuildLobby() {
   BuildSettingPanel(nullptr);
 #ifdef BRISORA_DEVELOPER
   DevEntries::AddToLobby(canvas, [moveScene] { moveScene("World"); });
+  DevEntries::AddTowerEntries(canvas, [moveScene](const char* scene) { moveScene(scene); });
 #endif
 }
 

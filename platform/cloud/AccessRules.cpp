@@ -21,6 +21,13 @@ std::string_view RecordOwner(const KeyPath& path) {
   return k.size() >= 2 && (k[0] == "users" || k[0] == "towers") ? std::string_view(k[1]) : std::string_view();
 }
 
+// ranking/<uid>/... and countryRanking/<code>/<uid>/... of the asking account.
+bool IsOwnRankingRow(const KeyPath& path, std::string_view uid) {
+  const auto& k = path.keys();
+  return (k.size() >= 2 && k[0] == "ranking" && k[1] == uid) ||
+         (k.size() >= 3 && k[0] == "countryRanking" && k[2] == uid);
+}
+
 bool IsPublicUserChild(const KeyPath& path) {
   const auto& k = path.keys();
   return k.size() >= 3 && (k[2] == "pTime" || k[2] == "heartCount" || k[2] == "hashtagIdx");
@@ -148,6 +155,7 @@ std::string AccessRules::WhoMayWrite(InstanceRole role, const KeyPath& path, con
     case InstanceRole::UserTest: return UserWrite(path, value, uid);
     case InstanceRole::Default:
       if (!path.IsRoot() && path.keys()[0] == "oxQuizInfo") return {};
+      if (IsOwnRankingRow(path, uid)) return {};
       return Denied(path, "read-only data");
     case InstanceRole::CommonTest: return Denied(path, "read-only data");
     case InstanceRole::Hashtag:

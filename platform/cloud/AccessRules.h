@@ -5,7 +5,8 @@
 //   player document) are read and written only by <uid>; anyone signed in reads
 //   the children pTime, heartCount and hashtagIdx of other records; the account that took a guest
 //   over (games-service sign-in after the guest) may remove the guest's users/<guest> record;
-// - default: read by all; only "oxQuizInfo" is written. common-test: read only;
+// - default: read by all; only "oxQuizInfo" and an account's own ranking rows (ranking/<uid>,
+//   countryRanking/<code>/<uid>) are written. common-test: read only;
 // - hashtag and hashtag-test: read by all; a world <lang>/worlds/<hashtag> may be created (an
 //   object, where none is) and its "Heart" set to a number;
 // - nickname: read by all; "<name>" = "<name>" may be written where the name is free or was

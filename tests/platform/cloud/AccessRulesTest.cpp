@@ -85,6 +85,14 @@ TEST_F(AccessRulesTest, SharedInstancesTakeOnlyWhatPlayersWriteThere) {
   for (const auto& c : cases)
     EXPECT_EQ(Write(*a, c.role, c.path, c.value), c.expected) << c.path << " = " << c.value.dump();
 
+  // Ranking rows: each account writes its own only.
+  const OrderedJson row = {{"name", "A"}, {"best", 10}};
+  EXPECT_EQ(Write(*a, InstanceRole::Default, "ranking/" + Uid(*a), row), ErrorCode::None);
+  EXPECT_EQ(Write(*a, InstanceRole::Default, "countryRanking/KR/" + Uid(*a), row), ErrorCode::None);
+  EXPECT_EQ(Write(*a, InstanceRole::Default, "ranking/" + Uid(*b), row), ErrorCode::PermissionDenied);
+  EXPECT_EQ(Write(*a, InstanceRole::Default, "countryRanking/KR/" + Uid(*b), row), ErrorCode::PermissionDenied);
+  EXPECT_EQ(Write(*a, InstanceRole::Default, "countryScore/KR", {{"score", "1"}}), ErrorCode::PermissionDenied);
+
   // A name belongs to the account that registered it.
   EXPECT_EQ(Write(*b, InstanceRole::Nickname, "Mira", "Mira"), ErrorCode::PermissionDenied);
   EXPECT_EQ(Write(*b, InstanceRole::Nickname, "Mira", nullptr), ErrorCode::PermissionDenied);

@@ -1,0 +1,1 @@
+set(DEPS brisora_tower_core_rankings)

@@ -1,0 +1,70 @@
+#include "tower/core/dialogs/UI_PopUp_MainGameStart.h"
+
+#include "app/base/LanguageManager.h"
+#include "tower/core/data/M_DataManager.h"
+#include "tower/core/loading/S_LoadingPanelController.h"
+#include "tower/core/managers/M_SoundManager.h"
+#include "tower/core/popup/S_PopUpController.h"
+#include "tower/core/widgets/TowerPopUpKit.h"
+
+namespace brisora {
+
+namespace {
+using K = UiKit;
+using Kit = TowerPopUpKit;
+}  // namespace
+
+UI_PopUp_MainGameStart* UI_PopUp_MainGameStart::Build(platform::GameObject* canvas) {
+  platform::GameObject* window = nullptr;
+  auto* self = Kit::Make<UI_PopUp_MainGameStart>(canvas, kId, {900, 700}, "tower_start_title", &window);
+  self->heartText = K::Text("heartText", window, {{800, 120}, {0, 80}}, {.size = 48}, "");
+  Kit::ActionButton("btnGameStart", window, {{460, 150}, {0, -180}}, "tower_start")
+      ->onClick.Add([w = platform::Weak(self)] {
+        if (auto* p = w.get()) p->ClickStart();
+      });
+  return self;
+}
+
+UI_PopUp* UI_PopUp_MainGameStart::BuildBuyHeart(platform::GameObject* canvas) {
+  platform::GameObject* window = nullptr;
+  UI_PopUp* popUp = Kit::Make<UI_PopUp>(canvas, kBuyHeartId, {860, 560}, "tower_buy_heart_title", &window);
+  K::Text("noticeText", window, {{760, 260}, {0, -40}}, {.size = 40},
+          LanguageManager::TranslateLanguage("tower_buy_heart_notice"));
+  return popUp;
+}
+
+void UI_PopUp_MainGameStart::OpenPopUp(const SendData& sendData) {
+  UI_PopUp::OpenPopUp(sendData);
+  isStarting = false;
+  ShowHearts();
+}
+
+void UI_PopUp_MainGameStart::ShowHearts() {
+  M_DataManager* data = M_DataManager::Instance();
+  if (platform::ui::Label* label = heartText.get(); label && data)
+    label->set_text(LanguageManager::TranslateLanguage("tower_hearts") + " " +
+                    std::to_string(data->dbUser.assetData.Amount(AssetType::Heart)));
+}
+
+void UI_PopUp_MainGameStart::ClickStart() {
+  if (isStarting) return;  // the heart of the first press is on its way
+  S_LoadingPanelController* loading = S_LoadingPanelController::Instance();
+  if (loading && !loading->CheckInternet()) return;
+  M_DataManager* data = M_DataManager::Instance();
+  if (!data) return;
+  if (M_SoundManager* sound = M_SoundManager::Instance()) sound->PlaySFX(SFX::GameStartButtonClick);
+  if (data->dbUser.assetData.Amount(AssetType::Heart) < 1) {
+    if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->OpenPopUp(kBuyHeartId);
+    return;
+  }
+  isStarting = true;
+  data->dbUser.assetData.UpdateAssetAmount(AssetType::Heart, -1, true, [w = platform::Weak(this)] {
+    UI_PopUp_MainGameStart* p = w.get();
+    if (!p) return;
+    p->ShowHearts();
+    if (p->startGame) p->startGame();
+  });
+  ShowHearts();
+}
+
+}  // namespace brisora

@@ -1,0 +1,35 @@
+#pragma once
+// "MainGameStart": the hearts the player holds and the start button. A start press takes one
+// heart and starts the game once the record has it; while that change is pending, further presses
+// do nothing, so a double press spends one heart. Without a heart the press opens "BuyHeart".
+
+#include <functional>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Weak.h"
+#include "platform/ui/Label.h"
+#include "tower/core/popup/UI_PopUp.h"
+
+namespace brisora {
+
+class UI_PopUp_MainGameStart : public UI_PopUp {
+ public:
+  static constexpr const char* kId = "MainGameStart";
+  static constexpr const char* kBuyHeartId = "BuyHeart";
+
+  std::function<void()> startGame;  // set by the scene: loads the game
+  platform::Weak<platform::ui::Label> heartText;
+  bool isStarting = false;
+
+  static UI_PopUp_MainGameStart* Build(platform::GameObject* canvas);
+  // The heart shortage dialog "BuyHeart" under `canvas`.
+  static UI_PopUp* BuildBuyHeart(platform::GameObject* canvas);
+
+  void OpenPopUp(const SendData& sendData) override;
+  void ClickStart();
+
+ private:
+  void ShowHearts();
+};
+
+}  // namespace brisora

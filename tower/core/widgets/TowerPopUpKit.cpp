@@ -1,0 +1,40 @@
+#include "tower/core/widgets/TowerPopUpKit.h"
+
+#include "app/base/LanguageManager.h"
+#include "tower/core/managers/M_SoundManager.h"
+#include "tower/core/popup/S_PopUpController.h"
+
+namespace brisora {
+
+using K = UiKit;
+
+platform::GameObject* TowerPopUpKit::Frame(UI_PopUp* popUp, platform::Vector2 size, std::string_view titleKey) {
+  GameObject* root = popUp->gameObject();
+  popUp->popUpBackImage = K::Panel("popUpBack", root, platform::Color{0, 0, 0, 0});
+  GameObject* window = K::Image("popUpWindow", root, {size, {0, 0}}, kWindow)->gameObject();
+  popUp->popUpTrans = window;
+  K::Image("header", window, {{size.x, 120}, {0, size.y / 2 - 60}}, kHeader);
+  K::Text("titleText", window, {{size.x - 240, 110}, {0, size.y / 2 - 60}},
+          {.size = 52, .color = platform::Color::White(), .style = platform::ui::FontStyle::Bold, .shrinkTo = 30},
+          LanguageManager::TranslateLanguage(titleKey));
+  auto* close = K::Button("btnClose", window, {{100, 100}, {size.x / 2 - 70, size.y / 2 - 60}}, kAccent);
+  close->onClick.Add([id = popUp->popUpId] {
+    if (M_SoundManager* sound = M_SoundManager::Instance()) sound->PlaySFX(SFX::ButtonClick);
+    if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->ClosePopUp(id);
+  });
+  return window;
+}
+
+platform::ui::Button* TowerPopUpKit::ActionButton(const std::string& name, GameObject* parent, const UiKit::Box& box,
+                                                  std::string_view textKey, platform::Color color) {
+  return K::Button(name, parent, box, color,
+                   {.text = LanguageManager::TranslateLanguage(textKey),
+                    .look = {.size = 40, .color = platform::Color::White(), .shrinkTo = 24},
+                    .inset = {12, 6}});
+}
+
+platform::Color TowerPopUpKit::MedalColor(int place) {
+  return place == 1 ? kGold : place == 2 ? kSilver : kBronze;
+}
+
+}  // namespace brisora
