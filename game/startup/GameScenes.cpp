@@ -34,6 +34,7 @@
 #include "online/auth/LoginManager.h"
 #include "shop/scene/ShopSceneBuilder.h"
 #include "studio/scene/StudioSceneBuilder.h"
+#include "tower/building/scene/TowerLobbySceneBuilder.h"
 #include "world/scene/oxquiz/OXQuizSceneBuilder.h"
 #include "world/scene/WorldSceneBuilder.h"
 #ifdef BRISORA_DEVELOPER
@@ -79,6 +80,7 @@ void GameScenes::Register(platform::App& app) {
   scenes.Register("MiniGameList", WithRoot([] { BuildWithMover(&MiniGameListSceneBuilder::Build); }));
   scenes.Register(ThreeSortSceneBuilder::kScene, WithRoot([] { BuildWithMover(&ThreeSortSceneBuilder::Build); }));
   scenes.Register(BlockPopStandInBuilder::kScene, WithRoot([] { BuildWithMover(&BlockPopStandInBuilder::Build); }));
+  scenes.Register(TowerLobbySceneBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbySceneBuilder::Build); }));
   scenes.Register("World", WithRoot(&BuildWorld));
   scenes.Register(OXQuizSceneBuilder::kScene, WithRoot(&BuildOXQuiz));
 }

@@ -136,14 +136,14 @@ TEST(TowerCameraTest, SmallDragsDoNothingThenTheDragFollows) {
   TowerCamera cam;
   cam.camera().set_viewport(540, 960);
   cam.SetMaxCameraPosY(10);
-  cam.set_y(60);
+  cam.set_y(100);
   cam.FingerDown({270, 500});
   cam.FingerMove({270, 540});  // 40 px: under 5 % of 960
   EXPECT_FALSE(cam.isPossibleDrag());
-  EXPECT_FLOAT_EQ(cam.y(), 60);
+  EXPECT_FLOAT_EQ(cam.y(), 100);
   cam.FingerMove({270, 560});
   EXPECT_TRUE(cam.isPossibleDrag());
-  EXPECT_GT(cam.y(), 60);
+  EXPECT_GT(cam.y(), 100);
   const float y = cam.y();
   cam.FingerMove({270, 561});  // small moves follow once dragging
   EXPECT_GT(cam.y(), y);

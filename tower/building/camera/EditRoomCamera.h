@@ -11,7 +11,7 @@ namespace brisora {
 class EditRoomCamera {
  public:
   static constexpr float kStartRotY = -45;
-  static constexpr float kSize = 14;
+  static constexpr float kSize = 17;
   static constexpr float kDistance = 80;
   static constexpr float kSensitivity = 0.3f;
 

@@ -15,7 +15,7 @@ void TowerCamera::Place() {
   const auto rot = platform::scene3d::Quaternion::Euler(kPitch, kYaw, 0);
   camera_.node().set_localRotation(rot);
   const platform::Vector3 back = rot * platform::Vector3{0, 0, -kDistance};
-  camera_.node().set_localPosition({back.x, y_ + back.y, back.z});
+  camera_.node().set_localPosition({back.x, y_ - kLookBelow + back.y, back.z});
 }
 
 void TowerCamera::set_y(float y) {
@@ -33,7 +33,9 @@ void TowerCamera::SetMaxCameraPosYAndMove(int n) {
 }
 
 void TowerCamera::ChangeInputState(InputState state) {
-  if (state == InputState::EDIT_TOWER || state == InputState::EDIT_WAll) camera_.set_size(kEditSize);
+  if (state != InputState::EDIT_TOWER && state != InputState::EDIT_WAll) return;
+  sizeTime_ = kOpeningSeconds;
+  camera_.set_size(kEditSize);
 }
 
 void TowerCamera::FingerDown(platform::Vector2 screen) {
@@ -55,7 +57,12 @@ void TowerCamera::FingerMove(platform::Vector2 screen) {
 }
 
 void TowerCamera::Tick(float dt) {
-  if (!isMoving()) return;
+  if (sizeTime_ < kOpeningSeconds) {
+    sizeTime_ = std::min(sizeTime_ + dt, kOpeningSeconds);
+    const float t = platform::anim::EaseValue(platform::anim::Ease::OutCirc, sizeTime_ / kOpeningSeconds);
+    camera_.set_size(kOpeningSize + (kMaxSize - kOpeningSize) * t);
+  }
+  if (moveTime_ >= moveSeconds_) return;
   moveTime_ = std::min(moveTime_ + dt, moveSeconds_);
   const float t = moveTime_ / moveSeconds_;
   y_ = moveFrom_ + (moveTo_ - moveFrom_) * platform::anim::EaseValue(platform::anim::Ease::InOutQuad, t);

@@ -17,6 +17,9 @@ class TowerCamera {
   static constexpr float kPitch = 30;
   static constexpr float kYaw = -135;  // looks at the side facing the player from its open corner
   static constexpr float kDistance = 120;
+  static constexpr float kLookBelow = 75;  // the camera's height less this is the height it looks at
+  static constexpr float kMaxSize = 36;    // the opening zoom settles here
+  static constexpr float kOpeningSeconds = 1;
 
   TowerCamera();
 
@@ -38,13 +41,16 @@ class TowerCamera {
   bool isPossibleDrag() const { return dragging_; }
 
   void Tick(float dt);
-  bool isMoving() const { return moveTime_ < moveSeconds_; }
+  bool isMoving() const { return moveTime_ < moveSeconds_ || sizeTime_ < kOpeningSeconds; }
+  // From 80 to the largest size over 1 s (out-circular); a pinch or an edit mode takes over.
+  void PlayOpening() { sizeTime_ = 0; camera_.set_size(kOpeningSize); }
 
  private:
   void Place();
 
   platform::scene3d::OrthoCamera3D camera_;
-  float y_ = 30, minY_ = 20, maxY_ = 90;
+  float y_ = 90, minY_ = 75, maxY_ = 90;
+  float sizeTime_ = kOpeningSeconds;
   bool down_ = false, dragging_ = false;
   float downY_ = 0, lastY_ = 0;
   float moveFrom_ = 0, moveTo_ = 0, moveTime_ = 0, moveSeconds_ = 0;

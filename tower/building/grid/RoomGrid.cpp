@@ -56,8 +56,8 @@ GridUnitState* RoomGrid::MarkerAt(Plane plane, int i, int j) {
 }
 
 GridUnitState RoomGrid::Marker(Plane plane, int i, int j) const {
-  return const_cast<RoomGrid*>(this)->MarkerAt(plane, i, j) ? *const_cast<RoomGrid*>(this)->MarkerAt(plane, i, j)
-                                                            : GridUnitState::Inactive;
+  if (markers_.empty() || i < 0 || j < 0 || i >= gridCount_ || j >= gridCount_) return GridUnitState::Inactive;
+  return markers_[(static_cast<int>(plane) * gridCount_ + i) * gridCount_ + j];
 }
 
 void RoomGrid::SetAllMarkers(GridUnitState state) { std::fill(markers_.begin(), markers_.end(), state); }

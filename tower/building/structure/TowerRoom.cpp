@@ -45,11 +45,10 @@ void TowerRoom::LayNext() {
 }
 
 bool TowerRoom::Fits(const FurniturePiece& piece, int skipIndex) const {
-  auto& others = const_cast<std::vector<GridCollider>&>(others_);
-  others.clear();
+  others_.clear();
   for (int i = 0; i < static_cast<int>(items_.size()); ++i)
-    if (i != skipIndex) others.push_back(items_[i].box());
-  return !grid_.IsCollision(piece.box(), piece.isWallPiece(), others);
+    if (i != skipIndex) others_.push_back(items_[i].box());
+  return !grid_.IsCollision(piece.box(), piece.isWallPiece(), others_);
 }
 
 bool TowerRoom::TryAdd(const FurniturePiece& piece) {

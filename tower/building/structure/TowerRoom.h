@@ -58,7 +58,7 @@ class TowerRoom {
   bool isEditRoom_;
   RoomData setting_;
   std::vector<FurniturePiece> items_;
-  std::vector<GridCollider> others_;  // reused by Fits
+  mutable std::vector<GridCollider> others_;  // reused by Fits
   std::vector<Removal> removing_;
   int laying_ = -1;
   bool adjustRotation_ = true;

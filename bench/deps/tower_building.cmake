@@ -1,0 +1,1 @@
+set(DEPS brisora_tower_building_view brisora_tower_building_camera brisora_tower_building_structure platform_core)
