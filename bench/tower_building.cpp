@@ -4,8 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "bench/CountingNew.h"
+#include "bench/FramePeer.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene3d/BoxView.h"
 #include "platform/scene3d/BoxBatch.h"
 #include "tower/building/camera/TowerCamera.h"
 #include "tower/building/structure/TowerStack.h"
@@ -42,6 +49,10 @@ struct Tower {
     camera.set_y(7.5f * floors);
   }
   void Frame() {
+    Boxes();
+    batch.Build(camera.camera());
+  }
+  void Boxes() {
     batch.Clear();
     int base = 0;
     for (const auto& [n, floor] : stack.floors())
@@ -49,7 +60,6 @@ struct Tower {
         RoomBoxes::Add(*room, batch, base, look, {-1, true});
         base += static_cast<int>(room->items().size());
       }
-    batch.Build(camera.camera());
   }
 };
 
@@ -63,6 +73,31 @@ void BM_TowerFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = allocations.PerFrame();
 }
 BENCHMARK(BM_TowerFrame)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The whole frame on the software renderer at 540 x 960: boxes, projection, one geometry call and
+// the present, as the tower lobby draws it.
+void BM_TowerDrawnFrame(benchmark::State& state) {
+  Tower t(static_cast<int>(state.range(0)));
+  platform::render::Renderer::Create(t.app, {.width = 540, .height = 960});
+  platform::GameObject* camGo = platform::GameObject::Create("Main Camera");
+  camGo->AddComponent<platform::render::Camera>()->set_backgroundColor({0.62f, 0.80f, 0.95f, 1});
+  camGo->transform().set_position({0, 0, -10});
+  platform::GameObject::Create("TowerView")->AddComponent<platform::scene3d::BoxView>()->Bind(&t.batch, &t.camera.camera());
+  t.Boxes();
+  t.h.Step(3);
+  bench::FramePeer peer(t.app);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    t.Boxes();
+    const double boxes = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(boxes + peer.Step());
+  }
+  peer.Report(state);
+  state.counters["faces"] = t.batch.facesDrawn();
+  if (const char* dir = std::getenv("BRISORA_BENCH_PNG"))
+    (void)platform::render::Renderer::Of(t.app).Screenshot(std::string(dir) + "/tower_" + std::to_string(state.range(0)) + ".png");
+}
+BENCHMARK(BM_TowerDrawnFrame)->Arg(10)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TowerTapRay(benchmark::State& state) {
   Tower t(static_cast<int>(state.range(0)));
