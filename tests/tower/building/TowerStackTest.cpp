@@ -169,3 +169,33 @@ TEST(TowerCameraTest, HeightLimitMoveAndEditSize) {
 }
 
 }  // namespace
+
+#include "tower/building/structure/TowerRecordCheck.h"
+
+namespace {
+
+TEST(TowerRecordCheckTest, OutsideRecordsWithBadRoomsAreRefusedWithAReason) {
+  using J = platform::data::OrderedJson;
+  const auto room = [](int x, int y, int wall) { return J{{"gridX", x}, {"gridY", y}, {"wallType", wall}, {"itemInfo", J::array()}}; };
+  const auto tower = [](J rooms0) { return J{{"f0", {{"floorNumber", 0}, {"roomInfo", rooms0}}}}; };
+  struct Case {
+    const char* what;
+    J doc;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"good", tower({{"r0", room(0, 0, 7)}, {"r1", room(3, 0, 5)}}), false},
+      {"unknown wall type", tower({{"r0", room(0, 0, 42)}}), true},
+      {"side 4", tower({{"r0", room(4, 0, 7)}}), true},
+      {"room of another floor", tower({{"r0", room(1, 5, 7)}}), true},
+      {"side twice", tower({{"r0", room(1, 0, 7)}, {"r1", room(1, 0, 3)}}), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(!TowerRecordCheck::Refusal(TowerData(c.doc)).empty(), c.refused) << c.what;
+  // floor numbers outside the array or with gaps come back as a fresh tower, which passes
+  const J gap{{"f0", {{"floorNumber", 0}, {"roomInfo", J::object()}}}, {"f1", {{"floorNumber", 5}, {"roomInfo", J::object()}}}};
+  const TowerData read(gap);
+  EXPECT_EQ(read.floorInfo.size(), 1u);
+  EXPECT_TRUE(TowerRecordCheck::Refusal(read).empty());
+}
+
+}  // namespace

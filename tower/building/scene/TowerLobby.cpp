@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/PointerEventData.h"
+#include "tower/building/structure/TowerRecordCheck.h"
 
 namespace brisora {
 
@@ -32,8 +33,9 @@ TowerData TowerLobby::DemoTower(const FurnitureCatalog& catalog, int floors) {
 
 void TowerLobby::Init(const TowerData* tower, platform::scene3d::BoxView* view) {
   view_ = view;
-  const TowerData demo = tower ? TowerData() : DemoTower(catalog_, 3);
-  const TowerData& shown = tower ? *tower : demo;
+  const bool refused = tower && !TowerRecordCheck::Refusal(*tower).empty();
+  const TowerData other = refused ? TowerData() : tower ? TowerData() : DemoTower(catalog_, 3);
+  const TowerData& shown = tower && !refused ? *tower : other;  // a refused record shows an empty tower
   tower_.Init(shown);
   towerCamera_.PlayOpening();
   towerCamera_.SetMaxCameraPosYAndMove(static_cast<int>(shown.floorInfo.size()));

@@ -31,7 +31,8 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   TowerLobby(const TowerLobby& o) : platform::Behaviour<TowerLobby>(o) {}
   TowerLobby& operator=(const TowerLobby&) = delete;
 
-  // The tower to show; without one (no player record) a demo tower of model rooms.
+  // The tower to show; without one (no player record) a demo tower of model rooms; a record
+  // refused by TowerRecordCheck shows an empty tower.
   void Init(const TowerData* tower, platform::scene3d::BoxView* view);
   static TowerData DemoTower(const FurnitureCatalog& catalog, int floors);
 
