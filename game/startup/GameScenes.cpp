@@ -35,6 +35,7 @@
 #include "shop/scene/ShopSceneBuilder.h"
 #include "studio/scene/StudioSceneBuilder.h"
 #include "tower/core/scene/TowerLobbyStandInBuilder.h"
+#include "tower/building/scene/TowerLobbySceneBuilder.h"
 #include "world/scene/oxquiz/OXQuizSceneBuilder.h"
 #include "world/scene/WorldSceneBuilder.h"
 #ifdef BRISORA_DEVELOPER
@@ -80,6 +81,7 @@ void GameScenes::Register(platform::App& app) {
   scenes.Register("MiniGameList", WithRoot([] { BuildWithMover(&MiniGameListSceneBuilder::Build); }));
   scenes.Register(ThreeSortSceneBuilder::kScene, WithRoot([] { BuildWithMover(&ThreeSortSceneBuilder::Build); }));
   scenes.Register(OnceGameSceneBuilder::kScene, WithRoot([] { BuildWithMover(&OnceGameSceneBuilder::Build); }));
+  scenes.Register(TowerLobbySceneBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbySceneBuilder::Build); }));
   scenes.Register("World", WithRoot(&BuildWorld));
   scenes.Register(OXQuizSceneBuilder::kScene, WithRoot(&BuildOXQuiz));
   scenes.Register(TowerLobbyStandInBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbyStandInBuilder::Build); }));

@@ -433,6 +433,21 @@ void Painter::DrawTriangles(const BaseTexture* tex, std::span<const Vertex> vert
                         indices.data(), static_cast<int>(indices.size()), blend);
 }
 
+void Painter::DrawFlatGeometry(std::span<const Vector2> xy, std::span<const Color32> colors,
+                               std::span<const int> indices) {
+  if (xy.empty() || indices.empty() || colors.size() < xy.size()) return;
+  static_assert(sizeof(Vector2) == 2 * sizeof(float) && sizeof(Color32) == sizeof(SDL_Color));
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  ++drawCalls_;
+  const auto* pos = reinterpret_cast<const float*>(xy.data());
+  const auto* col = reinterpret_cast<const SDL_Color*>(colors.data());
+  SDL_RenderGeometryRaw(sdl_, nullptr, pos, sizeof(Vector2), col, sizeof(SDL_Color), nullptr, 0,
+                        static_cast<int>(xy.size()), indices.data(), static_cast<int>(indices.size()), sizeof(int));
+  if (recorder_)
+    recorder_->Geometry(nullptr, pos, col, nullptr, static_cast<int>(xy.size()), indices.data(),
+                        static_cast<int>(indices.size()), SDL_BLENDMODE_BLEND);
+}
+
 void Painter::MapVertices(std::span<const Vertex> vertices, const Affine2D& m, Color32 c) {
   xy_.resize(vertices.size() * 2);
   uv_.resize(vertices.size() * 2);

@@ -1,0 +1,2 @@
+set(DEPS brisora_tower_building_view brisora_tower_building_camera brisora_tower_building_structure platform_render
+  platform_core)

@@ -1,0 +1,14 @@
+#include "platform/scene3d/BoxView.h"
+
+#include "platform/render/Painter.h"
+
+namespace platform::scene3d {
+
+void BoxView::Draw(render::Painter& painter) {
+  if (!batch_ || !camera_) return;
+  camera_->set_viewport(painter.targetWidth(), painter.targetHeight());
+  batch_->Build(*camera_);
+  painter.DrawFlatGeometry(batch_->xy(), batch_->colors(), batch_->indices());
+}
+
+}  // namespace platform::scene3d

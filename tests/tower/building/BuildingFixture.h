@@ -1,0 +1,26 @@
+#pragma once
+// A small furniture catalogue and a room laid from it, for the building's tests.
+
+#include <string>
+
+#include "tower/building/furniture/FurnitureCatalog.h"
+#include "tower/building/structure/TowerRoom.h"
+
+namespace buildingtest {
+
+inline brisora::FurnitureCatalog SmallCatalog() {
+  brisora::FurnitureCatalog c;
+  c.Parse(R"({"furniture": [
+    {"id": 1, "name": "box", "size": [3, 1, 2], "layer": "GroundFurniture", "color": "#808080"},
+    {"id": 2, "name": "cube", "size": [1, 1, 1], "layer": "GroundFurniture", "color": "#FF0000"},
+    {"id": 3, "name": "picture", "size": [2, 2, 0], "layer": "AerialFurniture", "color": "#0000FF"},
+    {"id": 4, "name": "rug", "size": [4, 0, 4], "layer": "GroundFurniture", "color": "#00FF00"}]})");
+  return c;
+}
+
+// Ticks until the room has laid its pieces and turned.
+inline void Lay(brisora::TowerRoom& room) {
+  for (int guard = 0; room.isLaying() && guard < 1000; ++guard) room.Tick(1.0f / 60);
+}
+
+}  // namespace buildingtest

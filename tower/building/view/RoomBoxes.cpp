@@ -1,0 +1,75 @@
+#include "tower/building/view/RoomBoxes.h"
+
+#include <algorithm>
+
+namespace brisora {
+
+namespace {
+
+using platform::Vector3;
+using platform::render::Color32;
+using platform::scene3d::Aabb;
+using platform::scene3d::Box3D;
+
+constexpr int kSlab = 0, kShadow = 1, kPiece = 2;
+constexpr float kFlat = 0.15f;  // coverings are drawn this thick
+
+platform::Color Scaled(platform::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+Box3D& Slab(platform::scene3d::BoxBatch& batch, const platform::Matrix4& world, Vector3 anchor, Aabb local,
+            platform::Color c) {
+  Box3D& b = batch.Add();
+  b.world = world;
+  b.local = local;
+  b.sortAnchor = anchor;
+  b.priority = kSlab;
+  RoomBoxes::Shade(b, c);
+  return b;
+}
+
+Aabb Thickened(const GridCollider& box) {
+  Aabb a{box.minPos, box.maxPos};
+  if (a.max.y - a.min.y < kFlat) a.max.y = a.min.y + kFlat;
+  if (a.max.x - a.min.x < kFlat) a.max.x = a.min.x + kFlat;
+  if (a.max.z - a.min.z < kFlat) a.max.z = a.min.z + kFlat;
+  return a;
+}
+
+}  // namespace
+
+void RoomBoxes::Shade(Box3D& box, platform::Color c) {
+  const Color32 top = Color32::From(c), side = Color32::From(Scaled(c, 0.78f)), front = Color32::From(Scaled(c, 0.64f));
+  for (auto& f : box.faces) f = side;
+  box.faces[int(platform::scene3d::BoxFace::Top)] = box.faces[int(platform::scene3d::BoxFace::Bottom)] = top;
+  box.faces[int(platform::scene3d::BoxFace::Front)] = box.faces[int(platform::scene3d::BoxFace::Back)] = front;
+}
+
+void RoomBoxes::Add(const TowerRoom& room, platform::scene3d::BoxBatch& batch, int tagBase, const Look& look,
+                    Selection selection) {
+  if (!room.visible()) return;
+  const platform::Matrix4 world = room.node().WorldMatrix();
+  const float g = static_cast<float>(room.grid().gridCount());
+  const Vector3 anchor = world.MultiplyPoint({g * 0.5f, g * 0.5f, g * 0.5f});
+  const WallFlags& w = room.grid().walls();
+  if (w.bottom) Slab(batch, world, anchor, {{0, 0, 0}, {g, 1, g}}, look.floor);
+  if (w.right) Slab(batch, world, anchor, {{0, 0, 0}, {1, g, g}}, look.wall);
+  if (w.left) Slab(batch, world, anchor, {{0, 0, 0}, {g, g, 1}}, Scaled(look.wall, 0.94f));
+  const auto& items = room.items();
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const FurniturePiece& p = items[i];
+    const Aabb a = Thickened(p.box());
+    if (p.isGround() && a.max.y - a.min.y > kFlat) {
+      // the footprint, pushed away from the light and laid on the floor's top
+      Box3D& s = Slab(batch, world, anchor, {{a.min.x + 0.4f, a.min.y, a.min.z + 0.4f}, {a.max.x + 0.8f, a.min.y + 0.02f, a.max.z + 0.8f}},
+                      look.shadow);
+      s.faces[int(platform::scene3d::BoxFace::Top)] = Color32::From(look.shadow);
+      s.priority = kShadow;
+    }
+    Box3D& b = Slab(batch, world, anchor, a, p.entry().color);
+    b.priority = kPiece;
+    b.tag = tagBase + i;
+    if (i == selection.index) b.outline = selection.fits ? Color32{0, 255, 0, 255} : Color32{255, 0, 0, 255};
+  }
+}
+
+}  // namespace brisora

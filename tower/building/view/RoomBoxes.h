@@ -1,0 +1,33 @@
+#pragma once
+// Adds a room to a box batch: its floor and wall slabs one cell thick, its furniture as boxes of
+// catalogue size, a shadow under each floor piece (recomputed only when the room says it is due),
+// and an outline on the selected piece (green when it fits, red when not). Furniture boxes carry
+// the tag `tagBase + index`.
+
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene3d/BoxBatch.h"
+#include "tower/building/structure/TowerRoom.h"
+
+namespace brisora {
+
+class RoomBoxes {
+ public:
+  struct Look {
+    platform::Color floor{0.93f, 0.85f, 0.72f, 1};
+    platform::Color wall{0.80f, 0.86f, 0.93f, 1};
+    platform::Color shadow{0.15f, 0.12f, 0.25f, 0.28f};
+  };
+  struct Selection {
+    int index = -1;
+    bool fits = true;
+  };
+
+  static void Add(const TowerRoom& room, platform::scene3d::BoxBatch& batch, int tagBase, const Look& look,
+                  Selection selection);
+  // Shaded faces of a flat colour: top full, sides and front darker, as if lit from above.
+  static void Shade(platform::scene3d::Box3D& box, platform::Color c);
+};
+
+}  // namespace brisora
