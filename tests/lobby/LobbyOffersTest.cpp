@@ -61,6 +61,7 @@ TEST_F(LobbyOffers, WelcomeWindowShowsItsLastHourAndThePopup) {
   ASSERT_TRUE(Tap(app, "bPackageBtn"));
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0], "Shop");
+  platform::App::Scope scope(app);
   EXPECT_EQ(brisora::ShopEntry::OpenPackageId(), 800005) << "the shop opens the welcome package's page";
 }
 
