@@ -98,6 +98,10 @@ TEST_F(OnceGameScene, RetrySpendsATicketAndWithoutOneStartsNothing) {
   platform::App& app = InGame();
   ASSERT_TRUE(PopAGroup(app));
   Data(app).miniLeftSec = 0;
+  {
+    platform::App::Scope scope(app);  // the next ticket a whole cooldown away, as after a spend
+    if (auto* counter = app.FindObjectOfType<MiniLeftCounter>()) counter->SetMiniLeftSecMax();
+  }
   OnceGameScreen* before = Screen(app);
   ASSERT_TRUE(Tap(app, "retryButton"));
   h.Step(10);
