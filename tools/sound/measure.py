@@ -46,9 +46,9 @@ def centroid(mono, rate, size=2048):
     hops = range(0, max(1, len(s) - size), size) if len(s) < 20 * size else range(0, len(s) - size, len(s) // 20)
     for at in hops:
         frame = [(s[at + i] if at + i < len(s) else 0) * hann[i] for i in range(size)]
-        spec = fft(frame)
+        spectrum = fft(frame)
         for k in range(1, size // 2):
-            p = abs(spec[k]) ** 2
+            p = abs(spectrum[k]) ** 2
             num += p * k * rate / size
             den += p
     return num / den if den else 0.0

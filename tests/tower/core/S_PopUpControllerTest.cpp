@@ -30,7 +30,7 @@ class NoticePopUp : public UI_PopUp {
   }
 };
 
-struct PopUpSpec {
+struct PopUpRow {
   std::string id;
   bool vertical = true;
   bool takesData = false;
@@ -39,16 +39,16 @@ struct PopUpSpec {
 class PopUpControllerTest : public TowerTest {
  protected:
   // Builds a scene whose controller holds the popups in this order, and runs its first frame.
-  void Build(std::vector<PopUpSpec> specs) {
-    app.scenes().Register("PopUps", [specs](platform::Scene&) {
+  void Build(std::vector<PopUpRow> rows) {
+    app.scenes().Register("PopUps", [rows](platform::Scene&) {
       auto* root = platform::GameObject::Create("PopUpController");
-      for (const PopUpSpec& spec : specs) {
-        auto* object = platform::GameObject::Create(spec.id, root);
+      for (const PopUpRow& row : rows) {
+        auto* object = platform::GameObject::Create(row.id, root);
         auto* back = platform::GameObject::Create("popUpBackImage", object)->AddComponent<platform::ui::Image>();
         auto* window = platform::GameObject::Create("popUpTrans", object);
-        UI_PopUp* popUp = spec.takesData ? object->AddComponent<NoticePopUp>() : object->AddComponent<UI_PopUp>();
-        popUp->popUpId = spec.id;
-        popUp->isVertical = spec.vertical;
+        UI_PopUp* popUp = row.takesData ? object->AddComponent<NoticePopUp>() : object->AddComponent<UI_PopUp>();
+        popUp->popUpId = row.id;
+        popUp->isVertical = row.vertical;
         popUp->popUpBackImage = back;
         popUp->popUpTrans = window;
       }
