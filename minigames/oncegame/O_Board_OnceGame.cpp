@@ -179,8 +179,12 @@ void O_Board_OnceGame::TapBackground() {
   } else {
     return;
   }
+  SpendItem(item);
+}
+
+void O_Board_OnceGame::SpendItem(ItemType item) {
   UseItem(ItemType::None);
-  flow_.ReduceItemCount(item);
+  if (onItemSpent) onItemSpent(item);
 }
 
 void O_Board_OnceGame::Shuffle() {
@@ -199,8 +203,7 @@ void O_Board_OnceGame::Shuffle() {
 void O_Board_OnceGame::UseChangeColor(BlockType target) {
   if (linkedBlocks.empty() || !isPossibleTouch) return;
   if (O_Block* b = At(linkedBlocks.front())) b->ChangeColor(target);
-  UseItem(ItemType::None);
-  flow_.ReduceItemCount(ItemType::ChangeColor);
+  SpendItem(ItemType::ChangeColor);
   if (onChangeColorPanel) onChangeColorPanel(false, {}, target);
   UnfocusAllBlocks();
   if (CheckClear())
@@ -249,14 +252,12 @@ void O_Board_OnceGame::TouchBlock(O_Block& block) {
       linkedBlocks.clear();
       CheckSameColorBlocks(cell);
       PopBlocks(linkedBlocks);
-      UseItem(ItemType::None);
-      flow_.ReduceItemCount(item);
+      SpendItem(item);
       break;
     case ItemType::Destroy1Block:
       linkedBlocks.assign(1, cell);
       PopBlocks(linkedBlocks);
-      UseItem(ItemType::None);
-      flow_.ReduceItemCount(item);
+      SpendItem(item);
       break;
     case ItemType::ChangeColor: break;
     default:

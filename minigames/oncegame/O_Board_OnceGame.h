@@ -62,6 +62,8 @@ class O_Board_OnceGame : public O_Board {
   std::function<void(BlockType, int popIndex, BlockCell)> onPopParticle;
   // A recoloured block's cell when the change-colour item focuses it (the screen opens the panel).
   std::function<void(bool open, BlockCell, BlockType)> onChangeColorPanel;
+  // An item was applied (the board has already left it): its count goes down by one.
+  std::function<void(ItemType)> onItemSpent;
 
   void Tick(float dt);
   bool Busy() const { return routine_.Running(); }
@@ -80,6 +82,7 @@ class O_Board_OnceGame : public O_Board {
   void ClearPopBlock();
   void ClearPopBlockCor();
   void EndShows(bool blocksLeft);
+  void SpendItem(ItemType item);
   void Play(SoundName name, float pitch = 1) {
     if (onSound) onSound(name, pitch);
   }

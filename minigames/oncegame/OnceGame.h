@@ -14,7 +14,10 @@ namespace brisora {
 
 class OnceGame {
  public:
-  explicit OnceGame(uint64_t seed) : board(seed, flow, show, camera) { flow.Attach(board); }
+  explicit OnceGame(uint64_t seed) : board(seed, flow, show, camera) {
+    flow.Attach(board);
+    board.onItemSpent = [this](ItemType item) { flow.ReduceItemCount(item); };
+  }
   OnceGame(const OnceGame&) = delete;
   OnceGame& operator=(const OnceGame&) = delete;
 

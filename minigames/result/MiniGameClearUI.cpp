@@ -7,6 +7,7 @@
 #include "minigames/result/ArrangeBoxLogControl.h"
 #include "minigames/result/MiniGameBestScore.h"
 #include "minigames/result/MiniGameRewardAds.h"
+#include "minigames/result/MiniGameRewardFly.h"
 #include "platform/anim/Ease.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -113,6 +114,8 @@ platform::Routine MiniGameClearUI::CountUp(float seconds, int coin, int crystal)
   }
   Write(coinText, coin);
   Write(crystalText, crystal);
+  MiniGameRewardFly::Fly(WealthType::COIN, transform(), coin);
+  MiniGameRewardFly::Fly(WealthType::CRYSTAL, transform(), crystal);
 }
 
 void MiniGameClearUI::ActiveButton() {

@@ -5,6 +5,7 @@
 #include "app/base/LanguageManager.h"
 #include "app/popup/PopUpManager.h"
 #include "app/widgets/NumberText.h"
+#include "minigames/result/MiniGameRewardFly.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -58,6 +59,7 @@ void MiniGameRewardAds::ShowAdsCallback(CallbackResult result) {
     paid_ = true;
     const int extra = coin * (multiple - 1);
     if (User* user = User::Instance()) user->AddCoin(extra);
+    MiniGameRewardFly::Fly(WealthType::COIN, transform(), extra);
     if (platform::ui::Button* button = adsButton.get()) button->gameObject()->SetActive(false);
     if (platform::ui::Label* text = coinText.get()) text->set_text(text->text() + GetAddCoinText(extra));
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())

@@ -8,6 +8,7 @@
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/result/MiniGameRewardAds.h"
 #include "minigames/tickets/MiniLeftAdsButton.h"
+#include "shop/wealth/WealthDisplayBuilder.h"
 
 namespace brisora {
 
@@ -110,6 +111,8 @@ MiniGameClearUI* MiniGameClearUIBuilder::Build(const SceneKit::MoveScene& moveSc
   });
   restart->miniLeftAdsButton = replayOffer;
   ui->buttons = {toList->gameObject(), replay->gameObject()};
+  // The counters the reward flies to, shown with the screen.
+  WealthDisplayBuilder::AddCounters(root, true);
 
   root->SetActive(false);
   return ui;

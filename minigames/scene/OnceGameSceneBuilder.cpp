@@ -1,15 +1,20 @@
 #include "minigames/scene/OnceGameSceneBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "app/ads/AdManager.h"
 #include "app/base/LanguageManager.h"
 #include "minigames/kit/MiniGameType.h"
+#include "minigames/oncegame/screen/OnceGameIntro.h"
 #include "minigames/oncegame/screen/OnceGameScreen.h"
+#include "minigames/oncegame/screen/UI_ItemButton.h"
 #include "minigames/result/ArrangeBoxLogControl.h"
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/scene/MiniGameClearUIBuilder.h"
+#include "minigames/scene/MiniGameHelpPopupBuilder.h"
 #include "minigames/tickets/MiniLeftCounter.h"
+#include "tower/core/events/EventManager.h"
 #include "tower/core/records/C_OnGoingOnceGame.h"
 
 namespace brisora {
@@ -22,7 +27,10 @@ using platform::Color;
 using platform::GameObject;
 using Screen = platform::Weak<OnceGameScreen>;
 
-constexpr const char* kItemNames[] = {"1", "Color", "Mix", "All", "Fill"};
+constexpr const char* kItemKeys[] = {"minigame_item_destroy1", "minigame_item_change_color", "minigame_item_shuffle",
+                                     "minigame_item_destroy_color", "minigame_item_refill"};
+
+std::string Tr(std::string_view key) { return LanguageManager::TranslateLanguage(key); }
 
 template <class F>
 void OnClick(platform::ui::Button* button, const Screen& screen, F act) {
@@ -44,16 +52,23 @@ void BuildCells(OnceGameScreen* screen, GameObject* board) {
     }
 }
 
-void BuildHud(OnceGameScreen* screen, GameObject* canvas) {
-  K::Text("scoreHeaderText", canvas, {{420, 60}, {-120, 760}}, {.size = 40, .color = P::kInkSoft}, "SCORE");
+// The score and best-score headers and labels, in the order the opening grows them.
+std::vector<GameObject*> BuildHud(OnceGameScreen* screen, GameObject* canvas) {
+  std::vector<GameObject*> grown;
+  grown.push_back(K::Text("scoreHeaderText", canvas, {{420, 60}, {-120, 760}}, {.size = 40, .color = P::kInkSoft},
+                          Tr("word_score"))->gameObject());
   screen->scoreText = K::Text("scoreText", canvas, {{480, 100}, {-120, 690}}, {.size = 72, .color = P::kInkTitle}, "0");
-  K::Text("highScoreHeaderText", canvas, {{420, 60}, {230, 760}}, {.size = 40, .color = P::kInkSoft}, "BEST");
+  grown.push_back(screen->scoreText.get()->gameObject());
+  grown.push_back(K::Text("highScoreHeaderText", canvas, {{420, 60}, {230, 760}}, {.size = 40, .color = P::kInkSoft},
+                          Tr("word_best_score"))->gameObject());
   screen->topScoreText = K::Text("topScoreText", canvas, {{480, 100}, {230, 690}}, {.size = 60, .color = P::kInkTitle}, "0");
+  grown.push_back(screen->topScoreText.get()->gameObject());
   GameObject* group = K::Image("focusingBlockCountPanel", canvas, {{520, 110}, {0, 540}}, P::kWindow)->gameObject();
   screen->groupIcon = K::Picture("focusingBlockIconImage", group, {{70, 70}, {-190, 0}}, Color::White());
   screen->groupText = K::Text("focusingBlockCountText", group, {{380, 100}, {50, 0}}, {.size = 56, .color = P::kInkTitle});
   screen->groupPanel = group;
   screen->bannerText = K::Text("bannerText", canvas, {{1000, 220}, {0, 250}}, {.size = 150, .color = P::kBrand});
+  return grown;
 }
 
 void BuildItems(OnceGameScreen* screen, GameObject* canvas) {
@@ -61,11 +76,17 @@ void BuildItems(OnceGameScreen* screen, GameObject* canvas) {
   for (ItemType item : kInGameItems) {
     const int i = static_cast<int>(item);
     auto* button = K::Button("itemButton" + std::to_string(i), canvas, {{180, 180}, {-420.0f + 210.0f * i, -720}}, P::kWindow);
-    K::Text("itemName", button->gameObject(), {{180, 90}, {0, 25}}, {.size = 40, .color = P::kInkTitle}, kItemNames[i]);
-    screen->itemCountTexts.push_back(
-        K::Text("itemCount", button->gameObject(), {{180, 70}, {0, -45}}, {.size = 40, .color = P::kInkSoft}, "0"));
-    screen->itemButtonImages.push_back(button->gameObject()->GetComponent<platform::ui::Image>());
-    OnClick(button, weak, [item](OnceGameScreen& s) { s.ClickItem(item); });
+    K::Text("itemName", button->gameObject(), {{180, 90}, {0, 25}}, {.size = 34, .color = P::kInkTitle}, Tr(kItemKeys[i]));
+    auto* control = button->gameObject()->AddComponent<UI_ItemButton>();
+    control->itemType = item;
+    control->board = screen;
+    control->buttonImage = button->gameObject()->GetComponent<platform::ui::Image>();
+    control->countText =
+        K::Text("itemCount", button->gameObject(), {{180, 70}, {0, -45}}, {.size = 40, .color = P::kInkSoft}, "0");
+    platform::Weak<UI_ItemButton> weakControl(control);
+    button->onClick.Add(weakControl, [weakControl] {
+      if (UI_ItemButton* c = weakControl.get()) c->ClickButton();
+    });
   }
 }
 
@@ -84,7 +105,7 @@ void BuildColorPanel(OnceGameScreen* screen, GameObject* board) {
 // The shuffle offer: an advertisement watched to its end grants one shuffle and chooses it.
 void BuildVideoShuffle(OnceGameScreen* screen, GameObject* canvas) {
   auto* button = K::Button("videoShuffleButton", canvas, {{200, 90}, {440, 640}}, P::kButtonConfirm,
-                           {.text = "Mix +1", .look = {.size = 40}});
+                           {.text = Tr("minigame_item_shuffle_offer"), .look = {.size = 34}});
   GameObject* go = button->gameObject();
   const Screen weak(screen);
   OnClick(button, weak, [go, weak](OnceGameScreen& s) {
@@ -94,7 +115,9 @@ void BuildVideoShuffle(OnceGameScreen* screen, GameObject* canvas) {
       OnceGameScreen* screen = weak.get();
       if (r != CallbackResult::SUCCESS || !screen) return;
       screen->Game().flow.AddItemCount(ItemType::BlockShuffle, 1);
-      screen->Game().board.UseItem(ItemType::BlockShuffle);
+      screen->PostItemCounts();
+      if (EventManager* bus = EventManager::Instance())
+        bus->PostNotification(EVENT_TYPE::USE_ITEM, go->GetComponent<platform::ui::Button>(), ItemType::BlockShuffle);
       go->SetActive(false);
     });
   });
@@ -109,32 +132,51 @@ void BuildItemSetting(OnceGameScreen* screen, GameObject* canvas) {
   for (ItemType item : kInGameItems) {
     const int i = static_cast<int>(item);
     auto* up = K::Button("itemSettingUp" + std::to_string(i), panel, {{170, 150}, {-420.0f + 210.0f * i, 0}}, P::kWindow,
-                         {.text = std::string(kItemNames[i]) + " +1", .look = {.size = 34}});
-    OnClick(up, weak, [item](OnceGameScreen& s) { s.Game().flow.AddItemCount(item, 1); });
+                         {.text = Tr(kItemKeys[i]) + " +1", .look = {.size = 30}});
+    OnClick(up, weak, [item](OnceGameScreen& s) {
+      s.Game().flow.AddItemCount(item, 1);
+      s.PostItemCounts();
+    });
   }
   panel->SetActive(false);
   open->onClick.Add([panel] { panel->SetActive(!panel->activeSelf()); });
 }
 #endif
 
-void BuildWayOut(GameObject* canvas, const SceneKit::MoveScene& moveScene) {
-  K::Button("goLobbyButton", canvas, {{180, 80}, {-440, 745}}, P::kPanelMist, {.text = "Lobby", .look = {.size = 36}})
+// The way-out buttons, on one holder that the opening grows.
+GameObject* BuildWayOut(GameObject* canvas, const SceneKit::MoveScene& moveScene) {
+  GameObject* holder = K::Rect("settingButton", canvas, {{180, 180}, {-440, 695}});
+  K::Button("goLobbyButton", holder, {{180, 80}, {0, 50}}, P::kPanelMist, {.text = Tr("word_lobby"), .look = {.size = 36}})
       ->onClick.Add([moveScene] { moveScene("Lobby"); });
   // A retry is a new game like any other start: it spends a ticket (without one it starts nothing)
   // and drops the kept game, which would otherwise be resumed.
-  K::Button("retryButton", canvas, {{180, 80}, {-440, 645}}, P::kPanelMist, {.text = "Retry", .look = {.size = 36}})
+  K::Button("retryButton", holder, {{180, 80}, {0, -50}}, P::kPanelMist, {.text = Tr("word_retry"), .look = {.size = 32}})
       ->onClick.Add([moveScene] {
         if (MiniLeftCounter::Count(MiniGameType::BLOCK_POP) <= 0) return;
         MiniLeftCounter::UseMiniLeftSec();
         C_OnGoingOnceGame().RemoveOnGoingGame();
         moveScene(OnceGameSceneBuilder::kScene);
       });
+  return holder;
+}
+
+// The opening: the headers and the way out grow from nothing under a lifting fade, and a cover keeps
+// taps off the board until they are in.
+void BuildIntro(GameObject* root, GameObject* canvas, std::vector<GameObject*> grown) {
+  auto* intro = root->AddComponent<OnceGameIntro>();
+  for (GameObject* go : grown) {
+    go->transform().set_localScale({0, 0, 1});
+    intro->elements.emplace_back(go);
+  }
+  intro->notTouchCover = K::Panel("notTouchCover", canvas, P::kClear)->gameObject();
+  intro->fadeImage = K::Panel("fadeImage", canvas, Color::FromBytes(20, 22, 36));
 }
 
 }  // namespace
 
 GameObject* OnceGameSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   GameObject* root = GameObject::Create("OnceGame");
+  root->AddComponent<EventManager>();  // the items' bus, first so it is up when the others start
   root->AddComponent<MiniLeftCounter>();
   auto* log = root->AddComponent<ArrangeBoxLogControl>();
   log->miniGameType = MiniGameType::BLOCK_POP;
@@ -146,14 +188,16 @@ GameObject* OnceGameSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   GameObject* board = K::Image("boardBack", canvas, {{side + 20, side + 20}, {0, -80}}, Color::FromBytes(40, 44, 70))->gameObject();
   screen->boardRoot = board;
   BuildCells(screen, board);
-  BuildHud(screen, canvas);
+  std::vector<GameObject*> grown = BuildHud(screen, canvas);
   BuildItems(screen, canvas);
   BuildColorPanel(screen, board);
   BuildVideoShuffle(screen, canvas);
 #ifdef BRISORA_DEVELOPER
   BuildItemSetting(screen, canvas);
 #endif
-  BuildWayOut(canvas, moveScene);
+  grown.push_back(BuildWayOut(canvas, moveScene));
+  BuildIntro(root, canvas, std::move(grown));
+  MiniGameHelpPopupBuilder::Build(root, MiniGameType::BLOCK_POP, "word_block_pop", "minigame_help_block_pop");
   screen->result = MiniGameClearUIBuilder::Build(moveScene, MiniGameType::BLOCK_POP, "Plumrise", log);
   return canvas;
 }

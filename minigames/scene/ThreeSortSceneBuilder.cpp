@@ -11,12 +11,14 @@
 #include "minigames/result/ArrangeBoxLogControl.h"
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/scene/MiniGameClearUIBuilder.h"
+#include "minigames/scene/MiniGameHelpPopupBuilder.h"
 #include "minigames/threesort/screen/ArrangeBoxBoardView.h"
 #include "minigames/threesort/screen/ArrangeBoxCharacter.h"
 #include "minigames/threesort/screen/ArrangeBoxComboText.h"
 #include "minigames/threesort/screen/ArrangeBoxDangerImage.h"
 #include "minigames/threesort/screen/ArrangeBoxGame.h"
 #include "minigames/threesort/screen/ArrangeBoxGameOver.h"
+#include "minigames/threesort/screen/ArrangeBoxHp.h"
 #include "minigames/threesort/screen/ArrangeBoxHud.h"
 #include "minigames/threesort/screen/ArrangeBoxSoundControl.h"
 #include "minigames/threesort/screen/ArrangeBoxStarter.h"
@@ -24,7 +26,6 @@
 #include "minigames/threesort/screen/FeverEffectControl.h"
 #include "minigames/threesort/screen/HorizontalVibration.h"
 #include "minigames/tickets/MiniLeftCounter.h"
-#include "minigames/tutorial/InMiniGameTutorialPopup.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 
@@ -70,23 +71,6 @@ ArrangeBoxHud::ItemLook BuildItem(const char* name, GameObject* canvas, float y,
   return {fillRect, dot->gameObject(), count};
 }
 
-GameObject* BuildHelpPopup(InMiniGameTutorialPopup* help) {
-  GameObject* canvas = K::Canvas("HelpCanvas", nullptr, 30);
-  GameObject* popup = K::Rect("helpPopup", canvas, K::Box::Fill());
-  K::Panel("helpDim", popup, P::kDimStrong);
-  GameObject* window = K::Image("helpWindow", popup, {{860, 900}, {0, 60}}, P::kWindow)->gameObject();
-  K::Text("helpTitle", window, {{760, 110}, {0, 340}}, {.size = 64, .color = P::kInkTitle}, Tr("word_three_sort"));
-  K::Text("helpText", window, {{740, 460}, {0, 40}}, {.size = 42, .color = P::kInkBody}, Tr("minigame_help_three_sort"));
-  platform::ui::Button* close = K::Button("helpCloseButton", window, {{420, 140}, {0, -330}}, P::kButtonConfirm,
-                                          {.text = Tr("word_ok"), .look = {.size = 50}});
-  platform::Weak<InMiniGameTutorialPopup> weak(help);
-  close->onClick.Add(weak, [weak] {
-    if (InMiniGameTutorialPopup* h = weak.get()) h->OffTutorial();
-  });
-  popup->SetActive(false);
-  return popup;
-}
-
 }  // namespace
 
 GameObject* ThreeSortSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
@@ -119,6 +103,12 @@ GameObject* ThreeSortSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   auto* feverRect = feverFill->gameObject()->GetComponent<platform::ui::RectTransform>();
   feverRect->set_anchorMax({0, 1});
   hud->feverSlider = feverRect;
+  // The countdown bar under the fever gauge; the game never starts it.
+  auto* hp = root->AddComponent<ArrangeBoxHp>();
+  GameObject* hpBar = K::Rect("timerBar", feverGage, {{700, 10}, {0, -32}});
+  auto* hpFill = K::Picture("timerImage", hpBar, K::Box::Fill(), P::kButtonGo);
+  hp->timerImage = hpFill->gameObject()->GetComponent<platform::ui::RectTransform>();
+  hpBar->SetActive(false);
 
   GameObject* board = K::Image("gameBoardImage", canvas, {{640, 1140}, {kBoardX, -90}}, P::kPanelMist)->gameObject();
   auto* vibration = board->AddComponent<HorizontalVibration>();
@@ -175,9 +165,7 @@ GameObject* ThreeSortSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   ready->gameObject()->SetActive(false);
   starter->readyObject = ready->gameObject();
 
-  auto* help = root->AddComponent<InMiniGameTutorialPopup>();
-  help->miniGameType = MiniGameType::THREE_SORT;
-  help->popup = BuildHelpPopup(help);
+  MiniGameHelpPopupBuilder::Build(root, MiniGameType::THREE_SORT, "word_three_sort", "minigame_help_three_sort");
 
   auto* over = root->AddComponent<ArrangeBoxGameOver>();
   over->arrangeBoxContainer = game;

@@ -23,4 +23,6 @@ void ArrangeBoxBombItem::Used() {
   if (NowCount() <= 0) iconActive_ = false;
 }
 
+void ArrangeBoxBombItem::BombHack() { PopControl().BombBox(0, 1, -2, 3, 0, -3); }
+
 }  // namespace brisora

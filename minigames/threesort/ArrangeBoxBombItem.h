@@ -1,6 +1,7 @@
 #pragma once
 // The bomb power-up: a tap with a charge blasts the bottom two rows of every line 0.3 s later and
-// spends the charge.
+// spends the charge. BombHack blasts the same cells at once, without charge, wait, shake, sound or
+// combo; no control of the game calls it.
 
 #include "minigames/threesort/ArrangeBoxItem.h"
 
@@ -16,6 +17,7 @@ class ArrangeBoxBombItem : public ArrangeBoxItem {
   void AddValue(int normalComboCount) override;
   void OnClick() override;
   void Used();
+  void BombHack();
 
  private:
   bool iconActive_ = false;

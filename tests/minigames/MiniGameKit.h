@@ -12,6 +12,7 @@
 #include "online/player/User.h"
 #include "records/online/LocalDataLoader.h"
 #include "platform/core/App.h"
+#include "shop/wealth/WealthDisplayBuilder.h"
 #include "tests/kit/GameKit.h"
 
 namespace testkit {
@@ -25,10 +26,13 @@ class MiniGameKit : public GameKit {
     platform::App& app = Boot(drawn);
     SignIn(app);
     platform::App::Scope s(app);
+    brisora::WealthDisplayBuilder::BuildUIRoot(app.Find("DontDestroy"));  // the currency display
     if (seenIntroductions) {
       brisora::LocalDataLoader::Instance().SaveLocalData(brisora::MiniGameTutorialManager::HAS_TUTORIAL_KEY, true);
       brisora::LocalDataLoader::Instance().SaveLocalData(
           brisora::InMiniGameTutorialPopup::TutorialKey(brisora::MiniGameType::THREE_SORT), true);
+      brisora::LocalDataLoader::Instance().SaveLocalData(
+          brisora::InMiniGameTutorialPopup::TutorialKey(brisora::MiniGameType::BLOCK_POP), true);
     }
     auto& scenes = app.scenes();
     scenes.Register("MiniGameList", [](platform::Scene&) { brisora::MiniGameListSceneBuilder::Build(&Move); });

@@ -7,10 +7,19 @@
 #include "minigames/tickets/MiniLeftCounter.h"
 #include "platform/ads/SimAdMediation.h"
 #include "tests/minigames/MiniGameKit.h"
+#include "tower/core/events/EventManager.h"
 #include "tower/core/records/C_OnGoingOnceGame.h"
 
 namespace brisora {
 namespace {
+
+// What travels on the items' bus.
+struct BusLog {
+  std::vector<ItemType> used, reduced;
+  void OnEvent(EVENT_TYPE type, OnEvent::Sender, const EventParam& param) {
+    (type == EVENT_TYPE::USE_ITEM ? used : reduced).push_back(std::get<ItemType>(param));
+  }
+};
 
 class OnceGameScene : public testkit::MiniGameKit {
  protected:
@@ -50,6 +59,12 @@ class OnceGameScene : public testkit::MiniGameKit {
     return ::testing::AssertionSuccess();
   }
   static BlockMap Blocks(platform::App& app) { return Flow(app).Snapshot().blockList; }
+  // The flow holds `n` of the item, and its button learns so over the bus.
+  static void Give(platform::App& app, ItemType item, int n) {
+    platform::App::Scope s(app);
+    Flow(app).UpdateItemCount(item, n);
+    Screen(app)->PostItemCounts();
+  }
 };
 
 TEST_F(OnceGameScene, TapsPlayToTheEndAndTheResultShowsTheGamesTotal) {
@@ -143,12 +158,18 @@ TEST_F(OnceGameScene, TheShuffleOfferGrantsAShuffleOnlyAfterAWatchedAdvertisemen
 
 TEST_F(OnceGameScene, ItemButtonsChooseAndCancelAndNeedACount) {
   platform::App& app = InGame();
+  BusLog bus;
+  {
+    platform::App::Scope s(app);
+    EventManager::Instance()->AddListener(EVENT_TYPE::USE_ITEM, OnEvent::Of(&bus));
+    EventManager::Instance()->AddListener(EVENT_TYPE::REDUCE_ITEM_COUNT, OnEvent::Of(&bus));
+  }
   ASSERT_TRUE(Tap(app, "itemButton0"));
   EXPECT_EQ(Board(app).NowItemState(), ItemType::None) << "no count, no item";
-  Flow(app).UpdateItemCount(ItemType::Refill, 1);
+  Give(app, ItemType::Refill, 1);
   ASSERT_TRUE(Tap(app, "itemButton4"));
   EXPECT_EQ(Board(app).NowItemState(), ItemType::None) << "no refill on a full board";
-  Flow(app).UpdateItemCount(ItemType::ChangeColor, 1);
+  Give(app, ItemType::ChangeColor, 1);
   ASSERT_TRUE(Tap(app, "itemButton1"));
   EXPECT_EQ(Board(app).NowItemState(), ItemType::ChangeColor);
   ASSERT_TRUE(Tap(app, "itemButton1"));
@@ -164,6 +185,15 @@ TEST_F(OnceGameScene, ItemButtonsChooseAndCancelAndNeedACount) {
   ASSERT_TRUE(Tap(app, ("colorButton" + std::to_string(target)).c_str()));
   EXPECT_NE(Board(app).At({0, 0})->Type(), was);
   EXPECT_EQ(Flow(app).ItemCount(ItemType::ChangeColor), 0);
+  EXPECT_EQ(Text(app, "OnceGameCanvas/itemButton1/itemCount"), "0");
+  using I = ItemType;
+  EXPECT_EQ(bus.used, (std::vector<I>{I::ChangeColor, I::None, I::ChangeColor, I::None})) << "chosen, cancelled, chosen, applied";
+  EXPECT_EQ(bus.reduced, std::vector<I>{I::ChangeColor});
+  ASSERT_TRUE(Tap(app, "itemButton1"));
+  EXPECT_EQ(bus.used.size(), 4u) << "none left: no choice";
+  platform::App::Scope s(app);
+  EventManager::Instance()->RemoveListener(EVENT_TYPE::USE_ITEM, OnEvent::Of(&bus));
+  EventManager::Instance()->RemoveListener(EVENT_TYPE::REDUCE_ITEM_COUNT, OnEvent::Of(&bus));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/result/MiniGameRewardAds.h"
 #include "minigames/result/MiniGameRewardCounter.h"
+#include "minigames/result/MiniGameRewardFly.h"
 #include "minigames/result/PlumriseRewardCounter.h"
 #include "minigames/result/ThreeSortRewardCounter.h"
 #include "minigames/scene/MiniGameClearUIBuilder.h"
 #include "platform/ads/SimAdMediation.h"
 #include "records/online/LocalDataLoader.h"
+#include "shop/wealth/WealthUIManager.h"
 #include "tests/minigames/MiniGameKit.h"
 
 namespace brisora {
@@ -48,6 +50,13 @@ TEST(RewardAds, TheMultipleFollowsTheDraw) {
   EXPECT_EQ(MiniGameRewardAds::GetAddCoinText(12345), "(+12,345)");
 }
 
+TEST(RewardFly, UpToFiftyIconsOfOneThenFiftyOfAnEqualShare) {
+  using I = MiniGameRewardFly::Icons;
+  for (auto [amount, icons] : {std::pair{0, I{}}, std::pair{-5, I{}}, std::pair{1, I{1, 1}}, std::pair{50, I{50, 1}},
+                               std::pair{51, I{50, 1}}, std::pair{120, I{50, 2}}, std::pair{240, I{50, 4}}})
+    EXPECT_EQ(MiniGameRewardFly::IconsFor(amount), icons) << amount;
+}
+
 // The result screen on its own, in the colour-sort game's name, its draws fixed.
 class ResultScreen : public testkit::MiniGameKit {
  protected:
@@ -66,10 +75,18 @@ class ResultScreen : public testkit::MiniGameKit {
     ui->miniGameRewardAds.get()->drawValue = [multipleDraw] { return multipleDraw; };
     ui->SetScore(score);
     ui->RewardCounter()->drawPercent = [percent] { return percent; };
+    WealthUIManager* display = WealthUIManager::Instance();
+    EXPECT_TRUE(display);
+    if (display)
+      display->startWealthEffectCallback.Add(ui, [this, display](WealthType type) {
+        flights.push_back({type, display->curSpawnCoin()});
+      });
     return app;
   }
   int Coins(platform::App& app) { return Data(app).coin; }
   MiniGameClearUI* ui = nullptr;
+  // Each fly-to-counter start: its kind and the coin icons then on their way.
+  std::vector<std::pair<WealthType, int>> flights;
 };
 
 TEST_F(ResultScreen, PaysOnceBeforeTheButtonsAndKeepsTheBest) {
@@ -80,6 +97,8 @@ TEST_F(ResultScreen, PaysOnceBeforeTheButtonsAndKeepsTheBest) {
   EXPECT_EQ(app.Find("toListButton"), nullptr) << "the buttons come after the count-up";
   ASSERT_TRUE(h.RunUntil([&] { return ui->Finished(); }, 600));
   EXPECT_EQ(Coins(app), before + 69) << "paid once";
+  const std::vector<std::pair<WealthType, int>> oneFlight = {{WealthType::COIN, 50}};
+  EXPECT_EQ(flights, oneFlight) << "69 coins fly as 50 icons; no crystals, none fly";
   EXPECT_EQ(Text(app, "scoreText"), "9,999");
   EXPECT_EQ(Text(app, "coinText"), "69");
   EXPECT_EQ(Text(app, "bestScoreText"), "9,999");
@@ -104,6 +123,8 @@ TEST_F(ResultScreen, AWatchedAdvertisementPaysTheMultipleOnceAndIsLogged) {
   EXPECT_EQ(Coins(app), before + 240);
   EXPECT_EQ(Text(app, "coinText"), "120(+240)");
   EXPECT_EQ(app.Find("rewardAdsButton"), nullptr) << "once per result";
+  ASSERT_EQ(flights.size(), 2u) << "the reward's coins, then the advertisement's";
+  EXPECT_EQ(flights[1].first, WealthType::COIN);
   const auto watched = app.trace().Matching("analytics show_reward_ads");
   ASSERT_EQ(watched.size(), 1u);
   EXPECT_NE(watched[0].find(R"("reward_n_times":3)"), std::string::npos) << watched[0];

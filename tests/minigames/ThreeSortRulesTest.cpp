@@ -217,6 +217,23 @@ TEST(ThreeSortRules, ChainsChargeTheBombWhichBlastsTheBottomTwoRows) {
   EXPECT_TRUE(b.NoOrphans());
 }
 
+// The bomb's hack blasts the same two rows at once: no charge spent, no wait, no shake, no combo.
+TEST(ThreeSortRules, TheBombHackBlastsTheBottomTwoRowsAtOnceAndQuietly) {
+  Board b({"0101", "1010", "0101"});
+  b.Settle();
+  int shakes = 0;
+  auto onShake = b.game.popControl.OnShake.Subscribe([&] { ++shakes; });
+  b.game.bombItem.BombHack();
+  EXPECT_EQ(b.Line(0), "01.....");
+  EXPECT_EQ(b.Line(1), "10.....");
+  EXPECT_EQ(b.Line(2), "01.....");
+  EXPECT_EQ(b.game.bombItem.NowCount(), 0);
+  EXPECT_EQ(b.game.combo.ComboCount(), 0);
+  EXPECT_EQ(shakes, 0);
+  EXPECT_EQ(b.game.score.Score(), 6 * 5) << "the popped boxes still score";
+  EXPECT_TRUE(b.NoOrphans());
+}
+
 TEST(ThreeSortRules, TheGameOpensWithThreeRowsAndThePaceSpeedsUpAtItsWaves) {
   ThreeSortBoard game({.seed = 3, .addColorTime = {}});
   game.spawner.StartRoutine();

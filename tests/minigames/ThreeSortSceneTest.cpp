@@ -3,6 +3,7 @@
 #include "app/widgets/NumberText.h"
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/threesort/screen/ArrangeBoxGame.h"
+#include "minigames/threesort/screen/ArrangeBoxHp.h"
 #include "minigames/tutorial/InMiniGameTutorialPopup.h"
 #include "records/online/LocalDataLoader.h"
 #include "tests/minigames/MiniGameKit.h"
@@ -55,6 +56,25 @@ TEST_F(ThreeSortScene, TapsMoveBoxesAndAFullLineEndsInTheResult) {
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_NE(logged[0].find(R"("reward_n_times":1)"), std::string::npos) << "no advertisement watched: " << logged[0];
   EXPECT_NE(logged[0].find("\"current_score\":" + std::to_string(score)), std::string::npos) << logged[0];
+}
+
+// The countdown bar rides along unstarted; once played it runs down in game time.
+TEST_F(ThreeSortScene, TheCountdownBarWaitsUnstartedAndThenRunsDownInGameTime) {
+  platform::App& app = InGame();
+  h.StepSeconds(2);
+  platform::App::Scope s(app);
+  auto* hp = app.FindObjectOfType<ArrangeBoxHp>();
+  ASSERT_TRUE(hp);
+  EXPECT_FALSE(hp->IsPlaying());
+  EXPECT_FLOAT_EQ(hp->Time(), 50);
+  EXPECT_EQ(app.Find("timerBar"), nullptr) << "hidden until played";
+  hp->Play(10);
+  h.StepSeconds(2.5);
+  EXPECT_NEAR(hp->Time(), 7.5f, 0.02f);
+  EXPECT_NEAR(hp->Fill(), 0.75f, 0.002f);
+  EXPECT_NE(app.Find("timerBar"), nullptr);
+  h.StepSeconds(8);
+  EXPECT_EQ(hp->Fill(), 0) << "empty from 0 on";
 }
 
 TEST_F(ThreeSortScene, ReplaySpendsOneTicketAndStartsANewGame) {

@@ -59,6 +59,12 @@ void OnceGameScreen::Awake() {
   };
   board.onPopParticle = [this](BlockType type, int index, BlockCell cell) { SendBurst(type, index, cell); };
   board.onChangeColorPanel = [this](bool open, BlockCell cell, BlockType focus) { OpenColorPanel(open, cell, focus); };
+  board.onItemSpent = [this](ItemType item) {
+    EventManager* bus = EventManager::Instance();
+    if (!bus) return game_->flow.ReduceItemCount(item);
+    bus->PostNotification(EVENT_TYPE::USE_ITEM, this, ItemType::None);
+    bus->PostNotification(EVENT_TYPE::REDUCE_ITEM_COUNT, this, item);
+  };
   game_->flow.keepOnGoingGame = keepOnGoing;
 }
 
@@ -68,6 +74,12 @@ void OnceGameScreen::Start() {
   std::optional<OnGoingOnceGame> kept;
   if (keepOnGoing) kept = C_OnGoingOnceGame().LoadOnGoingGame();
   game_->Start(aspect, kept);
+  if (EventManager* bus = EventManager::Instance()) {
+    bus->AddListener(EVENT_TYPE::USE_ITEM, OnEvent::Of(this));
+    bus->AddListener(EVENT_TYPE::USE_CHANGE_COLOR, OnEvent::Of(this));
+    listening_ = true;
+  }
+  PostItemCounts();
   nowShowTotalScore_ = countFrom_ = countTo_ = game_->flow.NowTotalScore();
   countAge_ = 1;
   if (colorPanel) colorPanel->SetActive(false);
@@ -105,17 +117,34 @@ void OnceGameScreen::TapCell(BlockCell cell) {
     board.TapCell(cell);
 }
 
-void OnceGameScreen::ClickItem(ItemType item) {
-  O_Board_OnceGame& board = game_->board;
-  if (!board.isPossibleTouch || game_->flow.ItemCount(item) <= 0) return;
-  if (item == ItemType::Refill && board.IsFullBlock()) return;
-  board.UseItem(board.NowItemState() == item ? ItemType::None : item);
+void OnceGameScreen::ClickChangeColor(int color) {
+  EventManager* bus = EventManager::Instance();
+  if (bus && game_->board.isPossibleTouch)
+    bus->PostNotification(EVENT_TYPE::USE_CHANGE_COLOR, this, static_cast<BlockType>(color));
 }
 
-void OnceGameScreen::ClickChangeColor(int color) {
+void OnceGameScreen::PostItemCounts() {
+  if (EventManager* bus = EventManager::Instance())
+    bus->PostNotification(EVENT_TYPE::INIT_ITEM_COUNT, this, &game_->flow.itemCount);
+}
+
+void OnceGameScreen::OnEvent(EVENT_TYPE type, OnEvent::Sender sender, const EventParam& param) {
   O_Board_OnceGame& board = game_->board;
-  if (board.isPossibleTouch && board.NowItemState() == ItemType::ChangeColor)
-    board.UseChangeColor(static_cast<BlockType>(color));
+  if (type == EVENT_TYPE::USE_ITEM) {
+    // The board's own "none" after an applied item has already been done.
+    if (const ItemType* item = std::get_if<ItemType>(&param); item && sender != this) board.UseItem(*item);
+  } else if (type == EVENT_TYPE::USE_CHANGE_COLOR) {
+    if (const BlockType* color = std::get_if<BlockType>(&param); color && board.NowItemState() == ItemType::ChangeColor)
+      board.UseChangeColor(*color);
+  }
+}
+
+void OnceGameScreen::OnDestroy() {
+  if (!listening_) return;
+  if (EventManager* bus = EventManager::Instance()) {
+    bus->RemoveListener(EVENT_TYPE::USE_ITEM, OnEvent::Of(this));
+    bus->RemoveListener(EVENT_TYPE::USE_CHANGE_COLOR, OnEvent::Of(this));
+  }
 }
 
 void OnceGameScreen::OpenColorPanel(bool open, BlockCell cell, BlockType focus) {
@@ -235,15 +264,8 @@ void OnceGameScreen::DrawHud() {
     banner->gameObject()->SetActive(drawnBanner_ != MainGameShowType::None);
     banner->set_text(BannerText(drawnBanner_));
   }
-  const ItemType now = game_->board.NowItemState();
-  for (ItemType item : kInGameItems) {
-    const auto i = static_cast<size_t>(item);
-    const int count = game_->flow.ItemCount(item);
-    if (i < itemCountTexts.size() && drawnCounts_[i] != count) itemCountTexts[i]->set_text(std::to_string(drawnCounts_[i] = count));
-    if (i < itemButtonImages.size())
-      itemButtonImages[i]->set_color(now == item ? UiPalette::kBrand : UiPalette::kWindow);
-  }
-  if (colorPanel && colorPanel->activeSelf() && now != ItemType::ChangeColor) colorPanel->SetActive(false);
+  if (colorPanel && colorPanel->activeSelf() && game_->board.NowItemState() != ItemType::ChangeColor)
+    colorPanel->SetActive(false);
 }
 
 }  // namespace brisora

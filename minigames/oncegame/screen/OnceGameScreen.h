@@ -3,7 +3,10 @@
 // (each a picture on the board, at its drawn place and scale), the focus, the pop bursts and the
 // camera's shake, and keeps the display: the score counting up to the total in 0.5 s, the best
 // score, the group panel "x n = points", the banner, the item counts, the colour panel beside the
-// touched block. When the game ends it opens the result screen with the game's score.
+// touched block. Items travel on the tower bus: a chosen item (USE_ITEM) and a chosen colour
+// (USE_CHANGE_COLOR) reach the board from there, and an applied item goes back on it (USE_ITEM
+// None, then REDUCE_ITEM_COUNT) for its button to count down. When the game ends it opens the
+// result screen with the game's score.
 
 #include <array>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "tower/core/events/EventManager.h"
 
 namespace brisora {
 
@@ -33,8 +37,6 @@ class OnceGameScreen : public platform::Behaviour<OnceGameScreen> {
   platform::Weak<platform::ui::Label> scoreText, topScoreText, groupText, bannerText;
   platform::GameObject* groupPanel = nullptr;
   platform::ui::Image* groupIcon = nullptr;
-  std::vector<platform::ui::Label*> itemCountTexts;   // by item value
-  std::vector<platform::ui::Image*> itemButtonImages;  // by item value
   platform::GameObject* colorPanel = nullptr;
   std::vector<platform::GameObject*> colorButtons;  // by colour value 0 to 4
   platform::Weak<MiniGameClearUI> result;
@@ -47,13 +49,16 @@ class OnceGameScreen : public platform::Behaviour<OnceGameScreen> {
 
   // The player's input, from the scene's buttons.
   void TapCell(BlockCell cell);
-  void ClickItem(ItemType item);
   void ClickChangeColor(int color);
+  // The flow's item counts go to the item buttons (INIT_ITEM_COUNT).
+  void PostItemCounts();
+  void OnEvent(EVENT_TYPE type, OnEvent::Sender sender, const EventParam& param);
 
   void Awake() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   struct Drawn {
@@ -84,7 +89,7 @@ class OnceGameScreen : public platform::Behaviour<OnceGameScreen> {
   int drawnScore_ = -1;
   S_FlowController_OnceGame::GroupPanel drawnPanel_;
   MainGameShowType drawnBanner_ = MainGameShowType::Clear;
-  std::array<int, 5> drawnCounts_ = {-1, -1, -1, -1, -1};
+  bool listening_ = false;
 };
 
 }  // namespace brisora

@@ -18,7 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Text keys are the string literals of the game's sources that start so.
-constexpr std::string_view kKeyPrefixes[] = {"\"popup_", "\"word_", "\"message_"};
+constexpr std::string_view kKeyPrefixes[] = {"\"popup_",          "\"word_",           "\"message_",
+                                             "\"minigame_help_",  "\"minigame_rules_", "\"minigame_item_",
+                                             "\"tutorial_minigame_", "\"tutorial_puzzle_"};
 constexpr const char* kGameFolders[] = {"app",   "util", "records", "online",    "avatar", "world",
                                         "lobby", "shop", "studio",  "minigames", "tower"};
 
