@@ -9,12 +9,14 @@
 #include "minigames/oncegame/screen/OnceGameIntro.h"
 #include "minigames/oncegame/screen/OnceGameScreen.h"
 #include "minigames/oncegame/screen/UI_ItemButton.h"
+#include "minigames/oncegame/screen/UI_PopUp_GainInGameItem.h"
 #include "minigames/result/ArrangeBoxLogControl.h"
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/scene/MiniGameClearUIBuilder.h"
 #include "minigames/scene/MiniGameHelpPopupBuilder.h"
 #include "minigames/tickets/MiniLeftCounter.h"
 #include "tower/core/events/EventManager.h"
+#include "tower/core/popup/S_PopUpController.h"
 #include "tower/core/records/C_OnGoingOnceGame.h"
 
 namespace brisora {
@@ -198,6 +200,10 @@ GameObject* OnceGameSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   grown.push_back(BuildWayOut(canvas, moveScene));
   BuildIntro(root, canvas, std::move(grown));
   MiniGameHelpPopupBuilder::Build(root, MiniGameType::BLOCK_POP, "word_block_pop", "minigame_help_block_pop");
+  // The tower game's dialogs of this scene, by id.
+  GameObject* popUps = K::Canvas("OnceGamePopUps", nullptr, 35);
+  UI_PopUp_GainInGameItem::Build(popUps);
+  popUps->AddComponent<S_PopUpController>();
   screen->result = MiniGameClearUIBuilder::Build(moveScene, MiniGameType::BLOCK_POP, "Plumrise", log);
   return canvas;
 }

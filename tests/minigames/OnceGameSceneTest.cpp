@@ -3,11 +3,13 @@
 #include <string>
 
 #include "minigames/oncegame/screen/OnceGameScreen.h"
+#include "minigames/oncegame/screen/UI_PopUp_GainInGameItem.h"
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/tickets/MiniLeftCounter.h"
 #include "platform/ads/SimAdMediation.h"
 #include "tests/minigames/MiniGameKit.h"
 #include "tower/core/events/EventManager.h"
+#include "tower/core/popup/S_PopUpController.h"
 #include "tower/core/records/C_OnGoingOnceGame.h"
 
 namespace brisora {
@@ -66,6 +68,21 @@ class OnceGameScene : public testkit::MiniGameKit {
     Screen(app)->PostItemCounts();
   }
 };
+
+// The opening keeps taps off the board (under its cover) for 0.85 s, under a fade that lifts in 0.5 s.
+TEST_F(OnceGameScene, TheOpeningHoldsTapsUntilTheHeadersAreIn) {
+  platform::App& app = Player();
+  ASSERT_TRUE(Open(app, "OnceGame"));
+  const double opened = h.seconds();
+  ASSERT_TRUE(app.Find("notTouchCover"));
+  EXPECT_TRUE(h.RunUntil([&] { return !app.Find("fadeImage"); }, 600));
+  EXPECT_NEAR(h.seconds() - opened, 0.5, 0.1);
+  ASSERT_TRUE(app.Find("notTouchCover"));
+  EXPECT_TRUE(h.RunUntil([&] { return !app.Find("notTouchCover"); }, 600));
+  EXPECT_NEAR(h.seconds() - opened, 0.85, 0.1);
+  platform::App::Scope s(app);
+  EXPECT_EQ(app.Find("scoreHeaderText")->transform().localScale().x, 1.0f) << "grown in";
+}
 
 TEST_F(OnceGameScene, TapsPlayToTheEndAndTheResultShowsTheGamesTotal) {
   platform::App& app = InGame();
@@ -194,6 +211,36 @@ TEST_F(OnceGameScene, ItemButtonsChooseAndCancelAndNeedACount) {
   platform::App::Scope s(app);
   EventManager::Instance()->RemoveListener(EVENT_TYPE::USE_ITEM, OnEvent::Of(&bus));
   EventManager::Instance()->RemoveListener(EVENT_TYPE::REDUCE_ITEM_COUNT, OnEvent::Of(&bus));
+}
+
+// The item-gained dialog shows the item with " +1" under a fading flash, and closes once per opening.
+TEST_F(OnceGameScene, TheItemGainedDialogShowsTheItemAndClosesOncePerOpening) {
+  platform::App& app = InGame();
+  const auto open = [&app](ItemType item) {
+    platform::App::Scope s(app);
+    S_PopUpController::Instance()->OpenPopUp(UI_PopUp_GainInGameItem::kId, UI_PopUp::SendData(item));
+  };
+  const auto popUp = [&app] {
+    platform::App::Scope s(app);
+    return app.FindObjectOfType<UI_PopUp_GainInGameItem>(true);
+  };
+  open(ItemType::DestroyAll1Color);
+  ASSERT_TRUE(popUp()->isNowOpen);
+  EXPECT_EQ(Text(app, "gainedItemName"), "All");
+  EXPECT_EQ(Text(app, "itemNameText"), " +1");
+  h.StepSeconds(0.4);
+  EXPECT_EQ(popUp()->fadeImage.get()->color().a, 0) << "the flash has faded";
+  ASSERT_TRUE(Tap(app, "btnClose"));
+  EXPECT_TRUE(popUp()->IsClicked());
+  {
+    platform::App::Scope s(app);
+    S_PopUpController::Instance()->ClosePopUp(UI_PopUp_GainInGameItem::kId);  // a second close does nothing
+  }
+  EXPECT_TRUE(h.RunUntil([&] { return !app.Find("GainInGameItem"); }, 60));
+  open(ItemType::Refill);
+  EXPECT_TRUE(popUp()->isNowOpen);
+  EXPECT_FALSE(popUp()->IsClicked());
+  EXPECT_EQ(Text(app, "gainedItemName"), "Fill");
 }
 
 }  // namespace

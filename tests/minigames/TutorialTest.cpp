@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "minigames/oncegame/screen/OnceGameScreen.h"
 #include "minigames/threesort/screen/ArrangeBoxGame.h"
 #include "minigames/tutorial/InMiniGameTutorialPopup.h"
 #include "minigames/tutorial/MiniGameTutorialManager.h"
@@ -61,6 +62,25 @@ TEST_F(Tutorials, TheHelpPopupHoldsGameTimeUntilClosedOncePerGame) {
   ASSERT_TRUE(Open(app, "ThreeSort"));
   EXPECT_FALSE(app.Find("helpPopup"));
   EXPECT_TRUE(h.RunUntil([&] { return BoxesOnBoard(app) == 9; }, 600));
+}
+
+TEST_F(Tutorials, TheBlockGamesHelpHoldsItsBoardUntilClosedApartFromTheColourSorts) {
+  platform::App& app = Player(false);
+  ASSERT_TRUE(Open(app, "OnceGame"));
+  ASSERT_TRUE(app.Find("helpPopup"));
+  const auto blocks = [&app] {
+    platform::App::Scope s(app);
+    return app.FindObjectOfType<OnceGameScreen>()->Game().board.BlockCount();
+  };
+  h.StepSeconds(4);
+  EXPECT_EQ(blocks(), 0) << "no deal while the help is up";
+  EXPECT_TRUE(app.Find("notTouchCover")) << "nor the opening";
+  ASSERT_TRUE(Tap(app, "helpCloseButton"));
+  EXPECT_TRUE(h.RunUntil([&] { return blocks() == 121 && !app.Find("notTouchCover"); }, 600));
+  EXPECT_TRUE(Stored(app, InMiniGameTutorialPopup::TutorialKey(MiniGameType::BLOCK_POP)));
+  EXPECT_FALSE(Stored(app, InMiniGameTutorialPopup::TutorialKey(MiniGameType::THREE_SORT)));
+  ASSERT_TRUE(Open(app, "OnceGame"));
+  EXPECT_FALSE(app.Find("helpPopup"));
 }
 
 // Leaving with the popup up gives game time back and shows the popup again next time.
