@@ -28,6 +28,7 @@
 #include "avatar/rig/CharacterDirection.h"
 #include "lobby/scene/LobbySceneBuilder.h"
 #include "minigames/scene/MiniGameListSceneBuilder.h"
+#include "minigames/tutorial/MiniGameTutorialRedDot.h"
 #include "minigames/scene/OnceGameSceneBuilder.h"
 #include "minigames/scene/ThreeSortSceneBuilder.h"
 #include "online/rooms/RoomNetworkManager.h"
@@ -193,6 +194,7 @@ void GameScenes::BuildCustom() {
 void GameScenes::BuildLobby() {
   const SceneKit::MoveScene moveScene = AddSceneMover();
   GameObject* canvas = LobbySceneBuilder::Build(moveScene);
+  MiniGameTutorialRedDot::AddTo(platform::App::Current().Find("miniGameButton"));  // until the list's dialog is seen
   BuildSettingButton(canvas)->AddComponent<AdTopUI>();
   BuildSettingPanel(nullptr);
 #ifdef BRISORA_DEVELOPER

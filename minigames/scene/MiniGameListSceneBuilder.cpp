@@ -4,12 +4,20 @@
 
 #include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
+#include "avatar/pose/CharacterTAnim.h"
+#include "avatar/rig/CharacterDirection.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/RawImage.h"
 #include "minigames/kit/MiniGameListSound.h"
 #include "minigames/list/MiniGameTutorialPopup.h"
 #include "minigames/list/ToMiniGameButton.h"
 #include "minigames/tickets/MiniLeftAdsButton.h"
 #include "minigames/tickets/MiniLeftCounter.h"
 #include "minigames/tutorial/MiniGameTutorialManager.h"
+#include "minigames/tutorial/TutorialCharacter.h"
+#include "minigames/tutorial/TutorialCharacterControl.h"
 #include "minigames/tutorial/TutorialDialogManager.h"
 
 namespace brisora {
@@ -18,6 +26,7 @@ namespace {
 
 using K = UiKit;
 using P = UiPalette;
+using platform::Color;
 using platform::GameObject;
 
 std::string Tr(std::string_view key) { return LanguageManager::TranslateLanguage(key); }
@@ -80,13 +89,50 @@ MiniGameTutorialPopup* BuildRules(GameObject* canvas) {
   return rules;
 }
 
+// The guides stand on a stage of their own, away from everything else, filmed into a picture that
+// the dialog shows above its bubble.
+constexpr platform::Vector3 kGuideStage{-10000, 0, 0};
+constexpr int kGuideTextureWidth = 512, kGuideTextureHeight = 400;
+
+GameObject* BuildGuides(GameObject* runnerGo, TutorialDialogManager* runner) {
+  GameObject* stage = GameObject::Create("tutorialCharacterControl");
+  stage->transform().set_localPosition(kGuideStage);
+  auto* control = stage->AddComponent<TutorialCharacterControl>();
+  control->leftPosition = {-1.6f, 0, 0};
+  control->rightPosition = {1.6f, 0, 0};
+  control->centerPosition = {0, 0, 0};
+  for (int i = 0; i < 2; ++i) {
+    CharacterDirection* avatar = CharacterDirection::Build(stage, i == 0 ? "guide0" : "guide1");
+    auto* anim = avatar->gameObject()->AddComponent<CharacterTAnim>();
+    anim->characterDirection = avatar;
+    anim->animator = avatar->gameObject()->GetComponentInChildren<platform::anim::Animator>(true);
+    auto* guide = avatar->gameObject()->AddComponent<TutorialCharacter>();
+    guide->character = avatar;
+    guide->characterTAnim = anim;
+    control->tutorialCharacters.emplace_back(guide);
+  }
+  auto* camera = GameObject::Create("guideCamera", stage)->AddComponent<platform::render::Camera>();
+  camera->transform().set_localPosition({0, 2.2f, -10});
+  camera->set_orthographicSize(2.7f);
+  camera->set_backgroundColor(Color::Clear());
+  camera->set_targetTexture(platform::render::RenderTexture::Create(kGuideTextureWidth, kGuideTextureHeight));
+  auto* picture = K::Rect("guidePicture", runnerGo, {{900, 703}, {0, -42}})->AddComponent<platform::ui::RawImage>();
+  picture->set_texture(camera->targetTexture());
+  picture->set_raycastTarget(false);
+  runner->tutorialCharacterControl = control;
+  return stage;
+}
+
 void BuildDialog(GameObject* canvas, const std::vector<GameObject*>& entries) {
   GameObject* dialogCanvas = K::Canvas("MiniGameTutorialCanvas", nullptr, 20);
   GameObject* runnerGo = K::Rect("tutorialDialog", dialogCanvas, K::Box::Fill());
   auto* runner = runnerGo->AddComponent<TutorialDialogManager>();
-  runner->rows = {"tutorial_minigame_message_1", "tutorial_minigame_message_2", "tutorial_minigame_message_3",
-                  "tutorial_minigame_message_4"};
+  runner->rows = {{"tutorial_minigame_message_1", {1}, {1}, {false, false}},
+                  {"tutorial_minigame_message_2", {1, 1}, {1, 2}, {false, true}},
+                  {"tutorial_minigame_message_3", {1}, {2}, {false, false}},
+                  {"tutorial_minigame_message_4", {20, 20}, {1, 2}, {false, true}}};
   runner->dim = K::Panel("dim", runnerGo, P::kDim)->gameObject();
+  GameObject* guides = BuildGuides(runnerGo, runner);
   GameObject* bubble = K::Image("dialogSpeechBubble", runnerGo, {{940, 330}, {0, -560}}, P::kWindow)->gameObject();
   K::Text("dialogGuide", bubble, {{300, 60}, {-290, 120}}, {.size = 36, .color = P::kBrand}, "Brisora");
   runner->dialogSpeechBubbleText = K::Text("dialogText", bubble, {{860, 170}, {0, 10}}, {.size = 44, .color = P::kInkBody});
@@ -96,6 +142,7 @@ void BuildDialog(GameObject* canvas, const std::vector<GameObject*>& entries) {
   runnerGo->SetActive(false);
   auto* manager = GameObject::Create("MiniGameTutorialManager")->AddComponent<MiniGameTutorialManager>();
   manager->tutorialDialogManager = runner;
+  manager->guideStage = guides;
   for (size_t i = 0; i < entries.size(); ++i) {
     auto* frame = K::Picture("tutorialDim" + std::to_string(i), canvas, {{940, 460}, {}}, platform::Color(1, 0.85f, 0.2f, 0.35f));
     frame->transform().set_localPosition(entries[i]->transform().localPosition());

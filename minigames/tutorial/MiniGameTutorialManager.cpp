@@ -18,14 +18,19 @@ void MiniGameTutorialManager::Start() {
   TutorialDialogManager* runner = tutorialDialogManager.get();
   if (!runner) return;
   if (GetHasMiniGameTutorial()) {
-    runner->gameObject()->SetActive(false);
+    ShowRunner(false);
     return;
   }
-  runner->gameObject()->SetActive(true);
+  ShowRunner(true);
   onRow_ = runner->OnAddIndexEvent.Subscribe(this, [this](const std::string& row) { Check(row); });
   onEnd_ = runner->OnEndTutorialEvent.Subscribe(this, [this] { TutorialEnd(); });
   runner->StartTutorial();
   runner->NextDialog();
+}
+
+void MiniGameTutorialManager::ShowRunner(bool shown) {
+  if (TutorialDialogManager* runner = tutorialDialogManager.get()) runner->gameObject()->SetActive(shown);
+  if (platform::GameObject* stage = guideStage.get()) stage->SetActive(shown);
 }
 
 void MiniGameTutorialManager::Check(const std::string& script) {
@@ -37,7 +42,7 @@ void MiniGameTutorialManager::Check(const std::string& script) {
 
 void MiniGameTutorialManager::TutorialEnd() {
   Check({});
-  if (TutorialDialogManager* runner = tutorialDialogManager.get()) runner->gameObject()->SetActive(false);
+  ShowRunner(false);
   onRow_ = {};
   onEnd_ = {};
   SetHasMiniGameTutorial(true);

@@ -21,6 +21,7 @@ class MiniGameTutorialManager : public platform::Behaviour<MiniGameTutorialManag
 
   platform::Weak<TutorialDialogManager> tutorialDialogManager;  // scene
   std::vector<platform::Weak<platform::GameObject>> dim;       // scene: lit on the pointing row
+  platform::Weak<platform::GameObject> guideStage;            // scene, may be absent: shown with the runner
 
   static bool GetHasMiniGameTutorial();
   static void SetHasMiniGameTutorial(bool has);
@@ -30,6 +31,8 @@ class MiniGameTutorialManager : public platform::Behaviour<MiniGameTutorialManag
   void Start() override;
 
  private:
+  void ShowRunner(bool shown);
+
   platform::Subscription onRow_, onEnd_;
 };
 

@@ -3,10 +3,17 @@
 
 #include "platform/core/Behaviour.h"
 
+namespace platform {
+class GameObject;
+}
+
 namespace brisora {
 
 class MiniGameTutorialRedDot : public platform::Behaviour<MiniGameTutorialRedDot> {
  public:
+  // The dot, "miniGameTutorialRedDot", on the corner of the button that leads to the list.
+  static MiniGameTutorialRedDot* AddTo(platform::GameObject* button);
+
   void Start() override;
 };
 

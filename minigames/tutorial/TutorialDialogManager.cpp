@@ -2,6 +2,7 @@
 
 #include "app/ads/AdManager.h"
 #include "app/base/LanguageManager.h"
+#include "minigames/tutorial/TutorialCharacterControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 
@@ -20,9 +21,11 @@ void TutorialDialogManager::NextDialog() {
     OnEndTutorialEvent.Invoke();
     return;
   }
-  const std::string& row = rows[static_cast<size_t>(index)];
-  if (platform::ui::Label* text = dialogSpeechBubbleText.get()) text->set_text(LanguageManager::TranslateLanguage(row));
-  OnAddIndexEvent.Invoke(row);
+  const MiniGameDialogRow& row = rows[static_cast<size_t>(index)];
+  if (platform::ui::Label* text = dialogSpeechBubbleText.get())
+    text->set_text(LanguageManager::TranslateLanguage(row.script));
+  if (TutorialCharacterControl* guides = tutorialCharacterControl.get()) guides->ShowRow(row);
+  OnAddIndexEvent.Invoke(row.script);
 }
 
 void TutorialDialogManager::SetDimClear(bool clear) {

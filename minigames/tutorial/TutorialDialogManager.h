@@ -1,11 +1,13 @@
 #pragma once
-// The mini-game list's dialog runner: rows of text keys shown one after another in a speech bubble,
-// the next button moving on; each row is reported by its key, and the end once the rows run out.
+// The mini-game list's dialog runner: rows shown one after another in a speech bubble with the
+// guide avatars, the next button moving on; each row is reported by its key, and the end once the
+// rows run out.
 // While it lives no automatic advertisement interrupts it; when it goes they may again.
 
 #include <string>
 #include <vector>
 
+#include "minigames/tutorial/MiniGameDialogRow.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Weak.h"
@@ -13,9 +15,12 @@
 
 namespace brisora {
 
+class TutorialCharacterControl;
+
 class TutorialDialogManager : public platform::Behaviour<TutorialDialogManager> {
  public:
-  std::vector<std::string> rows;                              // scene: the rows' text keys
+  std::vector<MiniGameDialogRow> rows;                        // scene
+  platform::Weak<TutorialCharacterControl> tutorialCharacterControl;  // scene, may be absent
   platform::Weak<platform::GameObject> dim;                   // scene
   platform::Weak<platform::ui::Label> dialogSpeechBubbleText;  // scene
 
