@@ -29,6 +29,7 @@ class O_Board_OnceGame : public O_Board {
   static constexpr int mainGameRewardCoinPopCool = 200;
   static constexpr int mainGameRewardCoinPopAwesome = 400;
   static constexpr BlockCell kTutorialTouchBlock{5, 5};
+  static constexpr BlockCell kTutorialTouchBlock2{5, 5};
 
   using SoundSink = std::function<void(SoundName, float pitch)>;
 
@@ -70,6 +71,10 @@ class O_Board_OnceGame : public O_Board {
   // The pop intervals of a sequence of n blocks, in single precision.
   static std::vector<float> PopIntervals(int n);
   static BlockType TutorialColor(BlockCell cell);
+  // The cell the tutorial points at in a step (the first for steps 0 and 1, the second after).
+  static BlockCell TutorialTouchCell(int tutorialIndex) {
+    return tutorialIndex <= 1 ? kTutorialTouchBlock : kTutorialTouchBlock2;
+  }
 
  private:
   bool Accepts(const std::vector<BlockCell>& list) const;

@@ -10,6 +10,7 @@
 #include "minigames/oncegame/screen/OnceGameScreen.h"
 #include "minigames/oncegame/screen/UI_ItemButton.h"
 #include "minigames/oncegame/screen/UI_PopUp_GainInGameItem.h"
+#include "minigames/oncegame/screen/UI_TutorialCanvas_Puzzle.h"
 #include "minigames/result/ArrangeBoxLogControl.h"
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/scene/MiniGameClearUIBuilder.h"
@@ -174,6 +175,39 @@ void BuildIntro(GameObject* root, GameObject* canvas, std::vector<GameObject*> g
   intro->fadeImage = K::Panel("fadeImage", canvas, Color::FromBytes(20, 22, 36));
 }
 
+// The tutorial overlay: one instruction panel per step (the first four with a highlight that goes
+// over the tutorial block), a cover between steps and the last step's bubble. Nothing drives it
+// in this game.
+constexpr const char* kTutorialKeys[] = {"tutorial_puzzle_message_0", "tutorial_puzzle_message_1",
+                                         "tutorial_puzzle_message_2", "tutorial_puzzle_message_3",
+                                         "tutorial_puzzle_message_4"};
+
+void BuildTutorial(OnceGameScreen* screen) {
+  GameObject* canvas = K::Canvas("TutorialCanvas", nullptr, 25);
+  GameObject* root = K::Rect("tutorialCanvasPuzzle", canvas, K::Box::Fill());
+  auto* tutorial = root->AddComponent<UI_TutorialCanvas_Puzzle>();
+  tutorial->board = screen;
+  auto* cover = K::Panel("tutorialCover", root, P::kClear);
+  cover->gameObject()->SetActive(false);
+  tutorial->tutorialCover = cover->gameObject();
+  for (int step = 0; step < UI_TutorialCanvas_Puzzle::kSteps; ++step) {
+    GameObject* panel = K::Rect("tutorialPanel" + std::to_string(step), root, K::Box::Fill());
+    if (step < UI_TutorialCanvas_Puzzle::kSteps - 1) {
+      auto* ring = K::Picture("tutorialBlockCoverPanel" + std::to_string(step), panel,
+                              {{OnceGameScreen::kCell + 16, OnceGameScreen::kCell + 16}, {}}, Color(1, 1, 1, 0.45f));
+      ring->set_raycastTarget(false);
+      tutorial->tutorialBlockCoverPanel.emplace_back(ring->gameObject());
+    }
+    GameObject* box = K::Image("tutorialTextBox" + std::to_string(step), panel, {{940, 200}, {0, -560}}, P::kWindow)->gameObject();
+    K::Text("tutorialText", box, K::Box::Fill({20, 10}), {.size = 42, .color = P::kInkBody},
+            Tr(kTutorialKeys[step]));
+    tutorial->tutorialPanel.emplace_back(panel);
+  }
+  GameObject* bubble = K::Image("tutorial4Bubble", root, {{500, 140}, {0, 420}}, P::kWindow)->gameObject();
+  tutorial->tutorial4Text = K::Text("tutorial4Text", bubble, K::Box::Fill(), {.size = 40, .color = P::kInkBody}, "");
+  tutorial->tutorial4Bubble = bubble;
+}
+
 }  // namespace
 
 GameObject* OnceGameSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
@@ -199,6 +233,7 @@ GameObject* OnceGameSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
 #endif
   grown.push_back(BuildWayOut(canvas, moveScene));
   BuildIntro(root, canvas, std::move(grown));
+  BuildTutorial(screen);
   MiniGameHelpPopupBuilder::Build(root, MiniGameType::BLOCK_POP, "word_block_pop", "minigame_help_block_pop");
   // The tower game's dialogs of this scene, by id.
   GameObject* popUps = K::Canvas("OnceGamePopUps", nullptr, 35);

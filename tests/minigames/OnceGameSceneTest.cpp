@@ -4,6 +4,7 @@
 
 #include "minigames/oncegame/screen/OnceGameScreen.h"
 #include "minigames/oncegame/screen/UI_PopUp_GainInGameItem.h"
+#include "minigames/oncegame/screen/UI_TutorialCanvas_Puzzle.h"
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/tickets/MiniLeftCounter.h"
 #include "platform/ads/SimAdMediation.h"
@@ -241,6 +242,58 @@ TEST_F(OnceGameScene, TheItemGainedDialogShowsTheItemAndClosesOncePerOpening) {
   EXPECT_TRUE(popUp()->isNowOpen);
   EXPECT_FALSE(popUp()->IsClicked());
   EXPECT_EQ(Text(app, "gainedItemName"), "Fill");
+}
+
+// The tutorial overlay walks its steps one per call, each panel after its delay with its highlight
+// over the tutorial block; the last step repeats without its first wait and follows the focus.
+TEST_F(OnceGameScene, TheTutorialOverlayWalksItsStepsAndTheLastFollowsTheFocus) {
+  platform::App& app = InGame();
+  UI_TutorialCanvas_Puzzle* tutorial = nullptr;
+  {
+    platform::App::Scope s(app);
+    tutorial = app.FindObjectOfType<UI_TutorialCanvas_Puzzle>();
+  }
+  ASSERT_TRUE(tutorial);
+  for (int step = 0; step < 5; ++step) EXPECT_FALSE(app.Find(("tutorialPanel" + std::to_string(step)).c_str())) << "hidden at first";
+  const auto next = [&](bool focusing) {
+    platform::App::Scope s(app);
+    tutorial->NextTutorial(focusing);
+  };
+  const float delays[] = {0.1f, 0.2f, 1.0f, 0.2f};
+  for (int step = 0; step < 4; ++step) {
+    next(false);
+    const std::string panel = "tutorialPanel" + std::to_string(step);
+    h.StepSeconds(delays[step] * 0.5);
+    EXPECT_FALSE(app.Find(panel.c_str())) << "before its delay, step " << step;
+    EXPECT_TRUE(app.Find("tutorialCover"));
+    EXPECT_TRUE(h.RunUntil([&] { return app.Find(panel.c_str()) != nullptr; }, 120)) << step;
+    EXPECT_FALSE(app.Find("tutorialCover"));
+    platform::App::Scope s(app);
+    const platform::Vector3 ring = app.Find(("tutorialBlockCoverPanel" + std::to_string(step)).c_str())->transform().position();
+    const platform::Vector3 block = app.Find("cell_5_5")->transform().position();
+    EXPECT_NEAR(ring.x, block.x, 0.5f);
+    EXPECT_NEAR(ring.y, block.y, 0.5f);
+  }
+  next(true);
+  h.StepSeconds(1.5);
+  EXPECT_FALSE(app.Find("tutorialPanel4")) << "the first time, 2 s";
+  EXPECT_TRUE(h.RunUntil([&] { return app.Find("tutorialPanel4") != nullptr; }, 120));
+  EXPECT_TRUE(tutorial->Tutorial4Opened());
+  const auto bubbleScale = [&app] {
+    platform::App::Scope s(app);
+    return app.Find("tutorial4Bubble")->transform().localScale().x;
+  };
+  h.StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(bubbleScale(), 1);
+  next(true);
+  h.Step(3);
+  EXPECT_EQ(tutorial->TutorialIndex(), 4);
+  EXPECT_TRUE(app.Find("tutorialPanel4")) << "no second wait";
+  EXPECT_FLOAT_EQ(bubbleScale(), 1) << "a group still focused keeps the bubble open";
+  next(false);
+  h.Step(3);
+  EXPECT_FALSE(tutorial->Tutorial4Opened());
+  EXPECT_FLOAT_EQ(bubbleScale(), 0);
 }
 
 }  // namespace

@@ -50,6 +50,13 @@ platform::Vector2 OnceGameScreen::CellPos(float x, float y) const {
   return {(x - half) * kCell, (y - half) * kCell};
 }
 
+platform::Vector3 OnceGameScreen::GetBlockTrans(int tutorialIndex) const {
+  const BlockCell cell = O_Board_OnceGame::TutorialTouchCell(tutorialIndex);
+  const platform::Vector2 at = CellPos(static_cast<float>(cell.first), static_cast<float>(cell.second));
+  if (!boardRoot) return {at.x, at.y, 0};
+  return boardRoot->transform().TransformPoint({at.x, at.y, 0});
+}
+
 void OnceGameScreen::Awake() {
   if (seed == 0) seed = static_cast<uint64_t>(platform::Random::Range(1, 1 << 30));
   game_ = std::make_unique<OnceGame>(seed);

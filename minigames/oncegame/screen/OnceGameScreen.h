@@ -50,6 +50,8 @@ class OnceGameScreen : public platform::Behaviour<OnceGameScreen> {
   // The player's input, from the scene's buttons.
   void TapCell(BlockCell cell);
   void ClickChangeColor(int color);
+  // Where the tutorial's block of `tutorialIndex` is drawn (a world point of the board's canvas).
+  platform::Vector3 GetBlockTrans(int tutorialIndex) const;
   // The flow's item counts go to the item buttons (INIT_ITEM_COUNT).
   void PostItemCounts();
   void OnEvent(EVENT_TYPE type, OnEvent::Sender sender, const EventParam& param);
