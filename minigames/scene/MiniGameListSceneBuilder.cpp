@@ -94,7 +94,37 @@ MiniGameTutorialPopup* BuildRules(GameObject* canvas) {
 constexpr platform::Vector3 kGuideStage{-10000, 0, 0};
 constexpr int kGuideTextureWidth = 512, kGuideTextureHeight = 400;
 
-GameObject* BuildGuides(GameObject* runnerGo, TutorialDialogManager* runner) {
+void BuildDialog(GameObject* canvas, const std::vector<GameObject*>& entries) {
+  GameObject* dialogCanvas = K::Canvas("MiniGameTutorialCanvas", nullptr, 20);
+  GameObject* runnerGo = K::Rect("tutorialDialog", dialogCanvas, K::Box::Fill());
+  auto* runner = runnerGo->AddComponent<TutorialDialogManager>();
+  runner->rows = {{"tutorial_minigame_message_1", {1}, {1}, {false, false}},
+                  {"tutorial_minigame_message_2", {1, 1}, {1, 2}, {false, true}},
+                  {"tutorial_minigame_message_3", {1}, {2}, {false, false}},
+                  {"tutorial_minigame_message_4", {20, 20}, {1, 2}, {false, true}}};
+  runner->dim = K::Panel("dim", runnerGo, P::kDim)->gameObject();
+  GameObject* guides = MiniGameListSceneBuilder::BuildGuides(runnerGo, runner);
+  GameObject* bubble = K::Image("dialogSpeechBubble", runnerGo, {{940, 330}, {0, -560}}, P::kWindow)->gameObject();
+  K::Text("dialogGuide", bubble, {{300, 60}, {-290, 120}}, {.size = 36, .color = P::kBrand}, "Brisora");
+  runner->dialogSpeechBubbleText = K::Text("dialogText", bubble, {{860, 170}, {0, 10}}, {.size = 44, .color = P::kInkBody});
+  platform::ui::Button* next = K::Button("dialogNextButton", bubble, {{240, 100}, {320, -110}}, P::kButtonConfirm,
+                                         {.text = Tr("word_next"), .look = {.size = 40}});
+  OnTap(next, runner, [](TutorialDialogManager& r) { r.NextDialog(); });
+  runnerGo->SetActive(false);
+  auto* manager = GameObject::Create("MiniGameTutorialManager")->AddComponent<MiniGameTutorialManager>();
+  manager->tutorialDialogManager = runner;
+  manager->guideStage = guides;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    auto* frame = K::Picture("tutorialDim" + std::to_string(i), canvas, {{940, 460}, {}}, platform::Color(1, 0.85f, 0.2f, 0.35f));
+    frame->transform().set_localPosition(entries[i]->transform().localPosition());
+    frame->gameObject()->SetActive(false);
+    manager->dim.push_back(frame->gameObject());
+  }
+}
+
+}  // namespace
+
+GameObject* MiniGameListSceneBuilder::BuildGuides(GameObject* runnerGo, TutorialDialogManager* runner) {
   GameObject* stage = GameObject::Create("tutorialCharacterControl");
   stage->transform().set_localPosition(kGuideStage);
   auto* control = stage->AddComponent<TutorialCharacterControl>();
@@ -122,36 +152,6 @@ GameObject* BuildGuides(GameObject* runnerGo, TutorialDialogManager* runner) {
   runner->tutorialCharacterControl = control;
   return stage;
 }
-
-void BuildDialog(GameObject* canvas, const std::vector<GameObject*>& entries) {
-  GameObject* dialogCanvas = K::Canvas("MiniGameTutorialCanvas", nullptr, 20);
-  GameObject* runnerGo = K::Rect("tutorialDialog", dialogCanvas, K::Box::Fill());
-  auto* runner = runnerGo->AddComponent<TutorialDialogManager>();
-  runner->rows = {{"tutorial_minigame_message_1", {1}, {1}, {false, false}},
-                  {"tutorial_minigame_message_2", {1, 1}, {1, 2}, {false, true}},
-                  {"tutorial_minigame_message_3", {1}, {2}, {false, false}},
-                  {"tutorial_minigame_message_4", {20, 20}, {1, 2}, {false, true}}};
-  runner->dim = K::Panel("dim", runnerGo, P::kDim)->gameObject();
-  GameObject* guides = BuildGuides(runnerGo, runner);
-  GameObject* bubble = K::Image("dialogSpeechBubble", runnerGo, {{940, 330}, {0, -560}}, P::kWindow)->gameObject();
-  K::Text("dialogGuide", bubble, {{300, 60}, {-290, 120}}, {.size = 36, .color = P::kBrand}, "Brisora");
-  runner->dialogSpeechBubbleText = K::Text("dialogText", bubble, {{860, 170}, {0, 10}}, {.size = 44, .color = P::kInkBody});
-  platform::ui::Button* next = K::Button("dialogNextButton", bubble, {{240, 100}, {320, -110}}, P::kButtonConfirm,
-                                         {.text = Tr("word_next"), .look = {.size = 40}});
-  OnTap(next, runner, [](TutorialDialogManager& r) { r.NextDialog(); });
-  runnerGo->SetActive(false);
-  auto* manager = GameObject::Create("MiniGameTutorialManager")->AddComponent<MiniGameTutorialManager>();
-  manager->tutorialDialogManager = runner;
-  manager->guideStage = guides;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    auto* frame = K::Picture("tutorialDim" + std::to_string(i), canvas, {{940, 460}, {}}, platform::Color(1, 0.85f, 0.2f, 0.35f));
-    frame->transform().set_localPosition(entries[i]->transform().localPosition());
-    frame->gameObject()->SetActive(false);
-    manager->dim.push_back(frame->gameObject());
-  }
-}
-
-}  // namespace
 
 GameObject* MiniGameListSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   GameObject* canvas = K::Canvas("MiniGameListCanvas", nullptr, 0);

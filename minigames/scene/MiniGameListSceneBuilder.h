@@ -8,10 +8,15 @@
 
 namespace brisora {
 
+class TutorialDialogManager;
+
 class MiniGameListSceneBuilder {
  public:
   // Returns the canvas "MiniGameListCanvas".
   static platform::GameObject* Build(const SceneKit::MoveScene& moveScene);
+  // The dialog's two guide avatars on a stage of their own ("tutorialCharacterControl"), filmed
+  // into the picture "guidePicture" on `dialog`; returns the stage.
+  static platform::GameObject* BuildGuides(platform::GameObject* dialog, TutorialDialogManager* runner);
 };
 
 }  // namespace brisora

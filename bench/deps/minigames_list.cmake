@@ -1,0 +1,1 @@
+set(DEPS brisora_minigames_scene platform_ui platform_render)
