@@ -19,7 +19,8 @@
 
 namespace brisora {
 
-class GachaItemIcon;
+class GachaItemGetEffect;
+class GachaShopProbabilityInfo;
 class InappPayButton;
 
 class PackageShopInfoPage : public platform::Behaviour<PackageShopInfoPage> {
@@ -27,13 +28,15 @@ class PackageShopInfoPage : public platform::Behaviour<PackageShopInfoPage> {
   PackageShopInfoPage() = default;
   PackageShopInfoPage(const PackageShopInfoPage& o)
       : Behaviour(o), titleText(o.titleText), subTitleText(o.subTitleText), crystalPayButton(o.crystalPayButton),
-        crystalPriceText(o.crystalPriceText), inappPayButton(o.inappPayButton), itemIcons(o.itemIcons) {}
+        crystalPriceText(o.crystalPriceText), inappPayButton(o.inappPayButton), probabilityInfoPage(o.probabilityInfoPage),
+        gachaItemGetEffect(o.gachaItemGetEffect) {}
 
   platform::Weak<platform::ui::Label> titleText, subTitleText;  // scene
   platform::Weak<platform::ui::Button> crystalPayButton;        // scene
   platform::Weak<platform::ui::Label> crystalPriceText;         // scene
   platform::Weak<InappPayButton> inappPayButton;                // scene
-  std::vector<platform::Weak<GachaItemIcon>> itemIcons;         // scene: the contents
+  platform::Weak<GachaShopProbabilityInfo> probabilityInfoPage; // scene: the contents
+  platform::Weak<GachaItemGetEffect> gachaItemGetEffect;        // scene: highlights what was new
   platform::Event<> OnBuyEvent;
 
   std::optional<ShopProductData> currentProduct;
@@ -44,6 +47,8 @@ class PackageShopInfoPage : public platform::Behaviour<PackageShopInfoPage> {
 
   void SetPackage(const ShopProductData& data);
   void SetPriceButton();
+  // Marks the package's items the player does not own yet, for the highlight after a purchase.
+  void SetGachaEffect(const std::vector<int>& codes);
   // The pay button: false when the purchase is refused at once.
   bool OnBuy();
   bool BuyCrystal();

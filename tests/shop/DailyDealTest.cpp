@@ -34,8 +34,7 @@ class DailyDealTest : public testkit::ShopKit {
     return app;
   }
   ::testing::AssertionResult Buy(App& app, int slot) {
-    testkit::Finger finger(h, app);
-    if (auto r = finger.Tap("DailyDeal" + std::to_string(slot)); !r) return r;
+    if (auto r = TapMain(app, "DailyDeal" + std::to_string(slot)); !r) return r;
     return ChooseLeft(app);
   }
   static bool IsPart(App& app, int slot) {
@@ -84,7 +83,7 @@ TEST_F(DailyDealTest, PricedSlotPaysOnceAndTooFewCoinsWarnsAndChangesNothing) {
 TEST_F(DailyDealTest, BuyingTheLastOpenSlotRaisesAllBoughtOnceAfterAReroll) {
   App& app = Shop(2000 + 8000, 100);
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("resetButton"));
+  ASSERT_TRUE(TapMain(app, "resetButton"));
   ASSERT_TRUE(ChooseRight(app));
   ASSERT_EQ(Coins(app), 8000) << "the coin re-roll took 2,000";
   for (int slot = 0; slot < 6; ++slot) {
@@ -113,7 +112,7 @@ TEST_F(DailyDealTest, CoinRerollNeedsTwoThousandCoins) {
   for (const Case& c : {Case{1999, 1999, 0}, Case{2000, 0, 1}}) {
     SCOPED_TRACE(c.coins);
     App& app = Shop(c.coins, 0);
-    ASSERT_TRUE(testkit::Finger(h, app).Tap("resetButton"));
+    ASSERT_TRUE(TapMain(app, "resetButton"));
     EXPECT_EQ(TextOf(app, std::string(kPopup) + "/rightButton/rightButtonText"), "( 3 / 3 )");
     ASSERT_TRUE(ChooseRight(app));
     EXPECT_EQ(Coins(app), c.coinsAfter);
@@ -130,12 +129,12 @@ TEST_F(DailyDealTest, AdvertisementRerollsCountToThreeThenTheButtonIsOff) {
   for (int round = 1; round <= 3; ++round) {
     h.StepSeconds(1);  // the next video loads
     ads.QueueRewardedOutcome(platform::ads::RewardedOutcome::Completed);
-    ASSERT_TRUE(testkit::Finger(h, app).Tap("resetButton"));
+    ASSERT_TRUE(TapMain(app, "resetButton"));
     ASSERT_TRUE(ChooseLeft(app));
     ASSERT_TRUE(Until(app, [&] { return brisora::User::Instance()->userData.userShopData.dailyDealAdsResetCount == round; }, 1200))
         << round;
   }
-  ASSERT_TRUE(testkit::Finger(h, app).Tap("resetButton"));
+  ASSERT_TRUE(TapMain(app, "resetButton"));
   App::Scope s(app);
   auto* left = app.Find(std::string(kPopup) + "/leftButton")->GetComponent<platform::ui::Button>();
   EXPECT_FALSE(left->interactable());
