@@ -95,9 +95,8 @@ GachaShopPage* PackageBuilder::BuildCarousel(GameObject* page, float y) {
     carousel->pageDots.push_back(K::Picture("pageDot" + std::to_string(i), go, {{22, 22}, {(static_cast<float>(i) - 3.5f) * 34, -85}},
                                             platform::Color::White()));
   platform::ui::Button* pre = K::Button("previousButton", go, {{90, 120}, {-460, 10}}, UiPalette::kButton, {.text = "<"});
-  platform::ui::Button* next = K::Button("nextButton", go, {{90, 120}, {460, 10}}, UiPalette::kButton, {.text = ">"});
-  for (platform::ui::Button* arrow : {pre, next})  // the arrows read "<" and ">" alike, without the skin's icon
-    if (GameObject* icon = arrow->gameObject()->FindChild("Icon")) icon->SetActive(false);
+  platform::ui::Button* next = K::Button("nextArrow", go, {{90, 120}, {460, 10}}, UiPalette::kButton, {.text = ">"});
+  next->gameObject()->set_name("nextButton");  // made under another name: the arrows read "<" and ">" alike, no skin icon
   pre->onClick.Add(carousel, [carousel] { carousel->OnClickPrevious(); });
   next->onClick.Add(carousel, [carousel] { carousel->OnClickNext(); });
   carousel->previousButton = pre;

@@ -54,7 +54,7 @@ const std::vector<GachaImageInfo> kGachaLooks = {{800002, {1, 0.93f, 0.85f, 1}, 
 constexpr int kCoinPacks = 3;
 constexpr float kPackWidth = 240, kPackHeight = 150;
 // The main page's scroll: below the counters, above the back button.
-constexpr float kScrollHeight = 1460, kScrollY = 10;
+constexpr float kScrollHeight = 1400, kScrollY = 0;
 
 // A pack button: its count above its price, both labels named after the button's fields.
 platform::ui::Button* PackButton(const std::string& name, GameObject* parent, float x, float y, Color color) {
@@ -143,7 +143,7 @@ GameObject* BuildMain(GameObject* canvas, ShopManager* shop, ChoicePopup* popup,
   GameObject* random = Section("randomSection", content, 190);
   RandomBoxBuilder::Build(random, 0, popup, result);
   GameObject* daily = Section("dailySection", content, 420);
-  shop->dailyDealPage = DailyDealBuilder::Build(daily, -15, popup);
+  shop->dailyDealPage = DailyDealBuilder::Build(daily, -15, popup, canvas);
   GameObject* crystal = Section("crystalSection", content, 320);
   AddCrystalPacks(crystal, 70);
   AddNoAds(crystal, -95);
@@ -187,6 +187,7 @@ platform::GameObject* ShopSceneBuilder::Build(const SceneKit::MoveScene& moveSce
   result->gameObject()->transform().SetAsLastSibling();  // the box-opening screen covers the page
   popup->gameObject()->transform().SetAsLastSibling();
   coinPopup->gameObject()->transform().SetAsLastSibling();
+  if (GameObject* deal = canvas->FindChild("DailyDealPopup")) deal->transform().SetAsLastSibling();
   return canvas;
 }
 

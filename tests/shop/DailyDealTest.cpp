@@ -35,7 +35,7 @@ class DailyDealTest : public testkit::ShopKit {
   }
   ::testing::AssertionResult Buy(App& app, int slot) {
     if (auto r = TapMain(app, "DailyDeal" + std::to_string(slot)); !r) return r;
-    return ChooseLeft(app);
+    return testkit::Finger(h, app).Tap("ShopCanvas/DailyDealPopup/Window/leftButton");
   }
   static bool IsPart(App& app, int slot) {
     App::Scope s(app);
@@ -58,6 +58,30 @@ TEST_F(DailyDealTest, FreeSlotGrantsItsCoinsTakesNothingAndRaisesTheFreeEvent) {
   EXPECT_TRUE(Shown(app, "DailyDeal0/boughtObject"));
   EXPECT_FALSE(Shown(app, "DailyDealFreeIcon")) << "the badge goes with the free slot";
   EXPECT_TRUE(StoredUserChild(app, "userShopData/isBought/0").get<bool>());
+}
+
+TEST_F(DailyDealTest, ConfirmationShowsWhatTheDealGivesAndItsPriceOnTheYesButton) {
+  struct Case {
+    int slot;
+    bool part;          // the part's icon, else the coin or crystal picture
+    const char* price;  // the yes button's label
+    bool priceIcon;
+  };
+  const Case cases[] = {{0, false, "FREE", false}, {1, true, "1500", true}, {5, true, "20", true}};
+  App& app = Shop(0, 0);
+  const std::string window = "ShopCanvas/DailyDealPopup/Window/";
+  testkit::Finger finger(h, app);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    ASSERT_TRUE(TapMain(app, "DailyDeal" + std::to_string(c.slot)));
+    EXPECT_EQ(Shown(app, window + "gachaItemIcon"), c.part);
+    EXPECT_EQ(Shown(app, window + "currencyImage"), !c.part);
+    EXPECT_EQ(TextOf(app, window + "leftButton/leftButtonText"), c.price);
+    EXPECT_EQ(Shown(app, window + "leftButton/priceImage"), c.priceIcon);
+    ASSERT_TRUE(finger.Tap(window + "rightButton"));
+    EXPECT_FALSE(Shown(app, "ShopCanvas/DailyDealPopup"));
+  }
+  EXPECT_EQ(QuestCount(QuestGoalType::BUY_DAILYDEAL_FREE), 0) << "no: nothing bought";
 }
 
 TEST_F(DailyDealTest, PricedSlotPaysOnceAndTooFewCoinsWarnsAndChangesNothing) {

@@ -118,7 +118,7 @@ TEST_F(ShopManagerTest, CurrencyButtonOpensTheShopAtItsSectionUnlessLocked) {
     App::Scope s(app);
     EXPECT_NEAR(scroll()->ShopScroll()->verticalNormalizedPosition(), scroll()->coinVerticalValue, 0.001f);
     const float y = platform::ui::ScriptRunner::ScreenCentre(*app.Find("CoinPack0"))->y;
-    EXPECT_TRUE(y > 250 && y < 1700) << "the coin packs in view: " << y;
+    EXPECT_TRUE(y > 260 && y < 1660) << "the coin packs in view: " << y;
   }
   // A later plain entry starts at the top.
   {

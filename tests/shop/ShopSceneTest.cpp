@@ -37,8 +37,8 @@ TEST_F(ShopSceneTest, MainPageShowsOffersFirstAndScrollsToDealsAndPacks) {
   EnterShop(app);
   testkit::ScreenPicture page;
   ASSERT_TRUE(Picture(app, "shop.png", "BRISORA_SHOP_PNG", page));
-  EXPECT_TRUE(page.HasMarks({540, 1545}, {700, 150})) << "the offer carousel at the top";
-  EXPECT_TRUE(page.HasMarks({540, 1235}, {700, 120})) << "the welcome banner below it";
+  EXPECT_TRUE(page.HasMarks({540, 1505}, {700, 150})) << "the offer carousel at the top";
+  EXPECT_TRUE(page.HasMarks({540, 1195}, {700, 120})) << "the welcome banner below it";
   EXPECT_LT(Centre(app, "DailyDeal0").y, 160) << "the deals wait further down";
   Reveal(app, "DailyDeal0");
   testkit::ScreenPicture deals;
