@@ -21,6 +21,7 @@ void GachaShopItemPreview::ShowPreview(const ItemData& itemData) {
   gameObject()->SetActive(true);
   rendering_.Stop();
   rendering_ = StartCoroutine(Render(++request_));
+  OnPreviewChanged.Invoke();
 }
 
 platform::Routine GachaShopItemPreview::Render(int request) {

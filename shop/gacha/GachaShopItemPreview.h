@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Weak.h"
 #include "platform/ui/RawImage.h"
@@ -27,6 +28,7 @@ class GachaShopItemPreview : public platform::Behaviour<GachaShopItemPreview> {
   platform::Weak<platform::ui::RawImage> previewImage;     // scene
   platform::Weak<CharacterCaptureCamera> captureCamera;    // scene
   std::optional<CharacterData> previewData;                // the outfit shown (or being pictured)
+  platform::Event<> OnPreviewChanged;                      // raised at each try-on
 
   void ShowPreview(const ItemData& itemData);
 

@@ -10,6 +10,7 @@
 #include "shop/iap/InappPayButton.h"
 #include "shop/package/GachaShopPage.h"
 #include "shop/package/PackageShopInfoPage.h"
+#include "shop/package/SpecialOfferCat.h"
 #include "shop/package/SpecialOfferPage.h"
 #include "shop/package/SpecialOfferSizeFiltter.h"
 #include "shop/package/SpecialOfferSizeObject.h"
@@ -115,7 +116,13 @@ PackageShopInfoPage* PackageBuilder::BuildPage(GameObject* canvas, CharacterCapt
   const GachaContentsBuilder::Parts parts = GachaContentsBuilder::Build(page, {{880, 420}, {0, -110}}, kContents, camera);
   info->probabilityInfoPage = parts.list;
   info->gachaItemGetEffect = parts.effect;
+  GameObject* bubble = K::Image("specialOfferCat", page, {{900, 90}, {0, -580}}, {1, 1, 1, 0.85f})->gameObject();
+  auto* cat = bubble->AddComponent<SpecialOfferCat>();
+  cat->catText = K::Text("catText", bubble, K::Box::Fill({20, 0}), {.size = 34});
+  cat->texts = {"shop_cat_line_1", "shop_cat_line_2", "shop_cat_line_3"};
+  cat->character = parts.preview;
   parts.preview->gameObject()->transform().SetAsLastSibling();
+  bubble->transform().SetAsLastSibling();  // the mascot speaks over the try-on
   page->SetActive(false);
   return info;
 }

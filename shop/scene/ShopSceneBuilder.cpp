@@ -35,6 +35,8 @@
 #include "shop/resale/ResellBuilder.h"
 #include "shop/scene/CurrenyShopScroll.h"
 #include "shop/scene/ShopManager.h"
+#include "shop/scene/ShopMaskScroll.h"
+#include "shop/scene/ShopMaskScrollObject.h"
 #include "shop/wealth/IconLoader.h"
 #include "shop/wealth/WealthDisplayBuilder.h"
 
@@ -117,6 +119,17 @@ GameObject* Section(const char* name, GameObject* content, float height) {
   return K::Rect(name, content, {{1080, height}});
 }
 
+// A group of little currency pictures around a section, shown only while the scroll is in `range`.
+ShopMaskObject Sparkles(const char* name, GameObject* section, const char* sprite, platform::Vector2 range) {
+  GameObject* go = K::Rect(name, section, K::Box::Fill());
+  auto* group = go->AddComponent<ShopMaskScrollObject>();
+  constexpr platform::Vector2 kAt[] = {{-500, 120}, {505, 110}, {-470, -120}, {480, -125}};
+  for (size_t i = 0; i < std::size(kAt); ++i)
+    if (platform::ui::Image* icon = K::Icon("sparkle" + std::to_string(i), go, {{40, 40}, kAt[i]}, sprite))
+      group->renderObj.emplace_back(icon->gameObject());
+  return {group, range};
+}
+
 // The main page: one scroll over its sections (offers, random boxes, daily deals, crystal packs with
 // the advertisement-free offer, coin packs, the ways to the gacha and resale pages).
 GameObject* BuildMain(GameObject* canvas, ShopManager* shop, ChoicePopup* popup, CurrencyBuyPopup* coinPopup,
@@ -154,6 +167,10 @@ GameObject* BuildMain(GameObject* canvas, ShopManager* shop, ChoicePopup* popup,
   platform::ui::Button* sell = K::Button("toResellButton", resell, {{500, 110}, {260, 0}}, {0.6f, 0.85f, 0.75f, 1}, {.text = "Resale"});
   gacha->onClick.Add(shop, [shop] { shop->ToGachaInfo(); });
   sell->onClick.Add(shop, [shop] { shop->ToResell(); });
+  auto* mask = view->AddComponent<ShopMaskScroll>();
+  mask->shopScrollRect = scroll;
+  mask->shopMaskObjects = {Sparkles("crystalSparkles", crystal, "icon_crystal", {0, 0.35f}),
+                           Sparkles("coinSparkles", coin, "icon_coin", {0, 0.2f})};
   for (GameObject* section : {offers->gameObject(), random, daily, crystal, coin, resell})
     sections->elements.emplace_back(section->GetComponent<platform::ui::RectTransform>());
   shop->currenyShopScroll = sections;

@@ -5,6 +5,7 @@
 
 #include "avatar/items/CharacterSlots.h"
 #include "online/player/User.h"
+#include "online/stores/GachaBoxContainer.h"
 #include "platform/ads/SimAdMediation.h"
 #include "platform/ui/Button.h"
 #include "shop/gacha/GachaItemProbabilityIcon.h"
@@ -56,17 +57,17 @@ TEST_F(GachaPageTest, AdvertisementGachaGivesTwoFreeDrawsADay) {
 }
 
 TEST_F(GachaPageTest, ThirteenCodesBySixGiveThreePagesThatWrap) {
-  App& app = GachaPage(0);
-  brisora::ItemPageUI* list = nullptr;
+  App& app = Player(0, 0);
   {
     App::Scope s(app);
-    list = app.Find("gachaInfoCanvas")->FindChild("itemPageUI")->GetComponent<brisora::ItemPageUI>();
-    list->gameObject()->SetActive(true);
-    std::vector<int> codes;
-    for (int i = 1; i <= 13; ++i) codes.push_back(120000 + i);
-    list->SetItemData(codes);
+    std::vector<brisora::GachaBoxData> rows;
+    for (int i = 1; i <= 13; ++i) rows.push_back({800002, 120000 + i});
+    brisora::GachaBoxContainer::Init(std::move(rows));
   }
+  EnterShop(app);
   testkit::Finger finger(h, app);
+  ASSERT_TRUE(TapMain(app, "toGachaButton"));
+  ASSERT_TRUE(finger.Tap("GachaList800002"));
   EXPECT_EQ(TextOf(app, "pageText"), "1/3");
   ASSERT_TRUE(finger.Tap("prePageButton"));
   EXPECT_EQ(TextOf(app, "pageText"), "3/3");

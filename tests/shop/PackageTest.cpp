@@ -99,6 +99,20 @@ TEST_F(PackageTest, CrystalPackageGrantsItsRowsOnceAndPays) {
   ASSERT_TRUE(Until(app, [&] { return !Shown(app, "packageShopInfoPage/deam"); }, 200));
 }
 
+TEST_F(PackageTest, TryingOnAnItemShowsItAndTheMascotAnswers) {
+  App& app = Shop(0, {Offer(kCrystalPackage, "Package", "CRYSTAL", 300)});
+  testkit::Finger finger(h, app);
+  ASSERT_TRUE(finger.Tap("showInfoButton"));
+  const std::string greeting = TextOf(app, "specialOfferCat/catText");
+  EXPECT_EQ(greeting, "Welcome, meow! Take your time, meow.");
+  h.StepSeconds(0.2);
+  ASSERT_TRUE(finger.Tap("ShopCanvas/packageShopInfoPage/contentsScroll/contents/ProbabilityIcon1/gachaItemIcon"));
+  EXPECT_TRUE(Shown(app, "packageShopInfoPage/gachaShopItemPreview"));
+  EXPECT_NE(TextOf(app, "specialOfferCat/catText"), greeting) << "one of its own lines";
+  ASSERT_TRUE(finger.Tap("ShopCanvas/packageShopInfoPage/gachaShopItemPreview"));
+  EXPECT_FALSE(Shown(app, "packageShopInfoPage/gachaShopItemPreview"));
+}
+
 TEST_F(PackageTest, ProductsThatGrantNothingOrHaveNoKnownPriceAreRefusedBeforeAnyPrice) {
   struct Case {
     const char* what;

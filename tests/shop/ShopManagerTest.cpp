@@ -130,6 +130,17 @@ TEST_F(ShopManagerTest, CurrencyButtonOpensTheShopAtItsSectionUnlessLocked) {
   EXPECT_FLOAT_EQ(scroll()->ShopScroll()->verticalNormalizedPosition(), 1);
 }
 
+TEST_F(ShopManagerTest, DecorationsShowOnlyWhileTheScrollIsNearTheirSection) {
+  App& app = Shop(0);
+  EnterShop(app);
+  const char* sparkle = "coinSparkles/sparkle0";
+  EXPECT_FALSE(Shown(app, sparkle)) << "at the top, far from the coin packs";
+  Reveal(app, "CoinPack0");
+  EXPECT_TRUE(Until(app, [&] { return Shown(app, sparkle); }, 3));
+  Reveal(app, "gachaShopPage");
+  EXPECT_TRUE(Until(app, [&] { return !Shown(app, sparkle); }, 3));
+}
+
 TEST(CurrenyShopScrollTest, SectionSitsAtItsShareBelowLessTwoThirdsOfItself) {
   platform::Harness h;
   App& app = h.AddApp();
