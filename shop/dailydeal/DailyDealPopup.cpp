@@ -4,13 +4,10 @@
 #include <utility>
 
 #include "app/base/LanguageManager.h"
-#include "app/popup/PopUpWindow.h"
-#include "app/widgets/UiKit.h"
 #include "avatar/catalog/ItemDataContainer.h"
-#include "platform/core/App.h"
-#include "platform/core/GameObject.h"
 #include "shop/gacha/GachaItemIcon.h"
 #include "shop/gacha/GachaResultBuilder.h"
+#include "shop/iap/ShopChoicePopup.h"
 #include "shop/wealth/IconLoader.h"
 
 namespace brisora {
@@ -18,7 +15,6 @@ namespace brisora {
 namespace {
 
 using K = UiKit;
-using P = UiPalette;
 using PriceType = DailyDealData::DailyDealPriceType;
 
 std::string T(std::string_view key) { return LanguageManager::TranslateLanguage(key); }
@@ -78,28 +74,13 @@ void DailyDealPopup::SetPriceText(const DailyDealData& data) {
 }
 
 DailyDealPopup* DailyDealPopup::Build(platform::GameObject* parent) {
-  platform::App& app = platform::App::Current();
-  app.BeginBuild();
-  platform::Weak<platform::ui::Label> title, script;
-  platform::GameObject* go = PopUpWindow::Build("DailyDealPopup", parent, title, script);
-  auto* popup = go->AddComponent<DailyDealPopup>();
-  popup->titleText = title;
-  popup->scriptText = script;
-  popup->crystalSprite = IconSprite(IconType::CRYSTAL);
-  popup->coinSprite = IconSprite(IconType::COIN);
-  platform::GameObject* window = go->FindChild("Window");
-  popup->gachaItemIcon = GachaResultBuilder::BuildIcon("gachaItemIcon", window, 150, 0, -90);
-  popup->currencyImage = K::Picture("currencyImage", window, {{128, 128}, {0, -90}}, platform::Color::White());
-  platform::ui::Button* left = PopUpWindow::Button("leftButton", window, {-180, -250}, P::kButtonConfirm, "", "leftButtonText");
-  platform::ui::Button* right = PopUpWindow::Button("rightButton", window, {180, -250}, P::kButtonNo, "", "rightButtonText");
-  popup->priceImage = K::Picture("priceImage", left->gameObject(), {{56, 56}, {-100, 0}}, platform::Color::White());
-  popup->leftButton = left;
-  popup->rightButton = right;
-  popup->leftButtonText = left->gameObject()->FindChild("leftButtonText")->GetComponent<platform::ui::Label>();
-  popup->rightButtonText = right->gameObject()->FindChild("rightButtonText")->GetComponent<platform::ui::Label>();
-  go->SetActive(false);
-  app.EndBuild();
-  return popup;
+  return ShopChoicePopup::Build<DailyDealPopup>("DailyDealPopup", parent, [](DailyDealPopup& popup, platform::GameObject* window) {
+    popup.crystalSprite = IconSprite(IconType::CRYSTAL);
+    popup.coinSprite = IconSprite(IconType::COIN);
+    popup.gachaItemIcon = GachaResultBuilder::BuildIcon("gachaItemIcon", window, 150, 0, -90);
+    popup.currencyImage = K::Picture("currencyImage", window, {{128, 128}, {0, -90}}, platform::Color::White());
+    popup.priceImage = K::Picture("priceImage", popup.leftButton->gameObject(), {{56, 56}, {-100, 0}}, platform::Color::White());
+  });
 }
 
 void DailyDealPopup::RemapReferences(const platform::CloneMap& map) {
