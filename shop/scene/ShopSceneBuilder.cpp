@@ -137,6 +137,7 @@ GameObject* BuildMain(GameObject* canvas, ShopManager* shop, ChoicePopup* popup,
   GameObject* main = K::Rect("mainCanvas", canvas, K::Box::Fill());
   GameObject* view = K::Rect("shopScroll", main, {{1080, kScrollHeight}, {0, kScrollY}});
   view->AddComponent<platform::ui::RectMask2D>();
+  K::Paint(view, {1, 1, 1, 0});  // catches drags between the sections
   auto* scroll = view->AddComponent<platform::ui::ScrollRect>();
   scroll->set_horizontal(false);
   GameObject* content = K::Rect("shopContent", view, K::Box::TopStrip(kScrollHeight));

@@ -130,6 +130,21 @@ TEST_F(ShopManagerTest, CurrencyButtonOpensTheShopAtItsSectionUnlessLocked) {
   EXPECT_FLOAT_EQ(scroll()->ShopScroll()->verticalNormalizedPosition(), 1);
 }
 
+TEST_F(ShopManagerTest, MainPageScrollsUnderAFingerToTheDeals) {
+  App& app = Shop(0);
+  EnterShop(app);
+  auto dealY = [&app] {
+    App::Scope s(app);
+    return platform::ui::ScriptRunner::ScreenCentre(*app.Find("DailyDeal0"))->y;
+  };
+  const float before = dealY();
+  testkit::Finger finger(h, app);
+  finger.Drag({540, 500}, {540, 1300});
+  h.StepSeconds(1);  // the page glides to a stop
+  EXPECT_GT(dealY(), before + 600) << "the page followed the finger up";
+  ASSERT_TRUE(finger.Tap("DailyDeal0")) << "and the deal can be tapped where it is now";
+}
+
 TEST_F(ShopManagerTest, DecorationsShowOnlyWhileTheScrollIsNearTheirSection) {
   App& app = Shop(0);
   EnterShop(app);
