@@ -30,12 +30,12 @@ void SetLabel(const platform::Weak<platform::ui::Label>& label, const std::strin
 
 }  // namespace
 
-void GachaShopInfoPage::SetTMproMaterial(platform::ui::Label* label, const char* material, platform::Color outline) {
+void GachaShopInfoPage::SetTMproMaterial(platform::ui::Label* label, TextMaterialType material, platform::Color outline) {
   if (!label) return;
   label->set_font(TextFontTable::GetFontAsset(FontType::SYSTEM_LANGUAGE));
   std::shared_ptr<platform::render::FontMaterial> shared = TextFontTable::GetMaterial(FontType::SYSTEM_LANGUAGE, material);
   // A copy: the shared material of other labels keeps its own outline.
-  auto own = std::make_shared<platform::render::FontMaterial>(shared ? *shared : platform::render::FontMaterial(material));
+  auto own = shared ? std::make_shared<platform::render::FontMaterial>(*shared) : std::make_shared<platform::render::FontMaterial>();
   own->set_outlineColor(outline);
   label->set_fontSharedMaterial(std::move(own));
 }
@@ -57,8 +57,8 @@ void GachaShopInfoPage::SetPage(const ShopProductData& productData, std::shared_
   }
   if (platform::ui::Image* back = pageBackground.get()) back->set_color(gachaImageInfo->backgroundColor);
   if (GachaShopProbabilityInfo* list = probabilityInfoPage.get()) list->SetInfo(GachaBoxContainer::GetGachaBoxData(productData.product));
-  SetTMproMaterial(nameText.get(), "GachaName", gachaImageInfo->outlineColor);
-  SetTMproMaterial(itemText.get(), "GachaItem", gachaImageInfo->outlineColor);
+  SetTMproMaterial(nameText.get(), TextMaterialType::GachaName, gachaImageInfo->outlineColor);
+  SetTMproMaterial(itemText.get(), TextMaterialType::GachaItem, gachaImageInfo->outlineColor);
   SetLabel(onecePriceText, std::to_string(productData.priceValue));
   SetLabel(tenPriceText, std::to_string(productData.priceValue10ea));
   QuestEvents::CallQuestEvent(QuestGoalType::ENTER_GACHABOX_INFO, 1);

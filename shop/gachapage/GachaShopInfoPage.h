@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/labels/TextMaterialType.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Subscription.h"
 #include "platform/core/Weak.h"
@@ -57,7 +58,7 @@ class GachaShopInfoPage : public platform::Behaviour<GachaShopInfoPage> {
   void RemapReferences(const platform::CloneMap& map) override;
 
  private:
-  static void SetTMproMaterial(platform::ui::Label* label, const char* material, platform::Color outline);
+  static void SetTMproMaterial(platform::ui::Label* label, TextMaterialType material, platform::Color outline);
   int Price(int count) const;
   void Ask(int count);
   bool Gacha(int count, CallbackResult result);

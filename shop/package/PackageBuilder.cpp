@@ -10,6 +10,7 @@
 #include "shop/iap/InappPayButton.h"
 #include "shop/package/GachaShopPage.h"
 #include "shop/package/PackageShopInfoPage.h"
+#include "shop/package/PackageTextControl.h"
 #include "shop/package/SpecialOfferCat.h"
 #include "shop/package/SpecialOfferPage.h"
 #include "shop/package/SpecialOfferSizeFiltter.h"
@@ -112,6 +113,14 @@ PackageShopInfoPage* PackageBuilder::BuildPage(GameObject* canvas, CharacterCapt
   info->titleText = K::Text("titleText", page, {{900, 100}, {0, 560}}, {.size = 54, .style = platform::ui::FontStyle::Bold});
   info->subTitleText = K::Text("subTitleText", page, {{900, 60}, {0, 470}}, {.size = 34});
   K::Picture("packagePicture", page, {{900, 260}, {0, 260}}, {1, 0.8f, 0.85f, 1});
+  auto* layout = page->AddComponent<PackageTextControl>();
+  layout->titleText = info->titleText;
+  layout->timeText = info->subTitleText;
+  layout->normalTitlePosition = {0, 560};
+  layout->normalTimePosition = {0, 470};
+  layout->premiumTitlePosition = {0, 600};
+  layout->premiumTimePosition = {0, 515};
+  info->packageTextControl = layout;
   PayButtons(page, info);
   const GachaContentsBuilder::Parts parts = GachaContentsBuilder::Build(page, {{880, 420}, {0, -110}}, kContents, camera);
   info->probabilityInfoPage = parts.list;

@@ -14,6 +14,7 @@
 #include "shop/iap/InappPayButton.h"
 #include "shop/iap/StorePurchase.h"
 #include "shop/gacha/SpecialOfferGetter.h"
+#include "shop/package/PackageTextControl.h"
 #include "shop/pay/ShopPayment.h"
 
 namespace brisora {
@@ -37,6 +38,8 @@ void PackageShopInfoPage::SetPackage(const ShopProductData& data) {
   const std::string name = T("product_name_" + std::to_string(data.product));
   if (platform::ui::Label* l = titleText.get()) l->set_text(name);
   if (platform::ui::Label* l = subTitleText.get()) l->set_text(EndText(data));
+  if (PackageTextControl* layout = packageTextControl.get())
+    layout->SetPackageText(IsPremium(data.product) ? SpecialOfferPage::SpecialOfferType::Premium : SpecialOfferPage::SpecialOfferType::Random);
   const std::vector<int> codes = SpecialOfferGetter::ItemsOf(data);
   if (GachaShopProbabilityInfo* list = probabilityInfoPage.get()) {
     std::vector<PackageItemData> rows;
@@ -149,6 +152,7 @@ void PackageShopInfoPage::RemapReferences(const platform::CloneMap& map) {
   inappPayButton = map.Map(inappPayButton.get());
   probabilityInfoPage = map.Map(probabilityInfoPage.get());
   gachaItemGetEffect = map.Map(gachaItemGetEffect.get());
+  packageTextControl = map.Map(packageTextControl.get());
 }
 
 }  // namespace brisora

@@ -22,6 +22,7 @@ namespace brisora {
 class GachaItemGetEffect;
 class GachaShopProbabilityInfo;
 class InappPayButton;
+class PackageTextControl;
 
 class PackageShopInfoPage : public platform::Behaviour<PackageShopInfoPage> {
  public:
@@ -29,7 +30,7 @@ class PackageShopInfoPage : public platform::Behaviour<PackageShopInfoPage> {
   PackageShopInfoPage(const PackageShopInfoPage& o)
       : Behaviour(o), titleText(o.titleText), subTitleText(o.subTitleText), crystalPayButton(o.crystalPayButton),
         crystalPriceText(o.crystalPriceText), inappPayButton(o.inappPayButton), probabilityInfoPage(o.probabilityInfoPage),
-        gachaItemGetEffect(o.gachaItemGetEffect) {}
+        gachaItemGetEffect(o.gachaItemGetEffect), packageTextControl(o.packageTextControl) {}
 
   platform::Weak<platform::ui::Label> titleText, subTitleText;  // scene
   platform::Weak<platform::ui::Button> crystalPayButton;        // scene
@@ -37,11 +38,13 @@ class PackageShopInfoPage : public platform::Behaviour<PackageShopInfoPage> {
   platform::Weak<InappPayButton> inappPayButton;                // scene
   platform::Weak<GachaShopProbabilityInfo> probabilityInfoPage; // scene: the contents
   platform::Weak<GachaItemGetEffect> gachaItemGetEffect;        // scene: highlights what was new
+  platform::Weak<PackageTextControl> packageTextControl;        // scene: the premium packages' own layout
   platform::Event<> OnBuyEvent;
 
   std::optional<ShopProductData> currentProduct;
   ShopInfo shopInfo;  // the store request of the package shown
 
+  static bool IsPremium(int productCode) { return productCode >= 800009 && productCode <= 800011; }
   // "~2024.3.5": the end date without leading zeros.
   static std::string EndText(const ShopProductData& product);
 

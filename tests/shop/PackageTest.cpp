@@ -170,6 +170,10 @@ namespace {
 // packages, each placed below the one before and the stack as tall as the shown ones need.
 class OfferStackTest : public testkit::ShopKit {
  protected:
+  static float TitleY(App& app) {
+    App::Scope s(app);
+    return FindIn(app, "packageShopInfoPage/titleText")->GetComponent<platform::ui::RectTransform>()->anchoredPosition().y;
+  }
   static float StackHeight(App& app) {
     App::Scope s(app);
     return app.Find("specialOfferStack")->GetComponent<platform::ui::RectTransform>()->sizeDelta().y;
@@ -196,6 +200,10 @@ TEST_F(OfferStackTest, WelcomeBannerLeavesTheStackOnceBought) {
     testkit::Finger finger(h, app);
     ASSERT_TRUE(finger.Tap("ShopCanvas/mainCanvas/shopScroll/shopContent/specialOfferStack/PremiumBanner800010/showInfoButton"));
     EXPECT_EQ(TextOf(app, "packageShopInfoPage/titleText"), "Premium Package 2");
+    EXPECT_EQ(TitleY(app), 600) << "the premium layout";
+    ASSERT_TRUE(finger.Tap("backButton"));
+    ASSERT_TRUE(finger.Tap("ShopCanvas/mainCanvas/shopScroll/shopContent/specialOfferStack/gachaShopPage/showInfoButton"));
+    EXPECT_EQ(TitleY(app), 560) << "a package of the carousel: the normal layout";
   }
 }
 
