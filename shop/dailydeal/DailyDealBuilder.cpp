@@ -4,6 +4,7 @@
 
 #include "app/widgets/UiKit.h"
 #include "avatar/items/ChoicePopup.h"
+#include "shop/dailydeal/DailyDealPopup.h"
 #include "shop/dailydeal/DailyDealElement.h"
 #include "shop/dailydeal/DailyDealFreeIcon.h"
 #include "shop/dailydeal/DailyDealPage.h"
@@ -19,7 +20,7 @@ using platform::GameObject;
 
 constexpr float kSlotWidth = 320, kSlotHeight = 150;
 
-DailyDealElement* Slot(GameObject* section, int i, ChoicePopup* popup) {
+DailyDealElement* Slot(GameObject* section, int i, DailyDealPopup* popup) {
   const float x = static_cast<float>(i % 3 - 1) * (kSlotWidth + 20);
   const float y = 55 - static_cast<float>(i / 3) * (kSlotHeight + 16);
   platform::ui::Button* button =
@@ -43,7 +44,7 @@ DailyDealElement* Slot(GameObject* section, int i, ChoicePopup* popup) {
 
 }  // namespace
 
-DailyDealPage* DailyDealBuilder::Build(GameObject* page, float y, ChoicePopup* popup) {
+DailyDealPage* DailyDealBuilder::Build(GameObject* page, float y, ChoicePopup* popup, GameObject* popups) {
   GameObject* section = K::Rect("DailyDealPage", page, {{1040, 2 * kSlotHeight + 90}, {0, y}});
   auto* deals = section->AddComponent<DailyDealPage>();
   platform::ui::Label* title = K::Text("DailyDealTitle", section, {{400, 60}, {-300, 165}}, {.size = 40}, "Daily Deals");
@@ -52,7 +53,8 @@ DailyDealPage* DailyDealBuilder::Build(GameObject* page, float y, ChoicePopup* p
   platform::ui::Button* reset =
       K::Button("resetButton", section, {{260, 64}, {380, 165}}, UiPalette::kButton, {.text = "Reset", .look = {.size = 30}});
   reset->onClick.Add(deals, [deals] { deals->OnClickResetShop(); });
-  for (int i = 0; i < 6; ++i) deals->dailyDealElements[static_cast<size_t>(i)] = Slot(section, i, popup);
+  DailyDealPopup* confirm = DailyDealPopup::Build(popups);
+  for (int i = 0; i < 6; ++i) deals->dailyDealElements[static_cast<size_t>(i)] = Slot(section, i, confirm);
   deals->resetPopup = popup;
   return deals;
 }

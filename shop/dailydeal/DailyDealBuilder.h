@@ -1,8 +1,8 @@
 #pragma once
 // Builds the daily-deal section at `y` of a page: the title "DailyDealTitle" with the free-slot
 // badge "DailyDealFreeIcon", the re-roll button "resetButton", and the six slots "DailyDeal<i>"
-// (icon "itemIcon", labels "priceText" and "countText", sold-out marker "boughtObject"), asking in
-// `popup`.
+// (icon "itemIcon", labels "priceText" and "countText", sold-out marker "boughtObject"). The
+// re-roll asks in `popup`, a deal in its own confirmation.
 
 namespace platform {
 class GameObject;
@@ -15,7 +15,8 @@ class DailyDealPage;
 
 class DailyDealBuilder {
  public:
-  static DailyDealPage* Build(platform::GameObject* page, float y, ChoicePopup* popup);
+  // The deals' confirmation "DailyDealPopup" is built on `popups`.
+  static DailyDealPage* Build(platform::GameObject* page, float y, ChoicePopup* popup, platform::GameObject* popups);
 };
 
 }  // namespace brisora

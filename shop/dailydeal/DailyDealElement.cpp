@@ -3,17 +3,16 @@
 #include <string>
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/base/LanguageManager.h"
 #include "app/display/UIManager.h"
 #include "app/sound/SoundManager.h"
 #include "avatar/catalog/ItemDataContainer.h"
-#include "avatar/items/ChoicePopup.h"
 #include "avatar/items/ItemInventory.h"
 #include "online/player/User.h"
 #include "online/stores/ShopCatalogDB.h"
 #include "platform/core/GameObject.h"
 #include "records/lobby/QuestEvents.h"
 #include "records/lobby/TutorialState.h"
+#include "shop/dailydeal/DailyDealPopup.h"
 #include "shop/gacha/GachaItemIcon.h"
 #include "shop/iap/ShopCatalog.h"
 #include "shop/pay/ShopPayment.h"
@@ -25,7 +24,6 @@ namespace {
 
 using PriceType = DailyDealData::DailyDealPriceType;
 
-std::string T(const char* key) { return LanguageManager::TranslateLanguage(key); }
 
 // COIN or CRYSTAL for a priced deal, none for a free one; false for a price text of no kind.
 bool PriceOf(const DailyDealData& data, std::optional<WealthType>& out) {
@@ -86,15 +84,9 @@ void DailyDealElement::SetElementState() {
 }
 
 void DailyDealElement::OnClick() {
-  ChoicePopup* popup = dailyDealPopup.get();
+  DailyDealPopup* popup = dailyDealPopup.get();
   if (!popup || isBought) return;
-  const std::string price = dailyDealData.priceValue > 0 ? std::to_string(dailyDealData.priceValue) : "FREE";
-  popup->Open(T("popup_purchase_title"), T("popup_purchase_contents"), price, T("word_no"),
-              [this, popup] {
-                Buy();
-                popup->Close();
-              },
-              [popup] { popup->Close(); });
+  popup->Open(dailyDealData, platform::Owned(this, [this] { Buy(); }));
 }
 
 bool DailyDealElement::Buy() {

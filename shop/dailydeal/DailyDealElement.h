@@ -13,7 +13,7 @@
 
 namespace brisora {
 
-class ChoicePopup;
+class DailyDealPopup;
 class GachaItemIcon;
 
 class DailyDealElement : public platform::Behaviour<DailyDealElement> {
@@ -28,7 +28,7 @@ class DailyDealElement : public platform::Behaviour<DailyDealElement> {
   platform::Weak<platform::ui::Button> buybutton;  // scene
   platform::Weak<platform::GameObject> boughtObject;  // scene: the sold-out marker
   platform::Weak<platform::ui::Label> priceText, countText;  // scene
-  platform::Weak<ChoicePopup> dailyDealPopup;      // scene
+  platform::Weak<DailyDealPopup> dailyDealPopup;   // scene
   platform::Event<> OnBuyEvent;
 
   DailyDealType dailyDealType = DailyDealType::ITEM;

@@ -55,7 +55,9 @@ GachaItemIcon* GachaResultBuilder::BuildIcon(const char* name, GameObject* paren
                                       Color{0.95f, 0.45f, 0.85f, 1});
   tag->gameObject()->SetActive(false);
   icon->particleTagImage = tag;
-  icon->starIcon = K::Image("starIcon", go, {{size / 4, size / 4}, {-size / 3, -size / 3}}, Color{1, 0.85f, 0.2f, 1});
+  platform::ui::Image* star = K::Image("starIcon", go, {{size / 4, size / 4}, {-size / 3, -size / 3}}, Color{1, 0.85f, 0.2f, 1});
+  star->gameObject()->SetActive(false);  // the rarity star never shows
+  icon->starIcon = star;
   go->AddComponent<platform::ui::Button>()->onClick.Add(icon, [icon] { icon->OnClickIcon(); });
   return icon;
 }

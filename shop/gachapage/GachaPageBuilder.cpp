@@ -1,5 +1,6 @@
 #include "shop/gachapage/GachaPageBuilder.h"
 
+#include <functional>
 #include <string>
 
 #include "app/base/LanguageManager.h"
@@ -8,9 +9,15 @@
 #include "shop/gacha/GachaResult.h"
 #include "shop/gacha/GachaItemIcon.h"
 #include "shop/gacha/GachaResultBuilder.h"
+#include "platform/ui/ScrollRect.h"
+#include "shop/gacha/GachaContentsBuilder.h"
 #include "shop/gachapage/AdsCategoryGacha.h"
 #include "shop/gachapage/CategoryGachaPage.h"
+#include "shop/gachapage/GachaShopInfoPage.h"
 #include "shop/gachapage/ItemPageUI.h"
+#include "shop/gacha/GachaShopProbabilityInfo.h"
+#include "shop/gacha/GachaShopItemPreview.h"
+#include "shop/gacha/GachaItemGetEffect.h"
 
 namespace brisora {
 
@@ -37,7 +44,8 @@ ItemPageUI* BuildItemList(GameObject* page) {
   return list;
 }
 
-CategoryGachaPage* BuildBox(GameObject* page, int code, float y, ChoicePopup* popup, GachaResult* result, ItemPageUI* list) {
+CategoryGachaPage* BuildBox(GameObject* page, int code, float y, ChoicePopup* popup, GachaResult* result, ItemPageUI* list,
+                            const std::function<void(int)>& showInfo) {
   const std::string name = "Gacha" + std::to_string(code);
   GameObject* row = K::Rect(name, page, {{1000, 170}, {0, y}});
   K::Paint(row, kRow);
@@ -51,6 +59,11 @@ CategoryGachaPage* BuildBox(GameObject* page, int code, float y, ChoicePopup* po
   platform::ui::Button* items = K::Button("GachaList" + std::to_string(code), row, {{220, 56}, {-330, -45}},
                                           UiPalette::kButton, {.text = "Items", .look = {.size = 28}});
   items->onClick.Add(box, [box] { box->ShowGachaList(); });
+  platform::ui::Button* info = K::Button("GachaInfo" + std::to_string(code), row, {{70, 56}, {-170, -45}},
+                                         UiPalette::kButton, {.text = "i", .look = {.size = 30}});
+  info->onClick.Add(box, [showInfo, code] {
+    if (showInfo) showInfo(code);
+  });
   for (int draws : {1, 10}) {
     platform::ui::Button* b = K::Button(name + "x" + std::to_string(draws), row, {{280, 130}, {draws == 1 ? 40.f : 350.f, 0}}, kDraw);
     K::Text("countText", b->gameObject(), {{260, 50}, {0, 30}}, {.size = 34}, "x" + std::to_string(draws));
@@ -72,16 +85,43 @@ void BuildAdsGacha(GameObject* page, float y, const std::vector<CategoryGachaPag
   button->onClick.Add(ads, [ads] { ads->OnShowAds(); });
 }
 
+platform::ui::Label* DrawButton(GameObject* page, const char* name, float x, const char* count, GachaShopInfoPage* info, int draws) {
+  platform::ui::Button* b = K::Button(name, page, {{420, 150}, {x, -610}}, kDraw);
+  K::Text("countText", b->gameObject(), {{400, 60}, {0, 35}}, {.size = 40}, count);
+  b->onClick.Add(info, [info, draws] { draws == 1 ? info->OnClickGacha1() : info->OnClickGacha10(); });
+  return K::Text("priceText", b->gameObject(), {{400, 50}, {0, -35}}, {.size = 34});
+}
+
 }  // namespace
 
-GameObject* GachaPageBuilder::Build(GameObject* canvas, const std::vector<int>& boxes, ChoicePopup* popup, GachaResult* result) {
+GachaShopInfoPage* GachaPageBuilder::BuildInfoPage(GameObject* canvas, GachaResult* result, CharacterCaptureCamera* camera) {
+  GameObject* page = K::Rect("gachaShopInfoPage", canvas, K::Box::Fill());
+  auto* info = page->AddComponent<GachaShopInfoPage>();
+  info->pageBackground = K::Paint(page, {0.97f, 0.95f, 1, 1});
+  info->gachaResult = result;
+  info->nameText = K::Text("nameText", page, {{900, 100}, {0, 640}}, {.size = 58, .style = platform::ui::FontStyle::Bold});
+  info->pageImage = K::Picture("pageImage", page, {{620, 250}, {0, 450}}, platform::Color::White());
+  info->itemText = K::Text("itemText", page, {{900, 70}, {0, 285}}, {.size = 40}, LanguageManager::TranslateLanguage("word_item"));
+  const GachaContentsBuilder::Parts parts = GachaContentsBuilder::Build(page, {{880, 700}, {0, -100}}, kInfoEntries, camera);
+  info->probabilityInfoPage = parts.list;
+  info->gachaItemGetEffect = parts.effect;
+  info->infoScroll = parts.list->gameObject()->GetComponent<platform::ui::ScrollRect>();
+  info->onecePriceText = DrawButton(page, "gacha1Button", -230, "x1", info, 1);
+  info->tenPriceText = DrawButton(page, "gacha10Button", 230, "x10", info, 10);
+  parts.preview->gameObject()->transform().SetAsLastSibling();
+  page->SetActive(false);
+  return info;
+}
+
+GameObject* GachaPageBuilder::Build(GameObject* canvas, const std::vector<int>& boxes, ChoicePopup* popup, GachaResult* result,
+                                    std::function<void(int)> showInfo) {
   GameObject* page = K::Rect("gachaInfoCanvas", canvas, K::Box::Fill());
   K::Paint(page, {0.97f, 0.95f, 1, 1});
   K::Text("GachaPageTitle", page, {{800, 80}, {0, 640}}, {.size = 48}, "Gacha");
   ItemPageUI* list = BuildItemList(page);
   std::vector<CategoryGachaPage*> pages;
   for (size_t i = 0; i < boxes.size(); ++i)
-    pages.push_back(BuildBox(page, boxes[i], 480 - static_cast<float>(i) * 190, popup, result, list));
+    pages.push_back(BuildBox(page, boxes[i], 480 - static_cast<float>(i) * 190, popup, result, list, showInfo));
   BuildAdsGacha(page, 480 - static_cast<float>(boxes.size()) * 190, pages);
   list->gameObject()->transform().SetAsLastSibling();
   page->SetActive(false);

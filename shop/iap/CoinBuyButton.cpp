@@ -5,9 +5,9 @@
 
 #include "app/base/LanguageManager.h"
 #include "app/popup/PopUpManager.h"
-#include "avatar/items/ChoicePopup.h"
 #include "online/player/User.h"
 #include "online/stores/ShopCatalogDB.h"
+#include "shop/iap/CurrencyBuyPopup.h"
 #include "shop/iap/ShopCatalog.h"
 #include "shop/wealth/WealthUIManager.h"
 
@@ -29,10 +29,11 @@ void CoinBuyButton::OnClick() {
   const User* user = User::Instance();
   if (!user || !coinPackData) return;
   if (user->userData.crystal < coinPackData->price) return OpenCrystal();
-  ChoicePopup* popup = currencyBuyPopup.get();
+  CurrencyBuyPopup* popup = currencyBuyPopup.get();
   if (!popup) return;
-  popup->Open(T("popup_purchase_title"), T("popup_purchase_contents") + "\n" + std::to_string(coinPackData->count),
-              std::to_string(coinPackData->price), T("word_no"),
+  const platform::ui::Image* picture = currencyImage.get();
+  popup->SetCurrencyImage(picture ? picture->sprite() : nullptr, coinPackData->count);
+  popup->Open(T("popup_purchase_title"), T("popup_purchase_contents"), std::to_string(coinPackData->price), T("word_no"),
               platform::Owned(this, [this, popup] {
                 Buy();
                 popup->Close();

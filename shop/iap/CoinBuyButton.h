@@ -13,7 +13,7 @@
 
 namespace brisora {
 
-class ChoicePopup;
+class CurrencyBuyPopup;
 
 class CoinBuyButton : public platform::Behaviour<CoinBuyButton> {
  public:
@@ -25,7 +25,7 @@ class CoinBuyButton : public platform::Behaviour<CoinBuyButton> {
   platform::Weak<platform::ui::Image> currencyImage;         // scene: the pack's picture
   platform::Weak<platform::ui::Label> priceText, countText;  // scene
   int index = 0;                                             // scene: the catalogue's pack
-  platform::Weak<ChoicePopup> currencyBuyPopup;              // scene: the confirmation
+  platform::Weak<CurrencyBuyPopup> currencyBuyPopup;        // scene: the confirmation
   std::optional<CoinPackData> coinPackData;
 
   void Start() override { Init(); }

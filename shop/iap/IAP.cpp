@@ -11,7 +11,9 @@
 #include "platform/data/Json.h"
 #include "platform/device/Attribution.h"
 #include "platform/store/Store.h"
+#include "online/stores/ShopProductDataContainer.h"
 #include "records/online/LocalDataLoader.h"
+#include "shop/gacha/SpecialOfferGetter.h"
 #include "shop/iap/NoAdsModule.h"
 #include "shop/wealth/WealthUIManager.h"
 
@@ -212,7 +214,15 @@ bool IAP::GrantByProductId(std::string_view productId) {
     ShowCrystalGain(kNoAdsCrystals);
     return true;
   }
+  if (row->Type == SHOP_TYPE_PACKAGE) return GrantPackage(row->ID);
   return false;
+}
+
+bool IAP::GrantPackage(int productCode) {
+  const ShopProductData* product = ShopProductDataContainer::GetShopProductData(productCode);
+  if (!product || !SpecialOfferGetter::GetSpecialOffer(*product)) return false;
+  ShopProductDataContainer::BuySpecialOffer(productCode);
+  return true;
 }
 
 void IAP::OnPurchaseFailed(const Product& product, platform::store::PurchaseFailureReason reason) {

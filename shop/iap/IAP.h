@@ -53,7 +53,8 @@ class IAP : public platform::Behaviour<IAP> {
   void RestorePurchases(std::function<void(bool)> callback);
 
   // Gives what a product grants when no buying screen takes it: crystals of a crystal pack, the
-  // advertisement-free mode with its crystals. False for a product without such a grant.
+  // advertisement-free mode with its crystals, the contents of a package (then marked bought).
+  // False for a product without such a grant.
   bool GrantByProductId(std::string_view productId);
 
   void Start() override;
@@ -67,6 +68,7 @@ class IAP : public platform::Behaviour<IAP> {
   void ProcessPurchase(const platform::store::PurchaseEvent& event);
   void OnPurchaseFailed(const platform::store::Product& product, platform::store::PurchaseFailureReason reason);
   void EndPurchase(bool ok, const platform::store::PurchaseEvent* event);
+  bool GrantPackage(int productCode);
   bool WasGranted(const std::string& transaction) const;
   void MarkGranted(const std::string& transaction);
 

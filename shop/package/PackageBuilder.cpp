@@ -3,11 +3,19 @@
 #include <string>
 
 #include "app/widgets/UiKit.h"
-#include "shop/gacha/GachaItemIcon.h"
-#include "shop/gacha/GachaResultBuilder.h"
+#include "shop/gacha/GachaContentsBuilder.h"
+#include "shop/gacha/GachaItemGetEffect.h"
+#include "shop/gacha/GachaShopItemPreview.h"
+#include "shop/gacha/GachaShopProbabilityInfo.h"
 #include "shop/iap/InappPayButton.h"
 #include "shop/package/GachaShopPage.h"
 #include "shop/package/PackageShopInfoPage.h"
+#include "shop/package/PackageTextControl.h"
+#include "shop/package/SpecialOfferCat.h"
+#include "shop/package/SpecialOfferPage.h"
+#include "shop/package/SpecialOfferSizeFiltter.h"
+#include "shop/package/SpecialOfferSizeObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
@@ -30,10 +38,55 @@ void PayButtons(GameObject* page, PackageShopInfoPage* info) {
   store->onClick.Add(info, [info] { info->OnBuy(); });
 }
 
+// A banner hung from the stack's top edge; the stack places it.
+GameObject* Hung(const std::string& name, GameObject* stack, float height, platform::Color color) {
+  GameObject* go = K::Rect(name, stack, {{1040, height}, {}, {0.5f, 1}, {0.5f, 1}});
+  K::Paint(go, color);
+  go->AddComponent<SpecialOfferSizeObject>();
+  return go;
+}
+
+SpecialOfferPage* Banner(GameObject* stack, SpecialOfferPage::SpecialOfferType type, int code,
+                         const std::function<void(int)>& showPackage) {
+  const bool fixed = type == SpecialOfferPage::SpecialOfferType::Fixed;
+  GameObject* go = Hung((fixed ? "FixedBanner" : "PremiumBanner") + std::to_string(code), stack, PackageBuilder::kBannerHeight,
+                        fixed ? platform::Color{0.75f, 0.9f, 0.7f, 1} : platform::Color{0.95f, 0.8f, 0.45f, 1});
+  auto* banner = go->AddComponent<SpecialOfferPage>();
+  banner->specialOfferType = type;
+  banner->specialOfferId = code;
+  banner->onShowInfo = [showPackage](const ShopProductData& p) { showPackage(p.product); };
+  platform::ui::Button* info = K::Button("showInfoButton", go, K::Box::Fill(), {1, 1, 1, 0});
+  info->onClick.Add(banner, [banner] { banner->OnShowInfoPage(); });
+  K::Text("bannerKind", go, {{300, 50}, {-340, 55}}, {.size = 30, .color = {0.35f, 0.3f, 0.3f, 1}}, fixed ? "WELCOME" : "PREMIUM");
+  banner->productName = K::Text("productName", go, {{740, 80}, {0, 10}}, {.size = 44, .style = platform::ui::FontStyle::Bold});
+  banner->timeText = K::Text("timeText", go, {{740, 50}, {0, -55}}, {.size = 30});
+  return banner;
+}
+
 }  // namespace
 
+SpecialOfferSizeFiltter* PackageBuilder::BuildOfferStack(GameObject* content, const std::function<void(int)>& showPackage) {
+  GameObject* stack = K::Rect("specialOfferStack", content, {{1080, kCarouselHeight}, {}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}});
+  auto* filter = stack->AddComponent<SpecialOfferSizeFiltter>();
+  filter->filtterTarget = stack->GetComponent<platform::ui::RectTransform>();
+  filter->targetContent = content->GetComponent<platform::ui::RectTransform>();
+  GachaShopPage* carousel = BuildCarousel(stack, 0);
+  platform::ui::RectTransform* rect = carousel->gameObject()->GetComponent<platform::ui::RectTransform>();
+  rect->set_anchorMin({0.5f, 1});
+  rect->set_anchorMax({0.5f, 1});
+  carousel->gameObject()->AddComponent<SpecialOfferSizeObject>();
+  carousel->onShowInfo = [showPackage](const ShopProductData& p) { showPackage(p.product); };
+  filter->offerImages.push_back(carousel->gameObject()->GetComponent<SpecialOfferSizeObject>());
+  filter->offerImages.push_back(Banner(stack, SpecialOfferPage::SpecialOfferType::Fixed, kWelcomePackage, showPackage)
+                                    ->gameObject()->GetComponent<SpecialOfferSizeObject>());
+  for (int code : kPremiumPackages)
+    filter->offerImages.push_back(Banner(stack, SpecialOfferPage::SpecialOfferType::Premium, code, showPackage)
+                                      ->gameObject()->GetComponent<SpecialOfferSizeObject>());
+  return filter;
+}
+
 GachaShopPage* PackageBuilder::BuildCarousel(GameObject* page, float y) {
-  GameObject* go = K::Rect("gachaShopPage", page, {{1040, 210}, {0, y}});
+  GameObject* go = K::Rect("gachaShopPage", page, {{1040, kCarouselHeight}, {0, y}});
   K::Paint(go, {1, 0.75f, 0.8f, 1});
   auto* carousel = go->AddComponent<GachaShopPage>();
   platform::ui::Button* info = K::Button("showInfoButton", go, {{760, 170}, {0, 10}}, {1, 1, 1, 0});
@@ -44,7 +97,8 @@ GachaShopPage* PackageBuilder::BuildCarousel(GameObject* page, float y) {
     carousel->pageDots.push_back(K::Picture("pageDot" + std::to_string(i), go, {{22, 22}, {(static_cast<float>(i) - 3.5f) * 34, -85}},
                                             platform::Color::White()));
   platform::ui::Button* pre = K::Button("previousButton", go, {{90, 120}, {-460, 10}}, UiPalette::kButton, {.text = "<"});
-  platform::ui::Button* next = K::Button("nextButton", go, {{90, 120}, {460, 10}}, UiPalette::kButton, {.text = ">"});
+  platform::ui::Button* next = K::Button("nextArrow", go, {{90, 120}, {460, 10}}, UiPalette::kButton, {.text = ">"});
+  next->gameObject()->set_name("nextButton");  // made under another name: the arrows read "<" and ">" alike, no skin icon
   pre->onClick.Add(carousel, [carousel] { carousel->OnClickPrevious(); });
   next->onClick.Add(carousel, [carousel] { carousel->OnClickNext(); });
   carousel->previousButton = pre;
@@ -52,17 +106,32 @@ GachaShopPage* PackageBuilder::BuildCarousel(GameObject* page, float y) {
   return carousel;
 }
 
-PackageShopInfoPage* PackageBuilder::BuildPage(GameObject* canvas) {
+PackageShopInfoPage* PackageBuilder::BuildPage(GameObject* canvas, CharacterCaptureCamera* camera) {
   GameObject* page = K::Rect("packageShopInfoPage", canvas, K::Box::Fill());
   K::Paint(page, {1, 0.93f, 0.95f, 1});
   auto* info = page->AddComponent<PackageShopInfoPage>();
   info->titleText = K::Text("titleText", page, {{900, 100}, {0, 560}}, {.size = 54, .style = platform::ui::FontStyle::Bold});
   info->subTitleText = K::Text("subTitleText", page, {{900, 60}, {0, 470}}, {.size = 34});
-  K::Picture("packagePicture", page, {{900, 360}, {0, 220}}, {1, 0.8f, 0.85f, 1});
-  for (int i = 0; i < kContents; ++i)
-    info->itemIcons.push_back(GachaResultBuilder::BuildIcon(("PackageIcon" + std::to_string(i)).c_str(), page, 150,
-                                                            (static_cast<float>(i % 3) - 1) * 180, -40 - static_cast<float>(i / 3) * 180));
+  K::Picture("packagePicture", page, {{900, 260}, {0, 260}}, {1, 0.8f, 0.85f, 1});
+  auto* layout = page->AddComponent<PackageTextControl>();
+  layout->titleText = info->titleText;
+  layout->timeText = info->subTitleText;
+  layout->normalTitlePosition = {0, 560};
+  layout->normalTimePosition = {0, 470};
+  layout->premiumTitlePosition = {0, 600};
+  layout->premiumTimePosition = {0, 515};
+  info->packageTextControl = layout;
   PayButtons(page, info);
+  const GachaContentsBuilder::Parts parts = GachaContentsBuilder::Build(page, {{880, 420}, {0, -110}}, kContents, camera);
+  info->probabilityInfoPage = parts.list;
+  info->gachaItemGetEffect = parts.effect;
+  GameObject* bubble = K::Image("specialOfferCat", page, {{900, 90}, {0, -580}}, {1, 1, 1, 0.85f})->gameObject();
+  auto* cat = bubble->AddComponent<SpecialOfferCat>();
+  cat->catText = K::Text("catText", bubble, K::Box::Fill({20, 0}), {.size = 34});
+  cat->texts = {"shop_cat_line_1", "shop_cat_line_2", "shop_cat_line_3"};
+  cat->character = parts.preview;
+  parts.preview->gameObject()->transform().SetAsLastSibling();
+  bubble->transform().SetAsLastSibling();  // the mascot speaks over the try-on
   page->SetActive(false);
   return info;
 }

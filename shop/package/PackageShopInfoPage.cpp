@@ -7,11 +7,14 @@
 #include "online/player/User.h"
 #include "online/stores/ShopProductDataContainer.h"
 #include "platform/core/GameObject.h"
-#include "shop/gacha/GachaItemIcon.h"
+#include "online/stores/PackageItemDataContainer.h"
+#include "shop/gacha/GachaItemGetEffect.h"
+#include "shop/gacha/GachaShopProbabilityInfo.h"
 #include "shop/iap/IAP.h"
 #include "shop/iap/InappPayButton.h"
 #include "shop/iap/StorePurchase.h"
-#include "shop/package/SpecialOfferGetter.h"
+#include "shop/gacha/SpecialOfferGetter.h"
+#include "shop/package/PackageTextControl.h"
 #include "shop/pay/ShopPayment.h"
 
 namespace brisora {
@@ -31,18 +34,20 @@ std::string PackageShopInfoPage::EndText(const ShopProductData& product) {
 
 void PackageShopInfoPage::SetPackage(const ShopProductData& data) {
   currentProduct = data;
+  if (GachaItemGetEffect* effect = gachaItemGetEffect.get()) effect->OffDeam();
   const std::string name = T("product_name_" + std::to_string(data.product));
   if (platform::ui::Label* l = titleText.get()) l->set_text(name);
   if (platform::ui::Label* l = subTitleText.get()) l->set_text(EndText(data));
+  if (PackageTextControl* layout = packageTextControl.get())
+    layout->SetPackageText(IsPremium(data.product) ? SpecialOfferPage::SpecialOfferType::Premium : SpecialOfferPage::SpecialOfferType::Random);
   const std::vector<int> codes = SpecialOfferGetter::ItemsOf(data);
-  for (size_t i = 0; i < itemIcons.size(); ++i) {
-    GachaItemIcon* icon = itemIcons[i].get();
-    if (!icon) continue;
-    const ItemData* row = i < codes.size() ? ItemDataContainer::GetItemData(codes[i]) : nullptr;
-    icon->gameObject()->SetActive(row != nullptr);
-    if (row) icon->SetIcon(row);
+  if (GachaShopProbabilityInfo* list = probabilityInfoPage.get()) {
+    std::vector<PackageItemData> rows;
+    for (int code : codes) rows.push_back({data.product, code});
+    list->SetPackageInfo(rows);
   }
   SetPriceButton();
+  SetGachaEffect(codes);
   if (AnalyticsManager* log = AnalyticsManager::Instance()) log->EventLog("shop_specialoffer_start", "specialoffer_id", data.product);
 }
 
@@ -58,6 +63,15 @@ void PackageShopInfoPage::SetPriceButton() {
   pay->Init(ShopProductDataContainer::GetInappPackageKey(currentProduct->product).value_or(""));
   const bool once = currentProduct->product == kOncePackage && ShopProductDataContainer::IsBuySpecialOffer(kOncePackage);
   if (platform::ui::Button* b = pay->Button()) b->set_interactable(!once);
+}
+
+void PackageShopInfoPage::SetGachaEffect(const std::vector<int>& codes) {
+  GachaItemGetEffect* effect = gachaItemGetEffect.get();
+  if (!effect) return;
+  std::vector<ItemData> items;
+  for (int code : codes)
+    if (const ItemData* row = ItemDataContainer::GetItemData(code)) items.push_back(*row);
+  effect->CheckFirstGetEffect(items, false);
 }
 
 void PackageShopInfoPage::Refuse() { PopUpManager::ShowPopUp(PopUpType::WORNING, T("word_cancel"), T("shop_fail_buy")); }
@@ -125,6 +139,7 @@ bool PackageShopInfoPage::BuyProduct() {
     log->EventLog("result_packageitem", params);
   }
   if (!SpecialOfferGetter::GetSpecialOffer(*currentProduct)) return false;
+  if (GachaItemGetEffect* effect = gachaItemGetEffect.get()) effect->StartEffect();
   OnBuyEvent.Invoke();
   return true;
 }
@@ -135,7 +150,9 @@ void PackageShopInfoPage::RemapReferences(const platform::CloneMap& map) {
   crystalPayButton = map.Map(crystalPayButton.get());
   crystalPriceText = map.Map(crystalPriceText.get());
   inappPayButton = map.Map(inappPayButton.get());
-  for (auto& icon : itemIcons) icon = map.Map(icon.get());
+  probabilityInfoPage = map.Map(probabilityInfoPage.get());
+  gachaItemGetEffect = map.Map(gachaItemGetEffect.get());
+  packageTextControl = map.Map(packageTextControl.get());
 }
 
 }  // namespace brisora

@@ -19,31 +19,39 @@
 
 namespace brisora {
 
-class GachaItemIcon;
+class GachaItemGetEffect;
+class GachaShopProbabilityInfo;
 class InappPayButton;
+class PackageTextControl;
 
 class PackageShopInfoPage : public platform::Behaviour<PackageShopInfoPage> {
  public:
   PackageShopInfoPage() = default;
   PackageShopInfoPage(const PackageShopInfoPage& o)
       : Behaviour(o), titleText(o.titleText), subTitleText(o.subTitleText), crystalPayButton(o.crystalPayButton),
-        crystalPriceText(o.crystalPriceText), inappPayButton(o.inappPayButton), itemIcons(o.itemIcons) {}
+        crystalPriceText(o.crystalPriceText), inappPayButton(o.inappPayButton), probabilityInfoPage(o.probabilityInfoPage),
+        gachaItemGetEffect(o.gachaItemGetEffect), packageTextControl(o.packageTextControl) {}
 
   platform::Weak<platform::ui::Label> titleText, subTitleText;  // scene
   platform::Weak<platform::ui::Button> crystalPayButton;        // scene
   platform::Weak<platform::ui::Label> crystalPriceText;         // scene
   platform::Weak<InappPayButton> inappPayButton;                // scene
-  std::vector<platform::Weak<GachaItemIcon>> itemIcons;         // scene: the contents
+  platform::Weak<GachaShopProbabilityInfo> probabilityInfoPage; // scene: the contents
+  platform::Weak<GachaItemGetEffect> gachaItemGetEffect;        // scene: highlights what was new
+  platform::Weak<PackageTextControl> packageTextControl;        // scene: the premium packages' own layout
   platform::Event<> OnBuyEvent;
 
   std::optional<ShopProductData> currentProduct;
   ShopInfo shopInfo;  // the store request of the package shown
 
+  static bool IsPremium(int productCode) { return productCode >= 800009 && productCode <= 800011; }
   // "~2024.3.5": the end date without leading zeros.
   static std::string EndText(const ShopProductData& product);
 
   void SetPackage(const ShopProductData& data);
   void SetPriceButton();
+  // Marks the package's items the player does not own yet, for the highlight after a purchase.
+  void SetGachaEffect(const std::vector<int>& codes);
   // The pay button: false when the purchase is refused at once.
   bool OnBuy();
   bool BuyCrystal();

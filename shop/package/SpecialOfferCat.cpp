@@ -2,11 +2,27 @@
 
 #include "app/base/LanguageManager.h"
 #include "platform/core/App.h"
+#include "shop/gacha/GachaShopItemPreview.h"
 
 namespace brisora {
 
 void SpecialOfferCat::OnEnable() {
   if (platform::ui::Label* l = catText.get()) l->set_text(LanguageManager::TranslateLanguage("shop_cat_hello"));
+  Invoke([this] { AddListener(); }, kListenDelay);
+}
+
+void SpecialOfferCat::AddListener() {
+  GachaShopItemPreview* preview = character.get();
+  if (!preview || isAddListener || !gameObject()->activeInHierarchy()) return;
+  changed_ = preview->OnPreviewChanged.Subscribe(this, [this] { PreviewChat(); });
+  isAddListener = true;
+}
+
+void SpecialOfferCat::OnDisable() {
+  CancelInvoke();
+  if (!isAddListener) return;
+  changed_.Reset();
+  isAddListener = false;
 }
 
 void SpecialOfferCat::PreviewChat() {
@@ -14,6 +30,11 @@ void SpecialOfferCat::PreviewChat() {
   if (!l || texts.empty()) return;
   const int i = platform::App::Current().random().RangeInt(0, static_cast<int>(texts.size()));
   l->set_text(LanguageManager::TranslateLanguage(texts[static_cast<size_t>(i)]));
+}
+
+void SpecialOfferCat::RemapReferences(const platform::CloneMap& map) {
+  catText = map.Map(catText.get());
+  character = map.Map(character.get());
 }
 
 }  // namespace brisora

@@ -6,6 +6,7 @@
 #include "records/lobby/QuestEvents.h"
 #include "records/shop/ShopEntry.h"
 #include "shop/dailydeal/DailyDealPage.h"
+#include "shop/gachapage/GachaShopInfoPage.h"
 #include "shop/package/PackageShopInfoPage.h"
 
 namespace brisora {
@@ -42,6 +43,7 @@ void ShopManager::ToMain() {
   Show(gachaInfoCanvas, false);
   Show(resellCanvas, false);
   if (PackageShopInfoPage* page = packageShopInfoPage.get()) page->gameObject()->SetActive(false);
+  if (GachaShopInfoPage* page = gachaShopInfoPage.get()) page->gameObject()->SetActive(false);
   Show(mainCanvas, true);
 }
 
@@ -54,6 +56,16 @@ void ShopManager::ShowPackage(int productCode) {
   nowShopPageType = ShopPageType::GACHA_INFO;
   page->gameObject()->SetActive(true);
   page->SetPackage(*product);
+}
+
+void ShopManager::ShowGachaProduct(int productCode) {
+  GachaShopInfoPage* page = gachaShopInfoPage.get();
+  const ShopProductData* product = ShopProductDataContainer::GetShopProductData(productCode);
+  const GachaImageInfo* look = GachaImageInfo::FindProductIndex(gachaImageInfos, productCode);
+  if (!page || !product || !look) return;
+  nowShopPageType = ShopPageType::GACHA_INFO;
+  page->gameObject()->SetActive(true);
+  page->SetPage(*product, nullptr, look);
 }
 
 void ShopManager::ToGachaInfo() {

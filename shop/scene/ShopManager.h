@@ -5,15 +5,19 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Weak.h"
 #include "platform/ui/Button.h"
+#include "shop/gachapage/GachaImageInfo.h"
 
 namespace brisora {
 
+class CurrenyShopScroll;
 class DailyDealPage;
+class GachaShopInfoPage;
 class PackageShopInfoPage;
 
 class ShopManager : public platform::Behaviour<ShopManager> {
@@ -32,7 +36,10 @@ class ShopManager : public platform::Behaviour<ShopManager> {
   platform::Weak<platform::ui::Button> backButton;                // scene
   platform::Weak<platform::GameObject> mainCanvas, gachaInfoCanvas, resellCanvas;  // scene
   platform::Weak<DailyDealPage> dailyDealPage;                    // scene
+  platform::Weak<CurrenyShopScroll> currenyShopScroll;            // scene
   platform::Weak<PackageShopInfoPage> packageShopInfoPage;        // scene
+  platform::Weak<GachaShopInfoPage> gachaShopInfoPage;            // scene
+  std::vector<GachaImageInfo> gachaImageInfos;                    // scene: the look of each gacha product
   std::function<void(std::string_view)> moveScene;                // scene
 
   ShopPageType nowShopPageType = ShopPageType::MAIN;
@@ -43,6 +50,8 @@ class ShopManager : public platform::Behaviour<ShopManager> {
   void ToGachaInfo();
   void ToResell();
   void ShowPackage(int productCode);
+  // The information page of a gacha product over the current page.
+  void ShowGachaProduct(int productCode);
   void SetShopPageType(ShopPageType type) { nowShopPageType = type; }
   void ClickBackButton();
   void ToLobby();

@@ -6,25 +6,38 @@
 
 #include "app/ads/AdTopUI.h"
 #include "app/widgets/UiKit.h"
+#include "avatar/capture/CharacterCaptureCamera.h"
 #include "avatar/items/AvatarPopupsBuilder.h"
 #include "avatar/items/ChoicePopup.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "shop/dailydeal/DailyDealBuilder.h"
 #include "shop/dailydeal/DailyDealPage.h"
 #include "shop/gacha/GachaResult.h"
 #include "shop/gacha/GachaResultBuilder.h"
 #include "shop/gachapage/GachaPageBuilder.h"
+#include "shop/gachapage/GachaShopInfoPage.h"
 #include "shop/iap/CoinBuyButton.h"
 #include "shop/iap/CrystalBuyButton.h"
+#include "shop/iap/CurrencyBuyPopup.h"
 #include "shop/iap/IAPBuilder.h"
 #include "shop/iap/NoAdsBuyButton.h"
 #include "shop/package/GachaShopPage.h"
 #include "shop/package/PackageBuilder.h"
 #include "shop/package/PackageShopInfoPage.h"
+#include "shop/package/SpecialOfferSizeFiltter.h"
 #include "shop/randombox/RandomBoxBuilder.h"
 #include "shop/resale/ResellBuilder.h"
+#include "shop/scene/CurrenyShopScroll.h"
 #include "shop/scene/ShopManager.h"
+#include "shop/scene/ShopMaskScroll.h"
+#include "shop/scene/ShopMaskScrollObject.h"
+#include "shop/wealth/IconLoader.h"
 #include "shop/wealth/WealthDisplayBuilder.h"
 
 namespace brisora {
@@ -37,8 +50,13 @@ using platform::GameObject;
 
 constexpr std::array<int, 4> kCrystalPacks = {60, 300, 650, 1400};
 const std::vector<int> kGachaBoxes = {800002, 800003, 800004};
+const std::vector<GachaImageInfo> kGachaLooks = {{800002, {1, 0.93f, 0.85f, 1}, {0.75f, 0.4f, 0.1f, 1}},
+                                                 {800003, {0.9f, 0.95f, 1, 1}, {0.2f, 0.35f, 0.8f, 1}},
+                                                 {800004, {0.95f, 0.9f, 1, 1}, {0.5f, 0.25f, 0.75f, 1}}};
 constexpr int kCoinPacks = 3;
 constexpr float kPackWidth = 240, kPackHeight = 150;
+// The main page's scroll: below the counters, above the back button.
+constexpr float kScrollHeight = 1400, kScrollY = 0;
 
 // A pack button: its count above its price, both labels named after the button's fields.
 platform::ui::Button* PackButton(const std::string& name, GameObject* parent, float x, float y, Color color) {
@@ -79,7 +97,8 @@ void AddNoAds(GameObject* canvas, float y) {
   button->onClick.Add(noAds, [noAds] { noAds->OnBuy(); });
 }
 
-void AddCoinPacks(GameObject* canvas, float y, ChoicePopup* popup) {
+void AddCoinPacks(GameObject* canvas, float y, CurrencyBuyPopup* popup) {
+  constexpr IconType kPictures[kCoinPacks] = {IconType::SHOP_COIN_1, IconType::SHOP_COIN_2, IconType::SHOP_COIN_3};
   for (int i = 0; i < kCoinPacks; ++i) {
     const float x = (static_cast<float>(i) - 1) * (kPackWidth + 60);
     platform::ui::Button* button = PackButton("CoinPack" + std::to_string(i), canvas, x, y, {1, 0.85f, 0.4f, 1});
@@ -87,26 +106,75 @@ void AddCoinPacks(GameObject* canvas, float y, ChoicePopup* popup) {
     pack->index = i;
     pack->countText = LabelOf(button, "countText");
     pack->priceText = LabelOf(button, "priceText");
+    platform::ui::Image* picture = K::Picture("currencyImage", button->gameObject(), {{56, 56}, {-85, 30}}, platform::Color::White());
+    if (const IconInfo* icon = IconLoader::Instance().GetIconInfo(kPictures[i])) picture->set_sprite(icon->sprite);
+    pack->currencyImage = picture;
     pack->currencyBuyPopup = popup;
     button->onClick.Add(pack, [pack] { pack->OnClick(); });
   }
 }
 
-// The main page: offers, random boxes, daily deals, crystal and coin packs, the ways to the
-// gacha and resale pages.
-GameObject* BuildMain(GameObject* canvas, ShopManager* shop, ChoicePopup* popup, GachaResult* result) {
+// A section of the main page's scroll: its children sit around its centre.
+GameObject* Section(const char* name, GameObject* content, float height) {
+  return K::Rect(name, content, {{1080, height}});
+}
+
+// A group of little currency pictures around a section, shown only while the scroll is in `range`.
+ShopMaskObject Sparkles(const char* name, GameObject* section, const char* sprite, platform::Vector2 range) {
+  GameObject* go = K::Rect(name, section, K::Box::Fill());
+  auto* group = go->AddComponent<ShopMaskScrollObject>();
+  constexpr platform::Vector2 kAt[] = {{-500, 120}, {505, 110}, {-470, -120}, {480, -125}};
+  for (size_t i = 0; i < std::size(kAt); ++i)
+    if (platform::ui::Image* icon = K::Icon("sparkle" + std::to_string(i), go, {{40, 40}, kAt[i]}, sprite))
+      group->renderObj.emplace_back(icon->gameObject());
+  return {group, range};
+}
+
+// The main page: one scroll over its sections (offers, random boxes, daily deals, crystal packs with
+// the advertisement-free offer, coin packs, the ways to the gacha and resale pages).
+GameObject* BuildMain(GameObject* canvas, ShopManager* shop, ChoicePopup* popup, CurrencyBuyPopup* coinPopup,
+                      GachaResult* result) {
   GameObject* main = K::Rect("mainCanvas", canvas, K::Box::Fill());
-  GachaShopPage* carousel = PackageBuilder::BuildCarousel(main, 610);
-  carousel->onShowInfo = [shop](const ShopProductData& p) { shop->ShowPackage(p.product); };
-  RandomBoxBuilder::Build(main, 415, popup, result);
-  shop->dailyDealPage = DailyDealBuilder::Build(main, 135, popup);
-  AddCrystalPacks(main, -165);
-  AddNoAds(main, -315);
-  AddCoinPacks(main, -465, popup);
-  platform::ui::Button* gacha = K::Button("toGachaButton", main, {{500, 110}, {-260, -615}}, {0.75f, 0.6f, 1, 1}, {.text = "Gacha"});
-  platform::ui::Button* resell = K::Button("toResellButton", main, {{500, 110}, {260, -615}}, {0.6f, 0.85f, 0.75f, 1}, {.text = "Resale"});
+  GameObject* view = K::Rect("shopScroll", main, {{1080, kScrollHeight}, {0, kScrollY}});
+  view->AddComponent<platform::ui::RectMask2D>();
+  K::Paint(view, {1, 1, 1, 0});  // catches drags between the sections
+  auto* scroll = view->AddComponent<platform::ui::ScrollRect>();
+  scroll->set_horizontal(false);
+  GameObject* content = K::Rect("shopContent", view, K::Box::TopStrip(kScrollHeight));
+  auto* layout = content->AddComponent<platform::ui::VerticalLayoutGroup>();
+  layout->set_childControlHeight(false);
+  layout->set_childControlWidth(false);
+  layout->set_childForceExpandHeight(false);
+  layout->set_childAlignment(platform::ui::TextAnchor::UpperCenter);
+  content->AddComponent<platform::ui::ContentSizeFitter>()->set_verticalFit(platform::ui::FitMode::PreferredSize);
+  scroll->set_content(content->GetComponent<platform::ui::RectTransform>());
+  scroll->set_viewport(view->GetComponent<platform::ui::RectTransform>());
+
+  auto* sections = view->AddComponent<CurrenyShopScroll>();
+  sections->shopManager = shop;
+  sections->shopScroll = scroll;
+  SpecialOfferSizeFiltter* offers = PackageBuilder::BuildOfferStack(content, [shop](int code) { shop->ShowPackage(code); });
+  GameObject* random = Section("randomSection", content, 190);
+  RandomBoxBuilder::Build(random, 0, popup, result);
+  GameObject* daily = Section("dailySection", content, 420);
+  shop->dailyDealPage = DailyDealBuilder::Build(daily, -15, popup, canvas);
+  GameObject* crystal = Section("crystalSection", content, 320);
+  AddCrystalPacks(crystal, 70);
+  AddNoAds(crystal, -95);
+  GameObject* coin = Section("coinSection", content, 190);
+  AddCoinPacks(coin, 0, coinPopup);
+  GameObject* resell = Section("resellSection", content, 170);
+  platform::ui::Button* gacha = K::Button("toGachaButton", resell, {{500, 110}, {-260, 0}}, {0.75f, 0.6f, 1, 1}, {.text = "Gacha"});
+  platform::ui::Button* sell = K::Button("toResellButton", resell, {{500, 110}, {260, 0}}, {0.6f, 0.85f, 0.75f, 1}, {.text = "Resale"});
   gacha->onClick.Add(shop, [shop] { shop->ToGachaInfo(); });
-  resell->onClick.Add(shop, [shop] { shop->ToResell(); });
+  sell->onClick.Add(shop, [shop] { shop->ToResell(); });
+  auto* mask = view->AddComponent<ShopMaskScroll>();
+  mask->shopScrollRect = scroll;
+  mask->shopMaskObjects = {Sparkles("crystalSparkles", crystal, "icon_crystal", {0, 0.35f}),
+                           Sparkles("coinSparkles", coin, "icon_coin", {0, 0.2f})};
+  for (GameObject* section : {offers->gameObject(), random, daily, crystal, coin, resell})
+    sections->elements.emplace_back(section->GetComponent<platform::ui::RectTransform>());
+  shop->currenyShopScroll = sections;
   return main;
 }
 
@@ -121,16 +189,23 @@ platform::GameObject* ShopSceneBuilder::Build(const SceneKit::MoveScene& moveSce
   shop->moveScene = moveScene;
   ChoicePopup* popup = AvatarPopupsBuilder::BuildChoicePopup(canvas);
   GachaResult* result = GachaResultBuilder::Build(canvas);
-  shop->mainCanvas = BuildMain(canvas, shop, popup, result);
-  shop->gachaInfoCanvas = GachaPageBuilder::Build(canvas, kGachaBoxes, popup, result);
+  CurrencyBuyPopup* coinPopup = CurrencyBuyPopup::Build(canvas);
+  shop->mainCanvas = BuildMain(canvas, shop, popup, coinPopup, result);
+  shop->gachaInfoCanvas = GachaPageBuilder::Build(canvas, kGachaBoxes, popup, result,
+                                                  [shop](int code) { shop->ShowGachaProduct(code); });
+  CharacterCaptureCamera* camera = CharacterCaptureCamera::Build();
+  shop->gachaShopInfoPage = GachaPageBuilder::BuildInfoPage(canvas, result, camera);
+  shop->gachaImageInfos = kGachaLooks;
   shop->resellCanvas = ResellBuilder::Build(canvas, popup);
-  shop->packageShopInfoPage = PackageBuilder::BuildPage(canvas);
+  shop->packageShopInfoPage = PackageBuilder::BuildPage(canvas, camera);
   WealthDisplayBuilder::AddCounters(canvas, true);
   platform::ui::Button* back = SceneKit::BigButton("backButton", "backText", canvas, "Back", {{300, 110}, {0, -790}});
   back->onClick.Add(shop, [shop] { shop->ClickBackButton(); });
   shop->backButton = back;
   result->gameObject()->transform().SetAsLastSibling();  // the box-opening screen covers the page
   popup->gameObject()->transform().SetAsLastSibling();
+  coinPopup->gameObject()->transform().SetAsLastSibling();
+  if (GameObject* deal = canvas->FindChild("DailyDealPopup")) deal->transform().SetAsLastSibling();
   return canvas;
 }
 

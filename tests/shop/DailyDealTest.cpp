@@ -34,9 +34,8 @@ class DailyDealTest : public testkit::ShopKit {
     return app;
   }
   ::testing::AssertionResult Buy(App& app, int slot) {
-    testkit::Finger finger(h, app);
-    if (auto r = finger.Tap("DailyDeal" + std::to_string(slot)); !r) return r;
-    return ChooseLeft(app);
+    if (auto r = TapMain(app, "DailyDeal" + std::to_string(slot)); !r) return r;
+    return testkit::Finger(h, app).Tap("ShopCanvas/DailyDealPopup/Window/leftButton");
   }
   static bool IsPart(App& app, int slot) {
     App::Scope s(app);
@@ -59,6 +58,30 @@ TEST_F(DailyDealTest, FreeSlotGrantsItsCoinsTakesNothingAndRaisesTheFreeEvent) {
   EXPECT_TRUE(Shown(app, "DailyDeal0/boughtObject"));
   EXPECT_FALSE(Shown(app, "DailyDealFreeIcon")) << "the badge goes with the free slot";
   EXPECT_TRUE(StoredUserChild(app, "userShopData/isBought/0").get<bool>());
+}
+
+TEST_F(DailyDealTest, ConfirmationShowsWhatTheDealGivesAndItsPriceOnTheYesButton) {
+  struct Case {
+    int slot;
+    bool part;          // the part's icon, else the coin or crystal picture
+    const char* price;  // the yes button's label
+    bool priceIcon;
+  };
+  const Case cases[] = {{0, false, "FREE", false}, {1, true, "1500", true}, {5, true, "20", true}};
+  App& app = Shop(0, 0);
+  const std::string window = "ShopCanvas/DailyDealPopup/Window/";
+  testkit::Finger finger(h, app);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    ASSERT_TRUE(TapMain(app, "DailyDeal" + std::to_string(c.slot)));
+    EXPECT_EQ(Shown(app, window + "gachaItemIcon"), c.part);
+    EXPECT_EQ(Shown(app, window + "currencyImage"), !c.part);
+    EXPECT_EQ(TextOf(app, window + "leftButton/leftButtonText"), c.price);
+    EXPECT_EQ(Shown(app, window + "leftButton/priceImage"), c.priceIcon);
+    ASSERT_TRUE(finger.Tap(window + "rightButton"));
+    EXPECT_FALSE(Shown(app, "ShopCanvas/DailyDealPopup"));
+  }
+  EXPECT_EQ(QuestCount(QuestGoalType::BUY_DAILYDEAL_FREE), 0) << "no: nothing bought";
 }
 
 TEST_F(DailyDealTest, PricedSlotPaysOnceAndTooFewCoinsWarnsAndChangesNothing) {
@@ -84,7 +107,7 @@ TEST_F(DailyDealTest, PricedSlotPaysOnceAndTooFewCoinsWarnsAndChangesNothing) {
 TEST_F(DailyDealTest, BuyingTheLastOpenSlotRaisesAllBoughtOnceAfterAReroll) {
   App& app = Shop(2000 + 8000, 100);
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("resetButton"));
+  ASSERT_TRUE(TapMain(app, "resetButton"));
   ASSERT_TRUE(ChooseRight(app));
   ASSERT_EQ(Coins(app), 8000) << "the coin re-roll took 2,000";
   for (int slot = 0; slot < 6; ++slot) {
@@ -113,7 +136,7 @@ TEST_F(DailyDealTest, CoinRerollNeedsTwoThousandCoins) {
   for (const Case& c : {Case{1999, 1999, 0}, Case{2000, 0, 1}}) {
     SCOPED_TRACE(c.coins);
     App& app = Shop(c.coins, 0);
-    ASSERT_TRUE(testkit::Finger(h, app).Tap("resetButton"));
+    ASSERT_TRUE(TapMain(app, "resetButton"));
     EXPECT_EQ(TextOf(app, std::string(kPopup) + "/rightButton/rightButtonText"), "( 3 / 3 )");
     ASSERT_TRUE(ChooseRight(app));
     EXPECT_EQ(Coins(app), c.coinsAfter);
@@ -130,12 +153,12 @@ TEST_F(DailyDealTest, AdvertisementRerollsCountToThreeThenTheButtonIsOff) {
   for (int round = 1; round <= 3; ++round) {
     h.StepSeconds(1);  // the next video loads
     ads.QueueRewardedOutcome(platform::ads::RewardedOutcome::Completed);
-    ASSERT_TRUE(testkit::Finger(h, app).Tap("resetButton"));
+    ASSERT_TRUE(TapMain(app, "resetButton"));
     ASSERT_TRUE(ChooseLeft(app));
     ASSERT_TRUE(Until(app, [&] { return brisora::User::Instance()->userData.userShopData.dailyDealAdsResetCount == round; }, 1200))
         << round;
   }
-  ASSERT_TRUE(testkit::Finger(h, app).Tap("resetButton"));
+  ASSERT_TRUE(TapMain(app, "resetButton"));
   App::Scope s(app);
   auto* left = app.Find(std::string(kPopup) + "/leftButton")->GetComponent<platform::ui::Button>();
   EXPECT_FALSE(left->interactable());

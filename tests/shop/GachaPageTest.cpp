@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "avatar/items/CharacterSlots.h"
 #include "online/player/User.h"
+#include "online/stores/GachaBoxContainer.h"
 #include "platform/ads/SimAdMediation.h"
 #include "platform/ui/Button.h"
+#include "shop/gacha/GachaItemProbabilityIcon.h"
+#include "shop/gacha/GachaShopItemPreview.h"
 #include "shop/gachapage/ItemPageUI.h"
 #include "tests/common/Finger.h"
 #include "tests/shop/ShopKit.h"
@@ -19,7 +23,7 @@ class GachaPageTest : public testkit::ShopKit {
   App& GachaPage(int crystals) {
     App& app = Player(0, crystals);
     EnterShop(app);
-    EXPECT_TRUE(testkit::Finger(h, app).Tap("toGachaButton"));
+    EXPECT_TRUE(TapMain(app, "toGachaButton"));
     return app;
   }
   static bool AdsButtonOn(App& app) {
@@ -53,17 +57,17 @@ TEST_F(GachaPageTest, AdvertisementGachaGivesTwoFreeDrawsADay) {
 }
 
 TEST_F(GachaPageTest, ThirteenCodesBySixGiveThreePagesThatWrap) {
-  App& app = GachaPage(0);
-  brisora::ItemPageUI* list = nullptr;
+  App& app = Player(0, 0);
   {
     App::Scope s(app);
-    list = app.Find("gachaInfoCanvas")->FindChild("itemPageUI")->GetComponent<brisora::ItemPageUI>();
-    list->gameObject()->SetActive(true);
-    std::vector<int> codes;
-    for (int i = 1; i <= 13; ++i) codes.push_back(120000 + i);
-    list->SetItemData(codes);
+    std::vector<brisora::GachaBoxData> rows;
+    for (int i = 1; i <= 13; ++i) rows.push_back({800002, 120000 + i});
+    brisora::GachaBoxContainer::Init(std::move(rows));
   }
+  EnterShop(app);
   testkit::Finger finger(h, app);
+  ASSERT_TRUE(TapMain(app, "toGachaButton"));
+  ASSERT_TRUE(finger.Tap("GachaList800002"));
   EXPECT_EQ(TextOf(app, "pageText"), "1/3");
   ASSERT_TRUE(finger.Tap("prePageButton"));
   EXPECT_EQ(TextOf(app, "pageText"), "3/3");
@@ -88,6 +92,89 @@ TEST_F(GachaPageTest, OneDrawPaysItsPriceAfterYes) {
     EXPECT_EQ(WarningShown(app), c.after != 0);
     EXPECT_EQ(EventsNamed(app, "result_randombox").size(), c.after == 0 ? 1u : 0u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The information page of a gacha product, opened from its row on the gacha page.
+class GachaInfoPageTest : public testkit::ShopKit {
+ protected:
+  static constexpr const char* kEntry = "gachaShopInfoPage/contentsScroll/contents/ProbabilityIcon";
+  App& InfoPage(int crystals) {
+    App& app = Player(0, crystals);
+    EnterShop(app);
+    testkit::Finger finger(h, app);
+    EXPECT_TRUE(TapMain(app, "toGachaButton"));
+    EXPECT_TRUE(finger.Tap("GachaInfo800002"));
+    return app;
+  }
+  static std::string Entry(int i, const char* child = "") { return kEntry + std::to_string(i) + child; }
+};
+
+TEST_F(GachaInfoPageTest, ShowsTheContentsWithTheShareOfTheDraw) {
+  App& app = InfoPage(0);
+  EXPECT_TRUE(Shown(app, "gachaShopInfoPage"));
+  EXPECT_EQ(TextOf(app, "gachaShopInfoPage/gacha1Button/priceText"), "30");
+  EXPECT_EQ(TextOf(app, "gachaShopInfoPage/gacha10Button/priceText"), "270");
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(TextOf(app, Entry(i, "/probabilityText")), "16.66667%") << i;  // 6 codes, one each
+  EXPECT_FALSE(Shown(app, Entry(6))) << "a box of 6 rows fills 6 entries";
+  EXPECT_EQ(QuestCount(brisora::QuestGoalType::ENTER_GACHABOX_INFO), 2) << "the gacha page, then the information page";
+  EXPECT_EQ(EventsNamed(app, "shop_gachabox_start").size(), 1u);
+  testkit::Finger finger(h, app);
+  ASSERT_TRUE(finger.Tap("backButton"));
+  EXPECT_FALSE(Shown(app, "gachaShopInfoPage"));
+  EXPECT_TRUE(Shown(app, "mainCanvas"));
+}
+
+TEST_F(GachaInfoPageTest, ADrawPaysOnceAfterYesAndHighlightsWhatWasNew) {
+  App& app = InfoPage(45);
+  testkit::Finger finger(h, app);
+  ASSERT_TRUE(finger.Tap("gacha1Button"));
+  ASSERT_TRUE(finger.Tap("btnYes"));
+  EXPECT_EQ(Crystals(app), 15);
+  EXPECT_EQ(EventsNamed(app, "result_gachabox").size(), 1u);
+  ASSERT_TRUE(finger.Tap("openButton"));
+  ASSERT_TRUE(finger.Tap("okButton"));
+  // The drawn code is the only one owned: its entry sparkles under the dimmer, then all ends.
+  int drawn = -1;
+  for (int i = 0; i < 6; ++i) {
+    App::Scope s(app);
+    auto* entry = FindIn(app, Entry(i))->GetComponent<brisora::GachaItemProbabilityIcon>();
+    if (entry->itemData && Owned(app, entry->itemData->itemCode) == 1) drawn = i;
+  }
+  ASSERT_GE(drawn, 0);
+  EXPECT_TRUE(Shown(app, "gachaShopInfoPage/deam"));
+  ASSERT_TRUE(Until(app, [&] { return Shown(app, Entry(drawn, "/particles")); }, 60));
+  for (int i = 0; i < 6; ++i)
+    if (i != drawn) EXPECT_FALSE(Shown(app, Entry(i, "/particles"))) << i;
+  ASSERT_TRUE(Until(app, [&] { return !Shown(app, "gachaShopInfoPage/deam"); }, 200));
+  EXPECT_FALSE(Shown(app, Entry(drawn, "/particles")));
+  ASSERT_TRUE(finger.Tap("gacha1Button"));
+  ASSERT_TRUE(finger.Tap("btnYes"));
+  EXPECT_EQ(Crystals(app), 15) << "15 do not reach 30";
+  EXPECT_TRUE(WarningShown(app));
+  EXPECT_EQ(EventsNamed(app, "result_gachabox").size(), 1u);
+}
+
+TEST_F(GachaInfoPageTest, TappingAnEntryTriesItOnWithoutChangingTheSlot) {
+  App& app = InfoPage(0);
+  brisora::CharacterData before;
+  {
+    App::Scope s(app);
+    before = brisora::User::Instance()->characterSlots->CurrentCharacterData();
+  }
+  testkit::Finger finger(h, app);
+  ASSERT_TRUE(finger.Tap("ShopCanvas/" + Entry(0, "/gachaItemIcon")));
+  EXPECT_TRUE(Shown(app, "gachaShopInfoPage/gachaShopItemPreview"));
+  App::Scope s(app);
+  auto* preview = FindIn(app, "gachaShopInfoPage/gachaShopItemPreview")->GetComponent<brisora::GachaShopItemPreview>();
+  ASSERT_TRUE(preview->previewData);
+  EXPECT_EQ(preview->previewData->GetItemCodeData(brisora::CharacterPartType::HAIR_FRONT, false), 120010);
+  EXPECT_TRUE(Until(app, [&] { return preview->previewImage->texture() != nullptr; }, 30)) << "pictured";
+  EXPECT_EQ(platform::data::JsonWrite(brisora::User::Instance()->characterSlots->CurrentCharacterData()),
+            platform::data::JsonWrite(before));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class GachaTest : public testkit::ShopKit {
   App& InShop(int crystals) {
     App& app = Player(0, crystals);
     EnterShop(app);
-    EXPECT_TRUE(testkit::Finger(h, app).Tap("toGachaButton"));
+    EXPECT_TRUE(TapMain(app, "toGachaButton"));
     return app;
   }
   // A draw button of the gacha page, then yes in the confirmation.

@@ -10,9 +10,11 @@
 
 #include "app/ads/AdManager.h"
 #include "online/player/User.h"
+#include "online/stores/ShopProductDataContainer.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SimStore.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScriptRunner.h"
 #include "app/widgets/UiKit.h"
 #include "platform/core/Harness.h"
 #include "shop/iap/CoinBuyButton.h"
@@ -69,7 +71,7 @@ TEST_F(IAPTest, BeforeTheStoreStartsPricesReadErrorAndABuyEndsInTheFailurePopup)
   EXPECT_EQ(LabelOf(app, "CrystalPack0", "priceText"), "ERROR!");
   EXPECT_EQ(LabelOf(app, "NoAdsBuyButton", "priceText"), "ERROR!");
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("CrystalPack0"));
+  ASSERT_TRUE(TapMain(app, "CrystalPack0"));
   EXPECT_TRUE(WarningShown(app));
   EXPECT_FALSE(BlockPanelShown(app));
   EXPECT_FALSE(Wrapper(app).isPaying);
@@ -93,7 +95,7 @@ TEST_F(IAPTest, CrystalPackGrantsItsCrystalsOnceAndTheCounterEndsOnTheTotal) {
   Sell(app, 0, 1000);
   testkit::LogCapture log;
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("CrystalPack0"));
+  ASSERT_TRUE(TapMain(app, "CrystalPack0"));
   ASSERT_TRUE(Settled(app));
   EXPECT_EQ(Crystals(app), 1007);
   ASSERT_TRUE(Wrapper(app).lastArgs);
@@ -118,7 +120,7 @@ TEST_F(IAPTest, CrystalPackGrantsItsCrystalsOnceAndTheCounterEndsOnTheTotal) {
 TEST_F(IAPTest, NoAdsGivesCrystalsHidesTheBannerAndTheOfferAlsoAfterARestart) {
   App& app = InShop(0, 0);
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("NoAdsBuyButton"));
+  ASSERT_TRUE(TapMain(app, "NoAdsBuyButton"));
   ASSERT_TRUE(Settled(app));
   EXPECT_EQ(Crystals(app), 300);
   {
@@ -141,7 +143,7 @@ TEST_F(IAPTest, ADeliveryOfAnotherProductIsNotTheOneBeingBought) {
   App& app = InShop(0, 0);
   Store(app).QueuePurchaseOutcome(PurchaseOutcome::Pending);
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("CrystalPack1"));
+  ASSERT_TRUE(TapMain(app, "CrystalPack1"));
   h.Step(2);
   Store(app).DeliverUnrequested("brisora_magical_package");  // paid for, but not what the button asked
   h.Step(3);
@@ -163,13 +165,30 @@ TEST_F(IAPTest, APurchaseDeliveredWhileNothingIsBoughtIsGrantedByItsIdOnce) {
   EXPECT_EQ(EventsNamed(app, "buy_iap_success").size(), 0u) << "no buying screen took it";
 }
 
+TEST_F(IAPTest, APackageDeliveredWithNoPackagePageWaitingIsGrantedByItsIdOnce) {
+  App& app = InShop(0, 0);
+  const int contents[] = {250007, 260006, 280014};  // the magical package
+  Store(app).DeliverUnrequested("brisora_magical_package");
+  ASSERT_TRUE(Until(app, [&] { return Owned(app, contents[0]) == 1; }, 10));
+  Store(app).RedeliverLast();
+  h.Step(3);
+  for (int code : contents) EXPECT_EQ(Owned(app, code), 1) << code;
+  App::Scope s(app);
+  EXPECT_TRUE(ShopProductDataContainer::IsBuySpecialOffer(800005)) << "marked bought, as a bought package is";
+}
+
 TEST_F(IAPTest, ASecondPressWhileBuyingDoesNothing) {
   App& app = InShop(0, 0);
   Store(app).QueuePurchaseOutcome(PurchaseOutcome::Pending);
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("CrystalPack0"));
+  ASSERT_TRUE(TapMain(app, "CrystalPack0"));
   h.Step(2);
-  finger.Tap(platform::Vector2{540 - 390, 960 + 520});  // where the pack button sits, under the panel
+  platform::Vector2 pack;
+  {
+    App::Scope s(app);
+    pack = *platform::ui::ScriptRunner::ScreenCentre(*GameObject::Find("CrystalPack0"));
+  }
+  finger.Tap(pack);  // where the pack button sits, under the panel
   {
     App::Scope s(app);
     GameObject::Find("CrystalPack0")->GetComponent<CrystalBuyButton>()->OnClick();  // even a call gets through nothing
@@ -185,7 +204,7 @@ TEST_F(IAPTest, APurchaseThatOutlivesItsButtonIsStillGrantedAndEnded) {
   App& app = InShop(0, 0);
   Store(app).QueuePurchaseOutcome(PurchaseOutcome::Pending);
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("CrystalPack1"));
+  ASSERT_TRUE(TapMain(app, "CrystalPack1"));
   {
     App::Scope s(app);
     app.scenes().LoadScene(kHomeScene);  // the page goes while the store thinks
@@ -200,7 +219,7 @@ TEST_F(IAPTest, CancelledPurchaseEndsInTheFailurePopupWithFlagsCleared) {
   App& app = InShop(0, 0);
   Store(app).QueuePurchaseOutcome(PurchaseOutcome::Cancel);
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("CrystalPack2"));
+  ASSERT_TRUE(TapMain(app, "CrystalPack2"));
   ASSERT_TRUE(Settled(app));
   EXPECT_TRUE(WarningShown(app));
   EXPECT_EQ(Crystals(app), 0);
@@ -232,15 +251,19 @@ TEST_F(IAPTest, WrapperFindsTheRowByTypeAndIdThenQuantity) {
 TEST_F(IAPTest, CoinPackTestsTheCrystalsThenPaysOncePerConfirmation) {
   App& app = InShop(0, 9);  // the first pack costs 10
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("CoinPack0"));
+  ASSERT_TRUE(TapMain(app, "CoinPack0"));
   EXPECT_TRUE(WarningShown(app));
   {
     App::Scope s(app);
     User::Instance()->userData.crystal = 25;
   }
   ASSERT_TRUE(finger.Tap("btnConfirm"));
-  ASSERT_TRUE(finger.Tap("CoinPack0"));
+  ASSERT_TRUE(TapMain(app, "CoinPack0"));
+  EXPECT_EQ(TextOf(app, "CurrencyBuyPopup/Window/countText"), "1000") << "the pack's own confirmation";
+  EXPECT_TRUE(Shown(app, "CurrencyBuyPopup/Window/currencyImage"));
+  EXPECT_EQ(TextOf(app, "CurrencyBuyPopup/Window/leftButton/leftButtonText"), "10");
   ASSERT_TRUE(finger.Tap("leftButton"));
+  EXPECT_FALSE(Shown(app, "CurrencyBuyPopup"));
   EXPECT_EQ(Coins(app), 1000);
   EXPECT_EQ(Crystals(app), 15);
   {
@@ -248,7 +271,7 @@ TEST_F(IAPTest, CoinPackTestsTheCrystalsThenPaysOncePerConfirmation) {
     EXPECT_EQ(WealthUIManager::Instance()->curSpawnCoin(), 10) << "10 icons of 10";
   }
   EXPECT_EQ(Text(app, "CrystalText"), "15") << "the spend shows at once";
-  ASSERT_TRUE(finger.Tap("CoinPack0"));
+  ASSERT_TRUE(TapMain(app, "CoinPack0"));
   ASSERT_TRUE(finger.Tap("rightButton"));
   EXPECT_EQ(Crystals(app), 15) << "no: nothing paid";
 }
@@ -266,7 +289,7 @@ TEST_F(IAPTest, CoinPackFliesTheRootOfATenthOfItsCoins) {
       App::Scope s(app);
       GameObject::Find("CoinPack1")->GetComponent<CoinBuyButton>()->coinPackData = CoinPackData{c.coins, "CRYSTAL", "", 7};
     }
-    ASSERT_TRUE(finger.Tap("CoinPack1"));
+    ASSERT_TRUE(TapMain(app, "CoinPack1"));
     ASSERT_TRUE(finger.Tap("leftButton"));
     paid += 7;
     gained += c.coins;

@@ -8,11 +8,12 @@
 #include "online/player/User.h"
 #include "online/stores/ShopProductDataContainer.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/store/SimStore.h"
 #include "shop/iap/IAP.h"
 #include "shop/package/GachaShopPage.h"
 #include "shop/package/PackageShopInfoPage.h"
-#include "shop/package/SpecialOfferGetter.h"
+#include "shop/gacha/SpecialOfferGetter.h"
 #include "tests/common/Finger.h"
 #include "tests/shop/ShopKit.h"
 
@@ -90,6 +91,26 @@ TEST_F(PackageTest, CrystalPackageGrantsItsRowsOnceAndPays) {
   EXPECT_EQ(Crystals(app), 200);
   for (int code : {250022, 260020, 120023}) EXPECT_EQ(Owned(app, code), 1) << code;
   EXPECT_EQ(EventsNamed(app, "result_packageitem").size(), 1u);
+  // The three were new: each entry sparkles under the dimmer, then the page is plain again.
+  const std::string entry = "packageShopInfoPage/contentsScroll/contents/ProbabilityIcon";
+  EXPECT_TRUE(Shown(app, "packageShopInfoPage/deam"));
+  ASSERT_TRUE(Until(app, [&] { return Shown(app, entry + "2/particles"); }, 60));
+  EXPECT_TRUE(Shown(app, entry + "0/particles"));
+  ASSERT_TRUE(Until(app, [&] { return !Shown(app, "packageShopInfoPage/deam"); }, 200));
+}
+
+TEST_F(PackageTest, TryingOnAnItemShowsItAndTheMascotAnswers) {
+  App& app = Shop(0, {Offer(kCrystalPackage, "Package", "CRYSTAL", 300)});
+  testkit::Finger finger(h, app);
+  ASSERT_TRUE(finger.Tap("showInfoButton"));
+  const std::string greeting = TextOf(app, "specialOfferCat/catText");
+  EXPECT_EQ(greeting, "Welcome, meow! Take your time, meow.");
+  h.StepSeconds(0.2);
+  ASSERT_TRUE(finger.Tap("ShopCanvas/packageShopInfoPage/contentsScroll/contents/ProbabilityIcon1/gachaItemIcon"));
+  EXPECT_TRUE(Shown(app, "packageShopInfoPage/gachaShopItemPreview"));
+  EXPECT_NE(TextOf(app, "specialOfferCat/catText"), greeting) << "one of its own lines";
+  ASSERT_TRUE(finger.Tap("ShopCanvas/packageShopInfoPage/gachaShopItemPreview"));
+  EXPECT_FALSE(Shown(app, "packageShopInfoPage/gachaShopItemPreview"));
 }
 
 TEST_F(PackageTest, ProductsThatGrantNothingOrHaveNoKnownPriceAreRefusedBeforeAnyPrice) {
@@ -139,6 +160,51 @@ TEST_F(PackageTest, ItemProductGrantsItsOwnCode) {
   App::Scope s(app);
   ASSERT_TRUE(brisora::SpecialOfferGetter::GetSpecialOffer(Offer(250020, "Item", "CRYSTAL")));
   EXPECT_EQ(brisora::User::Instance()->itemInventory->GetItemCount(250020), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The stack of banners over the carousel: the welcome package while it is not bought, the premium
+// packages, each placed below the one before and the stack as tall as the shown ones need.
+class OfferStackTest : public testkit::ShopKit {
+ protected:
+  static float TitleY(App& app) {
+    App::Scope s(app);
+    return FindIn(app, "packageShopInfoPage/titleText")->GetComponent<platform::ui::RectTransform>()->anchoredPosition().y;
+  }
+  static float StackHeight(App& app) {
+    App::Scope s(app);
+    return app.Find("specialOfferStack")->GetComponent<platform::ui::RectTransform>()->sizeDelta().y;
+  }
+};
+
+TEST_F(OfferStackTest, WelcomeBannerLeavesTheStackOnceBought) {
+  struct Case {
+    bool bought;
+    float height;  // 50 + the shown heights + 115 a banner + 120
+  };
+  for (const Case& c : {Case{false, 50 + 210 + 3 * 180 + 4 * 115 + 120}, Case{true, 50 + 210 + 2 * 180 + 3 * 115 + 120}}) {
+    SCOPED_TRACE(c.bought);
+    App& app = Player(0, 0);
+    if (c.bought) {
+      App::Scope s(app);
+      brisora::ShopProductDataContainer::BuySpecialOffer(800005);
+    }
+    EnterShop(app);
+    ASSERT_TRUE(Until(app, [&] { return StackHeight(app) == c.height; }, 30)) << StackHeight(app);
+    EXPECT_EQ(Shown(app, "FixedBanner800005"), !c.bought);
+    EXPECT_EQ(TextOf(app, "PremiumBanner800009/productName"), "Premium Package 1");
+    EXPECT_EQ(TextOf(app, "PremiumBanner800010/timeText"), "~2099.12.31");
+    testkit::Finger finger(h, app);
+    ASSERT_TRUE(finger.Tap("ShopCanvas/mainCanvas/shopScroll/shopContent/specialOfferStack/PremiumBanner800010/showInfoButton"));
+    EXPECT_EQ(TextOf(app, "packageShopInfoPage/titleText"), "Premium Package 2");
+    EXPECT_EQ(TitleY(app), 600) << "the premium layout";
+    ASSERT_TRUE(finger.Tap("backButton"));
+    ASSERT_TRUE(finger.Tap("ShopCanvas/mainCanvas/shopScroll/shopContent/specialOfferStack/gachaShopPage/showInfoButton"));
+    EXPECT_EQ(TitleY(app), 560) << "a package of the carousel: the normal layout";
+  }
 }
 
 }  // namespace

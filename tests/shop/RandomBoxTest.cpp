@@ -70,7 +70,7 @@ TEST_F(RandomBoxTest, GoldenBoxForCoinsPaysOnceAndAnUnknownPriceTypeIsRefused) {
     }
     EnterShop(app);
     testkit::Finger finger(h, app);
-    ASSERT_TRUE(finger.Tap("RandomBoxYELLOW"));
+    ASSERT_TRUE(TapMain(app, "RandomBoxYELLOW"));
     EXPECT_EQ(TextOf(app, std::string(kPopup) + "/scriptText"), "1~2 items");
     ASSERT_TRUE(ChooseLeft(app));
     EXPECT_EQ(Coins(app), c.coinsAfter);

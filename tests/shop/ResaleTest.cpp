@@ -45,7 +45,7 @@ TEST_F(ResaleTest, ThreeTopsWithOneWornOfferTwoThatSellForAThousandCoins) {
   }
   EnterShop(app);
   testkit::Finger finger(h, app);
-  ASSERT_TRUE(finger.Tap("toResellButton"));
+  ASSERT_TRUE(TapMain(app, "toResellButton"));
   ASSERT_TRUE(finger.Tap("ResellCategory7"));
   EXPECT_EQ(TextOf(app, Entry(0, "itemCountText")), "2");
   ASSERT_TRUE(finger.Tap(Entry(0, "selectButton")));

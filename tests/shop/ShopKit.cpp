@@ -11,6 +11,8 @@
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "records/lobby/QuestEvents.h"
 #include "tests/common/Finger.h"
 #include "platform/store/SimStore.h"
@@ -62,6 +64,27 @@ void ShopKit::EnterShop(App& app) {
   }
   EXPECT_TRUE(Until(app, [] { return platform::GameObject::Find("CrystalUIPanel") != nullptr; }, 20));
   h.Step(2);
+}
+
+void ShopKit::Reveal(App& app, const std::string& path) {
+  {
+    App::Scope s(app);
+    platform::GameObject* go = FindIn(app, path);
+    platform::GameObject* view = app.Find("shopScroll");
+    auto* scroll = view ? view->GetComponent<platform::ui::ScrollRect>() : nullptr;
+    if (go && scroll && scroll->content()) {
+      const float shift = view->transform().position().y - go->transform().position().y;
+      const platform::Vector2 at = scroll->content()->anchoredPosition();
+      scroll->content()->set_anchoredPosition({at.x, at.y + shift});
+      scroll->set_verticalNormalizedPosition(std::clamp(scroll->verticalNormalizedPosition(), 0.f, 1.f));
+    }
+  }
+  h.Step(1);
+}
+
+::testing::AssertionResult ShopKit::TapMain(App& app, const std::string& path) {
+  Reveal(app, path);
+  return Finger(h, app).Tap(path);
 }
 
 ::testing::AssertionResult ShopKit::ChooseLeft(App& app) { return Finger(h, app).Tap(std::string(kPopup) + "/leftButton"); }

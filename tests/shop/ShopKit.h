@@ -37,6 +37,11 @@ class ShopKit : public GameKit {
                         std::filesystem::path dataDir = {}, bool drawn = false);
   // Loads the shop scene and waits until its counters are up.
   void EnterShop(platform::App& app);
+  // Scrolls the main page so that the object of that name or path is in view (as a player scrolls
+  // to it), then steps a frame.
+  void Reveal(platform::App& app, const std::string& path);
+  // Reveal, then a tap on it.
+  ::testing::AssertionResult TapMain(platform::App& app, const std::string& path);
   // Taps through the two-button popup's left (yes) or right button.
   ::testing::AssertionResult ChooseLeft(platform::App& app);
   ::testing::AssertionResult ChooseRight(platform::App& app);

@@ -6,9 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/UiKit.h"
+#include "platform/core/Harness.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScriptRunner.h"
 #include "records/shop/ShopEntry.h"
+#include "records/shop/ToCurrencyShopButton.h"
+#include "shop/scene/CurrenyShopScroll.h"
 #include "shop/scene/ShopManager.h"
 #include "shop/scene/ShopSceneBuilder.h"
+#include "shop/scene/ShopTimer.h"
 #include "tests/common/Finger.h"
 #include "tests/shop/ShopKit.h"
 
@@ -68,7 +75,7 @@ TEST_F(ShopManagerTest, GachaAndResalePagesReplaceTheMainPageUntilBack) {
     EnterShop(app);
     EXPECT_FALSE(Shown(app, "packageShopInfoPage")) << "nothing asked for";
     testkit::Finger finger(h, app);
-    ASSERT_TRUE(finger.Tap(c.button));
+    ASSERT_TRUE(TapMain(app, c.button));
     EXPECT_TRUE(Shown(app, c.page));
     EXPECT_FALSE(Shown(app, "mainCanvas"));
     EXPECT_EQ(PageType(app), c.type);
@@ -77,6 +84,124 @@ TEST_F(ShopManagerTest, GachaAndResalePagesReplaceTheMainPageUntilBack) {
     EXPECT_FALSE(Shown(app, c.page));
     EXPECT_TRUE(moves.empty());
   }
+}
+
+TEST_F(ShopManagerTest, CurrencyButtonOpensTheShopAtItsSectionUnlessLocked) {
+  App& app = Player(0, 0);
+  brisora::ToCurrencyShopButton* button = nullptr;
+  {
+    App::Scope s(app);
+    platform::GameObject* canvas = brisora::UiKit::Canvas("HomeCanvas", nullptr, 0);
+    platform::ui::Button* plus = brisora::UiKit::Button("coinShopButton", canvas, {{200, 100}}, brisora::UiPalette::kButton);
+    button = plus->gameObject()->AddComponent<brisora::ToCurrencyShopButton>();
+    button->currencyType = brisora::CurrencyType::COIN;
+    button->moveScene = [&app](std::string_view scene) { app.scenes().LoadScene(std::string(scene)); };
+    plus->onClick.Add(button, [button] { button->OnMoveCurrencyShop(); });
+    brisora::ToCurrencyShopButton::SetLock(true);  // as the tutorial does
+  }
+  testkit::Finger finger(h, app);
+  ASSERT_TRUE(finger.Tap("coinShopButton"));
+  h.Step(2);
+  EXPECT_FALSE(app.trace().Has("scene Shop")) << "locked: nothing";
+  {
+    App::Scope s(app);
+    brisora::ToCurrencyShopButton::SetLock(false);
+  }
+  ASSERT_TRUE(finger.Tap("coinShopButton"));
+  ASSERT_TRUE(Until(app, [] { return platform::GameObject::Find("shopScroll") != nullptr; }, 20));
+  auto scroll = [&app] {
+    App::Scope s(app);
+    return app.Find("shopScroll")->GetComponent<brisora::CurrenyShopScroll>();
+  };
+  ASSERT_TRUE(Until(app, [&] { return scroll()->ShopScroll()->verticalNormalizedPosition() < 0.99f; }, 5));
+  {
+    App::Scope s(app);
+    EXPECT_NEAR(scroll()->ShopScroll()->verticalNormalizedPosition(), scroll()->coinVerticalValue, 0.001f);
+    const float y = platform::ui::ScriptRunner::ScreenCentre(*app.Find("CoinPack0"))->y;
+    EXPECT_TRUE(y > 260 && y < 1660) << "the coin packs in view: " << y;
+  }
+  // A later plain entry starts at the top.
+  {
+    App::Scope s(app);
+    app.scenes().LoadScene(kShopScene);
+  }
+  h.Step(4);
+  App::Scope s(app);
+  EXPECT_FLOAT_EQ(scroll()->ShopScroll()->verticalNormalizedPosition(), 1);
+}
+
+TEST_F(ShopManagerTest, MainPageScrollsUnderAFingerToTheDeals) {
+  App& app = Shop(0);
+  EnterShop(app);
+  auto dealY = [&app] {
+    App::Scope s(app);
+    return platform::ui::ScriptRunner::ScreenCentre(*app.Find("DailyDeal0"))->y;
+  };
+  const float before = dealY();
+  testkit::Finger finger(h, app);
+  finger.Drag({540, 500}, {540, 1300});
+  h.StepSeconds(1);  // the page glides to a stop
+  EXPECT_GT(dealY(), before + 600) << "the page followed the finger up";
+  ASSERT_TRUE(finger.Tap("DailyDeal0")) << "and the deal can be tapped where it is now";
+}
+
+TEST_F(ShopManagerTest, DecorationsShowOnlyWhileTheScrollIsNearTheirSection) {
+  App& app = Shop(0);
+  EnterShop(app);
+  const char* sparkle = "coinSparkles/sparkle0";
+  EXPECT_FALSE(Shown(app, sparkle)) << "at the top, far from the coin packs";
+  Reveal(app, "CoinPack0");
+  EXPECT_TRUE(Until(app, [&] { return Shown(app, sparkle); }, 3));
+  Reveal(app, "gachaShopPage");
+  EXPECT_TRUE(Until(app, [&] { return !Shown(app, sparkle); }, 3));
+}
+
+TEST(CurrenyShopScrollTest, SectionSitsAtItsShareBelowLessTwoThirdsOfItself) {
+  platform::Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  platform::GameObject* canvas = brisora::UiKit::Canvas("Canvas", nullptr, 0);
+  auto* sections = canvas->AddComponent<brisora::CurrenyShopScroll>();
+  for (float height : {300.f, 100.f, 400.f, 200.f})
+    sections->elements.emplace_back(brisora::UiKit::Rect("s", canvas, {{100, height}})->GetComponent<platform::ui::RectTransform>());
+  using E = brisora::CurrenyShopScroll::ShopElement;
+  EXPECT_FLOAT_EQ(sections->GetVerticalCenterValue(E::SPECIAL), (1000 - 200) / 1000.f);
+  EXPECT_FLOAT_EQ(sections->GetVerticalCenterValue(E::DAILY), (600 - 400 / 1.5f) / 1000.f);
+  EXPECT_FLOAT_EQ(sections->GetVerticalCenterValue(E::CRYSTAL), (200 - 200 / 1.5f) / 1000.f);
+}
+
+}  // namespace
+
+namespace {
+
+using platform::data::DateTime;
+
+TEST(ShopTimerTest, TimeLeftIsDaysThenClockWithoutLeadingZeros) {
+  const DateTime now(2024, 3, 5, 10, 0, 0);
+  struct Case {
+    DateTime end;
+    const char* text;
+  };
+  const Case cases[] = {{DateTime(2024, 3, 6, 12, 3, 4), "1일 2:3:4 남았다옹"},
+                        {DateTime(2024, 3, 5, 10, 0, 59), "0일 0:0:59 남았다옹"},
+                        {DateTime(2024, 3, 15, 9, 59, 0), "9일 23:59:0 남았다옹"},
+                        {DateTime(2024, 3, 5, 9, 0, 0), "0일 0:0:0 남았다옹"}};  // past: nothing left
+  for (const Case& c : cases) EXPECT_EQ(brisora::ShopTimer::TimeLeft(c.end, now), c.text);
+}
+
+TEST(ShopTimerTest, WritesOnStartAndStopsWhenDisabled) {
+  platform::Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  platform::GameObject* canvas = brisora::UiKit::Canvas("Canvas", nullptr, 0);
+  auto* timer = platform::GameObject::Create("ShopTimer", canvas)->AddComponent<brisora::ShopTimer>();
+  timer->timerText = brisora::UiKit::Text("timerText", timer->gameObject(), {{600, 80}, {}}, {});
+  timer->StartTimer(DateTime::Now().AddDays(2).AddMinutes(1));
+  EXPECT_EQ(timer->timerText->text().rfind("2일 0:", 0), 0u) << timer->timerText->text();
+  timer->set_enabled(false);
+  timer->timerText->set_text("");
+  h.StepSeconds(2.5);
+  EXPECT_EQ(timer->timerText->text(), "") << "no writes once disabled";
 }
 
 }  // namespace

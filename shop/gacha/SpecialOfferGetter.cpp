@@ -1,4 +1,4 @@
-#include "shop/package/SpecialOfferGetter.h"
+#include "shop/gacha/SpecialOfferGetter.h"
 
 #include "app/base/LanguageManager.h"
 #include "app/popup/PopUpManager.h"

@@ -1,0 +1,1 @@
+set(DEPS brisora_game_startup brisora_shop_scene platform_cloud)
