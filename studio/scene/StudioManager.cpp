@@ -89,6 +89,7 @@ platform::Routine StudioManager::StartUp() {
   if (lists && lists->characterImageButtonList) lists->characterImageButtonList->Init();
   if (StudioSave* save = studioSave.get()) save->LoadEdtingData();
   studioSlotDataContainer.Load();
+  co_await platform::WaitUntil([this] { return studioSlotDataContainer.IsLoaded(); });
   DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
   started_ = true;
 }
@@ -99,13 +100,14 @@ void StudioManager::LoadSlot(int index) {
   if (!slot.IsEmpty()) Load(slot.studioSaveData);
 }
 
-void StudioManager::SaveSlot(int index) {
-  if (savingSlot_ || index < 0 || index >= StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT) return;
+bool StudioManager::SaveSlot(int index, std::function<void()> done) {
+  if (savingSlot_ || index < 0 || index >= StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT) return false;
   savingSlot_ = true;
-  StartCoroutine(SlotCapture(index));
+  StartCoroutine(SlotCapture(index, std::move(done)));
+  return true;
 }
 
-platform::Routine StudioManager::SlotCapture(int index) {
+platform::Routine StudioManager::SlotCapture(int index, std::function<void()> done) {
   StudioCanvasContainer* canvases = studioCanvasContainer.get();
   std::vector<platform::GameObject*> hidden;
   if (canvases)
@@ -123,6 +125,7 @@ platform::Routine StudioManager::SlotCapture(int index) {
   if (capture && save) studioSlotDataContainer.SetSlotData(StudioSlotData(save->Collect(), *capture), index);
   for (platform::GameObject* go : hidden) go->SetActive(true);
   savingSlot_ = false;
+  if (done) done();
 }
 
 void StudioManager::OnClickReset() {

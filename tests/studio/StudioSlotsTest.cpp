@@ -123,3 +123,87 @@ TEST_F(StudioSlideShow, KeptPictureShowsInTheSlideShow) {
 
 }  // namespace
 }  // namespace brisora::test
+
+namespace brisora::test {
+namespace {
+
+class StudioSlotList : public StudioKit {
+ protected:
+  size_t Objects() {
+    platform::App::Scope s(*app);
+    return manager->studioSave->Collect().studioObjectDataList.size();
+  }
+  bool Loadable(int i) {
+    platform::GameObject* go = Find("slotLoadButton" + std::to_string(i));
+    return go && go->GetComponent<platform::ui::Button>()->interactable();
+  }
+  bool HasPicture(int i) {
+    platform::GameObject* go = Find("slotPreviewImage" + std::to_string(i));
+    return go && go->GetComponent<platform::ui::RawImage>()->texture() != nullptr;
+  }
+  void SaveCapture(const char* button) {
+    Tap(button);
+    ASSERT_TRUE(h.RunUntil([&] { return !manager->IsSavingSlot(); }, 300));
+  }
+};
+
+// The info page of a preview: an empty slot cannot be loaded, opening one page closes another,
+// overwriting fills the slot from the current picture, loading brings that picture back into the
+// editor, and removing empties the slot, also after a restart.
+TEST_F(StudioSlotList, InfoPageLoadsOverwritesAndRemovesBySlot) {
+  ASSERT_TRUE(platform::render::Renderer::Create(*app, {.width = 540, .height = 960}).ok());
+  Open();
+  Place("stickerButton", 1);
+  Tap("screenShotButton");
+  Tap("slotListButton");
+  EXPECT_EQ(Find("slotCount4")->GetComponent<platform::ui::Label>()->text(), "5");
+  EXPECT_FALSE(HasPicture(4));
+
+  Tap("slotPreview4");
+  ASSERT_TRUE(Find("slotInfo4"));
+  EXPECT_FALSE(Loadable(4)) << "an empty slot";
+  Tap("slotLoadButton4");
+  EXPECT_TRUE(Find("slotListCanvas")) << "loading an empty slot does nothing";
+  Tap("slotPreview2");
+  EXPECT_FALSE(Find("slotInfo4")) << "one info page at a time";
+  Tap("slotPreview4");
+  ASSERT_TRUE(Find("slotInfo4")) << "one tap opens the closed page again";
+
+  SaveCapture("slotOverrideButton4");
+  EXPECT_TRUE(Find("slotListCanvas")) << "the list is back after the capture";
+  EXPECT_TRUE(HasPicture(4));
+  EXPECT_TRUE(Loadable(4));
+  EXPECT_EQ(manager->studioSlotDataContainer.studioSlotDatas[4].studioSaveData.studioObjectDataList.size(), 1u);
+
+  Tap("slotListCloseButton");
+  Tap("backToEditButton");
+  Place("stickerButton", 2);
+  ASSERT_EQ(Objects(), 2u);
+  Tap("screenShotButton");
+  Tap("slotListButton");
+  Tap("slotPreview4");
+  Tap("slotLoadButton4");
+  EXPECT_FALSE(Find("slotListCanvas"));
+  EXPECT_TRUE(Find("screenShotButton")) << "back in the editing view";
+  ASSERT_TRUE(Restored());
+  EXPECT_EQ(Objects(), 1u) << "the slot's picture is back in the editor";
+
+  Tap("screenShotButton");
+  Tap("slotListButton");
+  Tap("slotPreview4");
+  Tap("slotRemoveButton4");
+  EXPECT_FALSE(HasPicture(4));
+  EXPECT_FALSE(Loadable(4));
+  Restart();
+  ASSERT_TRUE(platform::render::Renderer::Create(*app, {.width = 540, .height = 960}).ok());
+  Open();
+  Tap("screenShotButton");
+  Tap("slotListButton");
+  EXPECT_EQ(Find("slotCount4")->GetComponent<platform::ui::Label>()->text(), "5");
+  EXPECT_FALSE(HasPicture(4));
+  Tap("slotPreview4");
+  EXPECT_FALSE(Loadable(4)) << "still empty after a restart";
+}
+
+}  // namespace
+}  // namespace brisora::test
