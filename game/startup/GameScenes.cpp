@@ -33,6 +33,7 @@
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/auth/LoginManager.h"
 #include "shop/scene/ShopSceneBuilder.h"
+#include "shop/wealth/WealthDisplayBuilder.h"
 #include "studio/scene/StudioSceneBuilder.h"
 #include "tower/core/scene/TowerLobbyStandInBuilder.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
@@ -55,6 +56,7 @@ namespace {
 
 using K = UiKit;
 using P = UiPalette;
+constexpr float kLobbySettingButtonY = 690;
 
 std::string Tr(std::string_view key) { return LanguageManager::TranslateLanguage(key); }
 
@@ -193,7 +195,11 @@ void GameScenes::BuildCustom() {
 void GameScenes::BuildLobby() {
   const SceneKit::MoveScene moveScene = AddSceneMover();
   GameObject* canvas = LobbySceneBuilder::Build(moveScene);
-  BuildSettingButton(canvas)->AddComponent<AdTopUI>();
+  WealthDisplayBuilder::AddCounters(canvas, true);
+  // Below the crystal counter, which takes the top-right corner.
+  GameObject* settings = BuildSettingButton(canvas);
+  K::Place(settings, {{120, 120}, {460, kLobbySettingButtonY}});
+  settings->AddComponent<AdTopUI>();
   BuildSettingPanel(nullptr);
 #ifdef BRISORA_DEVELOPER
   DevEntries::AddToLobby(canvas, [moveScene] { moveScene("World"); });

@@ -45,7 +45,7 @@ TEST_F(LobbyRewards, EveryReachedDayIsClaimableInOneVisitAndThePopupOpensOnce) {
   SkipEntryPopups(app, false);
   Days(app, 3);
   OpenLobby(app);
-  ASSERT_TRUE(Shown(app, "dailyRewardCanvas"));
+  ASSERT_TRUE(Opened(app, "dailyRewardCanvas", "mainPanel"));
   for (int day = 0; day < 3; ++day) EXPECT_TRUE(Claimable(app, day)) << day;
   EXPECT_FALSE(Claimable(app, 3));
   brisora::User& user = UserOf(app);
@@ -177,11 +177,11 @@ TEST_F(LobbyRewards, ReviewPromptOpensOnceAfterFiveCounts) {
     for (int i = 0; i < 5; ++i) LocalDataLoader::Instance().CountLocalData(LocalDataLoader::reviewCount);
   }
   OpenLobby(app);
-  ASSERT_TRUE(Shown(app, "reviewPanel"));
+  ASSERT_TRUE(Opened(app, "reviewPanel", "bgRectTr"));
   const size_t urls = app.trace().Matching("url market://details?id=").size();
   ASSERT_TRUE(Tap(app, "btnGoToStore"));
   EXPECT_EQ(app.trace().Matching("url market://details?id=").size(), urls + 1);
-  EXPECT_FALSE(Shown(app, "reviewPanel"));
+  EXPECT_TRUE(h.RunUntil([&] { return !Shown(app, "reviewPanel"); }, 60)) << "it scales out and goes";
   {
     platform::App::Scope s(app);
     EXPECT_TRUE(LocalDataLoader::Instance().GetLocalBooleanData(LocalDataLoader::reviewed));
