@@ -50,7 +50,7 @@ StudioSlotPreview* BuildPreview(GameObject* grid, int i) {
   const std::string n = std::to_string(i);
   const platform::Vector2 pos{-(kColumns - 1) * kCellStep.x / 2 + static_cast<float>(i % kColumns) * kCellStep.x,
                               kGridTop - kCell.y / 2 - static_cast<float>(i / kColumns) * kCellStep.y};
-  ui::Button* cell = K::Button("slotPreview" + n, grid, {kCell, pos}, P::kButton);
+  ui::Button* cell = K::Button("slotPreview" + n, grid, {kCell, pos}, P::kPanelMist);
   auto* preview = cell->gameObject()->AddComponent<StudioSlotPreview>();
   GameObject* picture = K::Rect("slotPreviewImage" + n, cell->gameObject(), K::Box::Fill({6, 6}));
   auto* image = picture->AddComponent<ui::RawImage>();
@@ -76,7 +76,7 @@ StudioSlotPreview* BuildPreview(GameObject* grid, int i) {
 // The slot list page "slotListCanvas" with its 20 previews, opened by "slotListButton".
 void BuildSlotList(GameObject* topBar, StudioManager* manager) {
   GameObject* canvas = K::Canvas("slotListCanvas", nullptr, 6);
-  K::Panel("slotListBackdrop", canvas, {0, 0, 0, 0.85f});
+  K::Panel("slotListBackdrop", canvas, {0.08f, 0.08f, 0.1f, 1});
   auto* add = canvas->AddComponent<StudioSlotAdd>();
   add->slotCanvas = canvas;
   add->capture = [manager](int index, std::function<void()> done) { return manager->SaveSlot(index, std::move(done)); };
