@@ -132,6 +132,15 @@ void BM_StartUpUntilSlotsRead(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpUntilSlotsRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The slot list's first showing decodes the 20 previews.
+void BM_DecodeOf20Previews(benchmark::State& state) {
+  Slots s;
+  App::Scope scope(s.app);
+  for (auto _ : state)
+    for (const StudioSlotData& slot : s.container.studioSlotDatas) benchmark::DoNotOptimize(slot.ByteToTexture2D());
+}
+BENCHMARK(BM_DecodeOf20Previews)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -56,7 +56,7 @@ namespace {
 
 using K = UiKit;
 using P = UiPalette;
-constexpr float kLobbySettingButtonY = 690;
+constexpr float kLobbySettingButtonTop = -250;
 
 std::string Tr(std::string_view key) { return LanguageManager::TranslateLanguage(key); }
 
@@ -196,10 +196,8 @@ void GameScenes::BuildLobby() {
   const SceneKit::MoveScene moveScene = AddSceneMover();
   GameObject* canvas = LobbySceneBuilder::Build(moveScene);
   WealthDisplayBuilder::AddCounters(canvas, true);
-  // Below the crystal counter, which takes the top-right corner.
-  GameObject* settings = BuildSettingButton(canvas);
-  K::Place(settings, {{120, 120}, {460, kLobbySettingButtonY}});
-  settings->AddComponent<AdTopUI>();
+  // Below the crystal counter, which takes the top-right corner below the banner.
+  K::Place(BuildSettingButton(canvas), K::Box::Pinned({1, 1}, {120, 120}, {-30, kLobbySettingButtonTop}));
   BuildSettingPanel(nullptr);
 #ifdef BRISORA_DEVELOPER
   DevEntries::AddToLobby(canvas, [moveScene] { moveScene("World"); });

@@ -98,7 +98,7 @@ void BeginnerPackageManager::GOShop() {
 BeginnerPackageManager* BeginnerPackageManager::Build(platform::GameObject* parent) {
   using K = UiKit;
   auto* manager = K::Rect("beginnerPackageMgr", parent, K::Box::Fill())->AddComponent<BeginnerPackageManager>();
-  platform::ui::Button* button = K::Button("bPackageBtn", manager->gameObject(), K::Box::Pinned({1, 1}, {220, 130}, {-20, -520}),
+  platform::ui::Button* button = K::Button("bPackageBtn", manager->gameObject(), K::Box::Pinned({1, 1}, {220, 130}, {-20, -530}),
                                            UiPalette::kButtonGo, {.text = "", .look = {.size = 26}, .name = "text_timer"});
   button->onClick.Add(manager, [manager] { manager->GOShop(); });
   manager->bPackageBtn = button->gameObject();

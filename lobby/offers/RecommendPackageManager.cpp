@@ -44,7 +44,7 @@ void RecommendPackageManager::GOShop() {
 RecommendPackageManager* RecommendPackageManager::Build(platform::GameObject* parent) {
   using K = UiKit;
   auto* manager = K::Rect("recommendPackageMgr", parent, K::Box::Fill())->AddComponent<RecommendPackageManager>();
-  platform::ui::Button* button = K::Button("rPackageBtn", manager->gameObject(), K::Box::Pinned({1, 1}, {220, 130}, {-20, -670}),
+  platform::ui::Button* button = K::Button("rPackageBtn", manager->gameObject(), K::Box::Pinned({1, 1}, {220, 130}, {-20, -680}),
                                            UiPalette::kButtonLink, {.text = "HAPPY", .look = {.size = 30}});
   button->onClick.Add(manager, [manager] { manager->GOShop(); });
   manager->rPackageBtn = button->gameObject();

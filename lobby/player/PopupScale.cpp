@@ -2,6 +2,7 @@
 
 #include "platform/anim/Tweens.h"
 #include "platform/anim/TransformTweens.h"
+#include "platform/core/Weak.h"
 
 namespace brisora {
 
@@ -25,6 +26,17 @@ void PopupScale::Close(platform::GameObject* window, std::function<void()> done,
   platform::anim::Tween tween =
       platform::anim::TweenScale(window->transform(), 0, seconds).SetLink(window).OnComplete(std::move(done));
   if (ease) tween.SetEase(*ease);
+}
+
+void PopupScale::CloseAndHide(platform::GameObject* panel, platform::GameObject* window, float seconds,
+                              std::optional<platform::anim::Ease> ease) {
+  platform::Weak<platform::GameObject> hide(panel);
+  Close(
+      window,
+      [hide] {
+        if (platform::GameObject* p = hide.get()) p->SetActive(false);
+      },
+      seconds, ease);
 }
 
 }  // namespace brisora

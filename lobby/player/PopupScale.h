@@ -13,6 +13,9 @@ namespace brisora {
 class PopupScale {
  public:
   static constexpr float kOpenSeconds = 0.35f, kCloseSeconds = 0.25f;
+  // The editors' panels: in and out in 0.3 s, ease-in-out cubic.
+  static constexpr float kPanelSeconds = 0.3f;
+  static constexpr platform::anim::Ease kPanelEase = platform::anim::Ease::InOutCubic;
 
   // Shows `panel` and scales `window` (a part of it) from 0 to 1.
   static void Open(platform::GameObject* panel, platform::GameObject* window, float seconds = kOpenSeconds,
@@ -21,6 +24,9 @@ class PopupScale {
   // window is destroyed first.
   static void Close(platform::GameObject* window, std::function<void()> done, float seconds = kCloseSeconds,
                     std::optional<platform::anim::Ease> ease = std::nullopt);
+  // Close, then hides `panel`.
+  static void CloseAndHide(platform::GameObject* panel, platform::GameObject* window, float seconds = kCloseSeconds,
+                           std::optional<platform::anim::Ease> ease = std::nullopt);
 };
 
 }  // namespace brisora

@@ -54,6 +54,13 @@ bool LobbyKit::Opened(App& app, const char* panel, const char* window) {
   }, 120);
 }
 
+bool LobbyKit::Grown(App& app, const char* name) {
+  return h.RunUntil([&] {
+    platform::GameObject* go = app.Find(name);
+    return go && go->transform().localScale().x == 1;
+  }, 120);
+}
+
 std::string LobbyKit::TextIn(App& app, const char* holder, const char* path) {
   platform::GameObject* root = app.Find(holder);
   platform::GameObject* go = root ? root->FindChild(path) : nullptr;
