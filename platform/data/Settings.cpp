@@ -323,6 +323,7 @@ void Settings::KeepCopyOfOverfullFile(size_t keys) {
 void Settings::Load() {
   values_.clear();
   dirty_ = false;
+  SettingsWriter::FlushWritersOf(file_);
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
   AtomicFile::RemoveStaleTemps(file_);

@@ -20,13 +20,24 @@ void SortByKey(std::vector<T>& v, auto key) {
   std::sort(v.begin(), v.end(), [&](const T& a, const T& b) { return key(a) < key(b); });
 }
 
+// The live writers of the process.
+std::mutex g_writersMutex;
+std::vector<SettingsWriter*> g_writers;
+
 }  // namespace
 
 SettingsWriter::SettingsWriter(std::filesystem::path file, std::filesystem::path valuesDir, OnDisk onDisk,
                                size_t maxFileBytes)
-    : file_(std::move(file)), valuesDir_(std::move(valuesDir)), maxFileBytes_(maxFileBytes), onDisk_(std::move(onDisk)) {}
+    : file_(std::move(file)), valuesDir_(std::move(valuesDir)), maxFileBytes_(maxFileBytes), onDisk_(std::move(onDisk)) {
+  std::lock_guard<std::mutex> lock(g_writersMutex);
+  g_writers.push_back(this);
+}
 
 SettingsWriter::~SettingsWriter() {
+  {
+    std::lock_guard<std::mutex> lock(g_writersMutex);
+    g_writers.erase(std::remove(g_writers.begin(), g_writers.end(), this), g_writers.end());
+  }
   Flush();
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -34,6 +45,12 @@ SettingsWriter::~SettingsWriter() {
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
+}
+
+void SettingsWriter::FlushWritersOf(const std::filesystem::path& file) {
+  std::lock_guard<std::mutex> lock(g_writersMutex);
+  for (SettingsWriter* writer : g_writers)
+    if (writer->file_ == file) writer->Flush();
 }
 
 void SettingsWriter::Submit(SettingsSnapshot snapshot) {

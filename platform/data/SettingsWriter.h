@@ -55,6 +55,10 @@ class SettingsWriter {
   // Number of writes done (coalesced snapshots count once).
   uint64_t writes() const;
 
+  // Waits for every writer of this process that writes `file`, so that a store opened on a file
+  // another live store writes reads what that one has handed over (as a later start would).
+  static void FlushWritersOf(const std::filesystem::path& file);
+
   // The main file's text for a snapshot: {"int":{..},"float":{..},"string":{..},"file":{..}}.
   static std::string Serialize(const SettingsSnapshot& snapshot);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Harness.h"
 #include "platform/data/Json.h"
+#include "platform/data/Settings.h"
 #include "platform/render/Renderer.h"
 #include "studio/slots/StudioSlotData.h"
 #include "studio/slots/StudioSlotDataContainer.h"
@@ -27,6 +29,31 @@ TEST(StudioSlotData, PreviewIsAThirdOfTheScreen) {
     EXPECT_EQ(preview->GetPixel(c.pw / 2, c.ph / 2).r, 200) << "the picture is kept";
   }
   EXPECT_EQ(StudioSlotData().ByteToTexture2D(), nullptr) << "an empty slot has no picture";
+}
+
+// The stored text, as the container hands it over in pieces, is the record's form; it reads back
+// compact (each slot on its own) or written otherwise (whole), and a cut text reads as nothing.
+TEST(StudioSlotDataContainer, StoredTextIsTheRecordsFormAndReadsBackInEitherLayout) {
+  platform::Harness h;
+  platform::App& app = h.AddApp();
+  platform::App::Scope scope(app);
+  StudioSlotData slot;
+  slot.previewTextureData = {0, 9, 10, 99, 100, 255};
+  slot.studioSaveData.studioObjectDataList.emplace_back();
+  StudioSlotDataContainer stored;
+  stored.SetSlotData(slot, 1);
+  const std::string text = platform::data::Settings::Instance().GetString(StudioSlotDataContainer::kKey);
+  EXPECT_EQ(platform::data::JsonParse(text).value(), platform::data::JsonParse(stored.ToJson()).value());
+  const std::string pretty = platform::data::JsonDump(platform::data::JsonParse(text).value(), true);
+  for (const std::string& form : {text, pretty}) {
+    StudioSlotDataContainer read;
+    ASSERT_TRUE(read.FromJson(form));
+    EXPECT_EQ(read.studioSlotDatas[1].previewTextureData, slot.previewTextureData);
+    EXPECT_EQ(read.studioSlotDatas[1].studioSaveData.studioObjectDataList.size(), 1u);
+    EXPECT_TRUE(read.studioSlotDatas[0].IsEmpty());
+  }
+  StudioSlotDataContainer cut;
+  EXPECT_FALSE(cut.FromJson(text.substr(0, text.size() / 2)));
 }
 
 // The slots live in the stored setting: a slot filled, another filled and then emptied, and a

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/core/App.h"
 #include "platform/core/Harness.h"
@@ -449,6 +450,19 @@ TEST_F(SettingsTest, SavesReturnAtOnceAndCoalesceWhileTheDiskIsBusy) {
   EXPECT_EQ(s.writes(), 2u) << "the 100 saves made while the first write ran are one write";
   AtomicFile::SetTestHook(nullptr);
   EXPECT_EQ(Settings(file_).GetInt("n"), 100);
+}
+
+// A store opened on a file that another live store of the process is still writing reads what
+// that one has handed over, as the next start of the app would.
+TEST_F(SettingsTest, AStoreOpenedWhileAnotherWritesReadsWhatWasHandedOver) {
+  Settings first(file_);
+  AtomicFile::SetTestHook([](AtomicFile::Stage st) {
+    if (st == AtomicFile::Stage::kBeforeRename) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return true;
+  });
+  first.SetInt("n", 5);
+  first.Save();
+  EXPECT_EQ(Settings(file_).GetInt("n"), 5);
 }
 
 TEST_F(SettingsTest, InstanceIsPerApp) {
