@@ -1,5 +1,6 @@
 #include "studio/slots/StudioSlotPreview.h"
 
+#include <chrono>
 #include <string>
 
 namespace brisora {
@@ -11,12 +12,23 @@ void StudioSlotPreview::SetPreviewData(int index, const StudioSlotData& slotData
   empty_ = slotData.IsEmpty();
   const uint32_t version = slots ? slots->SlotVersion(index) : shownVersion_ + 1;
   if (platform::ui::RawImage* image = previewRawImage.get(); image && version != shownVersion_) {
-    std::shared_ptr<platform::render::Texture> texture = empty_ ? nullptr : slotData.ByteToTexture2D();
-    image->set_texture(texture);
-    image->set_color(texture ? platform::Color::White() : platform::Color{1, 1, 1, 0});
     shownVersion_ = version;
+    image->set_texture(nullptr);
+    image->set_color(platform::Color{1, 1, 1, 0});
+    decoding_ = {};
+    if (!empty_)
+      decoding_ = std::async(std::launch::async, [slot = slotData] { return slot.ByteToTexture2D(); });
   }
   if (empty_) SetLoadable(false);
+}
+
+void StudioSlotPreview::Update() {
+  if (!decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  std::shared_ptr<platform::render::Texture> texture = decoding_.get();
+  if (platform::ui::RawImage* image = previewRawImage.get()) {
+    image->set_texture(texture);
+    image->set_color(texture ? platform::Color::White() : platform::Color{1, 1, 1, 0});
+  }
 }
 
 void StudioSlotPreview::SetLoadable(bool loadable) {

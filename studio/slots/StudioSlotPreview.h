@@ -2,10 +2,11 @@
 // One slot of the slot list: its number and preview, and an info page that loads the slot into
 // the editor, overwrites it with the current picture or empties it. An empty slot shows its
 // number, no picture and a load button that cannot be pressed. The preview is decoded again only
-// when its slot changed.
+// when its slot changed, on a worker thread; the picture shows in the frame after it is ready.
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "platform/core/Behaviour.h"
@@ -41,6 +42,7 @@ class StudioSlotPreview : public platform::Behaviour<StudioSlotPreview> {
   void RemoveData();
   void CloseInfo();
   bool IsShowInfo() const { return isShowInfo_; }
+  void Update() override;
   int Index() const { return index_; }
 
  private:
@@ -50,6 +52,7 @@ class StudioSlotPreview : public platform::Behaviour<StudioSlotPreview> {
   bool isShowInfo_ = false;
   bool empty_ = true;
   uint32_t shownVersion_ = UINT32_MAX;
+  std::future<std::shared_ptr<platform::render::Texture>> decoding_;
   platform::Weak<StudioSlotAdd> studioSlotAdd_;
 };
 

@@ -198,7 +198,7 @@ TEST_F(StudioSlotList, InfoPageLoadsOverwritesAndRemovesBySlot) {
 
   SaveCapture("slotOverrideButton4");
   EXPECT_TRUE(Find("slotListCanvas")) << "the list is back after the capture";
-  EXPECT_TRUE(HasPicture(4));
+  EXPECT_TRUE(h.RunUntil([&] { return HasPicture(4); }, 300)) << "the preview, decoded on a worker";
   EXPECT_TRUE(Loadable(4));
   EXPECT_EQ(manager->studioSlotDataContainer.studioSlotDatas[4].studioSaveData.studioObjectDataList.size(), 1u);
 
