@@ -132,6 +132,16 @@ void BM_StartUpUntilSlotsRead(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpUntilSlotsRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A slot's preview made from a full-screen capture: the scale to a third and the PNG encode (on a
+// worker thread in the studio).
+void BM_SlotPreviewFromCapture(benchmark::State& state) {
+  Slots s;
+  App::Scope scope(s.app);
+  auto screen = Screen(2);
+  for (auto _ : state) benchmark::DoNotOptimize(StudioSlotData({}, *screen));
+}
+BENCHMARK(BM_SlotPreviewFromCapture)->Unit(benchmark::kMillisecond);
+
 // The slot list's first showing decodes the 20 previews.
 void BM_DecodeOf20Previews(benchmark::State& state) {
   Slots s;

@@ -1,5 +1,8 @@
 #include "studio/scene/StudioManager.h"
 
+#include <chrono>
+#include <future>
+
 #include "app/ads/AdManager.h"
 #include "app/base/LanguageManager.h"
 #include "app/overlay/DataProcessingPanelManager.h"
@@ -122,8 +125,15 @@ platform::Routine StudioManager::SlotCapture(int index, std::function<void()> do
   co_await platform::WaitForEndOfFrame{};
   const platform::Vector2 screen = platform::render::Screen::size();
   auto capture = StudioScreenShotModule::Capture({0, 0, screen.x, screen.y});
-  if (capture && save) studioSlotDataContainer.SetSlotData(StudioSlotData(save->Collect(), *capture), index);
   for (platform::GameObject* go : hidden) go->SetActive(true);
+  if (capture && save) {
+    // The preview's scale and PNG encode take tens of milliseconds: a worker makes it.
+    std::future<StudioSlotData> making =
+        std::async(std::launch::async, [record = save->Collect(), capture] { return StudioSlotData(record, *capture); });
+    co_await platform::WaitUntil(
+        [&making] { return making.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    studioSlotDataContainer.SetSlotData(making.get(), index);
+  }
   savingSlot_ = false;
   if (done) done();
 }
