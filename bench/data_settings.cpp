@@ -1,5 +1,6 @@
-// Stored settings: the per-call cost of Get/Set (memory only), the cost of one Save of 200 keys,
-// and loading plus saving a store of many keys (linear in its size).
+// Stored settings: the per-call cost of Get/Set (memory only), the main loop's cost of one Save of
+// 200 keys (a snapshot handed to the writer thread) and the time until it is on disk, and loading
+// plus saving a store of many keys (linear in its size).
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +64,19 @@ void BM_SettingsSave200(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsSave200)->Unit(benchmark::kMicrosecond);
 
+void BM_SettingsSave200UntilOnDisk(benchmark::State& state) {
+  platform::Harness h;
+  Settings s(h.NewTempDir() / "settings.json");
+  const auto keys = Keys(200);
+  for (size_t i = 0; i < keys.size(); ++i) s.SetString(keys[i], "{\"data\":[1,2,3,4,5,6,7,8]}");
+  int v = 0;
+  for (auto _ : state) {
+    s.SetInt(keys[0], ++v);
+    if (!s.Flush().ok()) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_SettingsSave200UntilOnDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 void BM_SettingsLoadAndSave(benchmark::State& state) {
   platform::Harness h;
   const auto file = h.NewTempDir() / "settings.json";
@@ -74,7 +88,7 @@ void BM_SettingsLoadAndSave(benchmark::State& state) {
   for (auto _ : state) {
     Settings s(file);
     s.SetInt(keys[0], static_cast<int>(state.iterations()));
-    if (!s.Save().ok()) state.SkipWithError("save failed");
+    if (!s.Flush().ok()) state.SkipWithError("save failed");
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -1,10 +1,13 @@
 // The studio's save slots in the stored settings: 20 full slots (picture-like 360 x 640 previews
-// stored as number arrays), the cost of storing one slot, of changing another setting while they
-// are stored (the store writes its whole file), and of reading them back at start-up.
+// stored as number arrays). Main-loop costs: storing one slot, changing another setting while they
+// are stored, a small write (a counter among 200 settings), and the start of a store holding them;
+// then the writer thread's time until a slot is on disk, and the worker's time until the slots
+// are read back.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "platform/core/Harness.h"
 #include "platform/data/Settings.h"
@@ -39,6 +42,11 @@ struct Slots {
     slot = StudioSlotData({}, *Screen(1));
     for (int i = 0; i < StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT; ++i) container.studioSlotDatas[i] = slot;
     container.Save();
+    data::Settings::Instance().Flush();
+  }
+  data::Settings& Store() {
+    App::Scope scope(app);
+    return data::Settings::Instance();
   }
 };
 
@@ -46,33 +54,102 @@ void BM_SlotSaveWith20FullSlots(benchmark::State& state) {
   Slots s;
   App::Scope scope(s.app);
   for (auto _ : state) s.container.SetSlotData(s.slot, 3);
-  state.counters["stored_MB"] =
-      static_cast<double>(std::filesystem::file_size(data::Settings::Instance().path())) / (1 << 20);
+  data::Settings::Instance().Flush();
+  double bytes = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(data::Settings::Instance().path().parent_path()))
+    if (e.is_regular_file()) bytes += static_cast<double>(e.file_size());
+  state.counters["stored_MB"] = bytes / (1 << 20);
   state.counters["preview_png_KB"] = static_cast<double>(s.slot.previewTextureData.size()) / 1024;
 }
 BENCHMARK(BM_SlotSaveWith20FullSlots)->Unit(benchmark::kMillisecond);
+
+void BM_SlotSaveUntilOnDisk(benchmark::State& state) {
+  Slots s;
+  App::Scope scope(s.app);
+  for (auto _ : state) {
+    s.container.SetSlotData(s.slot, 3);
+    data::Settings::Instance().Flush();
+  }
+}
+BENCHMARK(BM_SlotSaveUntilOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OtherSettingChangeWith20FullSlots(benchmark::State& state) {
   Slots s;
   App::Scope scope(s.app);
   int v = 0;
   for (auto _ : state) LocalDataLoader::Instance().SaveLocalData("appOpenCount", ++v);
+  data::Settings::Instance().Flush();
+  state.counters["disk_writes"] = static_cast<double>(data::Settings::Instance().writes());
 }
-BENCHMARK(BM_OtherSettingChangeWith20FullSlots)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtherSettingChangeWith20FullSlots)->Unit(benchmark::kMicrosecond);
 
-void BM_StartUpReadOf20FullSlots(benchmark::State& state) {
+// A quest counter written at every event, among 200 other settings.
+void BM_SmallSettingWrite(benchmark::State& state) {
+  Harness h;
+  App& app = h.AddApp();
+  App::Scope scope(app);
+  for (int i = 0; i < 200; ++i) LocalDataLoader::Instance().SaveLocalData("key_" + std::to_string(i), i);
+  data::Settings::Instance().Flush();
+  int v = 0;
+  for (auto _ : state) LocalDataLoader::Instance().SaveLocalData("QuestCount_DAILY_JOIN", ++v);
+  data::Settings::Instance().Flush();
+}
+BENCHMARK(BM_SmallSettingWrite)->Unit(benchmark::kMicrosecond);
+
+// The main loop's part of a start with 20 full slots: the store reads its main file and starts
+// reading the slots' file; the studio asks for the slots without waiting.
+void BM_StartUpMainLoopWith20FullSlots(benchmark::State& state) {
   Slots s;
-  const std::filesystem::path file = [&] {
-    App::Scope scope(s.app);
-    return data::Settings::Instance().path();
-  }();
+  const std::filesystem::path file = s.Store().path();
   for (auto _ : state) {
-    data::Settings store(file);  // the store reads its file at start-up
-    StudioSlotDataContainer container;
-    benchmark::DoNotOptimize(container.FromJson(store.GetString(StudioSlotDataContainer::kKey)));
+    data::Settings store(file);
+    benchmark::DoNotOptimize(store.GetTextAsync(StudioSlotDataContainer::kKey));
+    state.PauseTiming();
+    store.GetTextAsync(StudioSlotDataContainer::kKey).wait();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartUpReadOf20FullSlots)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpMainLoopWith20FullSlots)->Unit(benchmark::kMillisecond);
+
+// Until the studio holds the 20 slots, read and decoded on the worker.
+void BM_StartUpUntilSlotsRead(benchmark::State& state) {
+  Slots s;
+  AppConfig config;
+  config.dataDir = s.app.config().dataDir;
+  for (auto _ : state) {
+    App& fresh = s.h.AddApp(config);  // a new start: the store reads its files again
+    {
+      App::Scope scope(fresh);
+      StudioSlotDataContainer container;
+      container.Load();
+      while (!container.IsLoaded()) std::this_thread::yield();
+      benchmark::DoNotOptimize(container.studioSlotDatas[19].previewTextureData.size());
+    }
+    state.PauseTiming();
+    s.h.RemoveApp(fresh);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartUpUntilSlotsRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A slot's preview made from a full-screen capture: the scale to a third and the PNG encode (on a
+// worker thread in the studio).
+void BM_SlotPreviewFromCapture(benchmark::State& state) {
+  Slots s;
+  App::Scope scope(s.app);
+  auto screen = Screen(2);
+  for (auto _ : state) benchmark::DoNotOptimize(StudioSlotData({}, *screen));
+}
+BENCHMARK(BM_SlotPreviewFromCapture)->Unit(benchmark::kMillisecond);
+
+// The slot list's first showing decodes the 20 previews.
+void BM_DecodeOf20Previews(benchmark::State& state) {
+  Slots s;
+  App::Scope scope(s.app);
+  for (auto _ : state)
+    for (const StudioSlotData& slot : s.container.studioSlotDatas) benchmark::DoNotOptimize(slot.ByteToTexture2D());
+}
+BENCHMARK(BM_DecodeOf20Previews)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/App.h"
+#include "platform/data/Settings.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/MainLoop.h"
 #include "platform/device/DeviceLanguage.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
   if (script && options->headless && options->frames < 0 && options->seconds < 0)
     scriptEnd = script->finished.Subscribe([&loop] { loop.Stop(); });
   loop.Run();
+  platform::data::Settings::Instance().Flush();  // the stored settings are on disk before the program ends
 
   if (!options->screenshot.empty())
     if (auto s = renderer.Screenshot(options->screenshot); !s.ok()) return Fail(s.error(), 1);

@@ -34,6 +34,7 @@
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/auth/LoginManager.h"
 #include "shop/scene/ShopSceneBuilder.h"
+#include "shop/wealth/WealthDisplayBuilder.h"
 #include "studio/scene/StudioSceneBuilder.h"
 #include "tower/core/scene/TowerLobbyStandInBuilder.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
@@ -56,6 +57,7 @@ namespace {
 
 using K = UiKit;
 using P = UiPalette;
+constexpr float kLobbySettingButtonTop = -250;
 
 std::string Tr(std::string_view key) { return LanguageManager::TranslateLanguage(key); }
 
@@ -195,7 +197,9 @@ void GameScenes::BuildLobby() {
   const SceneKit::MoveScene moveScene = AddSceneMover();
   GameObject* canvas = LobbySceneBuilder::Build(moveScene);
   MiniGameTutorialRedDot::AddTo(platform::App::Current().Find("miniGameButton"));  // until the list's dialog is seen
-  BuildSettingButton(canvas)->AddComponent<AdTopUI>();
+  WealthDisplayBuilder::AddCounters(canvas, true);
+  // Below the crystal counter, which takes the top-right corner below the banner.
+  K::Place(BuildSettingButton(canvas), K::Box::Pinned({1, 1}, {120, 120}, {-30, kLobbySettingButtonTop}));
   BuildSettingPanel(nullptr);
 #ifdef BRISORA_DEVELOPER
   DevEntries::AddToLobby(canvas, [moveScene] { moveScene("World"); });

@@ -12,6 +12,8 @@
 #include "records/lobby/QuestEvents.h"
 #include "records/lobby/TutorialState.h"
 #include "records/shop/ItemRarity.h"
+#include "records/shop/StorePrice.h"
+#include "shop/iap/IAP.h"
 #include "shop/iap/IAPBuilder.h"
 #include "shop/wealth/WealthDisplayBuilder.h"
 
@@ -44,6 +46,10 @@ void GameSeams::InstallPlayerChores() {
 void GameSeams::InstallShop(platform::GameObject* root) {
   WealthDisplayBuilder::BuildUIRoot(root);
   IAPBuilder::Build(root);
+  StorePrice::Install([](std::string_view productId) -> std::optional<std::string> {
+    const IAP* iap = IAP::instance();
+    return iap ? iap->PriceText(productId) : std::nullopt;
+  });
 }
 
 void GameSeams::Install() {

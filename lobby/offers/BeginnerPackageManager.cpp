@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "records/online/LocalDataLoader.h"
 #include "records/shop/ShopEntry.h"
+#include "records/shop/StorePrice.h"
 #include "util/GachaFunction.h"
 
 namespace brisora {
@@ -15,7 +16,7 @@ namespace brisora {
 using platform::data::DateTime;
 
 namespace {
-// The store is not reached from the lobby yet: the label reads the fallback text.
+// The label's text when the store does not sell the product.
 constexpr const char* kNoProductPrice = "WELCOME!";
 }  // namespace
 
@@ -33,7 +34,7 @@ std::string BeginnerPackageManager::Countdown(int64_t secondsLeft) {
 void BeginnerPackageManager::InitBeginnerPackage() {
   if (platform::GameObject* button = bPackageBtn.get()) button->SetActive(false);
   if (OfferPopup* popup = bPackageCanvas.get()) popup->Hide();
-  if (auto* price = priceText.get()) price->set_text(kNoProductPrice);
+  if (auto* price = priceText.get()) price->set_text(StorePrice::Of(welcomPackData.productId).value_or(kNoProductPrice));
   SetProductData();
 }
 
@@ -97,7 +98,7 @@ void BeginnerPackageManager::GOShop() {
 BeginnerPackageManager* BeginnerPackageManager::Build(platform::GameObject* parent) {
   using K = UiKit;
   auto* manager = K::Rect("beginnerPackageMgr", parent, K::Box::Fill())->AddComponent<BeginnerPackageManager>();
-  platform::ui::Button* button = K::Button("bPackageBtn", manager->gameObject(), K::Box::Pinned({1, 1}, {220, 130}, {-20, -520}),
+  platform::ui::Button* button = K::Button("bPackageBtn", manager->gameObject(), K::Box::Pinned({1, 1}, {220, 130}, {-20, -530}),
                                            UiPalette::kButtonGo, {.text = "", .look = {.size = 26}, .name = "text_timer"});
   button->onClick.Add(manager, [manager] { manager->GOShop(); });
   manager->bPackageBtn = button->gameObject();
@@ -116,6 +117,7 @@ BeginnerPackageManager* BeginnerPackageManager::Build(platform::GameObject* pare
     popup->Close();
   });
   popup->panel = dim;
+  popup->window = window;
   manager->bPackageCanvas = popup;
   return manager;
 }

@@ -2,6 +2,7 @@
 
 #include "app/base/LanguageManager.h"
 #include "app/widgets/UiKit.h"
+#include "lobby/player/RewardIcon.h"
 #include "platform/core/GameObject.h"
 #include "records/online/LocalDataLoader.h"
 
@@ -37,8 +38,11 @@ void NewVersionItemPopup::FillIcons() {
   constexpr int kPerRow = 4;
   for (size_t i = 0; i < newItemCodes.size(); ++i) {
     const platform::Vector2 pos{-270.0f + 180.0f * static_cast<float>(i % kPerRow), 200.0f - 180.0f * static_cast<float>(i / kPerRow)};
-    UiKit::Text("newItem" + std::to_string(newItemCodes[i]), list, {{160, 160}, pos}, {.size = 24},
-                std::to_string(newItemCodes[i]));
+    const std::string code = std::to_string(newItemCodes[i]);
+    platform::GameObject* cell = UiKit::Picture("newItem" + code, list, {{160, 160}, pos}, UiPalette::kPanelMist)->gameObject();
+    platform::ui::Image* icon = UiKit::Picture("itemIcon", cell, {{136, 136}, {}}, platform::Color::White());
+    if (!RewardIcon::Show(icon, RewardIcon::Kind::ITEM, newItemCodes[i]))  // no picture of it: its code
+      UiKit::Text("itemCode", cell, UiKit::Box::Fill(), {.size = 24}, code);
   }
 }
 
@@ -54,6 +58,7 @@ NewVersionItemPopup* NewVersionItemPopup::Build(platform::GameObject* parent) {
   K::Button("btnCloseNewItem", window, {{90, 90}, {360, 400}}, UiPalette::kButtonClose)
       ->onClick.Add(manager, [manager] { manager->ClosePopup(); });
   popup->panel = dim;
+  popup->window = window;
   manager->popup = popup;
   return manager;
 }

@@ -1,6 +1,7 @@
 #include "lobby/offers/OfferPopup.h"
 
 #include "lobby/player/LobbySound.h"
+#include "lobby/player/PopupScale.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 
@@ -9,16 +10,23 @@ namespace brisora {
 void OfferPopup::Open(std::function<void()> onClose) {
   onClose_ = std::move(onClose);
   LobbySound::PopUp();
-  if (platform::GameObject* p = panel.get()) p->SetActive(true);
+  PopupScale::Open(panel.get(), window.get());
 }
 
 void OfferPopup::Close() {
-  const bool shown = IsOpen();
-  if (shown) {
-    LobbySound::Click();
-    app().Destroy(panel.get());
+  if (closing_) return;
+  if (!IsOpen()) {
+    if (auto cb = std::exchange(onClose_, {})) cb();
+    return;
   }
-  if (auto cb = std::exchange(onClose_, {})) cb();
+  closing_ = true;
+  LobbySound::Click();
+  PopupScale::Close(window.get(), [self = platform::Weak<OfferPopup>(this)] {
+    OfferPopup* popup = self.get();
+    if (!popup) return;
+    popup->app().Destroy(popup->panel.get());
+    if (auto cb = std::exchange(popup->onClose_, {})) cb();
+  });
 }
 
 bool OfferPopup::IsOpen() const {

@@ -1,6 +1,8 @@
 #pragma once
-// The show-once popup of the lobby's entry chain: opening shows it, closing runs the continuation
-// and removes it for the rest of this lobby; closing one never shown only runs the continuation.
+// The show-once popup of the lobby's entry chain: opening shows it and scales its window in,
+// closing scales the window out, then removes the popup for the rest of this lobby and runs the
+// continuation; closing one never shown only runs the continuation. A second close while the
+// window scales out does nothing.
 
 #include <functional>
 
@@ -11,7 +13,8 @@ namespace brisora {
 
 class OfferPopup : public platform::Behaviour<OfferPopup> {
  public:
-  platform::Weak<platform::GameObject> panel;  // scene
+  platform::Weak<platform::GameObject> panel;   // scene
+  platform::Weak<platform::GameObject> window;  // scene: the part that scales
 
   void Open(std::function<void()> onClose);
   void Close();
@@ -20,6 +23,7 @@ class OfferPopup : public platform::Behaviour<OfferPopup> {
 
  private:
   std::function<void()> onClose_;
+  bool closing_ = false;
 };
 
 }  // namespace brisora

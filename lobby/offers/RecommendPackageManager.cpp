@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "records/online/LocalDataLoader.h"
 #include "records/shop/ShopEntry.h"
+#include "records/shop/StorePrice.h"
 
 namespace brisora {
 
@@ -19,7 +20,7 @@ void RecommendPackageManager::InitRecommendPackage() {
   const int pick = platform::Random::Range(0, static_cast<int>(recommendPackages.size()));
   recommendPackage = recommendPackages[static_cast<size_t>(pick)];
   if (auto* title = titleText.get()) title->set_text(std::string(LanguageManager::TranslateLanguage(recommendPackage->titleTextKey)));
-  if (auto* price = priceText.get()) price->set_text("HAPPY");
+  if (auto* price = priceText.get()) price->set_text(StorePrice::Of(recommendPackage->productId).value_or("HAPPY"));
 }
 
 void RecommendPackageManager::OpenRecommendPackage(std::function<void()> next) {
@@ -43,7 +44,7 @@ void RecommendPackageManager::GOShop() {
 RecommendPackageManager* RecommendPackageManager::Build(platform::GameObject* parent) {
   using K = UiKit;
   auto* manager = K::Rect("recommendPackageMgr", parent, K::Box::Fill())->AddComponent<RecommendPackageManager>();
-  platform::ui::Button* button = K::Button("rPackageBtn", manager->gameObject(), K::Box::Pinned({1, 1}, {220, 130}, {-20, -670}),
+  platform::ui::Button* button = K::Button("rPackageBtn", manager->gameObject(), K::Box::Pinned({1, 1}, {220, 130}, {-20, -680}),
                                            UiPalette::kButtonLink, {.text = "HAPPY", .look = {.size = 30}});
   button->onClick.Add(manager, [manager] { manager->GOShop(); });
   manager->rPackageBtn = button->gameObject();
@@ -59,6 +60,7 @@ RecommendPackageManager* RecommendPackageManager::Build(platform::GameObject* pa
     popup->Close();
   });
   popup->panel = dim;
+  popup->window = window;
   manager->rPackageCanvas = popup;
   manager->recommendPackages = {{"word_package_recommend", "brisora_girlgroup_package", 800006},
                                 {"word_package_recommend", "brisora_boygroup_package", 800007}};

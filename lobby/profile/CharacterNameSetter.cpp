@@ -5,6 +5,7 @@
 #include "app/widgets/UiKit.h"
 #include "avatar/items/CharacterSlots.h"
 #include "lobby/player/LobbySound.h"
+#include "lobby/player/PopupScale.h"
 #include "lobby/player/PlayerSlots.h"
 #include "lobby/profile/NameRules.h"
 #include "online/player/User.h"
@@ -24,13 +25,13 @@ void CharacterNameSetter::OpenNickSetting(ResultCallback result) {
   CharacterSlots* slots = PlayerSlots::Get();
   if (auto* input = nicknameInput.get(); input && slots && !slots->CharacterPartsDataList().empty())
     input->set_text(slots->CurrentCharacterData().name);
-  gameObject()->SetActive(true);
+  PopupScale::Open(gameObject(), gameObject(), PopupScale::kPanelSeconds, PopupScale::kPanelEase);
 }
 
 void CharacterNameSetter::OnClickedClose() {
   LobbySound::Click();
   if (ResultCallback cb = std::exchange(callback_, {})) cb(CallbackResult::FAIL, {});
-  gameObject()->SetActive(false);
+  PopupScale::CloseAndHide(gameObject(), gameObject(), PopupScale::kPanelSeconds, PopupScale::kPanelEase);
   if (onClosed) onClosed();
 }
 
@@ -46,7 +47,7 @@ void CharacterNameSetter::OnClickedComplete() {
   }
   const std::string name = NameRules::WithoutSpaces(typed);
   if (ResultCallback cb = std::exchange(callback_, {})) cb(CallbackResult::SUCCESS, name);
-  gameObject()->SetActive(false);
+  PopupScale::CloseAndHide(gameObject(), gameObject(), PopupScale::kPanelSeconds, PopupScale::kPanelEase);
   if (CharacterSlots* slots = PlayerSlots::Get()) slots->SetSelectSlotName(name);
   OnlineEvents::EventLog("change_char_nick");
 }

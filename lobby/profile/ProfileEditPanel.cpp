@@ -9,6 +9,7 @@
 #include "app/popup/PopUpManager.h"
 #include "app/widgets/UiKit.h"
 #include "lobby/player/LobbySound.h"
+#include "lobby/player/PopupScale.h"
 #include "lobby/profile/NickSettingPanel.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendStorageManager.h"
@@ -46,7 +47,9 @@ void ProfileEditPanel::ShowPicture() {
 }
 
 void ProfileEditPanel::ActivePanel(bool open) {
-  gameObject()->SetActive(open);
+  platform::GameObject* window = gameObject()->FindChild("profileEditWindow");
+  if (open) PopupScale::Open(gameObject(), window, PopupScale::kPanelSeconds, PopupScale::kPanelEase);
+  else PopupScale::CloseAndHide(gameObject(), window, PopupScale::kPanelSeconds, PopupScale::kPanelEase);
   StopAutoAds(open);
   if (open) UpdateProfileEdit();
 }

@@ -7,6 +7,7 @@
 #include "app/popup/PopUpManager.h"
 #include "app/widgets/UiKit.h"
 #include "lobby/player/LobbySound.h"
+#include "lobby/player/PopupScale.h"
 #include "lobby/profile/NameRules.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendManager.h"
@@ -42,7 +43,7 @@ void UserNickSetting::OpenNickSetting(ResultCallback result) {
   LobbySound::Click();
   User* user = User::Instance();
   if (auto* input = userNickInput.get(); input && user) input->set_text(user->userData.name);
-  gameObject()->SetActive(true);
+  PopupScale::Open(gameObject(), gameObject(), PopupScale::kPanelSeconds, PopupScale::kPanelEase);
   const bool hasTicket = Tickets() > 0;
   if (platform::GameObject* free = freeBtnObj.get()) free->SetActive(hasTicket);
   if (platform::GameObject* dia = diaBtnObj.get()) dia->SetActive(!hasTicket);
@@ -51,7 +52,7 @@ void UserNickSetting::OpenNickSetting(ResultCallback result) {
 void UserNickSetting::OnClickedClose() {
   LobbySound::Click();
   if (ResultCallback cb = std::exchange(callback_, {})) cb(CallbackResult::FAIL, {});
-  gameObject()->SetActive(false);
+  PopupScale::CloseAndHide(gameObject(), gameObject(), PopupScale::kPanelSeconds, PopupScale::kPanelEase);
 }
 
 void UserNickSetting::OnClickedComplete() {
@@ -124,7 +125,7 @@ void UserNickSetting::Finish(const std::string& candidate) {
   if (Tickets() > 0) UserItemManager::Instance().SetUserItem(kTicketKey, UserItemType::inapp, Tickets() - 1);
   else user->AddCrystal(-kCrystalPrice);
   if (ResultCallback cb = std::exchange(callback_, {})) cb(CallbackResult::SUCCESS, candidate);
-  gameObject()->SetActive(false);
+  PopupScale::CloseAndHide(gameObject(), gameObject(), PopupScale::kPanelSeconds, PopupScale::kPanelEase);
 }
 
 UserNickSetting* UserNickSetting::Build(platform::GameObject* parent) {

@@ -5,6 +5,7 @@
 #include "app/base/LanguageManager.h"
 #include "app/widgets/UiKit.h"
 #include "lobby/player/LobbySound.h"
+#include "lobby/player/PopupScale.h"
 #include "lobby/rewards/DailyRewardPanel.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendManager.h"
@@ -53,7 +54,7 @@ void DailyRewardManager::OpenDailyReward(std::function<void()> next) {
   }
   LobbySound::PopUp();
   local.SaveLocalData(LocalDataLoader::opendDailyReward, true);
-  popup->SetActive(true);
+  PopupScale::Open(popup, mainPanelRectTr.get());
   UpdateDailyRewardPanel();
 }
 
@@ -82,9 +83,15 @@ bool DailyRewardManager::IsOpen() const {
 
 // Closing runs the chain on; the popup does not open again in this lobby.
 void DailyRewardManager::OnClickedClosed() {
+  if (closing_) return;
+  closing_ = true;
   LobbySound::Click();
-  if (platform::GameObject* popup = canvas.get()) app().Destroy(popup);
-  if (auto cb = std::exchange(closeCallback_, {})) cb();
+  PopupScale::Close(mainPanelRectTr.get(), [self = platform::Weak<DailyRewardManager>(this)] {
+    DailyRewardManager* manager = self.get();
+    if (!manager) return;
+    if (platform::GameObject* popup = manager->canvas.get()) manager->app().Destroy(popup);
+    if (auto cb = std::exchange(manager->closeCallback_, {})) cb();
+  });
 }
 
 DailyRewardManager* DailyRewardManager::Build(platform::GameObject* parent) {
@@ -96,6 +103,7 @@ DailyRewardManager* DailyRewardManager::Build(platform::GameObject* parent) {
           std::string(LanguageManager::TranslateLanguage("word_daily_reward")));
   manager->cellParent = K::Rect("dailyRewardPanels", window, K::Box::Fill());
   manager->canvas = dim;
+  manager->mainPanelRectTr = window;
   K::Button("btnCloseDailyReward", window, {{90, 90}, {390, 500}}, UiPalette::kButtonClose)
       ->onClick.Add(manager, [manager] { manager->OnClickedClosed(); });
   return manager;

@@ -18,6 +18,7 @@ class DailyRewardPanel;
 class DailyRewardManager : public platform::Behaviour<DailyRewardManager> {
  public:
   platform::Weak<platform::GameObject> canvas;        // scene: the popup
+  platform::Weak<platform::GameObject> mainPanelRectTr;  // scene: its window, scaled open and closed
   platform::Weak<platform::GameObject> cellParent;    // scene: where the cells go
   std::vector<platform::Weak<DailyRewardPanel>> dailyRewardPanels;
   bool ableToGetItem = false;
@@ -34,6 +35,7 @@ class DailyRewardManager : public platform::Behaviour<DailyRewardManager> {
   static DailyRewardDB* Store();
   void UpdateDailyRewardPanel();
   std::function<void()> closeCallback_;
+  bool closing_ = false;
 };
 
 }  // namespace brisora

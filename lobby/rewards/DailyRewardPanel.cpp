@@ -1,9 +1,11 @@
 #include "lobby/rewards/DailyRewardPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/base/LanguageManager.h"
 #include "app/widgets/UiKit.h"
+#include "lobby/player/RewardIcon.h"
 #include "lobby/rewards/RewardPayer.h"
 #include "platform/core/GameObject.h"
 
@@ -24,8 +26,16 @@ void DailyRewardPanel::UpdateDailyReward(int day, const DailyRewardState& local,
   idx = day;
   dailyRewardData = prize;
   CheckAbleToGetReward(day, local);
-  if (auto* value = valueText.get()) value->set_text(prize.rV);
-  if (auto* kind = kindText.get()) kind->set_text(prize.rT);
+  const std::optional<RewardIcon::Kind> kind = RewardIcon::KindOf(prize.rT);
+  if (!kind) return;  // another kind changes neither look
+  const bool item = *kind == RewardIcon::Kind::ITEM;
+  if (auto* value = valueText.get()) value->set_text(item ? std::string() : prize.rV);
+  if (platform::ui::Image* image = rewardImage.get()) {
+    RewardIcon::Show(image, *kind, RewardPayer::ToInt(prize.rV));
+    // The bigger pictures of larger amounts.
+    const float side = kIconSide + 14.0f * static_cast<float>(std::max(0, WealthPicture(prize)));
+    image->rectTransform()->set_sizeDelta({side, side});
+  }
 }
 
 void DailyRewardPanel::OnClickedGetReward() {
@@ -55,8 +65,8 @@ DailyRewardPanel* DailyRewardPanel::Build(platform::GameObject* parent, int day)
   cell->btn = button;
   button->onClick.Add(cell, [cell] { cell->OnClickedGetReward(); });
   K::Text("dayText", go, {{140, 40}, {0, 55}}, {.size = 26, .color = UiPalette::kInkBody}, std::to_string(day + 1));
-  cell->kindText = K::Text("kindText", go, {{140, 40}, {0, 10}}, {.size = 26});
-  cell->valueText = K::Text("valueText", go, {{140, 44}, {0, -35}}, {.size = 32});
+  cell->rewardImage = K::Picture("rewardImage", go, {{kIconSide, kIconSide}, {0, 8}}, platform::Color::White());
+  cell->valueText = K::Text("valueText", go, {{140, 44}, {0, -45}}, {.size = 30});
   cell->activeGetImgObj = K::Picture("activeGetImgObj", go, {{150, 14}, {0, -73}}, UiPalette::kSelectMark)->gameObject();
   cell->getObj = K::Picture("getObj", go, K::Box::Fill(), UiPalette::kDimCell)->gameObject();
   cell->getObj->SetActive(false);

@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "records/online/DailyRewardData.h"
 #include "records/online/DailyRewardState.h"
@@ -15,10 +16,11 @@ namespace brisora {
 
 class DailyRewardPanel : public platform::Behaviour<DailyRewardPanel> {
  public:
+  static constexpr float kIconSide = 56;
   platform::Weak<platform::GameObject> getObj;           // scene: claimed mark
   platform::Weak<platform::GameObject> activeGetImgObj;  // scene: claimable mark
   platform::Weak<platform::ui::Label> valueText;         // scene
-  platform::Weak<platform::ui::Label> kindText;          // scene
+  platform::Weak<platform::ui::Image> rewardImage;       // scene: the prize's picture
   platform::Weak<platform::ui::Button> btn;              // scene
   int idx = 0;
   DailyRewardData dailyRewardData;

@@ -5,6 +5,7 @@
 #include "app/widgets/UiKit.h"
 #include "avatar/catalog/SubPartsLoader.h"
 #include "lobby/player/LobbySound.h"
+#include "lobby/player/RewardIcon.h"
 #include "lobby/rewards/HeartPassDataLoader.h"
 #include "lobby/rewards/RewardPayer.h"
 #include "platform/core/GameObject.h"
@@ -13,24 +14,23 @@ namespace brisora {
 
 namespace {
 constexpr float kBarWidth = 220;
-const char* KindText(RewardType t) {
+RewardIcon::Kind IconKind(RewardType t) {
   switch (t) {
-    case RewardType::CRYSTAL: return "crystal";
-    case RewardType::COIN: return "coin";
-    case RewardType::ITEM: return "item";
-    case RewardType::EMBLEM: return "emblem";
+    case RewardType::CRYSTAL: return RewardIcon::Kind::CRYSTAL;
+    case RewardType::COIN: return RewardIcon::Kind::COIN;
+    case RewardType::ITEM: return RewardIcon::Kind::ITEM;
+    case RewardType::EMBLEM: return RewardIcon::Kind::EMBLEM;
   }
-  return "";
+  return RewardIcon::Kind::ITEM;
 }
 }  // namespace
 
 void HeartPassStepPanel::InitPanel(const HeartPassSetting& setting, int step) {
   data = setting.heartPassDatas[static_cast<size_t>(step)];
   if (auto* goal = textGoal.get()) goal->set_text(std::to_string(data.goalHeart));
-  if (auto* value = rewardValue.get()) {
-    const bool amount = data.rewardType == RewardType::CRYSTAL || data.rewardType == RewardType::COIN;
-    value->set_text(std::string(KindText(data.rewardType)) + (amount ? " " + data.rewardValue : ""));
-  }
+  const bool amount = data.rewardType == RewardType::CRYSTAL || data.rewardType == RewardType::COIN;
+  if (auto* value = rewardValue.get()) value->set_text(amount ? data.rewardValue : std::string());
+  RewardIcon::Show(rewardImage.get(), IconKind(data.rewardType), RewardPayer::ToInt(data.rewardValue));
   if (auto* button = rewardButton.get()) button->onClick.Add(this, [this] { OnClickedReceiveReward(); });
 }
 
@@ -80,10 +80,10 @@ HeartPassStepPanel* HeartPassStepPanel::Build(platform::GameObject* parent, int 
                            ->gameObject()->GetComponent<platform::ui::RectTransform>();
   panel->progressBar->set_pivot({0, 0.5f});
   panel->textGoal = K::Text("textGoal", go, {{200, 50}, {0, 60}}, {.size = 32});
-  platform::ui::Button* reward =
-      K::Button("heartPassReward" + n, go, {{200, 150}, {0, -60}}, UiPalette::kButton, {.text = "-", .look = {.size = 28}});
+  platform::ui::Button* reward = K::Button("heartPassReward" + n, go, {{200, 150}, {0, -60}}, UiPalette::kButton);
   panel->rewardButton = reward;
-  panel->rewardValue = reward->gameObject()->GetComponentInChildren<platform::ui::Label>();
+  panel->rewardImage = K::Picture("rewardImage", reward->gameObject(), {{84, 84}, {0, 18}}, platform::Color::White());
+  panel->rewardValue = K::Text("rewardValue", reward->gameObject(), {{190, 44}, {0, -50}}, {.size = 30});
   panel->blackPanel = K::Picture("blackPanel", reward->gameObject(), K::Box::Fill(), UiPalette::kDimCell)->gameObject();
   panel->checkIcon = K::Text("checkIcon", reward->gameObject(), K::Box::Fill(), {.size = 60, .color = UiPalette::kSoundOn}, "V")
                          ->gameObject();

@@ -21,6 +21,7 @@ class HeartPassStepPanel : public platform::Behaviour<HeartPassStepPanel> {
   platform::Weak<platform::ui::RectTransform> progressBar;  // scene: its width is the fill
   platform::Weak<platform::ui::Label> textGoal;             // scene
   platform::Weak<platform::ui::Label> rewardValue;          // scene
+  platform::Weak<platform::ui::Image> rewardImage;  // scene: the reward's picture
   platform::Weak<platform::ui::Button> rewardButton;        // scene
   platform::Weak<platform::GameObject> checkIcon;           // scene: claimed
   platform::Weak<platform::GameObject> blackPanel;          // scene: dim layer

@@ -5,6 +5,7 @@
 #include "app/base/LanguageManager.h"
 #include "app/widgets/UiKit.h"
 #include "lobby/player/LobbySound.h"
+#include "lobby/player/PopupScale.h"
 #include "online/player/User.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
@@ -30,7 +31,7 @@ bool ReviewManager::CountLobby() {
 
 void ReviewManager::OpenReview() {
   LobbySound::PopUp();
-  if (platform::GameObject* panel = reviewPanel.get()) panel->SetActive(true);
+  PopupScale::Open(reviewPanel.get(), bgRectTr.get(), kScaleSeconds, platform::anim::Ease::InOutCubic);
 }
 
 std::string ReviewManager::StoreLink() {
@@ -39,12 +40,21 @@ std::string ReviewManager::StoreLink() {
 
 void ReviewManager::GotoStore() {
   platform::device::Device::Of(app()).OpenURL(StoreLink());
-  if (platform::GameObject* panel = reviewPanel.get()) panel->SetActive(false);
+  ClosePanel();
 }
 
 void ReviewManager::OnClickedClose() {
   LobbySound::Click();
-  if (platform::GameObject* panel = reviewPanel.get()) panel->SetActive(false);
+  ClosePanel();
+}
+
+void ReviewManager::ClosePanel() {
+  PopupScale::Close(
+      bgRectTr.get(),
+      [panel = reviewPanel] {
+        if (platform::GameObject* p = panel.get()) p->SetActive(false);
+      },
+      kScaleSeconds, platform::anim::Ease::InOutCubic);
 }
 
 ReviewManager* ReviewManager::Build(platform::GameObject* parent) {
@@ -62,6 +72,7 @@ ReviewManager* ReviewManager::Build(platform::GameObject* parent) {
             {.text = std::string(T::TranslateLanguage("word_cancel"))})
       ->onClick.Add(manager, [manager] { manager->OnClickedClose(); });
   manager->reviewPanel = dim;
+  manager->bgRectTr = window;
   return manager;
 }
 

@@ -12,10 +12,13 @@ class ReviewManager : public platform::Behaviour<ReviewManager> {
   static constexpr int kDueCount = 5;
 
   platform::Weak<platform::GameObject> reviewPanel;  // scene
+  platform::Weak<platform::GameObject> bgRectTr;     // scene: its window, scaled open and closed
+  static constexpr float kScaleSeconds = 0.25f;
 
   void InitReviewMgr();
   // True when the prompt opened now.
   bool CountLobby();
+  void ClosePanel();
   void OpenReview();
   void GotoStore();
   void OnClickedClose();

@@ -161,7 +161,7 @@ void LobbySceneBuilder::BuildBottomBar(LobbyManager& lobby, GameObject* canvas, 
 // The quest screen: the quest lines' place and the heart pass.
 void LobbySceneBuilder::BuildSideMenu(LobbyManager& lobby, GameObject* canvas, GameObject* popups) {
   auto* side = K::Rect("sideMenuMgr", canvas, K::Box::Fill())->AddComponent<SIdeMenuManager>();
-  side->questButton = K::Button("questButton", side->gameObject(), K::Box::Pinned({1, 1}, {200, 120}, {-20, -380}),
+  side->questButton = K::Button("questButton", side->gameObject(), K::Box::Pinned({1, 1}, {200, 120}, {-20, -390}),
                                 UiPalette::kButtonLink, {.text = Tr("word_quest"), .look = {.size = 34}});
   GameObject* quests = K::Panel("qusetCanvas", popups, UiPalette::kDim)->gameObject();
   GameObject* window = K::Image("questWindow", quests, {{1000, 1300}, {0, 0}}, UiPalette::kWindow)->gameObject();

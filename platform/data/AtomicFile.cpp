@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,13 +17,21 @@ namespace platform::data {
 
 namespace {
 
-thread_local AtomicFile::Hook t_hook;
+std::mutex g_hookMutex;
+AtomicFile::Hook g_hook;
 
 std::string Describe(const char* what, const std::filesystem::path& p, int err) {
   return std::string(what) + " " + p.string() + ": " + std::strerror(err);
 }
 
-bool RunHook(AtomicFile::Stage stage) { return !t_hook || t_hook(stage); }
+bool RunHook(AtomicFile::Stage stage) {
+  AtomicFile::Hook hook;
+  {
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    hook = g_hook;
+  }
+  return !hook || hook(stage);
+}
 
 // Writes all of [data, data+size) to fd, retrying on EINTR and short writes.
 int WriteAll(int fd, const char* data, size_t size) {
@@ -51,11 +61,31 @@ std::filesystem::path TempPathFor(const std::filesystem::path& path) {
   return path.parent_path() / name;
 }
 
+// Writes bytes [from, to) of the concatenated pieces.
+int WriteRange(int fd, std::span<const std::string_view> pieces, size_t from, size_t to) {
+  size_t offset = 0;
+  for (std::string_view piece : pieces) {
+    const size_t begin = std::max(from, offset), end = std::min(to, offset + piece.size());
+    if (begin < end)
+      if (int err = WriteAll(fd, piece.data() + (begin - offset), end - begin)) return err;
+    offset += piece.size();
+    if (offset >= to) break;
+  }
+  return 0;
+}
+
 }  // namespace
 
-void AtomicFile::SetTestHook(Hook hook) { t_hook = std::move(hook); }
+void AtomicFile::SetTestHook(Hook hook) {
+  std::lock_guard<std::mutex> lock(g_hookMutex);
+  g_hook = std::move(hook);
+}
 
 Status AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+  return Write(path, std::span<const std::string_view>(&bytes, 1));
+}
+
+Status AtomicFile::Write(const std::filesystem::path& path, std::span<const std::string_view> pieces) {
   if (path.empty() || !path.has_filename()) return Error{"no file name in path '" + path.string() + "'"};
   const std::filesystem::path dir = path.parent_path();
   if (!dir.empty()) {
@@ -73,11 +103,12 @@ Status AtomicFile::Write(const std::filesystem::path& path, std::string_view byt
     return Error{std::move(message)};
   };
 
-  const size_t half = bytes.size() / 2;
-  if (int err = WriteAll(fd, bytes.data(), half)) return fail(Describe("cannot write", tmp, err));
+  size_t total = 0;
+  for (std::string_view piece : pieces) total += piece.size();
+  const size_t half = total / 2;
+  if (int err = WriteRange(fd, pieces, 0, half)) return fail(Describe("cannot write", tmp, err));
   if (!RunHook(Stage::kHalfWritten)) return fail("write of " + path.string() + " interrupted");
-  if (int err = WriteAll(fd, bytes.data() + half, bytes.size() - half))
-    return fail(Describe("cannot write", tmp, err));
+  if (int err = WriteRange(fd, pieces, half, total)) return fail(Describe("cannot write", tmp, err));
   if (::fsync(fd) != 0) return fail(Describe("cannot sync", tmp, errno));
   if (::close(fd) != 0) {
     fd = -1;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ class AtomicFile {
   // any) is untouched and the temporary file is removed.
   static Status Write(const std::filesystem::path& path, std::string_view bytes);
   static Status Write(const std::filesystem::path& path, ByteSpan bytes);
+  // Writes the concatenation of `pieces` (a large text kept in parts is written without joining).
+  static Status Write(const std::filesystem::path& path, std::span<const std::string_view> pieces);
 
   // The whole file. A missing file is an error whose message starts with "not found".
   static Result<std::string> Read(const std::filesystem::path& path);
@@ -33,7 +36,7 @@ class AtomicFile {
   // gone). Gives how many were removed.
   static int RemoveStaleTemps(const std::filesystem::path& path);
 
-  // Test hook: called at each stage of every write in this thread; returning false makes the
+  // Test hook: called at each stage of every write in the process (writer threads included); returning false makes the
   // write fail there (as a crash or a full disk would). A hook may also _exit() to simulate a
   // crash. Stages: kHalfWritten (half the bytes are in the temporary file), kBeforeRename.
   enum class Stage { kHalfWritten, kBeforeRename };

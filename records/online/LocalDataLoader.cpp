@@ -42,6 +42,15 @@ void LocalDataLoader::SaveLocalData(std::string_view key, std::string_view value
   Save();
 }
 
+void LocalDataLoader::SaveLocalText(std::string_view key, std::vector<TextPiece> pieces) {
+  Store().SetStringPieces(key, std::move(pieces));
+  Save();
+}
+
+std::shared_future<LocalDataLoader::TextPiece> LocalDataLoader::GetLocalTextAsync(std::string_view key) const {
+  return Store().GetTextAsync(key);
+}
+
 int LocalDataLoader::GetLocalIntigerData(std::string_view key) const { return Store().GetInt(key, 0); }
 
 bool LocalDataLoader::GetLocalBooleanData(std::string_view key) const { return Store().GetInt(key, 0) != 0; }

@@ -1,9 +1,13 @@
 #pragma once
 // The wrapper of the device's stored settings: typed getters with fixed defaults and setters that
-// save at once, plus the key names several screens share. Booleans are stored as 0/1.
+// save at once (the store writes on its own thread, so a save costs the main loop a snapshot of
+// the small values), plus the key names several screens share. Booleans are stored as 0/1.
 
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brisora {
 
@@ -42,6 +46,12 @@ class LocalDataLoader {
   void SaveLocalData(std::string_view key, bool value);
   void SaveLocalData(std::string_view key, std::string_view value);
   void SaveLocalData(std::string_view key, const char* value) { SaveLocalData(key, std::string_view(value)); }
+  // A large text given in shared pieces (only the pieces that changed need making anew).
+  using TextPiece = std::shared_ptr<const std::string>;
+  void SaveLocalText(std::string_view key, std::vector<TextPiece> pieces);
+  // The stored text without a copy and without waiting on the main thread: a large text may
+  // still be read from its file when the app starts. Null when the key holds no text.
+  std::shared_future<TextPiece> GetLocalTextAsync(std::string_view key) const;
   int GetLocalIntigerData(std::string_view key) const;
   // Adds one to a stored counter, which stays at the largest int instead of overflowing.
   void CountLocalData(std::string_view key);

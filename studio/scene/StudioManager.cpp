@@ -1,5 +1,8 @@
 #include "studio/scene/StudioManager.h"
 
+#include <chrono>
+#include <future>
+
 #include "app/ads/AdManager.h"
 #include "app/base/LanguageManager.h"
 #include "app/overlay/DataProcessingPanelManager.h"
@@ -89,6 +92,7 @@ platform::Routine StudioManager::StartUp() {
   if (lists && lists->characterImageButtonList) lists->characterImageButtonList->Init();
   if (StudioSave* save = studioSave.get()) save->LoadEdtingData();
   studioSlotDataContainer.Load();
+  co_await platform::WaitUntil([this] { return studioSlotDataContainer.IsLoaded(); });
   DataProcessingPanelManager::DoneProcessingData(DataProcessingPanelType::BLOCK);
   started_ = true;
 }
@@ -99,13 +103,14 @@ void StudioManager::LoadSlot(int index) {
   if (!slot.IsEmpty()) Load(slot.studioSaveData);
 }
 
-void StudioManager::SaveSlot(int index) {
-  if (savingSlot_ || index < 0 || index >= StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT) return;
+bool StudioManager::SaveSlot(int index, std::function<void()> done) {
+  if (savingSlot_ || index < 0 || index >= StudioSlotDataContainer::STUDIO_SLOT_MAX_COUNT) return false;
   savingSlot_ = true;
-  StartCoroutine(SlotCapture(index));
+  StartCoroutine(SlotCapture(index, std::move(done)));
+  return true;
 }
 
-platform::Routine StudioManager::SlotCapture(int index) {
+platform::Routine StudioManager::SlotCapture(int index, std::function<void()> done) {
   StudioCanvasContainer* canvases = studioCanvasContainer.get();
   std::vector<platform::GameObject*> hidden;
   if (canvases)
@@ -120,9 +125,17 @@ platform::Routine StudioManager::SlotCapture(int index) {
   co_await platform::WaitForEndOfFrame{};
   const platform::Vector2 screen = platform::render::Screen::size();
   auto capture = StudioScreenShotModule::Capture({0, 0, screen.x, screen.y});
-  if (capture && save) studioSlotDataContainer.SetSlotData(StudioSlotData(save->Collect(), *capture), index);
   for (platform::GameObject* go : hidden) go->SetActive(true);
+  if (capture && save) {
+    // The preview's scale and PNG encode take tens of milliseconds: a worker makes it.
+    std::future<StudioSlotData> making =
+        std::async(std::launch::async, [record = save->Collect(), capture] { return StudioSlotData(record, *capture); });
+    co_await platform::WaitUntil(
+        [&making] { return making.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    studioSlotDataContainer.SetSlotData(making.get(), index);
+  }
   savingSlot_ = false;
+  if (done) done();
 }
 
 void StudioManager::OnClickReset() {

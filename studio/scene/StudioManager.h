@@ -61,8 +61,8 @@ class StudioManager : public platform::Behaviour<StudioManager> {
   // Restores the slot's composition into the editor; an empty slot does nothing.
   void LoadSlot(int index);
   // Stores the picture (and the edit record) in slot `index` with a preview of the screen drawn
-  // without the studio's controls.
-  void SaveSlot(int index);
+  // without the studio's controls, then calls `done`. False (and no call) while a capture runs.
+  bool SaveSlot(int index, std::function<void()> done = {});
   bool IsSavingSlot() const { return savingSlot_; }
   void ToLobby();
   void OnFailSpawnObjectCallback();
@@ -72,7 +72,7 @@ class StudioManager : public platform::Behaviour<StudioManager> {
 
  private:
   platform::Routine StartUp();
-  platform::Routine SlotCapture(int index);
+  platform::Routine SlotCapture(int index, std::function<void()> done);
   void DressPoseAvatar();
   platform::Routine EnsurePortraits();
   std::vector<StudioObjectPool*> Pools() const;

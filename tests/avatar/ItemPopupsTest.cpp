@@ -20,6 +20,7 @@
 #include "avatar/items/PartImage.h"
 #include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
+#include "platform/data/Settings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Harness.h"
 #include "platform/render/AtlasLibrary.h"
@@ -130,7 +131,9 @@ TEST_F(ItemPopups, NewItemListIsStoredWithoutDuplicatesAndClearedWhenLookedAt) {
   NewItemData::SetCanAdd(true);
   EXPECT_EQ(NewItemData::NewItemList(), std::vector<int>{120003});
 
-  // The next start reads the stored list; an unreadable one gives an empty list.
+  // The next start reads the stored list; an unreadable one gives an empty list. (This App's
+  // store writes on its own thread; the next start comes after it is done.)
+  ASSERT_TRUE(platform::data::Settings::Instance().Flush().ok());
   platform::AppConfig config;
   config.dataDir = app.config().dataDir;
   platform::App& again = h.AddApp(config);
@@ -139,6 +142,7 @@ TEST_F(ItemPopups, NewItemListIsStoredWithoutDuplicatesAndClearedWhenLookedAt) {
     EXPECT_EQ(NewItemData::NewItemList(), std::vector<int>{120003});
   }
   LocalDataLoader::Instance().SaveLocalData("NewItem", "{not json");
+  ASSERT_TRUE(platform::data::Settings::Instance().Flush().ok());
   platform::App& broken = h.AddApp(config);
   platform::App::Scope s(broken);
   EXPECT_TRUE(NewItemData::NewItemList().empty());

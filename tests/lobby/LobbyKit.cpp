@@ -46,6 +46,21 @@ bool LobbyKit::Shown(App& app, const char* name) {
   return go && go->activeInHierarchy();
 }
 
+bool LobbyKit::Opened(App& app, const char* panel, const char* window) {
+  return h.RunUntil([&] {
+    platform::GameObject* p = app.Find(panel);
+    platform::GameObject* w = p ? p->FindChild(window) : nullptr;
+    return w && w->activeInHierarchy() && w->transform().localScale().x == 1;
+  }, 120);
+}
+
+bool LobbyKit::Grown(App& app, const char* name) {
+  return h.RunUntil([&] {
+    platform::GameObject* go = app.Find(name);
+    return go && go->transform().localScale().x == 1;
+  }, 120);
+}
+
 std::string LobbyKit::TextIn(App& app, const char* holder, const char* path) {
   platform::GameObject* root = app.Find(holder);
   platform::GameObject* go = root ? root->FindChild(path) : nullptr;

@@ -29,6 +29,11 @@ class LobbyKit : public GameKit {
   // The lobby has faded in (the entry chain, if any, has started).
   static bool FadedIn(platform::App& app);
   static bool Shown(platform::App& app, const char* name);
+  // Waits until the popup `panel` is shown with its window `window` scaled fully open (taps on a
+  // window that still grows can miss, as a player's can).
+  bool Opened(platform::App& app, const char* panel, const char* window);
+  // Waits until the object `name` is shown at its full scale.
+  bool Grown(platform::App& app, const char* name);
   // The label at `path` under the active object `holder`.
   static std::string TextIn(platform::App& app, const char* holder, const char* path);
   // The contents of the warning popup, or "" when none shows.

@@ -8,6 +8,7 @@
 #include "online/player/TimeManager.h"
 #include "records/online/LocalDataLoader.h"
 #include "records/shop/ShopEntry.h"
+#include "records/shop/StorePrice.h"
 #include "tests/lobby/LobbyKit.h"
 #include "util/GachaFunction.h"
 
@@ -47,8 +48,19 @@ TEST_F(LobbyOffers, CountdownCountsHoursPastADay) {
 // ends the chain.
 TEST_F(LobbyOffers, WelcomeWindowShowsItsLastHourAndThePopup) {
   platform::App& app = FirstSeen(2 * kDay + 23 * 3600);
+  {
+    platform::App::Scope s(app);
+    brisora::StorePrice::Install([](std::string_view id) -> std::optional<std::string> {
+      if (id == "brisora_magical_package") return "12000 KRW";
+      return std::nullopt;
+    });
+  }
   OpenLobby(app);
   ASSERT_TRUE(Shown(app, "bPackageCanvas"));
+  EXPECT_EQ(Text(app, "priceText"), "12000 KRW") << "the store's price of the package";
+  platform::GameObject* window = app.Find("bgRectTr");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(h.RunUntil([&] { return window->transform().localScale().x == 1; }, 120)) << "the window scales in";
   const std::string timer = Text(app, "text_timer");
   EXPECT_TRUE(std::regex_match(timer, std::regex("1:0:0|0:59:5[0-9]"))) << timer;
   ASSERT_TRUE(Tap(app, "btnCloseWelcome"));
@@ -73,6 +85,8 @@ TEST_F(LobbyOffers, AfterTheWindowTheRecommendedPackageIsOffered) {
   EXPECT_FALSE(Shown(app, "bPackageBtn"));
   EXPECT_FALSE(Shown(app, "bPackageCanvas"));
   ASSERT_TRUE(Shown(app, "rPackageCanvas"));
+  EXPECT_EQ(Text(app, "priceText"), "HAPPY") << "a store that does not sell it";
+  ASSERT_TRUE(Opened(app, "rPackageCanvas", "bgRectTr"));
   ASSERT_TRUE(Tap(app, "btnCloseRecommend"));
   EXPECT_TRUE(Shown(app, "rPackageBtn")) << "its button stays in this lobby";
   OpenLobby(app);

@@ -11,6 +11,7 @@
 #include "online/backend/BackendManager.h"
 #include "online/player/User.h"
 #include "online/stores/CommonDB.h"
+#include "platform/ui/Image.h"
 #include "online/stores/DailyRewardDB.h"
 #include "records/online/LocalDataLoader.h"
 #include "tests/lobby/LobbyKit.h"
@@ -45,9 +46,16 @@ TEST_F(LobbyRewards, EveryReachedDayIsClaimableInOneVisitAndThePopupOpensOnce) {
   SkipEntryPopups(app, false);
   Days(app, 3);
   OpenLobby(app);
-  ASSERT_TRUE(Shown(app, "dailyRewardCanvas"));
+  ASSERT_TRUE(Opened(app, "dailyRewardCanvas", "mainPanel"));
   for (int day = 0; day < 3; ++day) EXPECT_TRUE(Claimable(app, day)) << day;
   EXPECT_FALSE(Claimable(app, 3));
+  for (int day : {0, 1}) {  // a coin and a heart prize: their pictures and amounts
+    SCOPED_TRACE(day);
+    platform::GameObject* picture = app.Find(("dailyRewardPanel" + std::to_string(day)).c_str())->FindChild("rewardImage");
+    ASSERT_TRUE(picture && picture->activeSelf());
+    EXPECT_NE(picture->GetComponent<platform::ui::Image>()->sprite(), nullptr);
+  }
+  EXPECT_EQ(TextIn(app, "dailyRewardPanel0", "valueText"), "300");
   brisora::User& user = UserOf(app);
   // The seeded prizes: 300 coins, 3 hearts, 500 coins.
   const int coins = user.userData.coin, hearts = user.userData.dailyHeart;
@@ -115,6 +123,12 @@ TEST_F(LobbyRewards, HeartPassClaimsPayOnceAndAreRecorded) {
   }
   OpenLobby(app);
   ASSERT_TRUE(Tap(app, "questButton"));
+  for (const char* step : {"heartPassReward0", "heartPassReward1"}) {  // crystals, coins: pictures, not words
+    platform::GameObject* picture = app.Find(step)->FindChild("rewardImage");
+    ASSERT_TRUE(picture && picture->activeSelf()) << step;
+    EXPECT_NE(picture->GetComponent<platform::ui::Image>()->sprite(), nullptr) << step;
+  }
+  EXPECT_EQ(TextIn(app, "heartPassReward0", "rewardValue"), "30");
   brisora::User& user = UserOf(app);
   const int crystals = user.userData.crystal, coins = user.userData.coin;
   ASSERT_TRUE(Tap(app, "heartPassReward1"));  // the default ladder: 1000 coins at 30 hearts
@@ -177,11 +191,11 @@ TEST_F(LobbyRewards, ReviewPromptOpensOnceAfterFiveCounts) {
     for (int i = 0; i < 5; ++i) LocalDataLoader::Instance().CountLocalData(LocalDataLoader::reviewCount);
   }
   OpenLobby(app);
-  ASSERT_TRUE(Shown(app, "reviewPanel"));
+  ASSERT_TRUE(Opened(app, "reviewPanel", "bgRectTr"));
   const size_t urls = app.trace().Matching("url market://details?id=").size();
   ASSERT_TRUE(Tap(app, "btnGoToStore"));
   EXPECT_EQ(app.trace().Matching("url market://details?id=").size(), urls + 1);
-  EXPECT_FALSE(Shown(app, "reviewPanel"));
+  EXPECT_TRUE(h.RunUntil([&] { return !Shown(app, "reviewPanel"); }, 60)) << "it scales out and goes";
   {
     platform::App::Scope s(app);
     EXPECT_TRUE(LocalDataLoader::Instance().GetLocalBooleanData(LocalDataLoader::reviewed));

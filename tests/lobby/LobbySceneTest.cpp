@@ -62,13 +62,17 @@ TEST_F(LobbyScene, EntryChainRunsCompensationWithDailyThenWelcomeAndEndsThere) {
   EXPECT_TRUE(Shown(app, "dailyRewardCanvas"));
   EXPECT_FALSE(Shown(app, "bPackageCanvas")) << "the welcome waits for the daily reward";
   ASSERT_TRUE(Tap(app, "btnBugReward"));
+  ASSERT_TRUE(Opened(app, "dailyRewardCanvas", "mainPanel"));
   ASSERT_TRUE(Tap(app, "btnCloseDailyReward"));
+  EXPECT_TRUE(Shown(app, "dailyRewardCanvas")) << "it scales out first";
   ASSERT_TRUE(h.RunUntil([&] { return Shown(app, "bPackageCanvas"); }, 60)) << Dump(app);
   {
     platform::App::Scope s(app);
     EXPECT_TRUE(LocalDataLoader::Instance().GetLocalBooleanData("isShowNewItem_1")) << "an empty list marks its version seen";
   }
+  ASSERT_TRUE(Opened(app, "bPackageCanvas", "bgRectTr"));
   ASSERT_TRUE(Tap(app, "btnCloseWelcome"));
+  EXPECT_TRUE(h.RunUntil([&] { return !Shown(app, "bPackageCanvas"); }, 60));
   h.Step(30);
   EXPECT_FALSE(Shown(app, "rPackageCanvas"));
   EXPECT_FALSE(Shown(app, "rPackageBtn"));

@@ -35,7 +35,9 @@ class NickSetting : public LobbyKit {
   // Opens the nickname editor from the profile card and types `name` (not yet confirmed).
   ::testing::AssertionResult TypeNick(platform::App& app, const std::string& name) {
     if (auto r = Tap(app, "uProfilePanel"); !r) return r;
+    if (!Grown(app, "profileEditWindow")) return ::testing::AssertionFailure() << "the profile editor did not open";
     if (auto r = Tap(app, "btnChangeNick"); !r) return r;
+    if (!Grown(app, "userNickSetting")) return ::testing::AssertionFailure() << "the nickname editor did not open";
     return Retype(app, "userNickInput", name);
   }
   ::testing::AssertionResult Confirm(platform::App& app) {
@@ -147,12 +149,14 @@ namespace {
 TEST_F(NickSetting, AvatarNamesCountTheSpaceButAreStoredWithout) {
   platform::App& app = Renamer(0, 0);
   ASSERT_TRUE(Tap(app, "charNickButton"));
+  ASSERT_TRUE(Grown(app, "charNickSetting"));
   ASSERT_TRUE(Retype(app, "nicknameInput", " a"));
   ASSERT_TRUE(Tap(app, "btnCompleteCharNick"));
   EXPECT_EQ(SlotsOf(app).CurrentCharacterData().name, "a");
   EXPECT_EQ(Text(app, "charNickText"), "a");
   EXPECT_FALSE(Shown(app, "nickSettingPanel"));
   ASSERT_TRUE(Tap(app, "charNickButton"));
+  ASSERT_TRUE(Grown(app, "charNickSetting"));
   ASSERT_TRUE(Retype(app, "nicknameInput", "b"));
   ASSERT_TRUE(Tap(app, "btnCompleteCharNick"));
   EXPECT_EQ(Warning(app), Tr(app, "popup_name_length_contents"));

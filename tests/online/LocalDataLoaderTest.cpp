@@ -23,7 +23,9 @@ TEST(LocalDataLoaderTest, DefaultsSaveAtOnceAndEraseAll) {
     l.SaveLocalData(LocalDataLoader::reviewCount, 5);
     l.DeleteLocal(LocalDataLoader::reviewCount);
     EXPECT_EQ(l.GetLocalIntigerData(LocalDataLoader::reviewCount), 0);
-    // Every setter has already written the file: a second reader of it sees the values.
+    // Every setter has handed its write to the store's writer: once it is done, a second reader
+    // of the file sees the values.
+    ASSERT_TRUE(platform::data::Settings::Instance().Flush().ok());
     platform::data::Settings onDisk(app.config().dataDir / "settings.json");
     EXPECT_EQ(onDisk.GetInt(LocalDataLoader::appOpenCount), 3);
     EXPECT_EQ(onDisk.GetInt(LocalDataLoader::reviewed), 1);
@@ -51,6 +53,7 @@ TEST(LocalDataLoaderTest, ABatchWritesTheFileOnceWhenTheOutermostEnds) {
     }
     EXPECT_FALSE(platform::data::Settings(file).HasKey(LocalDataLoader::dailyOpenCount));
   }
+  ASSERT_TRUE(platform::data::Settings::Instance().Flush().ok());
   platform::data::Settings onDisk(file);
   EXPECT_EQ(onDisk.GetInt(LocalDataLoader::appOpenCount), 4);
   EXPECT_EQ(onDisk.GetInt(LocalDataLoader::dailyOpenCount), 2);

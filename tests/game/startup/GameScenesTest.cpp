@@ -13,6 +13,7 @@
 #include "lobby/tutorial/TutorialManager.h"
 #include "online/player/User.h"
 #include "records/online/LocalDataLoader.h"
+#include "records/shop/StorePrice.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -96,6 +97,31 @@ TEST_F(StandIns, TopControlsStayVisibleAndTappableBelowTheBanner) {
   h.Step(2);
   EXPECT_TRUE(BelowBanner(app, "worldInfoPanel"));
   EXPECT_TRUE(BelowBanner(app, "btnLeaveWorld"));
+}
+
+// The lobby shows the player's coins and crystals in the top corners, the settings button below
+// the crystal counter and still tappable; the lobby's package offers read the store's prices.
+TEST_F(StandIns, LobbyShowsTheWalletBesideTheSettings) {
+  platform::App& app = NewGuest();
+  EndTutorial(app);
+  ASSERT_TRUE(MoveTo(app, "Lobby"));
+  h.Step(2);
+  int coins = 0, crystals = 0;
+  {
+    platform::App::Scope s(app);
+    coins = User::Instance()->userData.coin;
+    crystals = User::Instance()->userData.crystal;
+  }
+  EXPECT_EQ(Text(app, "CoinUIPanel"), std::to_string(coins));
+  EXPECT_EQ(Text(app, "CrystalUIPanel"), std::to_string(crystals));
+  const auto rect = [&](const char* name) { return app.Find(name)->GetComponent<platform::ui::RectTransform>()->worldRect(); };
+  const platform::Rect crystal = rect("CrystalUIPanel"), settings = rect("settingButton");
+  EXPECT_LE(settings.y + settings.height, crystal.y) << "the settings button sits below the crystal counter";
+  ASSERT_TRUE(Tap(app, "settingButton"));
+  EXPECT_NE(app.Find("settingPanel"), nullptr);
+  platform::App::Scope s(app);
+  EXPECT_TRUE(h.RunUntil([] { return StorePrice::Of("brisora_magical_package").has_value(); }, 600))
+      << "the store's price reaches the lobby";
 }
 
 TEST_F(StandIns, LobbyButtonsPlayTheClickAndLeadToCustomisationAndTheWorld) {

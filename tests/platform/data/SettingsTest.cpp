@@ -1,13 +1,17 @@
 #include "platform/data/Settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/core/App.h"
 #include "platform/core/Harness.h"
@@ -76,7 +80,7 @@ TEST_F(SettingsTest, SurvivesARestart) {
     s.SetString("LANG", "한국어 ✓ 😀");
     s.SetString("empty", "");
     s.SetString("json", "{\"data\":[1,2]}");
-    ASSERT_TRUE(s.Save().ok());
+    ASSERT_TRUE(s.Flush().ok());
     EXPECT_FALSE(s.dirty());
   }
   Settings s(file_);
@@ -102,15 +106,15 @@ TEST_F(SettingsTest, DestructionSavesWhenDirty) {
 TEST_F(SettingsTest, SaveWritesOnlyWhenSomethingChanged) {
   Settings s(file_);
   s.SetInt("x", 1);
-  ASSERT_TRUE(s.Save().ok());
+  ASSERT_TRUE(s.Flush().ok());
   fs::remove(file_);
-  ASSERT_TRUE(s.Save().ok());
+  ASSERT_TRUE(s.Flush().ok());
   EXPECT_FALSE(fs::exists(file_)) << "a clean store does not write";
   s.SetInt("x", 1);
   EXPECT_FALSE(s.dirty()) << "setting the same value changes nothing";
   s.SetInt("x", 2);
   EXPECT_TRUE(s.dirty());
-  ASSERT_TRUE(s.Save().ok());
+  ASSERT_TRUE(s.Flush().ok());
   EXPECT_TRUE(fs::exists(file_));
 }
 
@@ -118,7 +122,7 @@ TEST_F(SettingsTest, InvalidUtf8IsStoredAsReplacement) {
   {
     Settings s(file_);
     s.SetString("bad\xff", "value\xfe");
-    ASSERT_TRUE(s.Save().ok());
+    ASSERT_TRUE(s.Flush().ok());
   }
   Settings s(file_);
   EXPECT_EQ(s.GetString("bad\xEF\xBF\xBD"), "value\xEF\xBF\xBD");
@@ -130,11 +134,11 @@ TEST_F(SettingsTest, DeleteKeyAndDeleteAllPersist) {
     s.SetInt("a", 1);
     s.SetInt("b", 2);
     s.SetString("c", "3");
-    s.Save();
+    s.Flush();
     s.DeleteKey("a");
     s.DeleteKey("missing");
     EXPECT_FALSE(s.HasKey("a"));
-    s.Save();
+    s.Flush();
   }
   {
     Settings s(file_);
@@ -166,7 +170,7 @@ TEST_F(SettingsTest, DamagedFileIsReportedSetAsideAndReplaced) {
     Settings s(file_);
     s.SetInt("coins", 100);
     s.SetString("name", "cody");
-    s.Save();
+    s.Flush();
     good = AtomicFile::Read(file_).value();
   }
   const std::vector<DamagedCase> cases = {
@@ -195,7 +199,7 @@ TEST_F(SettingsTest, DamagedFileIsReportedSetAsideAndReplaced) {
     EXPECT_FALSE(fs::exists(file_));
 
     s.SetInt("coins", 1);
-    ASSERT_TRUE(s.Save().ok());
+    ASSERT_TRUE(s.Flush().ok());
     EXPECT_EQ(Settings(file_).GetInt("coins"), 1);
   }
 }
@@ -220,7 +224,7 @@ TEST_F(SettingsTest, AFileOverTheKeyLimitKeepsTheKeysWithinIt) {
   EXPECT_EQ(AtomicFile::Read(copies[0]).value(), text) << "the dropped keys are kept beside";
 
   s.SetInt("k1", 2);
-  ASSERT_TRUE(s.Save().ok());
+  ASSERT_TRUE(s.Flush().ok());
   LogCapture reload;
   Settings again(file_);
   EXPECT_EQ(reload.Count(LogLevel::Error), 0) << "a saved store is within the limit";
@@ -237,7 +241,7 @@ TEST_F(SettingsTest, BigStoresLoadAndSaveInLinearTimeUpToTheirBound) {
     Settings s(file_);
     EXPECT_EQ(s.size(), keys);
     s.SetInt("k0", -1);
-    EXPECT_TRUE(s.Save().ok());
+    EXPECT_TRUE(s.Flush().ok());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   };
   const double small = seconds(Settings::kMaxKeys / 16), big = seconds(Settings::kMaxKeys);
@@ -250,7 +254,7 @@ TEST_F(SettingsTest, BigStoresLoadAndSaveInLinearTimeUpToTheirBound) {
   EXPECT_FALSE(s.HasKey("one too many"));
   EXPECT_TRUE(log.Has(LogLevel::Error, "is not stored"));
   s.SetInt("k1", 2);  // a key it holds still changes
-  ASSERT_TRUE(s.Save().ok());
+  ASSERT_TRUE(s.Flush().ok());
   EXPECT_EQ(Settings(file_).GetInt("k1"), 2);
 }
 
@@ -276,10 +280,12 @@ TEST_F(SettingsTest, EntriesOfTheWrongTypeAreDroppedWithAWarning) {
 }
 
 TEST_F(SettingsTest, CrashDuringSaveKeepsThePreviousFile) {
+  const std::string slots(Settings::kLargeValueBytes * 3, 'a');
   {
     Settings s(file_);
     s.SetInt("level", 7);
-    ASSERT_TRUE(s.Save().ok());
+    s.SetString("slots", slots);
+    ASSERT_TRUE(s.Flush().ok());
   }
   for (AtomicFile::Stage stage : {AtomicFile::Stage::kHalfWritten, AtomicFile::Stage::kBeforeRename}) {
     const pid_t pid = fork();
@@ -288,11 +294,12 @@ TEST_F(SettingsTest, CrashDuringSaveKeepsThePreviousFile) {
       Settings s(file_);
       for (int i = 0; i < 500; ++i) s.SetString("key" + std::to_string(i), std::string(100, 'v'));
       s.SetInt("level", 8);
+      s.SetString("slots", std::string(Settings::kLargeValueBytes * 2, 'b'));  // written first
       AtomicFile::SetTestHook([stage](AtomicFile::Stage st) {
         if (st == stage) _exit(42);
         return true;
       });
-      s.Save();
+      s.Flush();
       _exit(0);
     }
     int status = 0;
@@ -304,7 +311,8 @@ TEST_F(SettingsTest, CrashDuringSaveKeepsThePreviousFile) {
     Settings s(file_);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(s.GetInt("level"), 7);
-    EXPECT_EQ(s.size(), 1u);
+    EXPECT_EQ(s.GetString("slots"), slots);
+    EXPECT_EQ(s.size(), 2u);
     EXPECT_TRUE(CorruptCopies().empty());
   }
 }
@@ -315,13 +323,146 @@ TEST_F(SettingsTest, FailedSaveIsReportedAndRetried) {
   AtomicFile::SetTestHook([](AtomicFile::Stage) { return false; });
   {
     LogCapture log;
-    EXPECT_FALSE(s.Save().ok());
+    EXPECT_FALSE(s.Flush().ok());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
   }
   EXPECT_TRUE(s.dirty());
   AtomicFile::SetTestHook(nullptr);
-  EXPECT_TRUE(s.Save().ok());
+  EXPECT_TRUE(s.Flush().ok());
   EXPECT_EQ(Settings(file_).GetInt("a"), 1);
+}
+
+// The values folder beside the main file and its files.
+std::vector<fs::path> ValueFiles(const fs::path& dir) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir / "settings.values", ec)) out.push_back(e.path());
+  return out;
+}
+
+TEST_F(SettingsTest, ALargeTextLivesInItsOwnFileWrittenOnlyWhenItChanges) {
+  const std::string big(Settings::kLargeValueBytes * 4, 's');
+  {
+    Settings s(file_);
+    s.SetString("StudioSlotData", big);
+    s.SetInt("coins", 1);
+    ASSERT_TRUE(s.Flush().ok());
+  }
+  ASSERT_EQ(ValueFiles(dir_).size(), 1u);
+  const fs::path value = ValueFiles(dir_)[0];
+  EXPECT_EQ(AtomicFile::Read(value).value(), big);
+  const std::string main = AtomicFile::Read(file_).value();
+  EXPECT_LT(main.size(), 300u) << main;
+  EXPECT_NE(main.find("\"file\""), std::string::npos) << "the main file names the value's file";
+
+  struct stat before {};
+  ASSERT_EQ(::stat(value.c_str(), &before), 0);
+  {
+    Settings s(file_);
+    for (int i = 0; i < 5; ++i) {
+      s.SetInt("coins", 2 + i);  // other settings change; the text is not rewritten
+      ASSERT_TRUE(s.Flush().ok());
+    }
+    EXPECT_EQ(s.GetString("StudioSlotData"), big);
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat(value.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "an atomic replace would give the file a new inode";
+
+  Settings s(file_);
+  EXPECT_EQ(s.GetInt("coins"), 6);
+  EXPECT_EQ(*s.GetTextAsync("StudioSlotData").get(), big);
+  s.SetStringPieces("StudioSlotData", {std::make_shared<const std::string>(big),
+                                       std::make_shared<const std::string>("|tail")});
+  EXPECT_EQ(s.GetString("StudioSlotData"), big + "|tail");
+  ASSERT_TRUE(s.Flush().ok());
+  EXPECT_EQ(AtomicFile::Read(value).value(), big + "|tail") << "pieces are written as one text";
+  s.SetString("StudioSlotData", "small again");
+  ASSERT_TRUE(s.Flush().ok());
+  EXPECT_TRUE(ValueFiles(dir_).empty()) << "a text that is no longer large leaves its file";
+  EXPECT_EQ(Settings(file_).GetString("StudioSlotData"), "small again");
+}
+
+TEST_F(SettingsTest, AnOlderFileWithALargeTextInlineReadsAndIsRewrittenInTheNewForm) {
+  const std::string big(Settings::kLargeValueBytes + 10, '7');
+  ASSERT_TRUE(AtomicFile::Write(file_, R"({"int":{"a":1},"string":{"StudioSlotData":")" + big + R"("}})").ok());
+  {
+    Settings s(file_);
+    EXPECT_EQ(s.GetString("StudioSlotData"), big);
+    ASSERT_TRUE(s.Flush().ok());
+  }
+  EXPECT_LT(AtomicFile::Read(file_).value().size(), 300u);
+  ASSERT_EQ(ValueFiles(dir_).size(), 1u);
+  Settings s(file_);
+  EXPECT_EQ(s.GetInt("a"), 1);
+  EXPECT_EQ(s.GetString("StudioSlotData"), big);
+}
+
+TEST_F(SettingsTest, StrayOrForeignValueFilesAreNeverRead) {
+  const std::string big(Settings::kLargeValueBytes, 'x');
+  {
+    Settings s(file_);
+    s.SetString("kept", big);
+    ASSERT_TRUE(s.Flush().ok());
+  }
+  // A file left by a crash before the main file named it, and a main file naming outside paths.
+  ASSERT_TRUE(AtomicFile::Write(dir_ / "settings.values" / "lost-0.txt", std::string_view("old")).ok());
+  std::string main = AtomicFile::Read(file_).value();
+  main.replace(main.find("\"file\": {") + 9, 0, "\"evil\":\"../settings.json\",\"dot\":\".hidden\",");
+  ASSERT_TRUE(AtomicFile::Write(file_, main).ok());
+  LogCapture log;
+  Settings s(file_);
+  EXPECT_FALSE(s.HasKey("evil"));
+  EXPECT_FALSE(s.HasKey("dot"));
+  EXPECT_EQ(s.GetString("kept"), big);
+  EXPECT_EQ(ValueFiles(dir_).size(), 1u) << "the unnamed file is removed";
+}
+
+TEST_F(SettingsTest, SavesReturnAtOnceAndCoalesceWhileTheDiskIsBusy) {
+  Settings s(file_);
+  std::mutex m;
+  std::condition_variable cv;
+  bool release = false, entered = false;
+  AtomicFile::SetTestHook([&](AtomicFile::Stage st) {
+    if (st != AtomicFile::Stage::kBeforeRename) return true;
+    std::unique_lock<std::mutex> lock(m);
+    entered = true;
+    cv.notify_all();
+    cv.wait(lock, [&] { return release; });
+    return true;
+  });
+  s.SetInt("n", 0);
+  s.Save();
+  {
+    std::unique_lock<std::mutex> lock(m);
+    cv.wait(lock, [&] { return entered; });  // the first write is held mid-way
+  }
+  for (int i = 1; i <= 100; ++i) {
+    s.SetInt("n", i);
+    s.Save();  // returns although the writer is held
+  }
+  {
+    std::lock_guard<std::mutex> lock(m);
+    release = true;
+  }
+  cv.notify_all();
+  ASSERT_TRUE(s.Flush().ok());
+  EXPECT_EQ(s.writes(), 2u) << "the 100 saves made while the first write ran are one write";
+  AtomicFile::SetTestHook(nullptr);
+  EXPECT_EQ(Settings(file_).GetInt("n"), 100);
+}
+
+// A store opened on a file that another live store of the process is still writing reads what
+// that one has handed over, as the next start of the app would.
+TEST_F(SettingsTest, AStoreOpenedWhileAnotherWritesReadsWhatWasHandedOver) {
+  Settings first(file_);
+  AtomicFile::SetTestHook([](AtomicFile::Stage st) {
+    if (st == AtomicFile::Stage::kBeforeRename) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return true;
+  });
+  first.SetInt("n", 5);
+  first.Save();
+  EXPECT_EQ(Settings(file_).GetInt("n"), 5);
 }
 
 TEST_F(SettingsTest, InstanceIsPerApp) {
@@ -341,7 +482,7 @@ TEST_F(SettingsTest, InstanceIsPerApp) {
   {
     App::Scope scope(a);
     EXPECT_EQ(Settings::Instance().GetInt("who"), 1);
-    ASSERT_TRUE(Settings::Instance().Save().ok());
+    ASSERT_TRUE(Settings::Instance().Flush().ok());
   }
   const fs::path aFile = a.config().dataDir / "settings.json";
   EXPECT_EQ(Settings(aFile).GetInt("who"), 1);
