@@ -12,8 +12,10 @@
 #include "records/lobby/QuestEvents.h"
 #include "records/lobby/TutorialState.h"
 #include "records/shop/ItemRarity.h"
+#include "shop/iap/IAP.h"
 #include "shop/iap/IAPBuilder.h"
 #include "shop/wealth/WealthDisplayBuilder.h"
+#include "tower/core/dialogs/TowerStoreProducts.h"
 
 namespace brisora {
 
@@ -43,7 +45,8 @@ void GameSeams::InstallPlayerChores() {
 
 void GameSeams::InstallShop(platform::GameObject* root) {
   WealthDisplayBuilder::BuildUIRoot(root);
-  IAPBuilder::Build(root);
+  IAP* iap = IAPBuilder::Build(root);
+  for (const SOItem& product : TowerStoreProducts::List()) iap->packageList.push_back(product);  // the tower's store
 }
 
 void GameSeams::Install() {

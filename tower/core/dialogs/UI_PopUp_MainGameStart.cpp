@@ -25,14 +25,6 @@ UI_PopUp_MainGameStart* UI_PopUp_MainGameStart::Build(platform::GameObject* canv
   return self;
 }
 
-UI_PopUp* UI_PopUp_MainGameStart::BuildBuyHeart(platform::GameObject* canvas) {
-  platform::GameObject* window = nullptr;
-  UI_PopUp* popUp = Kit::Make<UI_PopUp>(canvas, kBuyHeartId, {860, 560}, "tower_buy_heart_title", &window);
-  K::Text("noticeText", window, {{760, 260}, {0, -40}}, {.size = 40},
-          LanguageManager::TranslateLanguage("tower_buy_heart_notice"));
-  return popUp;
-}
-
 void UI_PopUp_MainGameStart::OpenPopUp(const SendData& sendData) {
   UI_PopUp::OpenPopUp(sendData);
   isStarting = false;

@@ -15,15 +15,13 @@ namespace brisora {
 class UI_PopUp_MainGameStart : public UI_PopUp {
  public:
   static constexpr const char* kId = "MainGameStart";
-  static constexpr const char* kBuyHeartId = "BuyHeart";
+  static constexpr const char* kBuyHeartId = "BuyHeart";  // UI_PopUp_BuyHeart
 
   std::function<void()> startGame;  // set by the scene: loads the game
   platform::Weak<platform::ui::Label> heartText;
   bool isStarting = false;
 
   static UI_PopUp_MainGameStart* Build(platform::GameObject* canvas);
-  // The heart shortage dialog "BuyHeart" under `canvas`.
-  static UI_PopUp* BuildBuyHeart(platform::GameObject* canvas);
 
   void OpenPopUp(const SendData& sendData) override;
   void ClickStart();

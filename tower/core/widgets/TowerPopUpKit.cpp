@@ -37,4 +37,20 @@ platform::Color TowerPopUpKit::MedalColor(int place) {
   return place == 1 ? kGold : place == 2 ? kSilver : kBronze;
 }
 
+void TowerPopUpKit::Sfx(SFX sfx) {
+  if (M_SoundManager* sound = M_SoundManager::Instance()) sound->PlaySFX(sfx);
+}
+
+void TowerPopUpKit::Open(std::string_view popUpId) {
+  if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->OpenPopUp(popUpId);
+}
+
+void TowerPopUpKit::Open(std::string_view popUpId, const UI_PopUp::SendData& data) {
+  if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->OpenPopUp(popUpId, data);
+}
+
+void TowerPopUpKit::Close(std::string_view popUpId) {
+  if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->ClosePopUp(popUpId);
+}
+
 }  // namespace brisora

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/widgets/UiKit.h"
+#include "platform/input/Input.h"
+#include "tests/tower/screens/TowerScreensFixture.h"
+#include "tower/core/widgets/UI_ControlScaleOnClick.h"
+#include "tower/core/widgets/UI_TapController.h"
+
+namespace {
+
+using namespace brisora;
+using K = UiKit;
+
+class TowerWidgetsTest : public towertest::TowerScreensTest {
+ protected:
+  // Three tabs on a canvas of their own, each button tapping its index.
+  UI_TapController* Tabs(bool reselect) {
+    platform::GameObject* canvas = K::Canvas("WidgetCanvas", nullptr, 50);
+    auto* tabs = canvas->AddComponent<UI_TapController>();
+    tabs->isPossibleReselect = reselect;
+    for (int i = 0; i < 3; ++i) {
+      auto* button = K::Button("tab" + std::to_string(i), canvas, {{200, 100}, {-250 + i * 250.0f, 700}}, {1, 1, 1});
+      auto* tap = button->gameObject()->AddComponent<UI_TapButton>();
+      tap->onActive.Add([this, i] { actives.push_back(i); });
+      button->onClick.Add([tabs, i] { tabs->ClickTap(i); });
+      tabs->tapButtonList.emplace_back(tap);
+      tabs->tapPanelList.emplace_back(K::Rect("panel" + std::to_string(i), canvas, {{10, 10}, {0, 0}}));
+    }
+    tabs->onChangeTap.Add([this](int i) { changes.push_back(i); });
+    h.Step(2);
+    tabs_ = tabs;
+    return tabs;
+  }
+  int Clicks() { return static_cast<int>(app.trace().Matching("sound Tower_ButtonClick").size()); }
+  bool PanelShown(int i) { return tabs_->tapPanelList[i]->activeSelf(); }
+  std::vector<int> actives, changes;
+  UI_TapController* tabs_ = nullptr;
+};
+
+TEST_F(TowerWidgetsTest, TheShownTabIgnoresAPressUnlessReselectable) {
+  for (const bool reselect : {false, true}) {
+    SCOPED_TRACE(reselect ? "reselectable" : "not reselectable");
+    UI_TapController* tabs = Tabs(reselect);
+    EXPECT_EQ(tabs->nowTapIndex, 0);
+    EXPECT_TRUE(PanelShown(0));
+    ASSERT_TRUE(finger.Tap("tab2"));
+    EXPECT_TRUE(PanelShown(2));
+    EXPECT_FALSE(PanelShown(0));
+    const int clicks = Clicks();
+    changes.clear();
+    ASSERT_TRUE(finger.Tap("tab2"));
+    EXPECT_EQ(changes, reselect ? std::vector<int>{2} : std::vector<int>{});
+    EXPECT_EQ(Clicks(), clicks);  // no sound either way
+    platform::Destroy(app.Find("WidgetCanvas"));
+    h.Step();
+  }
+}
+
+TEST_F(TowerWidgetsTest, HidingAllKeepsTheIndexSoTheSameTabIsIgnoredAfter) {
+  UI_TapController* tabs = Tabs(false);
+  tabs->UpdateTapPanel(-1, false);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(PanelShown(i));
+  EXPECT_EQ(tabs->nowTapIndex, 0);
+  ASSERT_TRUE(finger.Tap("tab0"));
+  EXPECT_FALSE(PanelShown(0));
+}
+
+TEST_F(TowerWidgetsTest, APressShrinksTheTargetUntilTheFingerLeaves) {
+  platform::GameObject* canvas = K::Canvas("WidgetCanvas", nullptr, 50);
+  auto* button = K::Button("pressMe", canvas, {{300, 150}, {0, 600}}, {1, 1, 1});
+  auto* feedback = button->gameObject()->AddComponent<UI_ControlScaleOnClick>();
+  feedback->firstScaleIsOne = true;
+  h.Step(2);
+  auto& input = platform::input::Input::Of(app);
+  const platform::Vector2 at{540, 960 + 600};
+  input.InjectPointerDown(0, at);
+  h.Step(12);
+  EXPECT_NEAR(button->transform().localScale().x, 0.95f, 1e-4);
+  input.InjectPointerMove(0, {540, 200});  // off the button
+  h.Step(12);
+  EXPECT_NEAR(button->transform().localScale().x, 1.0f, 1e-4);
+  input.InjectPointerUp(0, {540, 200});
+  h.Step(2);
+}
+
+}  // namespace
