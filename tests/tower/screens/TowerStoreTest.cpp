@@ -56,14 +56,14 @@ TEST_F(TowerStoreTest, CoinPacksTestTheGemsInTheStepThatPaysAndStoreBothAmountsI
   assets().SetAssetAmount(AssetType::Gem, VarList::assetStoreCoinPrice[0] * 2 - 1);
   assets().SetAssetAmount(AssetType::Coin, 100);
   OpenStore(StoreFocusType::Asset);
-  ASSERT_TRUE(finger.Tap("btnCoinPack0"));
+  ASSERT_TRUE(finger.Tap("btnGoldPack0"));
   EXPECT_EQ(assets().Amount(AssetType::Gem), VarList::assetStoreCoinPrice[0] - 1);
   EXPECT_EQ(assets().Amount(AssetType::Coin), 100 + VarList::assetStoreCoinAmount[0]);
   ASSERT_TRUE(h.RunUntil([&] { return document->writes == 1 && M_DataManager::Instance()->dbUser.writer().pending() == 0; }));
   EXPECT_EQ(document->At(VarList::BackendDBHaveGemPath()), VarList::assetStoreCoinPrice[0] - 1);
   EXPECT_EQ(document->At(VarList::BackendDBHaveCoinPath()), 100 + VarList::assetStoreCoinAmount[0]);
 
-  ASSERT_TRUE(finger.Tap("btnCoinPack0"));  // one gem short now
+  ASSERT_TRUE(finger.Tap("btnGoldPack0"));  // one gem short now
   EXPECT_TRUE(IsOpen(UI_PopUp_Assetless::kId));
   EXPECT_EQ(assets().Amount(AssetType::Gem), VarList::assetStoreCoinPrice[0] - 1);
   EXPECT_EQ(document->writes, 1);

@@ -11,7 +11,7 @@ using Kit = TowerPopUpKit;
 UI_PopUp_DuplicateLogin* UI_PopUp_DuplicateLogin::Build(platform::GameObject* canvas) {
   platform::GameObject* window = nullptr;
   auto* self = Kit::Make<UI_PopUp_DuplicateLogin>(canvas, kId, {820, 520}, "tower_duplicate_login_title", &window);
-  if (platform::GameObject* close = window->FindChild("btnClose")) close->SetActive(false);
+  Kit::HideClose(window);
   UiKit::Text("contentText", window, {{740, 180}, {0, 20}}, {.size = 40},
               LanguageManager::TranslateLanguage("tower_duplicate_login_contents"));
   Kit::Bind(Kit::ActionButton("btnDuplicateOk", window, {{360, 130}, {0, -170}}, "tower_ok"), self,

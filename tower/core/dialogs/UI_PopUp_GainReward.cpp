@@ -30,6 +30,7 @@ std::string Translate(const char* key) { return LanguageManager::TranslateLangua
 UI_PopUp_GainReward* UI_PopUp_GainReward::Build(platform::GameObject* canvas) {
   platform::GameObject* window = nullptr;
   auto* self = Kit::Make<UI_PopUp_GainReward>(canvas, kId, {860, 760}, "tower_gain_reward_title", &window);
+  Kit::HideClose(window);  // the reward is taken through its own buttons
   self->itemBackImage = K::Picture("itemBackImage", window, {{320, 320}, {0, 90}}, Kit::kRowWhite);
   self->itemThumbnail = K::Picture("itemThumbnail", window, {{220, 220}, {0, 90}}, Kit::kAccent);
   self->rewardText = K::Text("rewardText", window, {{760, 80}, {0, -130}}, {.size = 44}, "");

@@ -26,21 +26,21 @@ void Link(platform::GameObject* window, const char* name, const char* key, float
 
 UI_PopUp_LobbySetting* UI_PopUp_LobbySetting::Build(platform::GameObject* canvas) {
   platform::GameObject* window = nullptr;
-  auto* self = Kit::Make<UI_PopUp_LobbySetting>(canvas, kId, {900, 1200}, "tower_setting_title", &window);
-  self->switches.Build(window, 400, self, &UI_PopUp_LobbySetting::Press);
+  auto* self = Kit::Make<UI_PopUp_LobbySetting>(canvas, kId, {900, 1080}, "tower_setting_title", &window);
+  self->switches.Build(window, 340, self, &UI_PopUp_LobbySetting::Press);
   for (int i = 0; i < 4; ++i)
-    K::Button(kLanguageButtons[i], window, {{190, 100}, {-300 + i * 200.0f, 0}}, Kit::kRowGray,
+    K::Button(kLanguageButtons[i], window, {{190, 100}, {-300 + i * 200.0f, -50}}, Kit::kRowGray,
               {.text = kLanguageNames[i], .look = {.size = 34}})
         ->onClick.Add([w = platform::Weak(self)] {
           if (auto* p = w.get()) p->ClickChangeLanguage();
         });
-  Kit::Bind(Kit::ActionButton("btnCredit", window, {{400, 110}, {0, -140}}, "tower_credit_title"), self,
+  Kit::Bind(Kit::ActionButton("btnCredit", window, {{400, 110}, {0, -180}}, "tower_credit_title"), self,
             &UI_PopUp_LobbySetting::ClickCredit);
-  Link(window, "btnYoutube", "tower_link_video", -300, -280, &M_GameManager::ClickYoutube);
-  Link(window, "btnFacebook", "tower_link_social", -100, -280, &M_GameManager::ClickFacebook);
-  Link(window, "btnInstagram", "tower_link_photo", 100, -280, &M_GameManager::ClickInstagram);
-  Link(window, "btnPrivacyPolicy", "tower_link_privacy", 300, -280, &M_GameManager::ClickPrivacyPolicy);
-  self->uidText = K::Text("uidText", window, {{820, 70}, {0, -420}}, {.size = 30, .shrinkTo = 18}, "");
+  Link(window, "btnYoutube", "tower_link_video", -300, -310, &M_GameManager::ClickYoutube);
+  Link(window, "btnFacebook", "tower_link_social", -100, -310, &M_GameManager::ClickFacebook);
+  Link(window, "btnInstagram", "tower_link_photo", 100, -310, &M_GameManager::ClickInstagram);
+  Link(window, "btnPrivacyPolicy", "tower_link_privacy", 300, -310, &M_GameManager::ClickPrivacyPolicy);
+  self->uidText = K::Text("uidText", window, {{820, 70}, {0, -430}}, {.size = 30, .shrinkTo = 18}, "");
   return self;
 }
 

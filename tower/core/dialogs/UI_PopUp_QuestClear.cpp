@@ -17,6 +17,7 @@ using Kit = TowerPopUpKit;
 UI_PopUp_QuestClear* UI_PopUp_QuestClear::Build(platform::GameObject* canvas) {
   platform::GameObject* window = nullptr;
   auto* self = Kit::Make<UI_PopUp_QuestClear>(canvas, kId, {860, 720}, "tower_quest_clear_title", &window);
+  Kit::HideClose(window);  // the reward is taken through its own buttons
   K::Picture("giftImage", window, {{260, 260}, {0, 110}}, Kit::kAccent);
   K::Text("contentText", window, {{760, 90}, {0, -90}}, {.size = 38},
           LanguageManager::TranslateLanguage("tower_quest_clear_contents"));

@@ -22,7 +22,7 @@ using platform::Weak;
 
 constexpr platform::Color kInactive{0.7f, 0.7f, 0.72f};
 constexpr platform::Color kKey{0.7f, 0.6f, 0.95f};
-constexpr platform::Vector2 kKeyStart{-300, 150}, kButtonPos{0, -250};
+constexpr platform::Vector2 kKeyStart{-300, -10}, kButtonPos{0, -270};
 
 void Sfx(SFX sfx) {
   if (M_SoundManager* sound = M_SoundManager::Instance()) sound->PlaySFX(sfx);
@@ -42,8 +42,8 @@ platform::ui::RectTransform* RectOf(platform::GameObject* go) {
 UI_PopUp_QuestStart* UI_PopUp_QuestStart::Build(platform::GameObject* canvas) {
   platform::GameObject* window = nullptr;
   auto* self = Kit::Make<UI_PopUp_QuestStart>(canvas, kId, {900, 860}, "tower_quest_start_title", &window);
-  K::Picture("giftImage", window, {{220, 220}, {0, 200}}, Kit::kAccent);
-  K::Text("contentText", window, {{800, 90}, {0, 40}}, {.size = 36},
+  K::Picture("giftImage", window, {{180, 180}, {0, 215}}, Kit::kAccent);
+  K::Text("contentText", window, {{800, 80}, {0, 70}}, {.size = 36},
           LanguageManager::TranslateLanguage("tower_quest_start_contents"));
   K::Picture("keyIcon", window, {{70, 70}, {-kGaugeWidth / 2 - 50, kKeyStart.y - 70}}, kKey);
   K::Picture("keyGaugeBack", window, {{kGaugeWidth, 40}, {0, kKeyStart.y - 70}}, Kit::kRowGray);

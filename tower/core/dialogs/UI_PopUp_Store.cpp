@@ -49,15 +49,15 @@ platform::ui::Button* Row(platform::GameObject* window, const std::string& name,
 
 UI_PopUp_Store* UI_PopUp_Store::Build(platform::GameObject* canvas) {
   platform::GameObject* window = nullptr;
-  auto* self = Kit::Make<UI_PopUp_Store>(canvas, kId, {kWidth, 1420}, "tower_store_title", &window);
-  float y = 520;
+  auto* self = Kit::Make<UI_PopUp_Store>(canvas, kId, {kWidth, 1260}, "tower_store_title", &window);
+  float y = 440;
   self->sectionHeaders[static_cast<int>(StoreFocusType::Asset)] = Header(window, "currencyHeader", "tower_store_currency", y);
   const platform::Color coin = S_AssetGainShowController::IconColor(AssetType::Coin);
   const platform::Color gem = S_AssetGainShowController::IconColor(AssetType::Gem);
   for (int i = 0; i < 3; ++i) {
     y -= kRowHeight;
     platform::ui::Label* price = nullptr;
-    Row(window, "btnCoinPack" + std::to_string(i), y, coin,
+    Row(window, "btnGoldPack" + std::to_string(i), y, coin,
         Translate("tower_reward_coin") + " " + std::to_string(VarList::assetStoreCoinAmount[i]), &price)
         ->onClick.Add([w = Weak(self), i] {
           if (auto* p = w.get()) p->ClickBuyCoinPack(i);

@@ -125,24 +125,24 @@ platform::GameObject* TowerLobbyStandInBuilder::Build(const SceneKit::MoveScene&
   BuildManagers();
   SceneKit::StandIn standIn = SceneKit::PlainStandIn(kScene, "tower_lobby_title");
   platform::GameObject* canvas = standIn.canvas;
-  TowerPopUpKit::ActionButton("btnTowerRanking", canvas, {{600, 140}, {0, 220}}, "tower_ranking_title")
+  TowerPopUpKit::ActionButton("btnTowerRanking", canvas, {{600, 130}, {0, 320}}, "tower_ranking_title")
       ->onClick.Add([] { OpenPopUp(UI_PopUp_Ranking::kId); });
-  TowerPopUpKit::ActionButton("btnTowerAchievements", canvas, {{600, 140}, {0, 40}}, "tower_achievement_title")
+  TowerPopUpKit::ActionButton("btnTowerAchievements", canvas, {{600, 130}, {0, 165}}, "tower_achievement_title")
       ->onClick.Add([] { OpenPopUp(UI_PopUp_AchievementList::kId); });
-  TowerPopUpKit::ActionButton("btnTowerStart", canvas, {{600, 140}, {0, -140}}, "tower_start_title")
+  TowerPopUpKit::ActionButton("btnTowerStart", canvas, {{600, 130}, {0, 10}}, "tower_start_title")
       ->onClick.Add([] { OpenPopUp(UI_PopUp_MainGameStart::kId); });
-  TowerPopUpKit::ActionButton("btnTowerName", canvas, {{600, 140}, {0, -320}}, "tower_set_name_title")
+  TowerPopUpKit::ActionButton("btnTowerName", canvas, {{600, 130}, {0, -145}}, "tower_set_name_title")
       ->onClick.Add([] { OpenPopUp(UI_PopUp_SetName::kId); });
-  TowerPopUpKit::ActionButton("btnTowerQuest", canvas, {{600, 140}, {0, -500}}, "tower_quest_start_title")
+  TowerPopUpKit::ActionButton("btnTowerQuest", canvas, {{600, 130}, {0, -300}}, "tower_quest_start_title")
       ->onClick.Add([] { OpenPopUp(UI_PopUp_QuestStart::kId); });
-  TowerPopUpKit::ActionButton("btnTowerStore", canvas, {{290, 140}, {-155, 400}}, "tower_store_title")
+  TowerPopUpKit::ActionButton("btnTowerStore", canvas, {{290, 130}, {-155, 475}}, "tower_store_title")
       ->onClick.Add([] { TowerPopUpKit::Open(UI_PopUp_Store::kId, UI_PopUp::SendData(StoreFocusType::None)); });
-  TowerPopUpKit::ActionButton("btnTowerSetting", canvas, {{290, 140}, {155, 400}}, "tower_setting_title")
+  TowerPopUpKit::ActionButton("btnTowerSetting", canvas, {{290, 130}, {155, 475}}, "tower_setting_title")
       ->onClick.Add([] { OpenPopUp(UI_PopUp_LobbySetting::kId); });
-  TowerPopUpKit::ActionButton("btnTowerCapture", canvas, {{290, 140}, {0, 580}}, "tower_capture")
+  TowerPopUpKit::ActionButton("btnTowerCapture", canvas, {{290, 130}, {0, 630}}, "tower_capture")
       ->onClick.Add([] { CaptureAndSave(); });
   // Until the quest scene opens them: the quest's clear and reward dialogs, from here.
-  TowerPopUpKit::ActionButton("btnTowerQuestClear", canvas, {{600, 140}, {0, -680}}, "tower_quest_clear_title")
+  TowerPopUpKit::ActionButton("btnTowerQuestClear", canvas, {{600, 130}, {0, -455}}, "tower_quest_clear_title")
       ->onClick.Add([] { OpenPopUp(UI_PopUp_QuestClear::kId); });
   SceneKit::LeaveButton(canvas)->onClick.Add([moveScene] { moveScene("Lobby"); });
   BuildPopUps(canvas);

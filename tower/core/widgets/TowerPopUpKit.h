@@ -52,6 +52,10 @@ struct TowerPopUpKit {
     });
     return button;
   }
+  // A dialog that only its own buttons end: the frame without its close button.
+  static void HideClose(GameObject* window) {
+    if (GameObject* close = window->FindChild("btnClose")) close->SetActive(false);
+  }
   // The frame's close button runs `click` in place of closing through the controller.
   template <class T, class F>
   static void RebindClose(GameObject* window, T* popUp, F click) {
