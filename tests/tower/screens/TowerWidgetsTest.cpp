@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "tests/tower/screens/TowerScreensFixture.h"
 #include "tower/core/widgets/UI_ControlScaleOnClick.h"
+#include "tower/core/widgets/UI_ControlScaleOnEnable.h"
 #include "tower/core/widgets/UI_TapController.h"
 
 namespace {
@@ -83,6 +84,38 @@ TEST_F(TowerWidgetsTest, APressShrinksTheTargetUntilTheFingerLeaves) {
   EXPECT_NEAR(button->transform().localScale().x, 1.0f, 1e-4);
   input.InjectPointerUp(0, {540, 200});
   h.Step(2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TowerWidgetsTest, SiblingsShownOnActivationGrowOneAfterTheOther) {
+  platform::GameObject* canvas = K::Canvas("WidgetCanvas", nullptr, 50);
+  platform::GameObject* row = K::Rect("row", canvas, {{600, 100}, {0, 0}});
+  std::vector<platform::GameObject*> items;
+  for (int i = 0; i < 3; ++i) {
+    items.push_back(K::Rect("item" + std::to_string(i), row, {{100, 100}, {-200 + i * 200.0f, 0}}));
+    auto* show = items.back()->AddComponent<UI_ControlScaleOnEnable>();
+    show->isFollowChildIndex = true;
+    show->waitTimeBeforeShow = 0.2f;
+  }
+  h.Step(2);
+  row->SetActive(false);
+  h.Step();
+  for (auto* item : items) EXPECT_FLOAT_EQ(item->transform().localScale().y, 0);  // flat until shown
+  row->SetActive(true);
+  std::vector<double> started(3, -1);
+  double t = 0;
+  for (int frame = 0; frame < 120; ++frame, t += 1.0 / 60) {
+    h.Step();
+    for (int i = 0; i < 3; ++i)
+      if (started[i] < 0 && items[i]->transform().localScale().y > 0) started[i] = t;
+  }
+  EXPECT_NEAR(started[0], 0.2, 0.04);
+  EXPECT_NEAR(started[1] - started[0], 0.1, 0.04);
+  EXPECT_NEAR(started[2] - started[1], 0.1, 0.04);
+  EXPECT_NEAR(items[2]->transform().localScale().y, 1, 1e-3);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Weak.h"
 #include "platform/ui/Label.h"
 #include "tower/core/popup/UI_PopUp.h"
+#include "tower/core/widgets/UI_ControlScaleOnClick.h"
 
 namespace brisora {
 
@@ -19,6 +20,7 @@ class UI_PopUp_MainGameStart : public UI_PopUp {
 
   std::function<void()> startGame;  // set by the scene: loads the game
   platform::Weak<platform::ui::Label> heartText;
+  platform::Weak<UI_ControlScaleOnClick> startFeedback;  // off once a start is accepted
   bool isStarting = false;
 
   static UI_PopUp_MainGameStart* Build(platform::GameObject* canvas);

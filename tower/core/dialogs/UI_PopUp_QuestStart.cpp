@@ -10,6 +10,7 @@
 #include "tower/core/managers/M_GameManager.h"
 #include "tower/core/managers/M_SoundManager.h"
 #include "tower/core/widgets/TowerPopUpKit.h"
+#include "tower/core/widgets/UI_ControlScaleOnClick.h"
 
 namespace brisora {
 
@@ -56,6 +57,7 @@ UI_PopUp_QuestStart* UI_PopUp_QuestStart::Build(platform::GameObject* canvas) {
   self->keyObjectMovePos = K::Rect("keyObjectMovePos", window, {{10, 10}, kButtonPos});
   auto* start = Kit::ActionButton("btnQuestStart", window, {{460, 150}, kButtonPos}, "tower_start");
   self->startButtonImage = start->GetComponent<platform::ui::Image>();
+  start->gameObject()->AddComponent<UI_ControlScaleOnClick>()->firstScaleIsOne = true;
   start->onClick.Add([w = Weak(self)] {
     if (auto* p = w.get()) p->ClickQuestGameStart();
   });
@@ -87,6 +89,7 @@ void UI_PopUp_QuestStart::ResetShow() {
     button->set_color(owned < VarList::useKeyCount ? kInactive : Kit::kAccent);
     anim::KillTweens(&button->transform());
     button->transform().set_localScale({1, 1, 1});
+    if (auto* feedback = button->gameObject()->GetComponent<UI_ControlScaleOnClick>()) feedback->isActivePunchScale = true;
   }
   for (auto& key : keyObjectPool)
     if (key) key->gameObject()->SetActive(false);
@@ -122,6 +125,8 @@ void UI_PopUp_QuestStart::ClickQuestGameStart() {
   if (isStarted || OwnedKeys() < VarList::useKeyCount) return;
   Sfx(SFX::GameStartButtonClick);
   isStarted = true;
+  if (platform::ui::Image* button = startButtonImage.get())
+    if (auto* feedback = button->gameObject()->GetComponent<UI_ControlScaleOnClick>()) feedback->ControlActivePunchScale(false);
   StartCoroutine(KeyShow());
 }
 
