@@ -37,8 +37,10 @@ S_ResourceTable* S_ResourceTable::Build(platform::GameObject* parent) {
   return table;
 }
 
-void S_ResourceTable::Awake() {
-  if (!RegisterInstance()) return;
+void S_ResourceTable::Start() {
+  L_Singletone<S_ResourceTable>::Start();
+  if (!IsRegisteredInstance()) return;
+  brandSprites.clear();
   for (const BrandSprite& entry : brandSpriteArray) brandSprites.try_emplace(entry.brandType, entry.brandSprite);
 }
 

@@ -36,7 +36,8 @@ class S_ResourceTable : public L_Singletone<S_ResourceTable> {
   // The table with the tower atlas's names, on a new object under `parent`.
   static S_ResourceTable* Build(platform::GameObject* parent);
 
-  void Awake() override;
+  // Registers, then builds brandSprites from the scene's brand list.
+  void Start() override;
   // The item's icon; null for None and any value past the table.
   const std::string* GetItemSprite(ItemType itemType) const;
   const std::string& AssetSprite(AssetType type) const;
