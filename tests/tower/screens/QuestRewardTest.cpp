@@ -85,7 +85,7 @@ TEST_F(QuestRewardTest, TheRewardIsGrantedOnceInOneWriteThenRevealedStepByStep) 
   reward()->goLobby = [&] { ++lobby; };
 
   ASSERT_TRUE(finger.Tap("btnTowerQuestClear"));
-  h.Step(5);
+  ASSERT_TRUE(Revealed("QuestClear"));
   const int before = store->writes;  // the clear itself may advance today's ClearQuest
   ASSERT_TRUE(finger.Tap("btnQuestReward"));
   EXPECT_EQ(store->writes, before + 1);
@@ -118,6 +118,7 @@ TEST_F(QuestRewardTest, WithoutAnItemTheOkPressesRunGemsCoinsThenLeave) {
   reward()->roll = [](int n) { return n - 1; };  // 20 gems, the 5 % chance missed
   reward()->goLobby = [&] { ++lobby; };
   ASSERT_TRUE(finger.Tap("btnTowerQuestClear"));
+  ASSERT_TRUE(Revealed("QuestClear"));
   ASSERT_TRUE(finger.Tap("btnQuestReward"));
   EXPECT_TRUE(user().isCompletedFirstMission);
   EXPECT_FALSE(M_GameManager::Instance()->isTurnRateUs);

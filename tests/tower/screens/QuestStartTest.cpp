@@ -26,7 +26,7 @@ class QuestStartTest : public towertest::TowerScreensTest {
     ASSERT_TRUE(finger.Tap("btnTowerQuest"));
     ASSERT_TRUE(finger.WaitFor("btnQuestStart"));
     popUp()->startQuest = [this] { ++starts; };
-    h.Step(20);  // the opening has settled
+    ASSERT_TRUE(Revealed(UI_PopUp_QuestStart::kId));
   }
 
   // Runs the key show from a start press to its end, noting each counter text and the counter

@@ -11,6 +11,7 @@
 #include "tower/core/managers/M_SoundManager.h"
 #include "tower/core/widgets/TowerPopUpKit.h"
 #include "tower/core/widgets/UI_ControlScaleOnClick.h"
+#include "tower/core/widgets/UI_PopUpReveal.h"
 
 namespace brisora {
 
@@ -43,11 +44,14 @@ platform::ui::RectTransform* RectOf(platform::GameObject* go) {
 UI_PopUp_QuestStart* UI_PopUp_QuestStart::Build(platform::GameObject* canvas) {
   platform::GameObject* window = nullptr;
   auto* self = Kit::Make<UI_PopUp_QuestStart>(canvas, kId, {900, 860}, "tower_quest_start_title", &window);
-  K::Picture("giftImage", window, {{180, 180}, {0, 215}}, Kit::kAccent);
-  K::Text("contentText", window, {{800, 80}, {0, 70}}, {.size = 36},
-          LanguageManager::TranslateLanguage("tower_quest_start_contents"));
+  platform::GameObject *back = nullptr, *front = nullptr;
+  platform::GameObject* gift = Kit::Gift(window, {0, 215}, 150, &back, &front);
+  platform::GameObject* content = K::Text("contentText", window, {{800, 80}, {0, 70}}, {.size = 36},
+                                          LanguageManager::TranslateLanguage("tower_quest_start_contents"))
+                                      ->gameObject();
   K::Picture("keyIcon", window, {{70, 70}, {-kGaugeWidth / 2 - 50, kKeyStart.y - 70}}, kKey);
-  K::Picture("keyGaugeBack", window, {{kGaugeWidth, 40}, {0, kKeyStart.y - 70}}, Kit::kRowGray);
+  platform::GameObject* gaugeBack =
+      K::Picture("keyGaugeBack", window, {{kGaugeWidth, 40}, {0, kKeyStart.y - 70}}, Kit::kRowGray)->gameObject();
   self->keyGauge = K::Picture("keyGauge", window,
                               {.size = {kGaugeWidth, 40}, .pos = {-kGaugeWidth / 2, kKeyStart.y - 70},
                                .pivot = {0, 0.5f}},
@@ -66,6 +70,20 @@ UI_PopUp_QuestStart* UI_PopUp_QuestStart::Build(platform::GameObject* canvas) {
     key->gameObject()->SetActive(false);
     self->keyObjectPool.emplace_back(key);
   }
+  auto* reveal = self->gameObject()->AddComponent<UI_PopUpReveal>();
+  using Axis = UI_PopUpReveal::Axis;
+  reveal->Add(window->FindChild("header"), 0.1f, Axis::Width);
+  reveal->Add(window->FindChild("btnClose"), 0.05f);
+  reveal->Add(gaugeBack, 0, Axis::Height);
+  reveal->Add(self->keyGauge->gameObject(), 0.1f, Axis::Height);
+  reveal->Add(gift, 0.2f);
+  reveal->Add(back, 0.1f);
+  reveal->Add(front, 0.1f);
+  reveal->Add(content, 0.1f, Axis::Height);
+  reveal->Add(start->gameObject(), 0);
+  reveal->wobbleTarget = gift;
+  reveal->wobbleAngle = 8;
+  reveal->wobblePunch = -25;
   platform::ui::Image* closing = K::Picture("changeSceneImage", self->gameObject(), K::Box::Fill(), {0, 0, 0, 1});
   closing->gameObject()->SetActive(false);
   self->changeSceneImage = closing->gameObject();
@@ -81,6 +99,7 @@ void UI_PopUp_QuestStart::OpenPopUp(const SendData& sendData) {
   isStarted = false;
   UI_PopUp::OpenPopUp(sendData);
   ResetShow();
+  if (auto* reveal = gameObject()->GetComponent<UI_PopUpReveal>()) reveal->Play();
 }
 
 void UI_PopUp_QuestStart::ResetShow() {

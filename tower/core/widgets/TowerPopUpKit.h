@@ -52,6 +52,8 @@ struct TowerPopUpKit {
     });
     return button;
   }
+  // The gift picture of the reveals: a still plate, a turning star behind it and the gift.
+  static GameObject* Gift(GameObject* window, platform::Vector2 at, float size, GameObject** back, GameObject** front);
   // A dialog that only its own buttons end: the frame without its close button.
   static void HideClose(GameObject* window) {
     if (GameObject* close = window->FindChild("btnClose")) close->SetActive(false);
