@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/widgets/UiKit.h"
@@ -7,6 +8,7 @@
 #include "tests/tower/screens/TowerScreensFixture.h"
 #include "tower/core/widgets/UI_ControlScaleOnClick.h"
 #include "tower/core/widgets/UI_ControlScaleOnEnable.h"
+#include "tower/core/widgets/UI_GlowEffect.h"
 #include "tower/core/widgets/UI_TapController.h"
 
 namespace {
@@ -116,6 +118,42 @@ TEST_F(TowerWidgetsTest, SiblingsShownOnActivationGrowOneAfterTheOther) {
   EXPECT_NEAR(started[1] - started[0], 0.1, 0.04);
   EXPECT_NEAR(started[2] - started[1], 0.1, 0.04);
   EXPECT_NEAR(items[2]->transform().localScale().y, 1, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TowerWidgetsTest, AGlowSweepsAcrossAndGoesBackToThePoolEachTerm) {
+  platform::GameObject* host = platform::GameObject::Create("glowHost");
+  platform::GameObject* left = platform::GameObject::Create("left", host);
+  platform::GameObject* right = platform::GameObject::Create("right", host);
+  left->transform().set_localPosition({-100, 0, 0});
+  right->transform().set_localPosition({100, 0, 0});
+  platform::GameObject* glow = platform::GameObject::Create("glow", host);
+  glow->SetActive(false);
+  host->SetActive(false);
+  auto* effect = host->AddComponent<UI_GlowEffect>();
+  effect->glowLeftPos = left;
+  effect->glowRightPos = right;
+  effect->glowTransPool = {platform::Weak<platform::GameObject>(glow)};
+  effect->triggerTermTime = 0.5f;
+  effect->moveSpeed = 1000;
+  host->SetActive(true);
+  std::vector<int> sweepsStarted;  // frames at which the glow left the pool
+  bool was = false;
+  float farthest = -1000;
+  for (int frame = 0; frame < 70; ++frame) {
+    h.Step();
+    const bool now = glow->activeSelf();
+    if (now && !was) sweepsStarted.push_back(frame);
+    if (now) farthest = std::max(farthest, glow->transform().localPosition().x);
+    was = now;
+  }
+  ASSERT_EQ(sweepsStarted.size(), 3u);  // at about 0, 0.5 and 1 s
+  EXPECT_NEAR(sweepsStarted[1] - sweepsStarted[0], 30, 2);
+  EXPECT_LT(farthest, 100 + 1000.0f / 60 + 1);
+  EXPECT_GE(farthest, 100 - 1000.0f / 60);
 }
 
 }  // namespace

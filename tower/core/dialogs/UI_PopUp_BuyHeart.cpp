@@ -20,7 +20,7 @@ UI_PopUp_BuyHeart* UI_PopUp_BuyHeart::Build(platform::GameObject* canvas) {
   platform::GameObject* window = nullptr;
   auto* self = Kit::Make<UI_PopUp_BuyHeart>(canvas, kId, {860, 720}, "tower_buy_heart_title", &window);
   platform::GameObject *back = nullptr, *front = nullptr;
-  platform::GameObject* heart = Kit::Gift(window, {0, 150}, 170, &back, &front);
+  platform::GameObject* heart = Kit::Gift(window, {0, 125}, 140, &back, &front);
   heart->GetComponent<platform::ui::Image>()->set_color(S_AssetGainShowController::IconColor(AssetType::Heart));
   heart->FindChild("giftRibbon")->SetActive(false);
   heart->set_name("heartImage");

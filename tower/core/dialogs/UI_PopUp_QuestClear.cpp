@@ -20,7 +20,7 @@ UI_PopUp_QuestClear* UI_PopUp_QuestClear::Build(platform::GameObject* canvas) {
   auto* self = Kit::Make<UI_PopUp_QuestClear>(canvas, kId, {860, 720}, "tower_quest_clear_title", &window);
   Kit::HideClose(window);  // the reward is taken through its own buttons
   platform::GameObject *back = nullptr, *front = nullptr;
-  platform::GameObject* gift = Kit::Gift(window, {0, 110}, 200, &back, &front);
+  platform::GameObject* gift = Kit::Gift(window, {0, 90}, 160, &back, &front);
   platform::GameObject* content = K::Text("contentText", window, {{760, 90}, {0, -90}}, {.size = 38},
                                           LanguageManager::TranslateLanguage("tower_quest_clear_contents"))
                                       ->gameObject();

@@ -45,7 +45,7 @@ UI_PopUp_QuestStart* UI_PopUp_QuestStart::Build(platform::GameObject* canvas) {
   platform::GameObject* window = nullptr;
   auto* self = Kit::Make<UI_PopUp_QuestStart>(canvas, kId, {900, 860}, "tower_quest_start_title", &window);
   platform::GameObject *back = nullptr, *front = nullptr;
-  platform::GameObject* gift = Kit::Gift(window, {0, 215}, 150, &back, &front);
+  platform::GameObject* gift = Kit::Gift(window, {0, 200}, 130, &back, &front);
   platform::GameObject* content = K::Text("contentText", window, {{800, 80}, {0, 70}}, {.size = 36},
                                           LanguageManager::TranslateLanguage("tower_quest_start_contents"))
                                       ->gameObject();

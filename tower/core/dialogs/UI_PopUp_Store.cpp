@@ -38,7 +38,7 @@ platform::ui::Button* Row(platform::GameObject* window, const std::string& name,
   platform::GameObject* row = K::Picture(name + "Row", window, {{kWidth - 60, kRowHeight - 12}, {0, y}}, Kit::kRowWhite)
                                   ->gameObject();
   K::Picture("icon", row, {{80, 80}, {-(kWidth - 60) / 2 + 70, 0}}, icon);
-  K::Text("gives", row, {{480, 90}, {-90, 0}}, {.size = 40, .align = platform::ui::TextAnchor::MiddleLeft}, gives);
+  K::Text("gives", row, {{480, 90}, {-70, 0}}, {.size = 40, .align = platform::ui::TextAnchor::MiddleLeft}, gives);
   platform::ui::Button* button = K::Button(name, row, {{260, 90}, {(kWidth - 60) / 2 - 150, 0}}, Kit::kAccent,
                                            {.text = "", .look = {.size = 36, .color = platform::Color::White()}});
   *price = button->gameObject()->FindChild("Text")->GetComponent<platform::ui::Label>();
