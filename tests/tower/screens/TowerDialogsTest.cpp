@@ -15,6 +15,7 @@
 #include "tower/core/managers/M_GameManager.h"
 #include "tower/core/popup/PopUpData.h"
 #include "tower/core/popup/S_PopUpController.h"
+#include "tower/core/scene/TowerLobbyStandInBuilder.h"
 
 namespace {
 
@@ -107,6 +108,20 @@ TEST_F(TowerDialogsTest, CreditOpensFromTheLobbySettings) {
   ASSERT_TRUE(finger.Tap("btnTowerSetting"));
   ASSERT_TRUE(finger.Tap("btnCredit"));
   EXPECT_TRUE(IsOpen(UI_PopUp_Credit::kId));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TowerDialogsTest, TheLobbyInvitesARatingOnceAfterTheFirstQuestReward) {
+  M_GameManager* game = M_GameManager::Instance();
+  game->isTurnRateUs = true;  // as the first quest's reward leaves it
+  app.scenes().Register("TowerLobby", [](platform::Scene&) { TowerLobbyStandInBuilder::Build([](std::string_view) {}); });
+  app.scenes().LoadScene("TowerLobby");
+  ASSERT_TRUE(h.RunUntil([&] { return S_PopUpController::Instance() && IsOpen(UI_PopUp_RateUs::kId); }));
+  EXPECT_EQ(M_GameManager::Instance(), game);  // kept across the load, with its flags
+  EXPECT_FALSE(game->isTurnRateUs);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "tower/core/managers/M_TimeManager.h"
 #include "tower/core/popup/S_PopUpController.h"
 #include "tower/core/rankings/UI_PopUp_Ranking.h"
+#include "tower/core/scene/TowerLobbyStandInEntry.h"
 #include "tower/core/scene/TowerSceneData.h"
 #include "tower/core/widgets/TowerPopUpKit.h"
 
@@ -73,7 +74,11 @@ platform::GameObject* TowerLobbyStandInBuilder::BuildManagers() {
   platform::GameObject* managers = platform::GameObject::Create("TowerManagers");
   managers->AddComponent<M_EventManager>();
   managers->AddComponent<M_TimeManager>();
-  managers->AddComponent<M_GameManager>();
+  if (!M_GameManager::Instance()) {  // kept across the tower's scenes: it carries their flags
+    platform::GameObject* game = platform::GameObject::Create("M_GameManager");
+    game->AddComponent<M_GameManager>();
+    platform::DontDestroyOnLoad(game);
+  }
   auto* sound = managers->AddComponent<M_SoundManager>();
   TowerSceneData::FillSounds(*sound);
   auto* data = managers->AddComponent<M_DataManager>();
@@ -146,6 +151,7 @@ platform::GameObject* TowerLobbyStandInBuilder::Build(const SceneKit::MoveScene&
       ->onClick.Add([] { OpenPopUp(UI_PopUp_QuestClear::kId); });
   SceneKit::LeaveButton(canvas)->onClick.Add([moveScene] { moveScene("Lobby"); });
   BuildPopUps(canvas);
+  canvas->AddComponent<TowerLobbyStandInEntry>();
   auto* capture = canvas->AddComponent<S_Capture>();
   capture->showLoading = [](bool show) {
     if (S_LoadingPanelController* loading = S_LoadingPanelController::Instance())
