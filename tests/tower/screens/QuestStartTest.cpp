@@ -106,3 +106,16 @@ TEST_F(QuestStartTest, AFailedTakeKeepsThePlayerOnTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuestStartTest, WithoutAQuestSceneTheKeysStay) {
+  OpenWith(10);
+  popUp()->startQuest = nullptr;  // the tower's own scene change, and no "QuestGame" here
+  RunShow();
+  ASSERT_TRUE(h.RunUntil([&] { return !popUp()->isStarted; }));
+  EXPECT_EQ(assets().Amount(AssetType::Key), 10);
+  EXPECT_TRUE(IsOpen());
+}
+
+}  // namespace

@@ -5,6 +5,9 @@
 
 #include "app/base/LanguageManager.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "tower/core/config/VarList.h"
 #include "tower/core/data/M_DataManager.h"
 #include "tower/core/managers/M_GameManager.h"
@@ -229,6 +232,10 @@ void UI_PopUp_QuestStart::TakeKeysAndStart(int price) {
     else if (M_GameManager* game = M_GameManager::Instance())
       game->ChangeScene(kQuestScene);
   };
+  if (!startQuest && !app().scenes().Has(kQuestScene)) {  // nothing to play: the keys stay
+    platform::Log::Warning("tower: no quest scene to start");
+    return failed();
+  }
   if (!data || !data->dbUser.assetData.Exchange(AssetType::Key, price, AssetType::Key, 0, done)) failed();
 }
 

@@ -4,8 +4,8 @@
 // nothing). An accepted start counts the keys down one by one, keys flying into the button at
 // every multiple of 3, then takes the keys (testing the balance again in that step) and only then
 // loads the quest. When the take fails (too few keys by then, or the document did not take it)
-// the player stays on the dialog with the keys shown as they are. Closing is ignored while the
-// start runs.
+// the player stays on the dialog with the keys shown as they are; so it does, keys kept, when there
+// is no quest scene to load. Closing is ignored while the start runs.
 
 #include <functional>
 #include <vector>

@@ -160,8 +160,6 @@ platform::GameObject* TowerLobbyStandInBuilder::Build(const SceneKit::MoveScene&
   platform::App& app = platform::App::Current();
   if (auto* start = app.FindObjectOfType<UI_PopUp_MainGameStart>(true))
     start->startGame = [moveScene] { moveScene("OnceGame"); };
-  if (auto* quest = app.FindObjectOfType<UI_PopUp_QuestStart>(true))
-    quest->startQuest = [moveScene] { moveScene(UI_PopUp_QuestStart::kQuestScene); };
   if (auto* reward = app.FindObjectOfType<UI_PopUp_GainReward>(true))
     reward->goLobby = [moveScene] { moveScene(kScene); };
   if (auto* setting = app.FindObjectOfType<UI_PopUp_LobbySetting>(true))

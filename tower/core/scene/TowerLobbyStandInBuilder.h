@@ -1,10 +1,11 @@
 #pragma once
 // The tower lobby "TowerLobby" as it stands until the tower building comes: the tower's managers
-// (clock, sound on the Tower_ clips, data, location, bus), its dialogs under the popup controller,
-// the loading panel and the asset-gain effect, buttons that open "Ranking", "AchievementList",
-// "MainGameStart" (whose start goes to the block game "OnceGame"), "SetName", "QuestStart" (to
-// "QuestGame"), "Store", "LobbySetting" and the quest's "QuestClear", and "leaveButton" back to
-// the lobby.
+// (clock, game manager kept across the tower's scenes, sound on the Tower_ clips, data, location,
+// bus, resource table), its dialogs under the popup controller, the loading panel and the
+// asset-gain effect, buttons that open "Ranking", "AchievementList", "MainGameStart" (whose start
+// goes to the block game "OnceGame"), "SetName", "QuestStart" (to "QuestGame", through the game
+// manager), "Store", "LobbySetting" and the quest's "QuestClear", one that takes and saves the
+// capture, and "leaveButton" back to the lobby.
 
 #include "app/widgets/SceneKit.h"
 
