@@ -16,6 +16,7 @@
 #include "shop/iap/IAP.h"
 #include "shop/iap/IAPBuilder.h"
 #include "shop/wealth/WealthDisplayBuilder.h"
+#include "tower/core/dialogs/TowerStoreProducts.h"
 
 namespace brisora {
 
@@ -45,10 +46,11 @@ void GameSeams::InstallPlayerChores() {
 
 void GameSeams::InstallShop(platform::GameObject* root) {
   WealthDisplayBuilder::BuildUIRoot(root);
-  IAPBuilder::Build(root);
+  IAP* iap = IAPBuilder::Build(root);
+  for (const SOItem& product : TowerStoreProducts::List()) iap->packageList.push_back(product);  // the tower's store
   StorePrice::Install([](std::string_view productId) -> std::optional<std::string> {
-    const IAP* iap = IAP::instance();
-    return iap ? iap->PriceText(productId) : std::nullopt;
+    const IAP* store = IAP::instance();
+    return store ? store->PriceText(productId) : std::nullopt;
   });
 }
 

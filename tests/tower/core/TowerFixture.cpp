@@ -49,6 +49,10 @@ void MemoryStore::Read(ReadDone done) {
 void MemoryStore::Write(Json change, WriteDone done) {
   ++writes;
   app_.Post([this, change = std::move(change), done = std::move(done)] {
+    if (failWrites) {
+      done(false);
+      return;
+    }
     for (const auto& [path, value] : change.items()) {
       Json* node = &tree;
       for (const std::string& key : Keys(path)) node = &(*node)[key];

@@ -45,6 +45,7 @@ class MemoryStore : public brisora::TowerDocumentStore {
   Json tree = Json::object();  // the instance, from its root
   std::string documentPath = "towers";  // VarList::BackendDBUidPath() with nobody signed in
   bool failReads = false;
+  bool failWrites = false;  // a write is refused whole
   int writes = 0;
 
   void Read(ReadDone done) override;

@@ -1,7 +1,9 @@
 #include "tests/tower/screens/TowerScreensFixture.h"
 
 #include "tower/core/rankings/UI_PopUp_Ranking.h"
+#include "tower/core/popup/S_PopUpController.h"
 #include "tower/core/scene/TowerLobbyStandInBuilder.h"
+#include "tower/core/widgets/UI_PopUpReveal.h"
 
 namespace towertest {
 
@@ -21,6 +23,14 @@ TowerScreensTest::TowerScreensTest() : finger(h, app) {
   app.FindObjectOfType<brisora::UI_PopUp_Ranking>(true)->source = std::move(owned);
   h.Step();
   h.Step();
+}
+
+::testing::AssertionResult TowerScreensTest::Revealed(const char* id) {
+  brisora::UI_PopUp* popUp = brisora::S_PopUpController::Instance()->Find(id);
+  if (!popUp) return ::testing::AssertionFailure() << "no dialog " << id;
+  auto* reveal = popUp->gameObject()->GetComponent<brisora::UI_PopUpReveal>();
+  if (!reveal || h.RunUntil([reveal] { return !reveal->IsPlaying(); })) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << id << " is still revealing";
 }
 
 int TowerScreensTest::ActiveChildren(const platform::GameObject* go) {

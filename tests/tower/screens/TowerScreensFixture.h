@@ -32,6 +32,8 @@ class TowerScreensTest : public TowerTest {
   SeededRankings* seeded = nullptr;
   testkit::Finger finger;
   static int ActiveChildren(const platform::GameObject* go);
+  // Waits until the dialog `id`'s opening reveal (if it has one) has shown every part.
+  ::testing::AssertionResult Revealed(const char* id);
 };
 
 }  // namespace towertest

@@ -6,6 +6,7 @@
 #include "tower/core/managers/M_SoundManager.h"
 #include "tower/core/popup/S_PopUpController.h"
 #include "tower/core/widgets/TowerPopUpKit.h"
+#include "tower/core/widgets/UI_ControlScaleOnClick.h"
 
 namespace brisora {
 
@@ -18,24 +19,19 @@ UI_PopUp_MainGameStart* UI_PopUp_MainGameStart::Build(platform::GameObject* canv
   platform::GameObject* window = nullptr;
   auto* self = Kit::Make<UI_PopUp_MainGameStart>(canvas, kId, {900, 700}, "tower_start_title", &window);
   self->heartText = K::Text("heartText", window, {{800, 120}, {0, 80}}, {.size = 48}, "");
-  Kit::ActionButton("btnGameStart", window, {{460, 150}, {0, -180}}, "tower_start")
-      ->onClick.Add([w = platform::Weak(self)] {
+  platform::ui::Button* start = Kit::ActionButton("btnGameStart", window, {{460, 150}, {0, -180}}, "tower_start");
+  self->startFeedback = start->gameObject()->AddComponent<UI_ControlScaleOnClick>();
+  self->startFeedback->firstScaleIsOne = true;
+  start->onClick.Add([w = platform::Weak(self)] {
         if (auto* p = w.get()) p->ClickStart();
       });
   return self;
 }
 
-UI_PopUp* UI_PopUp_MainGameStart::BuildBuyHeart(platform::GameObject* canvas) {
-  platform::GameObject* window = nullptr;
-  UI_PopUp* popUp = Kit::Make<UI_PopUp>(canvas, kBuyHeartId, {860, 560}, "tower_buy_heart_title", &window);
-  K::Text("noticeText", window, {{760, 260}, {0, -40}}, {.size = 40},
-          LanguageManager::TranslateLanguage("tower_buy_heart_notice"));
-  return popUp;
-}
-
 void UI_PopUp_MainGameStart::OpenPopUp(const SendData& sendData) {
   UI_PopUp::OpenPopUp(sendData);
   isStarting = false;
+  if (UI_ControlScaleOnClick* feedback = startFeedback.get()) feedback->isActivePunchScale = true;
   ShowHearts();
 }
 
@@ -58,6 +54,7 @@ void UI_PopUp_MainGameStart::ClickStart() {
     return;
   }
   isStarting = true;
+  if (UI_ControlScaleOnClick* feedback = startFeedback.get()) feedback->ControlActivePunchScale(false);
   data->dbUser.assetData.UpdateAssetAmount(AssetType::Heart, -1, true, [w = platform::Weak(this)] {
     UI_PopUp_MainGameStart* p = w.get();
     if (!p) return;

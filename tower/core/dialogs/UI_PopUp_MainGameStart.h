@@ -9,21 +9,21 @@
 #include "platform/core/Weak.h"
 #include "platform/ui/Label.h"
 #include "tower/core/popup/UI_PopUp.h"
+#include "tower/core/widgets/UI_ControlScaleOnClick.h"
 
 namespace brisora {
 
 class UI_PopUp_MainGameStart : public UI_PopUp {
  public:
   static constexpr const char* kId = "MainGameStart";
-  static constexpr const char* kBuyHeartId = "BuyHeart";
+  static constexpr const char* kBuyHeartId = "BuyHeart";  // UI_PopUp_BuyHeart
 
   std::function<void()> startGame;  // set by the scene: loads the game
   platform::Weak<platform::ui::Label> heartText;
+  platform::Weak<UI_ControlScaleOnClick> startFeedback;  // off once a start is accepted
   bool isStarting = false;
 
   static UI_PopUp_MainGameStart* Build(platform::GameObject* canvas);
-  // The heart shortage dialog "BuyHeart" under `canvas`.
-  static UI_PopUp* BuildBuyHeart(platform::GameObject* canvas);
 
   void OpenPopUp(const SendData& sendData) override;
   void ClickStart();

@@ -103,6 +103,29 @@ void C_AssetData::UpdateAssetAmount(AssetType type, int amount, bool isChangeAmo
   TowerWriter::To(writer, TowerWriter::Json{{PathOf(type), value}}, std::move(callback), isSave);
 }
 
+bool C_AssetData::Exchange(AssetType payType, int price, AssetType gainType, int gain,
+                           std::function<void(bool ok)> done) {
+  int* pay = Field(payType);
+  int* get = Field(gainType);
+  if (!pay || !get || price < 0 || gain < 0 || *pay < price) return false;
+  *pay -= price;
+  *get += gain;
+  TowerWriter::Json change{{PathOf(payType), *pay}};
+  change[PathOf(gainType)] = *get;
+  auto undo = [this, payType, price, gainType, gain, done = std::move(done)](bool ok) {
+    if (!ok) {
+      *Field(payType) += price;
+      *Field(gainType) = std::max(0, *Field(gainType) - gain);
+    }
+    if (done) done(ok);
+  };
+  if (TowerWriter* writer = WriterOf(context))
+    writer->CommitChecked(std::move(change), std::move(undo));
+  else
+    undo(true);
+  return true;
+}
+
 void C_AssetData::UpdateCreatingHeartNow(bool creating, Callback callback, bool isSave) {
   creatingHeartNow = creating;
   TowerWriter::To(WriterOf(context), TowerWriter::Json{{VarList::BackendDBCreatingHeartNowPath(), creating}}, std::move(callback), isSave);

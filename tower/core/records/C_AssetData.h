@@ -44,6 +44,11 @@ class C_AssetData {
   DateTime GetCreateHeartCompleteTime();
 
   void UpdateAssetAmount(AssetType type, int amount, bool isChangeAmount, Callback callback = {}, bool isSave = true);
+  // Pays `price` of `payType` for `gain` of `gainType` (gain 0: a plain payment) in one write of
+  // both amounts. The balance is tested here, in the step that pays: short, nothing changes and the
+  // result is false. Otherwise both change in memory at once and `done` hears whether the document
+  // took them; when it did not, both are put back. For coins, gems and keys (hearts keep a timer).
+  bool Exchange(AssetType payType, int price, AssetType gainType, int gain, std::function<void(bool ok)> done);
   void UpdateCreatingHeartNow(bool creating, Callback callback = {}, bool isSave = true);
   void UpdateCreateHeartCompleteTime(float remainSeconds, Callback callback = {}, bool isSave = true);
   void UpdateFreeHeartRemainCount(int remainFreeHeartToday, Callback callback = {}, bool isSave = true);

@@ -28,6 +28,21 @@ void TowerWriter::To(TowerWriter* writer, Json change, Callback callback, bool i
     callback();
 }
 
+void TowerWriter::CommitChecked(Json change, std::function<void(bool ok)> done) {
+  if (!store_) {
+    if (done) done(true);
+    return;
+  }
+  ++pending_;
+  std::weak_ptr<int> alive = life_;
+  store_->Write(std::move(change), [this, alive, done = std::move(done)](bool ok) {
+    if (alive.expired()) return;
+    --pending_;
+    if (!ok) ++failedWrites_;
+    if (done) done(ok);
+  });
+}
+
 void TowerWriter::EndBatch() {
   if (--batchDepth_ > 0) return;
   Json change = std::exchange(batchChange_, Json::object());

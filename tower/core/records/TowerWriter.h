@@ -47,6 +47,9 @@ class TowerWriter {
   void Commit(Json change, Callback callback, bool isSave = true);
   // Commit through `writer`, or only run the callback when there is none (a record not kept).
   static void To(TowerWriter* writer, Json change, Callback callback, bool isSave);
+  // Writes `change` on its own (never into an open batch) and tells `done` whether the store took
+  // it; at once true when no store is set.
+  void CommitChecked(Json change, std::function<void(bool ok)> done);
   // Writes in flight (for tests and the data manager's shutdown).
   int pending() const { return pending_; }
   // The last write that failed, for a log line and tests.

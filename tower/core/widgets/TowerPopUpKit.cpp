@@ -3,6 +3,7 @@
 #include "app/base/LanguageManager.h"
 #include "tower/core/managers/M_SoundManager.h"
 #include "tower/core/popup/S_PopUpController.h"
+#include "tower/core/widgets/UI_LoopRotate.h"
 
 namespace brisora {
 
@@ -35,6 +36,32 @@ platform::ui::Button* TowerPopUpKit::ActionButton(const std::string& name, GameO
 
 platform::Color TowerPopUpKit::MedalColor(int place) {
   return place == 1 ? kGold : place == 2 ? kSilver : kBronze;
+}
+
+platform::GameObject* TowerPopUpKit::Gift(GameObject* window, platform::Vector2 at, float size, GameObject** back,
+                                          GameObject** front) {
+  *back = K::Picture("giftBackgroundBack", window, {{size * 1.5f, size * 1.5f}, at}, kMine)->gameObject();
+  *front = K::Picture("giftBackgroundFront", window, {{size * 1.25f, size * 1.25f}, at}, {1, 1, 1, 0.7f})->gameObject();
+  (*front)->AddComponent<UI_LoopRotate>()->rotateAmount = 10;
+  GameObject* gift = K::Picture("giftImage", window, {{size, size}, at}, kAccent)->gameObject();
+  K::Picture("giftRibbon", gift, {{size / 5, size}, {0, 0}}, kHeader);
+  return gift;
+}
+
+void TowerPopUpKit::Sfx(SFX sfx) {
+  if (M_SoundManager* sound = M_SoundManager::Instance()) sound->PlaySFX(sfx);
+}
+
+void TowerPopUpKit::Open(std::string_view popUpId) {
+  if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->OpenPopUp(popUpId);
+}
+
+void TowerPopUpKit::Open(std::string_view popUpId, const UI_PopUp::SendData& data) {
+  if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->OpenPopUp(popUpId, data);
+}
+
+void TowerPopUpKit::Close(std::string_view popUpId) {
+  if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->ClosePopUp(popUpId);
 }
 
 }  // namespace brisora

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/widgets/UiKit.h"
+#include "tower/core/managers/SoundIds.h"
 #include "platform/core/GameObject.h"
 #include "tower/core/popup/UI_PopUp.h"
 
@@ -37,6 +38,36 @@ struct TowerPopUpKit {
   static platform::ui::Button* ActionButton(const std::string& name, GameObject* parent, const UiKit::Box& box,
                                             std::string_view textKey, platform::Color color = kAccent);
   static platform::Color MedalColor(int place);
+
+  // Through the scene's controllers, when they live.
+  static void Sfx(SFX sfx);
+  static void Open(std::string_view popUpId);
+  static void Open(std::string_view popUpId, const UI_PopUp::SendData& data);
+  static void Close(std::string_view popUpId);
+  // A button named `name` that runs `click` on `popUp` while the dialog lives.
+  template <class T, class F>
+  static platform::ui::Button* Bind(platform::ui::Button* button, T* popUp, F click) {
+    button->onClick.Add([w = platform::Weak<T>(popUp), click] {
+      if (T* p = w.get()) (p->*click)();
+    });
+    return button;
+  }
+  // The gift picture of the reveals: a still plate, a turning star behind it and the gift.
+  static GameObject* Gift(GameObject* window, platform::Vector2 at, float size, GameObject** back, GameObject** front);
+  // A dialog that only its own buttons end: the frame without its close button.
+  static void HideClose(GameObject* window) {
+    if (GameObject* close = window->FindChild("btnClose")) close->SetActive(false);
+  }
+  // The frame's close button runs `click` in place of closing through the controller.
+  template <class T, class F>
+  static void RebindClose(GameObject* window, T* popUp, F click) {
+    GameObject* close = window->FindChild("btnClose");
+    auto* button = close ? close->GetComponent<platform::ui::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.Clear();
+    button->onClick.Add([] { Sfx(SFX::ButtonClick); });
+    Bind(button, popUp, click);
+  }
 };
 
 }  // namespace brisora
