@@ -34,7 +34,6 @@
 #include "online/auth/LoginManager.h"
 #include "shop/scene/ShopSceneBuilder.h"
 #include "studio/scene/StudioSceneBuilder.h"
-#include "tower/core/scene/TowerLobbyStandInBuilder.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
 #include "world/scene/oxquiz/OXQuizSceneBuilder.h"
 #include "world/scene/WorldSceneBuilder.h"
@@ -84,7 +83,6 @@ void GameScenes::Register(platform::App& app) {
   scenes.Register(TowerLobbySceneBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbySceneBuilder::Build); }));
   scenes.Register("World", WithRoot(&BuildWorld));
   scenes.Register(OXQuizSceneBuilder::kScene, WithRoot(&BuildOXQuiz));
-  scenes.Register(TowerLobbyStandInBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbyStandInBuilder::Build); }));
 }
 
 GameObject* GameScenes::BuildDontDestroy() {

@@ -13,8 +13,10 @@ inline brisora::FurnitureCatalog SmallCatalog() {
   c.Parse(R"({"furniture": [
     {"id": 1, "name": "box", "size": [3, 1, 2], "layer": "GroundFurniture", "color": "#808080"},
     {"id": 2, "name": "cube", "size": [1, 1, 1], "layer": "GroundFurniture", "color": "#FF0000"},
-    {"id": 3, "name": "picture", "size": [2, 2, 0], "layer": "AerialFurniture", "color": "#0000FF"},
-    {"id": 4, "name": "rug", "size": [4, 0, 4], "layer": "GroundFurniture", "color": "#00FF00"}]})");
+    {"id": 3, "name": "picture", "size": [0, 2, 2], "layer": "AerialFurniture", "color": "#0000FF"},
+    {"id": 4, "name": "rug", "size": [4, 0, 4], "layer": "GroundFurniture", "color": "#00FF00"},
+    {"id": 5, "name": "floor covering", "size": [15, 0, 15], "layer": "GroundFurniture", "color": "#FFFFFF"},
+    {"id": 6, "name": "wallpaper", "size": [0, 15, 15], "layer": "AerialFurniture", "color": "#FFFF00"}]})");
   return c;
 }
 

@@ -91,6 +91,43 @@ TEST_F(TowerStackTest, ANewFloorIsAnnouncedWithTheFloorCount) {
   EXPECT_EQ(tower.GetGridController(1, 9), nullptr);
 }
 
+TEST_F(TowerStackTest, WallEditOfTheAddCellStoresANewFloorAndCancelShowsTheRoomAgain) {
+  std::vector<int> counts;
+  struct Probe {
+    std::vector<int>* out;
+    void OnEvent(EVENT_TYPE, OnEvent::Sender, const EventParam& p) { out->push_back(std::get<int>(p)); }
+  } probe{&counts};
+  bus->AddListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(&probe));
+  TowerData record = ThreeFloors();  // one room: side 2 of floor 1
+  tower.Init(record);
+  ASSERT_EQ(tower.AddCellFloor(2), 2);
+  ASSERT_EQ(tower.AddCellFloor(0), 0);
+
+  // over an existing room: hidden while the preview stands, shown again on cancel
+  tower.EditWall(2, 1);
+  TowerRoom* existing = tower.GetGridController(2, 1);
+  Until([&] { return !existing->isLaying() && !tower.preview()->isLaying(); });
+  EXPECT_FALSE(existing->visible());
+  EXPECT_EQ(tower.NowWallType(), WallType::AllPossible);
+  tower.CancelEditWall();
+  EXPECT_TRUE(existing->visible());
+  EXPECT_FALSE(tower.isEditingWall());
+
+  // the add cell above the top: a new floor, announced with the new count, in the record too
+  tower.EditWall(2, 2);
+  tower.ChangeWall(WallType::LeftBottom);
+  bool done = false;
+  tower.CompleteEditWall(record, [&] { done = true; });
+  bus->RemoveListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(&probe));
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(tower.isEditingWall());
+  EXPECT_EQ(counts, std::vector<int>{3});
+  ASSERT_NE(record.GetRoomData(2, 2), nullptr);
+  EXPECT_EQ(record.GetRoomData(2, 2)->wallType, WallType::LeftBottom);
+  ASSERT_NE(tower.GetGridController(2, 2), nullptr);
+  EXPECT_EQ(tower.GetGridController(2, 2)->settingRoomData().wallType, WallType::LeftBottom);
+}
+
 TEST_F(TowerStackTest, ClearRoomReportsEveryPieceOnceItHasGone) {
   std::vector<int> removed;
   struct Probe {

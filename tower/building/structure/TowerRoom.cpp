@@ -22,13 +22,17 @@ void TowerRoom::Init(const RoomData& room, bool isAdjustRotation, std::function<
   laying_ = 0;
 }
 
-void TowerRoom::Tick(float dt) {
-  if (laying_ >= 0) LayNext();
+bool TowerRoom::Tick(float dt) {
+  const bool laid = laying_ >= 0;
+  if (laid) LayNext();
   for (Removal& r : removing_) r.left -= dt;
   const auto gone = std::stable_partition(removing_.begin(), removing_.end(), [](const Removal& r) { return r.left > 0; });
   for (auto it = gone; it != removing_.end(); ++it)
     if (EventManager* bus = EventManager::Instance()) bus->PostNotification(EVENT_TYPE::REMOVE_ITEM_IN_ROOM, nullptr, it->id);
+  const bool removed = gone != removing_.end();
+  if (laid) ++revision_;
   removing_.erase(gone, removing_.end());
+  return laid || removed;
 }
 
 void TowerRoom::LayNext() {
@@ -54,6 +58,7 @@ bool TowerRoom::Fits(const FurniturePiece& piece, int skipIndex) const {
 bool TowerRoom::TryAdd(const FurniturePiece& piece) {
   if (!Fits(piece)) return false;
   items_.push_back(piece);
+  ++revision_;
   return true;
 }
 
@@ -61,9 +66,13 @@ void TowerRoom::Remove(int index) {
   if (index < 0 || index >= static_cast<int>(items_.size())) return;
   removing_.push_back({items_[index].id(), kRemoveSeconds});
   items_.erase(items_.begin() + index);
+  ++revision_;
 }
 
-void TowerRoom::ClearRoomItem() { items_.clear(); }
+void TowerRoom::ClearRoomItem() {
+  items_.clear();
+  ++revision_;
+}
 
 void TowerRoom::ClearRoom() {
   while (!items_.empty()) Remove(static_cast<int>(items_.size()) - 1);

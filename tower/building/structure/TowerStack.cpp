@@ -52,7 +52,54 @@ void TowerStack::Rotate(bool isClockDir) {
   turnTime_ = 0;
 }
 
-void TowerStack::Tick(float dt) {
+void TowerStack::EditWall(int gridX, int gridY) {
+  CancelEditWall();
+  editGridX_ = gridX, editGridY_ = gridY;
+  hidden_ = GetGridController(gridX, gridY);
+  if (hidden_) hidden_->set_hidden(true);
+  previewNode_.set_localPosition({0, TowerFloor::kFloorHeight * gridY, 0});
+  preview_ = std::make_unique<TowerRoom>(&previewNode_, *catalog_, false);
+  previewType_ = WallType::None;
+  ChangeWall(WallType::AllPossible);
+}
+
+void TowerStack::ChangeWall(WallType type) {
+  if (!preview_ || type == previewType_ || type == WallType::None) return;
+  previewType_ = type;
+  preview_->Init(RoomData(editGridX_, editGridY_, type), true);
+}
+
+void TowerStack::CancelEditWall() {
+  if (hidden_) hidden_->set_hidden(false);
+  hidden_ = nullptr;
+  preview_.reset();
+  previewType_ = WallType::None;
+}
+
+void TowerStack::CompleteEditWall(TowerData& record, std::function<void()> done) {
+  if (!preview_) return;
+  const RoomData newRoom(editGridX_, editGridY_, previewType_);
+  const bool isNewRoom = record.GetRoomData(editGridX_, editGridY_) == nullptr;
+  const bool isNewFloor = isNewRoom && editGridY_ + 1 > record.GetTopFloor();
+  // the store may answer after the tower is gone: the answer is then dropped
+  record.UpdateTowerData(newRoom, [this, alive = std::weak_ptr<int>(life_), newRoom, isNewFloor, done = std::move(done)] {
+    if (alive.expired()) return;
+    if (hidden_) hidden_->Init(newRoom, true);
+    else CreateRoom(newRoom, isNewFloor);
+    CancelEditWall();
+    if (done) done();
+  });
+}
+
+int TowerStack::AddCellFloor(int side) const {
+  int last = -1;
+  for (const auto& [n, floor] : floors_)
+    if (floor->IsExistGridX(side)) last = n;
+  return last + 1;
+}
+
+bool TowerStack::Tick(float dt) {
+  bool changed = rotating_;
   if (rotating_) {
     turnTime_ += dt;
     const float t = turnTime_ >= kTurnSeconds ? 1.0f : turnTime_ / kTurnSeconds;
@@ -63,7 +110,9 @@ void TowerStack::Tick(float dt) {
     }
     node_.set_localEuler({0, yaw_, 0});
   }
-  for (auto& [n, floor] : floors_) floor->Tick(dt);
+  for (auto& [n, floor] : floors_) changed |= floor->Tick(dt);
+  if (preview_) changed |= preview_->Tick(dt);
+  return changed;
 }
 
 }  // namespace brisora

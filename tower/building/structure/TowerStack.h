@@ -4,6 +4,7 @@
 // facing the player, nowShowGridX, wraps 3 -> 0 and 0 -> 3.
 
 #include <map>
+#include <functional>
 #include <memory>
 
 #include "platform/scene3d/Node3D.h"
@@ -26,11 +27,28 @@ class TowerStack {
   TowerRoom* GetGridController(int gridX, int gridY);
   const std::map<int, std::unique_ptr<TowerFloor>>& floors() const { return floors_; }
 
+  // Structure edits of one cell: the cell's room is hidden while a wall preview of the chosen type
+  // stands there; completing stores a fresh room of that type in `record` (a new floor when the
+  // cell is above the top), then builds it. Cancelling shows the room again.
+  void EditWall(int gridX, int gridY);
+  void ChangeWall(WallType type);
+  void CancelEditWall();
+  void CompleteEditWall(TowerData& record, std::function<void()> done = {});
+  // The cell the add icon offers on `side`: one floor above that side's highest room, else floor 0.
+  int AddCellFloor(int side) const;
+  bool isEditingWall() const { return preview_ != nullptr; }
+  int editGridX() const { return editGridX_; }
+  int editGridY() const { return editGridY_; }
+  WallType NowWallType() const { return previewType_; }
+  const TowerRoom* preview() const { return preview_.get(); }
+  const TowerRoom* hiddenRoom() const { return hidden_; }
+
   void Rotate(bool isClockDir);
   bool IsRotating() const { return rotating_; }
   int nowShowGridX() const { return nowShowGridX_; }
   float yaw() const { return yaw_; }
-  void Tick(float dt);
+  // One frame; true when something drawn changed (a turn, a room laid or turned).
+  bool Tick(float dt);
 
   platform::scene3d::Node3D& node() { return node_; }
   const platform::scene3d::Node3D& node() const { return node_; }
@@ -39,6 +57,12 @@ class TowerStack {
   const FurnitureCatalog* catalog_;
   platform::scene3d::Node3D node_;
   std::map<int, std::unique_ptr<TowerFloor>> floors_;
+  platform::scene3d::Node3D previewNode_{&node_};
+  std::unique_ptr<TowerRoom> preview_;
+  TowerRoom* hidden_ = nullptr;
+  WallType previewType_ = WallType::None;
+  int editGridX_ = -1, editGridY_ = -1;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);  // answers of the record store check it
   int nowShowGridX_ = 0;
   bool rotating_ = false;
   float yaw_ = 0, fromYaw_ = 0, toYaw_ = 0, turnTime_ = 0;

@@ -56,18 +56,33 @@ void TowerLobbyStandInBuilder::BuildPopUps(platform::GameObject* canvas) {
   S_AssetGainShowController::Build(canvas);
 }
 
+std::vector<platform::GameObject*> TowerLobbyStandInBuilder::BuildMainButtons(platform::GameObject* canvas,
+                                                                            std::span<const UiKit::Box> boxes) {
+  struct Entry {
+    const char* name;
+    const char* text;
+    const char* popUp;
+  };
+  const Entry entries[] = {{"btnTowerRanking", "tower_ranking_title", UI_PopUp_Ranking::kId},
+                           {"btnTowerAchievements", "tower_achievement_title", UI_PopUp_AchievementList::kId},
+                           {"btnTowerStart", "tower_start_title", UI_PopUp_MainGameStart::kId},
+                           {"btnTowerName", "tower_set_name_title", UI_PopUp_SetName::kId}};
+  std::vector<platform::GameObject*> made;
+  for (size_t i = 0; i < std::size(entries) && i < boxes.size(); ++i) {
+    const char* popUp = entries[i].popUp;
+    auto* button = TowerPopUpKit::ActionButton(entries[i].name, canvas, boxes[i], entries[i].text);
+    button->onClick.Add([popUp] { OpenPopUp(popUp); });
+    made.push_back(button->gameObject());
+  }
+  return made;
+}
+
 platform::GameObject* TowerLobbyStandInBuilder::Build(const SceneKit::MoveScene& moveScene) {
   BuildManagers();
   SceneKit::StandIn standIn = SceneKit::PlainStandIn(kScene, "tower_lobby_title");
   platform::GameObject* canvas = standIn.canvas;
-  TowerPopUpKit::ActionButton("btnTowerRanking", canvas, {{600, 140}, {0, 220}}, "tower_ranking_title")
-      ->onClick.Add([] { OpenPopUp(UI_PopUp_Ranking::kId); });
-  TowerPopUpKit::ActionButton("btnTowerAchievements", canvas, {{600, 140}, {0, 40}}, "tower_achievement_title")
-      ->onClick.Add([] { OpenPopUp(UI_PopUp_AchievementList::kId); });
-  TowerPopUpKit::ActionButton("btnTowerStart", canvas, {{600, 140}, {0, -140}}, "tower_start_title")
-      ->onClick.Add([] { OpenPopUp(UI_PopUp_MainGameStart::kId); });
-  TowerPopUpKit::ActionButton("btnTowerName", canvas, {{600, 140}, {0, -320}}, "tower_set_name_title")
-      ->onClick.Add([] { OpenPopUp(UI_PopUp_SetName::kId); });
+  const UiKit::Box boxes[] = {{{600, 140}, {0, 220}}, {{600, 140}, {0, 40}}, {{600, 140}, {0, -140}}, {{600, 140}, {0, -320}}};
+  BuildMainButtons(canvas, boxes);
   SceneKit::LeaveButton(canvas)->onClick.Add([moveScene] { moveScene("Lobby"); });
   BuildPopUps(canvas);
   if (auto* start = platform::App::Current().FindObjectOfType<UI_PopUp_MainGameStart>(true))

@@ -5,7 +5,11 @@
 // and "MainGameStart" (whose start goes to the block game "OnceGame"), and "leaveButton" back to
 // the lobby.
 
+#include <span>
+#include <vector>
+
 #include "app/widgets/SceneKit.h"
+#include "app/widgets/UiKit.h"
 
 namespace brisora {
 
@@ -17,6 +21,9 @@ class TowerLobbyStandInBuilder {
   static platform::GameObject* BuildManagers();
   // The dialogs of these screens under `canvas`, then their controller.
   static void BuildPopUps(platform::GameObject* canvas);
+  // The buttons "btnTowerRanking", "btnTowerAchievements", "btnTowerStart" and "btnTowerName" in
+  // `boxes` (four), each opening its dialog.
+  static std::vector<platform::GameObject*> BuildMainButtons(platform::GameObject* canvas, std::span<const UiKit::Box> boxes);
 };
 
 }  // namespace brisora

@@ -1,0 +1,42 @@
+#pragma once
+// When the rooms' shadows are worked out: never every frame, only when due. A change in a room
+// makes it due for one frame (ComputeShadowFrame); an animation keeps it due for a while
+// (ComputeShadowDuring, a running time is extended, never cut short). In between, the shadows
+// last worked out are kept and drawn as they are.
+
+#include <map>
+#include <vector>
+
+#include "platform/scene3d/Ray3D.h"
+#include "tower/building/structure/TowerRoom.h"
+
+namespace brisora {
+
+class ShadowProjector {
+ public:
+  void ComputeShadowFrame(const TowerRoom* room);
+  void ComputeShadowDuring(float seconds, const TowerRoom* room);
+  // The room's shadow footprints (room cells), worked out again first when due.
+  const std::vector<platform::scene3d::Aabb>& ShadowsOf(const TowerRoom& room);
+  // The end of a frame: one-frame requests are done, timed ones count down.
+  void Tick(float dt);
+  void Forget(const TowerRoom* room) { rooms_.erase(room); }
+  // Due: asked for, timed, or the room's contents changed since its shadows were worked out.
+  bool IsDue(const TowerRoom& room) const;
+  float remainTime(const TowerRoom* room) const;
+  int renders() const { return renders_; }
+
+ private:
+  struct Entry {
+    float remainTime = 0;
+    bool frameDue = true;
+    int revision = -1;
+    std::vector<platform::scene3d::Aabb> shadows;
+  };
+  static void Render(const TowerRoom& room, std::vector<platform::scene3d::Aabb>& out);
+
+  std::map<const TowerRoom*, Entry> rooms_;
+  int renders_ = 0;
+};
+
+}  // namespace brisora
