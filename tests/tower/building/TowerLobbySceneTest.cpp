@@ -6,6 +6,7 @@
 #include "platform/core/App.h"
 #include "platform/core/Harness.h"
 #include "platform/render/Renderer.h"
+#include "platform/data/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene3d/Vec3.h"
@@ -15,6 +16,7 @@
 #include "tower/core/data/M_DataManager.h"
 #include "tower/core/events/EventManager.h"
 #include "tower/core/loading/S_LoadingPanelController.h"
+#include "tower/core/records/C_OnGoingOnceGame.h"
 
 using namespace brisora;
 using platform::Vector2;
@@ -23,12 +25,18 @@ using platform::scene3d::Near;
 
 namespace {
 
-// The tower lobby on a 540 x 960 renderer, with the demo tower of three furnished floors.
+// The tower lobby on a 540 x 960 renderer, showing a tower of three furnished floors.
 class TowerLobbySceneTest : public ::testing::Test {
  protected:
   TowerLobbySceneTest() : app(h.AddApp()), scope(app), renderer(platform::render::Renderer::Create(app, {.width = 540, .height = 960})) {
     TowerLobbySceneBuilder::Build([this](std::string_view scene) { moved.emplace_back(scene); });
     lobby = app.FindObjectOfType<TowerLobby>();
+    // the player's record (a fresh, empty tower here) loads first; then three furnished floors
+    EXPECT_TRUE(h.RunUntil([&] { return M_DataManager::Instance() && M_DataManager::Instance()->isLoaded; }, 600));
+    h.Step();
+    EXPECT_EQ(&lobby->record(), &M_DataManager::Instance()->dbUser.towerData) << "the lobby shows the player's record";
+    demo = TowerLobby::DemoTower(lobby->catalog(), 3);
+    lobby->Show(&demo);
     EXPECT_TRUE(h.RunUntil([&] { return Laid(); }, 600));
     h.Step(2);
   }
@@ -92,6 +100,7 @@ class TowerLobbySceneTest : public ::testing::Test {
   testkit::Finger finger{h, app};
   testkit::TempDir dir;
   TowerLobby* lobby = nullptr;
+  TowerData demo;
   std::vector<std::string> moved;
 };
 
@@ -195,6 +204,25 @@ TEST_F(TowerLobbySceneTest, ADragThatStartsOnTheSelectedPieceMovesItAndKeepsTheC
   ADD_FAILURE() << "no free floor cell on screen";
 }
 
+TEST_F(TowerLobbySceneTest, ChoosingAnotherPieceReplacesTheOneStillSelected) {
+  OpenAndSelect();
+  std::vector<int> removed;
+  struct Probe {
+    std::vector<int>* out;
+    void OnEvent(EVENT_TYPE, OnEvent::Sender, const EventParam& p) { out->push_back(std::get<int>(p)); }
+  } probe{&removed};
+  EventManager::Instance()->AddListener(EVENT_TYPE::REMOVE_ITEM_IN_ROOM, OnEvent::Of(&probe));
+  const size_t pieces = lobby->editRoom().items().size();
+  const int first = lobby->editRoom().items()[0].id();
+  ASSERT_TRUE(lobby->ItemCreate(105));
+  EventManager::Instance()->RemoveListener(EVENT_TYPE::REMOVE_ITEM_IN_ROOM, OnEvent::Of(&probe));
+  EXPECT_EQ(removed, std::vector<int>{first});
+  EXPECT_EQ(lobby->editRoom().items().size(), pieces);
+  EXPECT_EQ(lobby->selected(), static_cast<int>(pieces) - 1);
+  EXPECT_EQ(lobby->editRoom().items().back().id(), 105);
+  EXPECT_EQ(lobby->state(), InputState::SELECTED_FURNITURE);
+}
+
 TEST_F(TowerLobbySceneTest, InputStatesReachTheBusAndSetTheTapThreshold) {
   auto* input = S_InputStateController::Instance();
   ASSERT_NE(input, nullptr);
@@ -231,6 +259,18 @@ TEST_F(TowerLobbySceneTest, AddingARoomAboveTheTopMakesANewFloorAndRaisesTheCame
   EXPECT_EQ(lobby->towerCamera().maxCameraPosY(), 15 * 4 + 75);
 }
 
+TEST_F(TowerLobbySceneTest, ASidewaysSwipeTurnsTheTowerButNotWhileWallsAreChosen) {
+  finger.Drag({900, 1000}, {200, 1000});
+  EXPECT_TRUE(lobby->tower().IsRotating());
+  EXPECT_EQ(lobby->tower().nowShowGridX(), 1);
+  ASSERT_TRUE(h.RunUntil([&] { return !lobby->tower().IsRotating(); }, 120));
+  ASSERT_TRUE(finger.Tap("btnEditTower"));
+  ASSERT_TRUE(finger.Tap("btnAddRoom"));
+  finger.Drag({900, 1000}, {200, 1000});
+  EXPECT_FALSE(lobby->tower().IsRotating());
+  EXPECT_EQ(lobby->tower().nowShowGridX(), 1);
+}
+
 TEST_F(TowerLobbySceneTest, APinchZoomsWithinTheLimits) {
   const float size = lobby->towerCamera().camera().size();
   platform::input::Input::Current().InjectPinch({540, 960}, 200, 260, 10);
@@ -249,6 +289,20 @@ TEST_F(TowerLobbySceneTest, LinkingNeverLeavesTheLoadingPanelUp) {
   ASSERT_TRUE(panel->loadingPanel);
   EXPECT_FALSE(panel->loadingPanel->activeSelf());
   EXPECT_TRUE(moved.empty());
+}
+
+TEST(TowerLobbyStartTest, AnUnfinishedSingleBoardGameGoesStraightToIt) {
+  platform::Harness h;
+  platform::App& app = h.AddApp();
+  platform::App::Scope scope(app);
+  platform::render::Renderer::Create(app, {.width = 540, .height = 960});
+  platform::data::Settings::Instance().SetString(C_OnGoingOnceGame::kKey, "{}");
+  std::vector<std::string> moved;
+  TowerLobbySceneBuilder::Build([&](std::string_view scene) { moved.emplace_back(scene); });
+  h.Step(5);
+  EXPECT_TRUE(moved.empty()) << "not before 0.2 s";
+  ASSERT_TRUE(h.RunUntil([&] { return !moved.empty(); }, 120));
+  EXPECT_EQ(moved, std::vector<std::string>{"OnceGame"});
 }
 
 #ifdef BRISORA_DEVELOPER

@@ -128,6 +128,55 @@ TEST_F(TowerStackTest, WallEditOfTheAddCellStoresANewFloorAndCancelShowsTheRoomA
   EXPECT_EQ(tower.GetGridController(2, 2)->settingRoomData().wallType, WallType::LeftBottom);
 }
 
+TEST_F(TowerStackTest, AModelRoomOverARoomTakesDownEachOfItsPieces) {
+  TowerData record = ThreeFloors();
+  record.floorInfo[1].roomInfo[0].itemList.push_back({1, {6, 1, 6, 0}});  // two pieces at (2, 1)
+  tower.Init(record);
+  std::vector<int> takenDown;
+  tower.takenDown = [&](int id) { takenDown.push_back(id); };
+  RoomData model(0, 0, {{4, {7, 1, 7, 0}}}, WallType::Bottom);
+  tower.EditModelRoom(2, 1, model);
+  EXPECT_EQ(tower.previewRoom().Side(), 2) << "moved to the cell";
+  EXPECT_EQ(tower.previewRoom().Floor(), 1);
+  tower.CompleteEditModelRoom(record);
+  EXPECT_EQ(takenDown, (std::vector<int>{2, 1}));
+  ASSERT_NE(record.GetRoomData(2, 1), nullptr);
+  EXPECT_EQ(record.GetRoomData(2, 1)->wallType, WallType::Bottom);
+  ASSERT_EQ(record.GetRoomData(2, 1)->itemList.size(), 1u);
+  TowerRoom* r = tower.GetGridController(2, 1);
+  Until([&] { return !r->isLaying(); });
+  EXPECT_TRUE(r->visible());
+  EXPECT_EQ(r->items().size(), 1u);
+}
+
+TEST_F(TowerStackTest, NewPiecesStartOnTheirWallOrFloorOrAreNotMade) {
+  struct Case {
+    WallType walls;
+    int id;
+    bool made;
+    Vector3 cell;
+    int direction;
+  };
+  const Case cases[] = {
+      {WallType::LeftBottom, 3, true, {7, 7, 1}, 3},   // the left wall: (7, 7, 0) snapped onto it
+      {WallType::RightBottom, 3, true, {1, 7, 7}, 0},  // the right wall
+      {WallType::Bottom, 3, false, {}, 0},             // no wall: nothing
+      {WallType::LeftBottom, 1, true, {7, 1, 7}, 0},   // a floor piece on the floor
+      {WallType::LeftRight, 1, false, {}, 0},          // no floor: nothing
+  };
+  for (const Case& c : cases) {
+    TowerRoom edit(nullptr, catalog, true);
+    edit.Init(RoomData(0, 0, c.walls));
+    buildingtest::Lay(edit);
+    const FurniturePiece* piece = edit.CreateNew(*catalog.Find(c.id));
+    ASSERT_EQ(piece != nullptr, c.made) << static_cast<int>(c.walls) << " " << c.id;
+    EXPECT_EQ(edit.items().size(), c.made ? 1u : 0u);
+    if (!piece) continue;
+    EXPECT_TRUE(Near(piece->NowGrid(), c.cell)) << static_cast<int>(c.walls) << " " << c.id;
+    EXPECT_EQ(piece->nowDirection(), c.direction);
+  }
+}
+
 TEST_F(TowerStackTest, ClearRoomReportsEveryPieceOnceItHasGone) {
   std::vector<int> removed;
   struct Probe {

@@ -10,6 +10,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "tower/building/scene/S_InputStateController.h"
 #include "tower/building/structure/TowerRecordCheck.h"
+#include "tower/core/data/M_DataManager.h"
 
 namespace brisora {
 
@@ -17,12 +18,18 @@ namespace {
 
 constexpr int kSidesPerFloor = 4;
 constexpr float kSelectPulseSeconds = 0.2f;  // the selected piece's scale pulse keeps its shadow due
+constexpr float kSwipeShare = 0.15f;          // a swipe crosses this share of the screen's width
 
 }  // namespace
 
 void TowerLobby::Awake() { catalog_.Load(); }
 
 void TowerLobby::Start() {
+  // the player's record: shown once loaded (it loads after the scene is built)
+  if (M_DataManager* data = M_DataManager::Instance()) {
+    if (data->isLoaded) Show(&data->dbUser.towerData);
+    else data->onLoaded.Add(this, [this, data] { Show(&data->dbUser.towerData); });
+  }
   if (EventManager* bus = EventManager::Instance()) {
     bus->AddListener(EVENT_TYPE::CHANGE_INPUT_STATE, OnEvent::Of(this));
     bus->AddListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(this));
@@ -61,10 +68,16 @@ void TowerLobby::Init(TowerData* tower, platform::scene3d::BoxView* view) {
     record_ = &demo_;
   }
   tower_.Init(*record_);
+  // furniture of a room replaced by a structure edit goes back to the free stock
+  tower_.takenDown = [](int itemId) {
+    if (M_DataManager* data = M_DataManager::Instance()) data->dbUser.inventory.UpdateAvailableItemCount(itemId, 1);
+  };
   towerCamera_.PlayOpening();
   towerCamera_.SetMaxCameraPosYAndMove(static_cast<int>(record_->floorInfo.size()));
-  Apply(InputState::SHOW_TOWER);
+  Apply(state_);
 }
+
+void TowerLobby::Show(TowerData* tower) { Init(tower, view_); }
 
 S_InputStateController* TowerLobby::Controller() const { return S_InputStateController::Instance(); }
 
@@ -174,8 +187,48 @@ void TowerLobby::ClearRoom() {
 void TowerLobby::EditAddCell() {
   if (state_ != InputState::EDIT_TOWER || tower_.IsRotating()) return;
   const int side = tower_.nowShowGridX();
+  modelEdit_ = false;
   tower_.EditWall(side, tower_.AddCellFloor(side));
   ChangeInputState(InputState::EDIT_WAll);
+}
+
+void TowerLobby::EditModelRoom() {
+  const auto& rooms = catalog_.modelRooms();
+  if (state_ != InputState::EDIT_TOWER || tower_.IsRotating() || rooms.empty()) return;
+  const int side = tower_.nowShowGridX(), floor = tower_.AddCellFloor(side);
+  modelRoom_ = 0;
+  modelEdit_ = true;
+  tower_.EditModelRoom(side, floor, rooms[0].ToRoomData(side, floor));
+  ChangeInputState(InputState::EDIT_WAll);
+}
+
+void TowerLobby::NextModelRoom() {
+  const auto& rooms = catalog_.modelRooms();
+  if (!tower_.isEditingWall() || rooms.empty()) return;
+  modelRoom_ = (modelRoom_ + 1) % static_cast<int>(rooms.size());
+  tower_.ChangeModelRoom(rooms[modelRoom_].ToRoomData(tower_.editGridX(), tower_.editGridY()));
+}
+
+void TowerLobby::CompleteEditModelRoom() {
+  if (!tower_.isEditingWall()) return;
+  tower_.CompleteEditModelRoom(*record_, [this, life = gameObject()->life()] {
+    if (life->alive && !life->destroyed) ChangeInputState(InputState::EDIT_TOWER);
+  });
+}
+
+bool TowerLobby::ItemCreate(int itemId) {
+  const FurnitureEntry* entry = catalog_.Find(itemId);
+  if (!Editing() || !entry || editRoom_.isLaying()) return false;
+  if (selected_ >= 0) {
+    editRoom_.RemoveNow(selected_);
+    selected_ = -1;
+  }
+  if (!editRoom_.CreateNew(*entry)) {
+    Select(-1);
+    return false;
+  }
+  Select(static_cast<int>(editRoom_.items().size()) - 1);
+  return true;
 }
 
 void TowerLobby::NextWall() {
@@ -197,7 +250,7 @@ void TowerLobby::CancelEditWall() {
   ChangeInputState(InputState::EDIT_TOWER);
 }
 
-void TowerLobby::DragSelected(platform::Vector2 screen) {
+bool TowerLobby::DragSelected(platform::Vector2 screen) {
   FurniturePiece& piece = editRoom_.items()[selected_];
   const RoomGrid& grid = editRoom_.grid();
   const platform::scene3d::Ray3D ray = ActiveCamera().ScreenRay(screen);
@@ -219,13 +272,14 @@ void TowerLobby::DragSelected(platform::Vector2 screen) {
     consider({1, 0, 0}, w.impossible ? g : static_cast<float>(grid.GetAxisMinGrid(Axis::X)), 1, 2);
     consider({0, 0, 1}, w.impossible ? g : static_cast<float>(grid.GetAxisMinGrid(Axis::Z)), 0, 1);
   }
-  if (!best) return;
+  if (!best) return false;
   const platform::Vector3 before = piece.NowGrid();
   const int dir = piece.nowDirection();
   piece.SetPos(ray.At(*best), grid);
   if (piece.NowGrid().x != before.x || piece.NowGrid().y != before.y || piece.NowGrid().z != before.z ||
       piece.nowDirection() != dir)
     Refresh();
+  return true;
 }
 
 void TowerLobby::Tap(platform::Vector2 screen) {
@@ -237,7 +291,9 @@ void TowerLobby::Tap(platform::Vector2 screen) {
   }
   if (!Editing()) return;
   if (hit) return Select(hit->tag);
-  if (selected_ >= 0) DragSelected(screen);  // a tap on the room's floor or wall moves the piece there
+  // a tap on the room's floor or wall moves the selected piece there; one beside the room puts
+  // the camera back
+  if (selected_ < 0 || !DragSelected(screen)) editCamera_.SetDoFirstTrans();
 }
 
 void TowerLobby::Pinch(float scale) {
@@ -272,7 +328,7 @@ void TowerLobby::RebuildBoxes() {
       for (int i = 0; i < static_cast<int>(room->items().size()); ++i) refs_.push_back({number, side, i});
       RoomBoxes::Add(*room, batch_, base, look_, {-1, true}, &shadows_.ShadowsOf(*room));
     }
-  if (const TowerRoom* preview = tower_.preview()) RoomBoxes::Add(*preview, batch_, -1000000, look_, {-1, true});
+  if (const TowerRoom* preview = tower_.preview()) RoomBoxes::Add(*preview, batch_, -1000000, look_, {-1, true, true});
 }
 
 void TowerLobby::Update() {
@@ -324,9 +380,13 @@ void TowerLobby::OnDrag(platform::ui::PointerEventData& e) {
   lastDrag_ = now;
 }
 
-void TowerLobby::OnPointerUp(platform::ui::PointerEventData&) {
+void TowerLobby::OnPointerUp(platform::ui::PointerEventData& e) {
   towerCamera_.FingerUp();
   dragSelected_ = false;
+  // a sideways swipe over the tower turns it (a left swipe clockwise)
+  if (state_ != InputState::SHOW_TOWER && state_ != InputState::EDIT_TOWER) return;
+  const platform::Vector2 d = ToScreen(e.position) - ToScreen(e.pressPosition);
+  if (std::fabs(d.x) > kSwipeShare * ActiveCamera().width() && std::fabs(d.x) > 2 * std::fabs(d.y)) RotateTower(d.x < 0);
 }
 
 void TowerLobby::OnPointerClick(platform::ui::PointerEventData& e) {

@@ -2,12 +2,14 @@
 // The tower lobby's 3D: the player's tower under the tower camera, and the edit room under its
 // orbiting camera, on a full-screen touch surface. It follows the input state that
 // S_InputStateController posts (CHANGE_INPUT_STATE) and asks it for every change.
-// - SHOW_TOWER: a vertical drag moves the tower camera, a pinch zooms, a tap on a room opens it.
+// - SHOW_TOWER: a vertical drag moves the tower camera, a sideways swipe turns the tower, a pinch
+//   zooms, a tap on a room opens it.
 // - EDIT_TOWER: the tower at edit size; the add cell of the side shown can get a room.
 // - EDIT_WAll: the cell under structure edit shows a wall preview (ChangeWall, Complete, Cancel).
 // - EDIT_ROOM / SELECTED_FURNITURE: a drag turns (or pans) the edit camera, a pinch zooms, a tap
 //   selects a piece (green outline when it fits, red when not, the cell markers under it); a drag
-//   that starts on the selected piece moves it cell by cell along its floor or wall.
+//   that starts on the selected piece moves it cell by cell along its floor or wall; a tap beside
+//   the room puts the camera back.
 // The boxes are rebuilt only when something shown changed and projected only when they or the
 // camera changed; shadows are worked out only when due.
 
@@ -44,6 +46,9 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   // The tower to show and the record its edits go to; without one (no player record) a demo
   // tower of model rooms kept here; a record refused by TowerRecordCheck shows an empty tower.
   void Init(TowerData* tower, platform::scene3d::BoxView* view);
+  // Shows another record in the same view (the player's once it has loaded: the lobby follows the
+  // tower data manager when there is one).
+  void Show(TowerData* tower);
   static TowerData DemoTower(const FurnitureCatalog& catalog, int floors);
 
   // Buttons shown only in `states` (objects of the same scene).
@@ -61,11 +66,21 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   void TurnSelected();
   void RemoveSelected();
   void ClearRoom();
+  // A new piece of catalogue `itemId` in the edit room, selected; a piece still selected is removed
+  // first (choosing another piece replaces it). False when the room has no floor or wall for it.
+  bool ItemCreate(int itemId);
   // Structure edits on the side shown: a wall preview on its add cell, the next wall type, store.
   void EditAddCell();
   void NextWall();
   void CompleteEditWall();
   void CancelEditWall();
+  // Model rooms on the side shown's add cell: the first, then the next of the catalogue, stored.
+  void EditModelRoom();
+  void NextModelRoom();
+  void CompleteEditModelRoom();
+  // The preview shown (walls or model room): its next choice, or stored.
+  void NextPreview() { modelEdit_ ? NextModelRoom() : NextWall(); }
+  void CompletePreview() { modelEdit_ ? CompleteEditModelRoom() : CompleteEditWall(); }
 
   int selected() const { return selected_; }
   int editFloor() const { return editFloor_; }
@@ -113,7 +128,9 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   platform::Vector2 ToScreen(platform::Vector2 pointer) const;
   void Select(int index);
   void Refresh();  // the selected piece's fit, markers and shadows after a change
-  void DragSelected(platform::Vector2 screen);
+  // Moves the selected piece to the cells under a screen point; false when the point misses its
+  // floor or walls.
+  bool DragSelected(platform::Vector2 screen);
   void ReadPinch();
   S_InputStateController* Controller() const;
 
@@ -141,6 +158,8 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   float lastSpread_ = 0;
   bool dirty_ = true, listening_ = false;
   int rebuilds_ = 0;
+  int modelRoom_ = 0;
+  bool modelEdit_ = false;
   RoomBoxes::Look look_;
 };
 

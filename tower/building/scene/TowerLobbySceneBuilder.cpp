@@ -1,5 +1,6 @@
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
 
+#include "platform/core/App.h"
 #include "platform/render/Camera.h"
 #include "platform/scene3d/BoxView.h"
 #include "platform/ui/Button.h"
@@ -25,14 +26,6 @@ platform::ui::Button* SmallButton(const char* name, GameObject* parent, Vector2 
   return K::Button(name, parent, {{220, 120}, pos}, UiPalette::kButton, {text, {.size = 44, .color = UiPalette::kInk}});
 }
 
-// The player's tower record when one is loaded with rooms in it.
-TowerData* PlayerTower() {
-  M_DataManager* data = M_DataManager::Instance();
-  if (!data || !data->isLoaded) return nullptr;
-  TowerData& tower = data->dbUser.towerData;
-  return tower.GetTotalRoomCount() > 0 ? &tower : nullptr;
-}
-
 template <class F>
 GameObject* Button(const char* name, GameObject* canvas, Vector2 pos, const char* text, F f) {
   auto* b = SmallButton(name, canvas, pos, text);
@@ -48,11 +41,13 @@ void BuildStateButtons(GameObject* canvas, TowerLobby* lobby) {
   lobby->SetControls({S::SHOW_TOWER},
                      {Button("btnEditTower", canvas, {375, 620}, "Edit", [lobby] { lobby->ChangeInputState(S::EDIT_TOWER); })});
   lobby->SetControls({S::EDIT_TOWER},
-                     {Button("btnAddRoom", canvas, {-125, 760}, "Add", [lobby] { lobby->EditAddCell(); }),
+                     {Button("btnAddRoom", canvas, {-375, 760}, "Add", [lobby] { lobby->EditAddCell(); }),
+                      Button("btnModelRoom", canvas, {-125, 760}, "Model", [lobby] { lobby->EditModelRoom(); }),
                       Button("btnEditDone", canvas, {375, 760}, "Done", [lobby] { lobby->ChangeInputState(S::SHOW_TOWER); })});
+  // one set of buttons for both previews: the walls of a new shell, or the model rooms
   lobby->SetControls({S::EDIT_WAll},
-                     {Button("btnNextWall", canvas, {-375, 760}, "Walls", [lobby] { lobby->NextWall(); }),
-                      Button("btnBuildRoom", canvas, {-125, 760}, "Build", [lobby] { lobby->CompleteEditWall(); }),
+                     {Button("btnNextWall", canvas, {-375, 760}, "Next", [lobby] { lobby->NextPreview(); }),
+                      Button("btnBuildRoom", canvas, {-125, 760}, "Build", [lobby] { lobby->CompletePreview(); }),
                       Button("btnCancelWall", canvas, {375, 760}, "Cancel", [lobby] { lobby->CancelEditWall(); })});
   lobby->SetControls({S::EDIT_ROOM, S::SELECTED_FURNITURE},
                      {Button("btnTurn", canvas, {-375, 760}, "Turn", [lobby] { lobby->TurnSelected(); }),
@@ -97,7 +92,8 @@ GameObject* TowerLobbySceneBuilder::Build(const SceneKit::MoveScene& moveScene) 
   GameObject* canvas = K::Canvas("TowerLobbyCanvas", nullptr, 0);
   auto* touch = K::Panel("touchSurface", canvas, kTouch);
   auto* lobby = touch->gameObject()->AddComponent<TowerLobby>();
-  lobby->Init(PlayerTower(), view);
+  auto* data = platform::App::Current().FindObjectOfType<M_DataManager>();
+  lobby->Init(data ? &data->dbUser.towerData : nullptr, view);  // followed again once the record loads
   BuildStateButtons(canvas, lobby);
   lobby->SetControls({InputState::SHOW_TOWER}, BuildLobbyButtons(canvas, ui, moveScene));
   SceneKit::LeaveButton(canvas)->onClick.Add([moveScene] { moveScene("Lobby"); });

@@ -41,7 +41,13 @@ class TowerRoom {
   // Adds a piece when it fits (false and nothing added otherwise).
   bool TryAdd(const FurniturePiece& piece);
   bool Fits(const FurniturePiece& piece, int skipIndex = -1) const;
+  // A new piece from the furniture list, started at its kind's start cell and snapped onto its
+  // floor or wall (it may not fit yet); none when the room has no floor or wall for its kind.
+  FurniturePiece* CreateNew(const FurnitureEntry& entry);
+  // Removes a piece with its 0.4 s disappearance, reported when it has gone.
   void Remove(int index);
+  // Removes a piece at once and reports it.
+  void RemoveNow(int index);
   void ClearRoomItem();
   void ClearRoom();  // every piece disappears, each reported when gone
   int removing() const { return static_cast<int>(removing_.size()); }

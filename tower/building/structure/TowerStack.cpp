@@ -9,6 +9,7 @@
 namespace brisora {
 
 void TowerStack::Init(const TowerData& tower) {
+  CancelEditWall();  // the hidden room goes with its floor
   floors_.clear();
   for (const FloorData& floor : tower.floorInfo) CreateFloor(floor);
 }
@@ -52,38 +53,67 @@ void TowerStack::Rotate(bool isClockDir) {
   turnTime_ = 0;
 }
 
-void TowerStack::EditWall(int gridX, int gridY) {
+void TowerStack::StartEdit(int gridX, int gridY) {
   CancelEditWall();
   editGridX_ = gridX, editGridY_ = gridY;
   hidden_ = GetGridController(gridX, gridY);
   if (hidden_) hidden_->set_hidden(true);
   previewNode_.set_localPosition({0, TowerFloor::kFloorHeight * gridY, 0});
   preview_ = std::make_unique<TowerRoom>(&previewNode_, *catalog_, false);
-  previewType_ = WallType::None;
+  previewRoom_ = RoomData(gridX, gridY, WallType::None);
+}
+
+void TowerStack::ShowPreview(const RoomData& room) {
+  previewRoom_ = room;
+  previewRoom_.grid = {static_cast<float>(editGridX_), static_cast<float>(editGridY_)};
+  preview_->Init(previewRoom_, true);
+}
+
+void TowerStack::EditWall(int gridX, int gridY) {
+  StartEdit(gridX, gridY);
   ChangeWall(WallType::AllPossible);
 }
 
 void TowerStack::ChangeWall(WallType type) {
-  if (!preview_ || type == previewType_ || type == WallType::None) return;
-  previewType_ = type;
-  preview_->Init(RoomData(editGridX_, editGridY_, type), true);
+  if (!preview_ || type == previewRoom_.wallType || type == WallType::None) return;
+  ShowPreview(RoomData(editGridX_, editGridY_, type));
+}
+
+void TowerStack::EditModelRoom(int gridX, int gridY, const RoomData& model) {
+  StartEdit(gridX, gridY);
+  ChangeModelRoom(model);
+}
+
+void TowerStack::ChangeModelRoom(const RoomData& model) {
+  if (preview_) ShowPreview(model);
 }
 
 void TowerStack::CancelEditWall() {
   if (hidden_) hidden_->set_hidden(false);
   hidden_ = nullptr;
   preview_.reset();
-  previewType_ = WallType::None;
+  previewRoom_ = RoomData();
 }
 
 void TowerStack::CompleteEditWall(TowerData& record, std::function<void()> done) {
-  if (!preview_) return;
-  const RoomData newRoom(editGridX_, editGridY_, previewType_);
-  const bool isNewRoom = record.GetRoomData(editGridX_, editGridY_) == nullptr;
+  if (preview_) CompleteEditTower(record, RoomData(editGridX_, editGridY_, previewRoom_.wallType), std::move(done));
+}
+
+void TowerStack::CompleteEditModelRoom(TowerData& record, std::function<void()> done) {
+  if (preview_) CompleteEditTower(record, previewRoom_, std::move(done));
+}
+
+void TowerStack::CompleteEditTower(TowerData& record, const RoomData& newRoom, std::function<void()> done) {
+  const RoomData* stored = record.GetRoomData(editGridX_, editGridY_);
+  const std::vector<C_ItemDynamicInfo> before = stored ? stored->itemList : std::vector<C_ItemDynamicInfo>{};
+  const bool isNewRoom = stored == nullptr;
   const bool isNewFloor = isNewRoom && editGridY_ + 1 > record.GetTopFloor();
   // the store may answer after the tower is gone: the answer is then dropped
-  record.UpdateTowerData(newRoom, [this, alive = std::weak_ptr<int>(life_), newRoom, isNewFloor, done = std::move(done)] {
+  record.UpdateTowerData(newRoom, [this, alive = std::weak_ptr<int>(life_), newRoom, before, isNewRoom, isNewFloor,
+                                   done = std::move(done)] {
     if (alive.expired()) return;
+    if (!isNewRoom && takenDown)
+      for (const C_ItemDynamicInfo& item : before) takenDown(item.item_id);
     if (hidden_) hidden_->Init(newRoom, true);
     else CreateRoom(newRoom, isNewFloor);
     CancelEditWall();

@@ -27,19 +27,26 @@ class TowerStack {
   TowerRoom* GetGridController(int gridX, int gridY);
   const std::map<int, std::unique_ptr<TowerFloor>>& floors() const { return floors_; }
 
-  // Structure edits of one cell: the cell's room is hidden while a wall preview of the chosen type
-  // stands there; completing stores a fresh room of that type in `record` (a new floor when the
-  // cell is above the top), then builds it. Cancelling shows the room again.
+  // Structure edits of one cell: the cell's room is hidden while a preview stands there (a wall
+  // shell of the chosen type, or a model room); completing stores the preview as the cell's room in
+  // `record` (a new floor when the cell is above the top), then builds it; the replaced room's
+  // furniture is taken down through `takenDown` (catalogue id, once per piece). Cancelling shows
+  // the room again.
   void EditWall(int gridX, int gridY);
   void ChangeWall(WallType type);
+  void EditModelRoom(int gridX, int gridY, const RoomData& model);
+  void ChangeModelRoom(const RoomData& model);
   void CancelEditWall();
   void CompleteEditWall(TowerData& record, std::function<void()> done = {});
+  void CompleteEditModelRoom(TowerData& record, std::function<void()> done = {});
+  std::function<void(int itemId)> takenDown;
   // The cell the add icon offers on `side`: one floor above that side's highest room, else floor 0.
   int AddCellFloor(int side) const;
   bool isEditingWall() const { return preview_ != nullptr; }
   int editGridX() const { return editGridX_; }
   int editGridY() const { return editGridY_; }
-  WallType NowWallType() const { return previewType_; }
+  WallType NowWallType() const { return preview_ ? previewRoom_.wallType : WallType::None; }
+  const RoomData& previewRoom() const { return previewRoom_; }
   const TowerRoom* preview() const { return preview_.get(); }
   const TowerRoom* hiddenRoom() const { return hidden_; }
 
@@ -60,8 +67,11 @@ class TowerStack {
   platform::scene3d::Node3D previewNode_{&node_};
   std::unique_ptr<TowerRoom> preview_;
   TowerRoom* hidden_ = nullptr;
-  WallType previewType_ = WallType::None;
+  RoomData previewRoom_;
   int editGridX_ = -1, editGridY_ = -1;
+  void StartEdit(int gridX, int gridY);
+  void ShowPreview(const RoomData& room);
+  void CompleteEditTower(TowerData& record, const RoomData& newRoom, std::function<void()> done);
   std::shared_ptr<int> life_ = std::make_shared<int>(0);  // answers of the record store check it
   int nowShowGridX_ = 0;
   bool rotating_ = false;

@@ -24,6 +24,7 @@ class RoomBoxes {
   struct Selection {
     int index = -1;
     bool fits = true;
+    bool wallOutline = false;  // the shell outlined (a structure edit's preview)
   };
 
   // `shadows`: the room's shadow footprints as the projector last worked them out (none: no shadows).
