@@ -44,7 +44,8 @@ void BoxBatch::Build(const OrthoCamera3D& camera) {
     const Box3D& b = boxes_[i];
     if (!Project(b, view, camera, &corners_[i * 8])) continue;
     const float depth = view.MultiplyPoint(b.world.MultiplyPoint(b.local.Center())).z;
-    order_.push_back({view.MultiplyPoint(b.sortAnchor).z, b.priority, depth, i});
+    const bool seenFromOutside = (view * b.world).MultiplyVector(b.outside).z < -1e-6f;
+    order_.push_back({view.MultiplyPoint(b.sortAnchor).z, seenFromOutside ? b.outsidePriority : b.priority, depth, i});
   }
   std::sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
     if (a.anchor != b.anchor) return a.anchor > b.anchor;

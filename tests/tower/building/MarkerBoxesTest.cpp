@@ -33,7 +33,7 @@ TEST(MarkerBoxesTest, ASelectedPieceShowsItsGridAndItsCellsAndOnlyShownMarkersAr
   MarkerBoxes markers;
   platform::scene3d::BoxBatch batch;
   markers.Add(edit, batch, 2, {});
-  EXPECT_EQ(batch.boxes().size(), 225u);
+  EXPECT_EQ(batch.boxes().size(), 225u - 15u) << "the row under the left wall is hidden by it";
 
   // a wall piece that does not fit: the left wall (the one that exists) and red under the piece
   const FurniturePiece picture(*catalog.Find(3), {6, 4, 1}, 3);
@@ -43,7 +43,7 @@ TEST(MarkerBoxesTest, ASelectedPieceShowsItsGridAndItsCellsAndOnlyShownMarkersAr
   EXPECT_EQ(Count(grid, Plane::LeftWall, State::Impossible), 4);
   batch.Clear();
   markers.Add(edit, batch, 2, {});
-  EXPECT_EQ(batch.boxes().size(), 225u);
+  EXPECT_EQ(batch.boxes().size(), 225u - 15u) << "the row inside the floor slab";
   int red = 0;
   for (const auto& b : batch.boxes()) red += b.faces[0] == MarkerBoxes::Look{}.impossible;
   EXPECT_EQ(red, 4);

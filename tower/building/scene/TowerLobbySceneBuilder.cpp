@@ -35,8 +35,8 @@ GameObject* Button(const char* name, GameObject* canvas, Vector2 pos, const char
 
 void BuildStateButtons(GameObject* canvas, TowerLobby* lobby) {
   using S = InputState;
-  GameObject* left = Button("btnRotateLeft", canvas, {-400, -470}, "<", [lobby] { lobby->RotateTower(false); });
-  GameObject* right = Button("btnRotateRight", canvas, {400, -470}, ">", [lobby] { lobby->RotateTower(true); });
+  GameObject* left = Button("btnRotateLeft", canvas, {-400, -430}, "<", [lobby] { lobby->RotateTower(false); });
+  GameObject* right = Button("btnRotateRight", canvas, {400, -430}, ">", [lobby] { lobby->RotateTower(true); });
   lobby->SetControls({S::SHOW_TOWER, S::EDIT_TOWER}, {left, right});
   lobby->SetControls({S::SHOW_TOWER},
                      {Button("btnEditTower", canvas, {375, 620}, "Edit", [lobby] { lobby->ChangeInputState(S::EDIT_TOWER); })});
@@ -57,8 +57,8 @@ void BuildStateButtons(GameObject* canvas, TowerLobby* lobby) {
 }
 
 std::vector<GameObject*> BuildLobbyButtons(GameObject* canvas, S_LobbyUIController* ui, const SceneKit::MoveScene& moveScene) {
-  const K::Box boxes[] = {{{240, 120}, {-390, -620}}, {{240, 120}, {-130, -620}}, {{240, 120}, {130, -620}},
-                          {{240, 120}, {390, -620}}};
+  const K::Box boxes[] = {{{240, 120}, {-390, -580}}, {{240, 120}, {-130, -580}}, {{240, 120}, {130, -580}},
+                          {{240, 120}, {390, -580}}};
   std::vector<GameObject*> shown = TowerLobbyStandInBuilder::BuildMainButtons(canvas, boxes);
   shown.push_back(Button("btnLinkAuth", canvas, {-375, 620}, "Link", [ui] { ui->LinkAuth(); }));
 #ifdef BRISORA_DEVELOPER

@@ -45,9 +45,12 @@ void MarkerBoxes::Add(const TowerRoom& room, platform::scene3d::BoxBatch& batch,
   if (!placed_ || !Same(placedFor_, grid.walls())) Place(room);
   const platform::Matrix4 world = room.node().WorldMatrix();
   const platform::Vector3 anchor = world.MultiplyPoint({n * 0.5f, n * 0.5f, n * 0.5f});
+  // cells inside a slab are hidden by it; drawn in painter's order they would show on it
+  const int xmin = grid.GetAxisMinGrid(Axis::X), ymin = grid.GetAxisMinGrid(Axis::Y), zmin = grid.GetAxisMinGrid(Axis::Z);
+  const int low[3][2] = {{xmin, zmin}, {xmin, ymin}, {zmin, ymin}};  // per plane: the least i and j shown
   for (int p = 0; p < 3; ++p)
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) {
+    for (int i = low[p][0]; i < n; ++i)
+      for (int j = low[p][1]; j < n; ++j) {
         const GridUnitState state = grid.Marker(static_cast<RoomGrid::Plane>(p), i, j);
         if (state == GridUnitState::Inactive) continue;
         platform::scene3d::Box3D& b = batch.Add();

@@ -1,7 +1,7 @@
 #pragma once
 // The edit room's cell markers as thin tiles over its floor and walls: one box per marker, made
 // once (3 x gridCount^2) and afterwards only moved to the room's slabs and recoloured by the
-// marker's state; switched-off markers are left out of the batch.
+// marker's state; switched-off markers and those of cells inside a slab are left out of the batch.
 
 #include <vector>
 

@@ -52,9 +52,15 @@ void RoomBoxes::Add(const TowerRoom& room, platform::scene3d::BoxBatch& batch, i
   const Vector3 anchor = world.MultiplyPoint({g * 0.5f, g * 0.5f, g * 0.5f});
   const WallFlags& w = room.grid().walls();
   const Color32 shell = selection.wallOutline ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 0};
-  if (w.bottom) Slab(batch, world, anchor, {{0, 0, 0}, {g, 1, g}}, look.floor).outline = shell;
-  if (w.right) Slab(batch, world, anchor, {{0, 0, 0}, {1, g, g}}, look.wall).outline = shell;
-  if (w.left) Slab(batch, world, anchor, {{0, 0, 0}, {g, g, 1}}, Scaled(look.wall, 0.94f)).outline = shell;
+  const auto shellSlab = [&](Aabb local, platform::Color c, Vector3 outside) {
+    Box3D& b = Slab(batch, world, anchor, local, c);
+    b.outline = shell;
+    b.outside = outside;
+    b.outsidePriority = RoomBoxes::kSlabOutside;
+  };
+  if (w.bottom) shellSlab({{0, 0, 0}, {g, 1, g}}, look.floor, {0, -1, 0});
+  if (w.right) shellSlab({{0, 0, 0}, {1, g, g}}, look.wall, {-1, 0, 0});
+  if (w.left) shellSlab({{0, 0, 0}, {g, g, 1}}, Scaled(look.wall, 0.94f), {0, 0, -1});
   if (shadows) {
     // shadows lie on the floor's top: its colour darkened by the shadow, drawn opaque (blending is
     // what costs most on a software renderer)

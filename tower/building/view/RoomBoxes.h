@@ -15,7 +15,8 @@ namespace brisora {
 class RoomBoxes {
  public:
   // Draw order among the boxes of one room.
-  static constexpr int kSlab = 0, kShadow = 1, kMarker = 2, kPiece = 3;
+  // A slab seen from outside the room comes last: everything of the room lies behind it.
+  static constexpr int kSlab = 0, kShadow = 1, kMarker = 2, kPiece = 3, kSlabOutside = 4;
   struct Look {
     platform::Color floor{0.93f, 0.85f, 0.72f, 1};
     platform::Color wall{0.80f, 0.86f, 0.93f, 1};
