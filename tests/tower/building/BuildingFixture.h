@@ -2,9 +2,11 @@
 // A small furniture catalogue and a room laid from it, for the building's tests.
 
 #include <string>
+#include <vector>
 
 #include "tower/building/furniture/FurnitureCatalog.h"
 #include "tower/building/structure/TowerRoom.h"
+#include "tower/core/events/EventManager.h"
 
 namespace buildingtest {
 
@@ -19,6 +21,24 @@ inline brisora::FurnitureCatalog SmallCatalog() {
     {"id": 6, "name": "wallpaper", "size": [0, 15, 15], "layer": "AerialFurniture", "color": "#FFFF00"}]})");
   return c;
 }
+
+// The int parameter of every post of one bus event while it lives (the bus must outlive it).
+class IntEvents {
+ public:
+  explicit IntEvents(brisora::EVENT_TYPE type) : type_(type) {
+    brisora::EventManager::Instance()->AddListener(type_, brisora::OnEvent::Of(this));
+  }
+  ~IntEvents() { brisora::EventManager::Instance()->RemoveListener(type_, brisora::OnEvent::Of(this)); }
+  IntEvents(const IntEvents&) = delete;
+  IntEvents& operator=(const IntEvents&) = delete;
+  void OnEvent(brisora::EVENT_TYPE, brisora::OnEvent::Sender, const brisora::EventParam& p) {
+    values.push_back(std::get<int>(p));
+  }
+  std::vector<int> values;
+
+ private:
+  brisora::EVENT_TYPE type_;
+};
 
 // Ticks until the room has laid its pieces and turned.
 inline void Lay(brisora::TowerRoom& room) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BuildingFixture.h"
 #include "tests/common/Finger.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
@@ -206,16 +207,11 @@ TEST_F(TowerLobbySceneTest, ADragThatStartsOnTheSelectedPieceMovesItAndKeepsTheC
 
 TEST_F(TowerLobbySceneTest, ChoosingAnotherPieceReplacesTheOneStillSelected) {
   OpenAndSelect();
-  std::vector<int> removed;
-  struct Probe {
-    std::vector<int>* out;
-    void OnEvent(EVENT_TYPE, OnEvent::Sender, const EventParam& p) { out->push_back(std::get<int>(p)); }
-  } probe{&removed};
-  EventManager::Instance()->AddListener(EVENT_TYPE::REMOVE_ITEM_IN_ROOM, OnEvent::Of(&probe));
+  buildingtest::IntEvents removedEvents(EVENT_TYPE::REMOVE_ITEM_IN_ROOM);
+  std::vector<int>& removed = removedEvents.values;
   const size_t pieces = lobby->editRoom().items().size();
   const int first = lobby->editRoom().items()[0].id();
   ASSERT_TRUE(lobby->ItemCreate(105));
-  EventManager::Instance()->RemoveListener(EVENT_TYPE::REMOVE_ITEM_IN_ROOM, OnEvent::Of(&probe));
   EXPECT_EQ(removed, std::vector<int>{first});
   EXPECT_EQ(lobby->editRoom().items().size(), pieces);
   EXPECT_EQ(lobby->selected(), static_cast<int>(pieces) - 1);

@@ -76,28 +76,19 @@ TEST_F(TowerStackTest, TurnsWrapAndASwipeDuringATurnIsIgnored) {
 }
 
 TEST_F(TowerStackTest, ANewFloorIsAnnouncedWithTheFloorCount) {
-  std::vector<int> counts;
-  struct Probe {
-    std::vector<int>* out;
-    void OnEvent(EVENT_TYPE, OnEvent::Sender, const EventParam& p) { out->push_back(std::get<int>(p)); }
-  } probe{&counts};
-  bus->AddListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(&probe));
+  buildingtest::IntEvents countsEvents(EVENT_TYPE::CREATE_NEW_FLOOR);
+  std::vector<int>& counts = countsEvents.values;
   tower.Init(ThreeFloors());
   tower.CreateRoom(RoomData(0, 3, WallType::AllPossible), true);
   tower.CreateRoom(RoomData(1, 9, WallType::AllPossible), false);  // no such floor: nothing
-  bus->RemoveListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(&probe));
   EXPECT_EQ(counts, std::vector<int>{4});
   EXPECT_NE(tower.GetGridController(0, 3), nullptr);
   EXPECT_EQ(tower.GetGridController(1, 9), nullptr);
 }
 
 TEST_F(TowerStackTest, WallEditOfTheAddCellStoresANewFloorAndCancelShowsTheRoomAgain) {
-  std::vector<int> counts;
-  struct Probe {
-    std::vector<int>* out;
-    void OnEvent(EVENT_TYPE, OnEvent::Sender, const EventParam& p) { out->push_back(std::get<int>(p)); }
-  } probe{&counts};
-  bus->AddListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(&probe));
+  buildingtest::IntEvents countsEvents(EVENT_TYPE::CREATE_NEW_FLOOR);
+  std::vector<int>& counts = countsEvents.values;
   TowerData record = ThreeFloors();  // one room: side 2 of floor 1
   tower.Init(record);
   ASSERT_EQ(tower.AddCellFloor(2), 2);
@@ -118,7 +109,6 @@ TEST_F(TowerStackTest, WallEditOfTheAddCellStoresANewFloorAndCancelShowsTheRoomA
   tower.ChangeWall(WallType::LeftBottom);
   bool done = false;
   tower.CompleteEditWall(record, [&] { done = true; });
-  bus->RemoveListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(&probe));
   EXPECT_TRUE(done);
   EXPECT_FALSE(tower.isEditingWall());
   EXPECT_EQ(counts, std::vector<int>{3});
@@ -126,6 +116,17 @@ TEST_F(TowerStackTest, WallEditOfTheAddCellStoresANewFloorAndCancelShowsTheRoomA
   EXPECT_EQ(record.GetRoomData(2, 2)->wallType, WallType::LeftBottom);
   ASSERT_NE(tower.GetGridController(2, 2), nullptr);
   EXPECT_EQ(tower.GetGridController(2, 2)->settingRoomData().wallType, WallType::LeftBottom);
+}
+
+TEST_F(TowerStackTest, TowerClearLeavesOneEmptyFloor) {
+  TowerData record = ThreeFloors();
+  tower.Init(record);
+  bool done = false;
+  tower.TowerClear(record, [&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(record.GetTotalRoomCount(), 0);
+  ASSERT_EQ(tower.floors().size(), 1u);
+  EXPECT_TRUE(tower.floors().at(0)->rooms().empty());
 }
 
 TEST_F(TowerStackTest, AModelRoomOverARoomTakesDownEachOfItsPieces) {
@@ -178,12 +179,8 @@ TEST_F(TowerStackTest, NewPiecesStartOnTheirWallOrFloorOrAreNotMade) {
 }
 
 TEST_F(TowerStackTest, ClearRoomReportsEveryPieceOnceItHasGone) {
-  std::vector<int> removed;
-  struct Probe {
-    std::vector<int>* out;
-    void OnEvent(EVENT_TYPE, OnEvent::Sender, const EventParam& p) { out->push_back(std::get<int>(p)); }
-  } probe{&removed};
-  bus->AddListener(EVENT_TYPE::REMOVE_ITEM_IN_ROOM, OnEvent::Of(&probe));
+  buildingtest::IntEvents removedEvents(EVENT_TYPE::REMOVE_ITEM_IN_ROOM);
+  std::vector<int>& removed = removedEvents.values;
   RoomData data(0, 0, WallType::AllPossible);
   for (int i = 0; i < 5; ++i) data.itemList.push_back({2, {2.0f + 2 * i, 1, 3, 0}});
   room.Init(data);
@@ -193,7 +190,6 @@ TEST_F(TowerStackTest, ClearRoomReportsEveryPieceOnceItHasGone) {
   EXPECT_TRUE(room.items().empty());
   float waited = 0;
   for (int i = 0; i < 100 && removed.empty(); ++i) room.Tick(0.05f), waited += 0.05f;
-  bus->RemoveListener(EVENT_TYPE::REMOVE_ITEM_IN_ROOM, OnEvent::Of(&probe));
   EXPECT_EQ(removed, std::vector<int>(5, 2));  // all five together
   EXPECT_NEAR(waited, TowerRoom::kRemoveSeconds, 0.051f);
   EXPECT_EQ(room.removing(), 0);

@@ -39,32 +39,32 @@ void BuildStateButtons(GameObject* canvas, TowerLobby* lobby) {
   GameObject* right = Button("btnRotateRight", canvas, {400, -430}, ">", [lobby] { lobby->RotateTower(true); });
   lobby->SetControls({S::SHOW_TOWER, S::EDIT_TOWER}, {left, right});
   lobby->SetControls({S::SHOW_TOWER},
-                     {Button("btnEditTower", canvas, {375, 620}, "Edit", [lobby] { lobby->ChangeInputState(S::EDIT_TOWER); })});
+                     {Button("btnEditTower", canvas, {375, 560}, "Edit", [lobby] { lobby->ChangeInputState(S::EDIT_TOWER); })});
   lobby->SetControls({S::EDIT_TOWER},
-                     {Button("btnAddRoom", canvas, {-375, 760}, "Add", [lobby] { lobby->EditAddCell(); }),
-                      Button("btnModelRoom", canvas, {-125, 760}, "Model", [lobby] { lobby->EditModelRoom(); }),
-                      Button("btnEditDone", canvas, {375, 760}, "Done", [lobby] { lobby->ChangeInputState(S::SHOW_TOWER); })});
+                     {Button("btnAddRoom", canvas, {-375, 700}, "Add", [lobby] { lobby->EditAddCell(); }),
+                      Button("btnModelRoom", canvas, {-125, 700}, "Model", [lobby] { lobby->EditModelRoom(); }),
+                      Button("btnEditDone", canvas, {375, 700}, "Done", [lobby] { lobby->ChangeInputState(S::SHOW_TOWER); })});
   // one set of buttons for both previews: the walls of a new shell, or the model rooms
   lobby->SetControls({S::EDIT_WAll},
-                     {Button("btnNextWall", canvas, {-375, 760}, "Next", [lobby] { lobby->NextPreview(); }),
-                      Button("btnBuildRoom", canvas, {-125, 760}, "Build", [lobby] { lobby->CompletePreview(); }),
-                      Button("btnCancelWall", canvas, {375, 760}, "Cancel", [lobby] { lobby->CancelEditWall(); })});
+                     {Button("btnNextWall", canvas, {-375, 700}, "Next", [lobby] { lobby->NextPreview(); }),
+                      Button("btnBuildRoom", canvas, {-125, 700}, "Build", [lobby] { lobby->CompletePreview(); }),
+                      Button("btnCancelWall", canvas, {375, 700}, "Cancel", [lobby] { lobby->CancelEditWall(); })});
   lobby->SetControls({S::EDIT_ROOM, S::SELECTED_FURNITURE},
-                     {Button("btnTurn", canvas, {-375, 760}, "Turn", [lobby] { lobby->TurnSelected(); }),
-                      Button("btnRemove", canvas, {-125, 760}, "Remove", [lobby] { lobby->RemoveSelected(); }),
-                      Button("btnClear", canvas, {125, 760}, "Clear", [lobby] { lobby->ClearRoom(); }),
-                      Button("btnDone", canvas, {375, 760}, "Done", [lobby] { lobby->CloseRoom(); })});
+                     {Button("btnTurn", canvas, {-375, 700}, "Turn", [lobby] { lobby->TurnSelected(); }),
+                      Button("btnRemove", canvas, {-125, 700}, "Remove", [lobby] { lobby->RemoveSelected(); }),
+                      Button("btnClear", canvas, {125, 700}, "Clear", [lobby] { lobby->ClearRoom(); }),
+                      Button("btnDone", canvas, {375, 700}, "Done", [lobby] { lobby->CloseRoom(); })});
 }
 
 std::vector<GameObject*> BuildLobbyButtons(GameObject* canvas, S_LobbyUIController* ui, const SceneKit::MoveScene& moveScene) {
   const K::Box boxes[] = {{{240, 120}, {-390, -580}}, {{240, 120}, {-130, -580}}, {{240, 120}, {130, -580}},
                           {{240, 120}, {390, -580}}};
   std::vector<GameObject*> shown = TowerLobbyStandInBuilder::BuildMainButtons(canvas, boxes);
-  shown.push_back(Button("btnLinkAuth", canvas, {-375, 620}, "Link", [ui] { ui->LinkAuth(); }));
+  shown.push_back(Button("btnLinkAuth", canvas, {-375, 560}, "Link", [ui] { ui->LinkAuth(); }));
 #ifdef BRISORA_DEVELOPER
-  shown.push_back(Button("btnTestFreeHeart", canvas, {-125, 620}, "+Heart", [ui] { ui->TestFreeHeart(); }));
-  shown.push_back(Button("btnTestFreeKey", canvas, {125, 620}, "+Key", [ui] { ui->TestFreeKey(); }));
-  shown.push_back(Button("btnDevStageGame", canvas, {0, 480}, "Stage", [moveScene] {
+  shown.push_back(Button("btnTestFreeHeart", canvas, {-125, 560}, "+Heart", [ui] { ui->TestFreeHeart(); }));
+  shown.push_back(Button("btnTestFreeKey", canvas, {125, 560}, "+Key", [ui] { ui->TestFreeKey(); }));
+  shown.push_back(Button("btnDevStageGame", canvas, {-375, 420}, "Stage", [moveScene] {
     if (moveScene) moveScene(TowerLobbySceneBuilder::kStageScene);
   }));
 #else

@@ -121,6 +121,14 @@ void TowerStack::CompleteEditTower(TowerData& record, const RoomData& newRoom, s
   });
 }
 
+void TowerStack::TowerClear(TowerData& record, std::function<void()> done) {
+  record.UpdateTowerClear([this, alive = std::weak_ptr<int>(life_), done = std::move(done)] {
+    if (alive.expired()) return;
+    Init(TowerData());  // what the record now holds: one empty floor
+    if (done) done();
+  });
+}
+
 int TowerStack::AddCellFloor(int side) const {
   int last = -1;
   for (const auto& [n, floor] : floors_)

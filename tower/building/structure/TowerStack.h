@@ -40,6 +40,8 @@ class TowerStack {
   void CompleteEditWall(TowerData& record, std::function<void()> done = {});
   void CompleteEditModelRoom(TowerData& record, std::function<void()> done = {});
   std::function<void(int itemId)> takenDown;
+  // Resets `record` to a fresh tower of one empty floor, then builds the tower again from it.
+  void TowerClear(TowerData& record, std::function<void()> done = {});
   // The cell the add icon offers on `side`: one floor above that side's highest room, else floor 0.
   int AddCellFloor(int side) const;
   bool isEditingWall() const { return preview_ != nullptr; }
