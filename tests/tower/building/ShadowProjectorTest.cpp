@@ -57,4 +57,26 @@ TEST_F(ShadowProjectorTest, TimedRenderingIsExtendedNeverCutShort) {
   EXPECT_EQ(shadows.renders(), before + 2);
 }
 
+TEST_F(ShadowProjectorTest, AColourChangeTakesASecondFromTheColourReachedAndKeepsRoomsDue) {
+  shadows.ShadowsOf(room);
+  const platform::Color start = shadows.shadowColor();
+  const platform::Color red{1, 0, 0, 0.5f}, blue{0, 0, 1, 0.5f};
+  shadows.ChangeShadowColor(red);
+  EXPECT_TRUE(shadows.IsDue(room));
+  shadows.Tick(0.5f);
+  shadows.Tick(0.5f);  // applies half the way
+  EXPECT_NEAR(shadows.shadowColor().r, (start.r + red.r) / 2, 1e-5f);
+  const platform::Color half = shadows.shadowColor();
+  shadows.ChangeShadowColor(blue);  // from the colour reached, a whole second again
+  float waited = 0;
+  while (shadows.Tick(0.25f)) waited += 0.25f;
+  EXPECT_EQ(waited, 1.25f) << "a second, and the frame that applies the colour";
+  EXPECT_EQ(shadows.shadowColor().b, 1.0f) << "ends on the colour exactly";
+  EXPECT_EQ(shadows.shadowColor().r, 0.0f);
+  EXPECT_GT(half.r, 0.5f);
+  EXPECT_FALSE(shadows.isChangingColor());
+  shadows.ShadowsOf(room);
+  EXPECT_FALSE(shadows.IsDue(room));
+}
+
 }  // namespace

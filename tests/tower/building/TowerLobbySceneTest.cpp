@@ -236,8 +236,12 @@ TEST_F(TowerLobbySceneTest, InputStatesReachTheBusAndSetTheTapThreshold) {
   finger.Tap(ScreenOfTag(0));
   EXPECT_EQ(input->nowInputState, InputState::SELECTED_FURNITURE);
   EXPECT_FLOAT_EQ(input->tapThreshold(), 0.5f);
+  auto& daily = M_DataManager::Instance()->dbUser.dailyAchievementData.dailyAchievementList;
+  daily.assign({AchievementKind::EditRoom});
+  const int edits = M_DataManager::Instance()->achievementList().at(AchievementKind::EditRoom).nowProcessValue;
   ASSERT_TRUE(finger.Tap("btnDone"));
   EXPECT_EQ(lobby->state(), InputState::EDIT_TOWER) << "back where the room was opened";
+  EXPECT_EQ(M_DataManager::Instance()->achievementList().at(AchievementKind::EditRoom).nowProcessValue, edits + 1);
 }
 
 TEST_F(TowerLobbySceneTest, AddingARoomAboveTheTopMakesANewFloorAndRaisesTheCameraLimit) {
@@ -253,6 +257,8 @@ TEST_F(TowerLobbySceneTest, AddingARoomAboveTheTopMakesANewFloorAndRaisesTheCame
   EXPECT_EQ(lobby->record().GetRoomData(0, 3)->wallType, WallType::AllImpossible);
   EXPECT_NE(lobby->tower().GetGridController(0, 3), nullptr);
   EXPECT_EQ(lobby->towerCamera().maxCameraPosY(), 15 * 4 + 75);
+  EXPECT_EQ(M_DataManager::Instance()->achievementList().at(AchievementKind::RiseBuiding).nowProcessValue, 4)
+      << "the tower rose to four floors";
 }
 
 TEST_F(TowerLobbySceneTest, ASidewaysSwipeTurnsTheTowerButNotWhileWallsAreChosen) {
@@ -265,6 +271,19 @@ TEST_F(TowerLobbySceneTest, ASidewaysSwipeTurnsTheTowerButNotWhileWallsAreChosen
   finger.Drag({900, 1000}, {200, 1000});
   EXPECT_FALSE(lobby->tower().IsRotating());
   EXPECT_EQ(lobby->tower().nowShowGridX(), 1);
+}
+
+TEST_F(TowerLobbySceneTest, AShadowColourChangeRedrawsUntilItEndsOnTheColour) {
+  const int rebuilds = lobby->rebuilds();
+  EventManager::Instance()->PostNotification(EVENT_TYPE::CHANGE_SHADOW_COLOR, nullptr, TowerColor{0.5f, 0, 0, 0.5f});
+  EXPECT_TRUE(lobby->shadows().isChangingColor());
+  ASSERT_TRUE(h.RunUntil([&] { return !lobby->shadows().isChangingColor(); }, 200));
+  EXPECT_GE(lobby->rebuilds() - rebuilds, 60) << "every frame of the second";
+  EXPECT_EQ(lobby->shadows().shadowColor().r, 0.5f);
+  EXPECT_EQ(lobby->shadows().shadowColor().a, 0.5f);
+  const int after = lobby->rebuilds();
+  h.Step(3);
+  EXPECT_EQ(lobby->rebuilds(), after);
 }
 
 TEST_F(TowerLobbySceneTest, APinchZoomsWithinTheLimits) {

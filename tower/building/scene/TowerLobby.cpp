@@ -20,6 +20,32 @@ constexpr int kSidesPerFloor = 4;
 constexpr float kSelectPulseSeconds = 0.2f;  // the selected piece's scale pulse keeps its shadow due
 constexpr float kSwipeShare = 0.15f;          // a swipe crosses this share of the screen's width
 
+// Sets an achievement's progress at its current step (kept in memory, stored with the next write)
+// and announces it.
+const C_AchievementData* Achievement(M_DataManager* data, AchievementKind kind) {
+  if (!data) return nullptr;
+  const auto it = data->achievementList().find(kind);
+  return it == data->achievementList().end() ? nullptr : &it->second;
+}
+
+void Advance(AchievementKind kind, int value) {
+  M_DataManager* data = M_DataManager::Instance();
+  const C_AchievementData* a = Achievement(data, kind);
+  if (!a) return;
+  data->dbUser.UpdateAchievement(kind, a->nowProcessIndex, value, [kind] {
+    if (EventManager* bus = EventManager::Instance()) bus->PostNotification(EVENT_TYPE::UPDATE_ACHIEVEMENT_PROCESS, nullptr, kind);
+  }, false);
+}
+
+// Today's daily achievement `kind` grows by one, when it is among today's.
+void AdvanceDaily(AchievementKind kind) {
+  M_DataManager* data = M_DataManager::Instance();
+  const C_AchievementData* a = Achievement(data, kind);
+  if (!a) return;
+  const auto& today = data->dbUser.dailyAchievementData.dailyAchievementList;
+  if (std::find(today.begin(), today.end(), kind) != today.end()) Advance(kind, a->nowProcessValue + 1);
+}
+
 }  // namespace
 
 void TowerLobby::Awake() { catalog_.Load(); }
@@ -33,6 +59,7 @@ void TowerLobby::Start() {
   if (EventManager* bus = EventManager::Instance()) {
     bus->AddListener(EVENT_TYPE::CHANGE_INPUT_STATE, OnEvent::Of(this));
     bus->AddListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(this));
+    bus->AddListener(EVENT_TYPE::CHANGE_SHADOW_COLOR, OnEvent::Of(this));
     listening_ = true;
   }
 }
@@ -42,6 +69,7 @@ void TowerLobby::OnDestroy() {
   if (EventManager* bus = EventManager::Instance()) {
     bus->RemoveListener(EVENT_TYPE::CHANGE_INPUT_STATE, OnEvent::Of(this));
     bus->RemoveListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(this));
+    bus->RemoveListener(EVENT_TYPE::CHANGE_SHADOW_COLOR, OnEvent::Of(this));
   }
 }
 
@@ -72,6 +100,7 @@ void TowerLobby::Init(TowerData* tower, platform::scene3d::BoxView* view) {
   tower_.takenDown = [](int itemId) {
     if (M_DataManager* data = M_DataManager::Instance()) data->dbUser.inventory.UpdateAvailableItemCount(itemId, 1);
   };
+  tower_.raised = [](int floors) { Advance(AchievementKind::RiseBuiding, floors); };
   towerCamera_.PlayOpening();
   towerCamera_.SetMaxCameraPosYAndMove(static_cast<int>(record_->floorInfo.size()));
   Apply(state_);
@@ -91,6 +120,8 @@ void TowerLobby::OnEvent(EVENT_TYPE type, OnEvent::Sender, const EventParam& par
     if (const auto* s = std::get_if<InputState>(&param)) Apply(*s);
   } else if (type == EVENT_TYPE::CREATE_NEW_FLOOR) {
     if (const int* n = std::get_if<int>(&param)) towerCamera_.SetMaxCameraPosY(*n);
+  } else if (type == EVENT_TYPE::CHANGE_SHADOW_COLOR) {
+    if (const auto* c = std::get_if<TowerColor>(&param)) shadows_.ChangeShadowColor({c->r, c->g, c->b, c->a});
   }
 }
 
@@ -134,6 +165,7 @@ void TowerLobby::OpenRoom(int gridX, int gridY) {
 
 void TowerLobby::CloseRoom() {
   if (editFloor_ >= 0 && !editRoom_.isLaying()) {
+    AdvanceDaily(AchievementKind::EditRoom);
     const RoomData room = editRoom_.GetNowRoomData();
     // the tower lays the room again once the record holds it
     record_->UpdateTowerData(room, [this, life = gameObject()->life(), room] {
@@ -314,6 +346,7 @@ void TowerLobby::ReadPinch() {
 }
 
 void TowerLobby::RebuildBoxes() {
+  look_.shadow = shadows_.shadowColor();
   batch_.Clear();
   refs_.clear();
   ++rebuilds_;
@@ -338,10 +371,10 @@ void TowerLobby::Update() {
   if (editRoom_.Tick(dt)) dirty_ = true;
   towerCamera_.Tick(dt);
   editCamera_.Tick(dt);
+  if (shadows_.Tick(dt)) dirty_ = true;  // the shadow colour moved
   if (Editing() && shadows_.IsDue(editRoom_)) dirty_ = true;
   if (dirty_) RebuildBoxes();
   dirty_ = false;
-  shadows_.Tick(dt);
 }
 
 platform::Vector2 TowerLobby::ToScreen(platform::Vector2 p) const {

@@ -108,6 +108,7 @@ void TowerStack::CompleteEditTower(TowerData& record, const RoomData& newRoom, s
   const std::vector<C_ItemDynamicInfo> before = stored ? stored->itemList : std::vector<C_ItemDynamicInfo>{};
   const bool isNewRoom = stored == nullptr;
   const bool isNewFloor = isNewRoom && editGridY_ + 1 > record.GetTopFloor();
+  if (isNewFloor && raised) raised(record.GetTopFloor() + 1);
   // the store may answer after the tower is gone: the answer is then dropped
   record.UpdateTowerData(newRoom, [this, alive = std::weak_ptr<int>(life_), newRoom, before, isNewRoom, isNewFloor,
                                    done = std::move(done)] {

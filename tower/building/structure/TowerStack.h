@@ -40,6 +40,8 @@ class TowerStack {
   void CompleteEditWall(TowerData& record, std::function<void()> done = {});
   void CompleteEditModelRoom(TowerData& record, std::function<void()> done = {});
   std::function<void(int itemId)> takenDown;
+  // Told the new floor count when a completed edit raises the tower, before it is stored.
+  std::function<void(int floors)> raised;
   // Resets `record` to a fresh tower of one empty floor, then builds the tower again from it.
   void TowerClear(TowerData& record, std::function<void()> done = {});
   // The cell the add icon offers on `side`: one floor above that side's highest room, else floor 0.

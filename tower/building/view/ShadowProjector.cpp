@@ -20,7 +20,8 @@ void ShadowProjector::ComputeShadowDuring(float seconds, const TowerRoom* room) 
 
 bool ShadowProjector::IsDue(const TowerRoom& room) const {
   const auto it = rooms_.find(&room);
-  return it == rooms_.end() || it->second.frameDue || it->second.remainTime > 0 || it->second.revision != room.revision();
+  return changingColor_ || it == rooms_.end() || it->second.frameDue || it->second.remainTime > 0 ||
+         it->second.revision != room.revision();
 }
 
 float ShadowProjector::remainTime(const TowerRoom* room) const {
@@ -39,9 +40,23 @@ const std::vector<platform::scene3d::Aabb>& ShadowProjector::ShadowsOf(const Tow
   return rooms_[&room].shadows;
 }
 
-void ShadowProjector::Tick(float dt) {
+bool ShadowProjector::Tick(float dt) {
   for (auto& [room, e] : rooms_)
     if (e.remainTime > 0) e.remainTime = e.remainTime - dt > 0 ? e.remainTime - dt : 0.0f;
+  if (!changingColor_) return false;
+  const float t = colorTime_ < 1 ? colorTime_ : 1.0f;
+  color_ = {from_.r + (to_.r - from_.r) * t, from_.g + (to_.g - from_.g) * t, from_.b + (to_.b - from_.b) * t,
+            from_.a + (to_.a - from_.a) * t};
+  colorTime_ += dt;
+  if (t >= 1) changingColor_ = false;
+  return true;
+}
+
+void ShadowProjector::ChangeShadowColor(platform::Color color) {
+  from_ = color_;
+  to_ = color;
+  colorTime_ = 0;
+  changingColor_ = true;
 }
 
 void ShadowProjector::Render(const TowerRoom& room, std::vector<platform::scene3d::Aabb>& out) {
