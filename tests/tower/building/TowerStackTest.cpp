@@ -106,6 +106,10 @@ TEST_F(TowerStackTest, WallEditOfTheAddCellStoresANewFloorAndCancelShowsTheRoomA
 
   // the add cell above the top: a new floor, announced with the new count, in the record too
   tower.EditWall(2, 2);
+  EXPECT_NEAR(tower.previewNode().localPosition().y, 30 + TowerStack::kDrop, 1e-4f) << "dropped from above";
+  Until([&] { return !tower.isPreviewLanding(); });
+  EXPECT_NEAR(tower.previewNode().localPosition().y, 30, 1e-4f);
+  EXPECT_TRUE(Near(tower.previewNode().localScale(), {1, 1, 1}));
   tower.ChangeWall(WallType::LeftBottom);
   bool done = false;
   tower.CompleteEditWall(record, [&] { done = true; });

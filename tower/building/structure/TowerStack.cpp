@@ -1,5 +1,6 @@
 #include "tower/building/structure/TowerStack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/anim/Ease.h"
@@ -67,6 +68,22 @@ void TowerStack::ShowPreview(const RoomData& room) {
   previewRoom_ = room;
   previewRoom_.grid = {static_cast<float>(editGridX_), static_cast<float>(editGridY_)};
   preview_->Init(previewRoom_, true);
+  landTime_ = 0;
+  Land(0);
+}
+
+void TowerStack::Land(float dt) {
+  namespace anim = platform::anim;
+  landTime_ += dt;
+  const float floorY = TowerFloor::kFloorHeight * editGridY_;
+  const float drop = std::min(landTime_ / kDropSeconds, 1.0f);
+  previewNode_.set_localPosition({0, floorY + kDrop * (1 - anim::EaseValue(anim::Ease::InQuad, drop)), 0});
+  const float squash = landTime_ - kDropSeconds;
+  float k = 0;  // 0: plain, 1: fully squashed
+  if (squash > 0 && squash < kSquashSeconds) k = anim::EaseValue(anim::Ease::OutExpo, squash / kSquashSeconds);
+  else if (squash >= kSquashSeconds && squash < 2 * kSquashSeconds)
+    k = 1 - anim::EaseValue(anim::Ease::OutExpo, (squash - kSquashSeconds) / kSquashSeconds);
+  previewNode_.set_localScale({1 + 0.05f * k, 1 - 0.05f * k, 1 + 0.05f * k});
 }
 
 void TowerStack::EditWall(int gridX, int gridY) {
@@ -150,7 +167,11 @@ bool TowerStack::Tick(float dt) {
     node_.set_localEuler({0, yaw_, 0});
   }
   for (auto& [n, floor] : floors_) changed |= floor->Tick(dt);
-  if (preview_) changed |= preview_->Tick(dt);
+  if (preview_) {
+    changed |= preview_->Tick(dt) || isPreviewLanding();
+    if (isPreviewLanding()) Land(dt);
+    else previewNode_.set_localScale({1, 1, 1});
+  }
   return changed;
 }
 

@@ -52,6 +52,11 @@ class TowerStack {
   WallType NowWallType() const { return preview_ ? previewRoom_.wallType : WallType::None; }
   const RoomData& previewRoom() const { return previewRoom_; }
   const TowerRoom* preview() const { return preview_.get(); }
+  // The preview drops 5 units into place over 0.2 s (in-quad), then squashes to (1.05, 0.95, 1.05)
+  // and back over 0.15 s each (out-expo).
+  static constexpr float kDrop = 5, kDropSeconds = 0.2f, kSquashSeconds = 0.15f;
+  bool isPreviewLanding() const { return preview_ && landTime_ < kDropSeconds + 2 * kSquashSeconds; }
+  const platform::scene3d::Node3D& previewNode() const { return previewNode_; }
   const TowerRoom* hiddenRoom() const { return hidden_; }
 
   void Rotate(bool isClockDir);
@@ -72,6 +77,8 @@ class TowerStack {
   std::unique_ptr<TowerRoom> preview_;
   TowerRoom* hidden_ = nullptr;
   RoomData previewRoom_;
+  float landTime_ = 0;
+  void Land(float dt);
   int editGridX_ = -1, editGridY_ = -1;
   void StartEdit(int gridX, int gridY);
   void ShowPreview(const RoomData& room);
