@@ -205,6 +205,25 @@ TEST_F(TowerLobbySceneTest, ADragThatStartsOnTheSelectedPieceMovesItAndKeepsTheC
   ADD_FAILURE() << "no free floor cell on screen";
 }
 
+TEST_F(TowerLobbySceneTest, ASelectedPiecePunchesItsScaleOnceAndSettles) {
+  OpenAndSelect();
+  const auto drawnWidth = [&] {
+    for (const auto& b : lobby->batch().boxes())
+      if (b.tag == 0) return b.local.max.x - b.local.min.x;
+    return 0.0f;
+  };
+  const GridCollider& box = lobby->editRoom().items()[0].box();
+  const float width = std::max(box.maxPos.x - box.minPos.x, 0.15f);
+  EXPECT_GT(lobby->SelectedScale(), 1);
+  EXPECT_GT(drawnWidth(), width);
+  ASSERT_TRUE(h.RunUntil([&] { return lobby->SelectedScale() == 1; }, 60));
+  h.Step();
+  EXPECT_FLOAT_EQ(drawnWidth(), width);
+  const int rebuilds = lobby->rebuilds();
+  h.Step(3);
+  EXPECT_EQ(lobby->rebuilds(), rebuilds) << "settled: nothing more to draw";
+}
+
 TEST_F(TowerLobbySceneTest, ChoosingAnotherPieceReplacesTheOneStillSelected) {
   OpenAndSelect();
   buildingtest::IntEvents removedEvents(EVENT_TYPE::REMOVE_ITEM_IN_ROOM);

@@ -180,7 +180,10 @@ void TowerLobby::CloseRoom() {
 void TowerLobby::Select(int index) {
   const bool pulse = index >= 0 && index != selected_;
   selected_ = index;
-  if (pulse) shadows_.ComputeShadowDuring(kSelectPulseSeconds, &editRoom_);
+  if (pulse) {
+    shadows_.ComputeShadowDuring(kSelectPulseSeconds, &editRoom_);
+    pulseTime_ = 0;
+  }
   Refresh();
   const InputState want = index < 0 ? InputState::EDIT_ROOM : InputState::SELECTED_FURNITURE;
   if (state_ != want) ChangeInputState(want);
@@ -197,6 +200,12 @@ void TowerLobby::Refresh() {
   }
   shadows_.ComputeShadowFrame(&editRoom_);
   dirty_ = true;
+}
+
+float TowerLobby::SelectedScale() const {
+  if (pulseTime_ >= kSelectPulseSeconds) return 1;
+  const float t = pulseTime_ / kSelectPulseSeconds;
+  return 1 + 0.1f * std::sin(3.14159265f * t) * (1 - t);  // one bump, settling back
 }
 
 void TowerLobby::TurnSelected() {
@@ -351,7 +360,8 @@ void TowerLobby::RebuildBoxes() {
   refs_.clear();
   ++rebuilds_;
   if (Editing()) {
-    RoomBoxes::Add(editRoom_, batch_, 0, look_, {selected_, selectedFits_}, &shadows_.ShadowsOf(editRoom_));
+    RoomBoxes::Add(editRoom_, batch_, 0, look_, {selected_, selectedFits_, false, SelectedScale()},
+                   &shadows_.ShadowsOf(editRoom_));
     markers_.Add(editRoom_, batch_, RoomBoxes::kMarker, {});
     return;
   }
@@ -372,6 +382,10 @@ void TowerLobby::Update() {
   towerCamera_.Tick(dt);
   editCamera_.Tick(dt);
   if (shadows_.Tick(dt)) dirty_ = true;  // the shadow colour moved
+  if (pulseTime_ < kSelectPulseSeconds) {
+    pulseTime_ += dt;
+    dirty_ = true;
+  }
   if (Editing() && shadows_.IsDue(editRoom_)) dirty_ = true;
   if (dirty_) RebuildBoxes();
   dirty_ = false;

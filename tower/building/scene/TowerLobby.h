@@ -103,6 +103,8 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   const platform::scene3d::OrthoCamera3D& ActiveCamera() const;
   // A tap at a screen point in the 3D camera's pixels (y down).
   void Tap(platform::Vector2 screen);
+  // The selected piece's scale now: a punch of 10 % over 0.2 s after a selection.
+  float SelectedScale() const;
   // A pinch step: the fingers' spread now over their spread a frame ago.
   void Pinch(float scale);
 
@@ -159,6 +161,7 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   bool dirty_ = true, listening_ = false;
   int rebuilds_ = 0;
   int modelRoom_ = 0;
+  float pulseTime_ = 1;  // since the selection changed; the piece punches its scale meanwhile
   bool modelEdit_ = false;
   RoomBoxes::Look look_;
 };

@@ -78,7 +78,13 @@ void RoomBoxes::Add(const TowerRoom& room, platform::scene3d::BoxBatch& batch, i
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     const FurniturePiece& p = items[i];
     const Aabb a = Thickened(p.box());
-    Box3D& b = Slab(batch, world, anchor, a, p.entry().color);
+    Aabb shown = a;
+    if (i == selection.index && selection.scale != 1) {
+      // scaled about the centre of its footprint, standing where it stands
+      const Vector3 c{(a.min.x + a.max.x) * 0.5f, a.min.y, (a.min.z + a.max.z) * 0.5f};
+      shown = {c + (a.min - c) * selection.scale, c + (a.max - c) * selection.scale};
+    }
+    Box3D& b = Slab(batch, world, anchor, shown, p.entry().color);
     b.priority = kPiece;
     b.tag = tagBase + i;
     if (i == selection.index) b.outline = selection.fits ? Color32{0, 255, 0, 255} : Color32{255, 0, 0, 255};

@@ -26,6 +26,7 @@ class RoomBoxes {
     int index = -1;
     bool fits = true;
     bool wallOutline = false;  // the shell outlined (a structure edit's preview)
+    float scale = 1;           // the selected piece's scale about its footprint's centre
   };
 
   // `shadows`: the room's shadow footprints as the projector last worked them out (none: no shadows).
