@@ -17,6 +17,7 @@
 #include "tower/building/camera/TowerCamera.h"
 #include "tower/building/structure/TowerStack.h"
 #include "tower/building/view/RoomBoxes.h"
+#include "tower/building/view/ShadowProjector.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Tower {
   TowerStack stack{catalog};
   TowerCamera camera;
   platform::scene3d::BoxBatch batch;
+  ShadowProjector shadows;
   RoomBoxes::Look look;
 
   explicit Tower(int floors) {
@@ -57,7 +59,7 @@ struct Tower {
     int base = 0;
     for (const auto& [n, floor] : stack.floors())
       for (const auto& [side, room] : floor->rooms()) {
-        RoomBoxes::Add(*room, batch, base, look, {-1, true});
+        RoomBoxes::Add(*room, batch, base, look, {-1, true}, &shadows.ShadowsOf(*room));
         base += static_cast<int>(room->items().size());
       }
   }
@@ -74,10 +76,16 @@ void BM_TowerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TowerFrame)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// The whole frame on the software renderer at 540 x 960: boxes, projection, one geometry call and
-// the present, as the tower lobby draws it.
+// The whole frame on the software renderer at 540 x 960: boxes, projection, the geometry calls and
+// the present, as the tower lobby draws it (boxes are rebuilt every frame here, the lobby rebuilds
+// them only when something changed).
+// range(1): 0 all is still (the projected boxes are kept), 1 the camera moves every frame (a drag:
+// projected again), 2 the camera moves and the boxes are rebuilt every frame (a turning tower).
 void BM_TowerDrawnFrame(benchmark::State& state) {
   Tower t(static_cast<int>(state.range(0)));
+  const bool moving = state.range(1) >= 1, rebuilt = state.range(1) == 2;
+  const float y = t.camera.y();
+  int frame = 0;
   platform::render::Renderer::Create(t.app, {.width = 540, .height = 960});
   platform::GameObject* camGo = platform::GameObject::Create("Main Camera");
   camGo->AddComponent<platform::render::Camera>()->set_backgroundColor({0.62f, 0.80f, 0.95f, 1});
@@ -88,16 +96,17 @@ void BM_TowerDrawnFrame(benchmark::State& state) {
   bench::FramePeer peer(t.app);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    t.Boxes();
+    if (moving) t.camera.set_y(y + ((++frame & 1) ? 0.5f : 0.0f));
+    if (rebuilt) t.Boxes();
     const double boxes = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(boxes + peer.Step());
   }
   peer.Report(state);
   state.counters["faces"] = t.batch.facesDrawn();
   if (const char* dir = std::getenv("BRISORA_BENCH_PNG"))
-    (void)platform::render::Renderer::Of(t.app).Screenshot(std::string(dir) + "/tower_" + std::to_string(state.range(0)) + ".png");
+    (void)platform::render::Renderer::Of(t.app).Screenshot(std::string(dir) + "/tower_" + std::to_string(state.range(0)) + "_" + std::to_string(state.range(1)) + ".png");
 }
-BENCHMARK(BM_TowerDrawnFrame)->Arg(10)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TowerDrawnFrame)->ArgsProduct({{10, 20}, {0, 1, 2}})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TowerTapRay(benchmark::State& state) {
   Tower t(static_cast<int>(state.range(0)));

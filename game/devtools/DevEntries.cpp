@@ -50,9 +50,6 @@ void DevEntries::AddTowerEntries(platform::GameObject* canvas, std::function<voi
   DevButton("btnDevTower", canvas, 10, "Tower")->onClick.Add([toScene] {
     if (toScene) toScene("TowerLobby");
   });
-  DevButton("btnDevTowerBuilding", canvas, -110, "Tower rooms")->onClick.Add([toScene] {
-    if (toScene) toScene("TowerBuilding");
-  });
 }
 
 void DevEntries::AddToWorld() {

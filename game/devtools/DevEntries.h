@@ -20,8 +20,8 @@ class DevEntries {
 
   // The two buttons on `canvas`; `toWorld` takes the player to the world.
   static void AddToLobby(platform::GameObject* canvas, std::function<void()> toWorld);
-  // "btnDevTower" (the tower's screens, "TowerLobby") and "btnDevTowerBuilding" (the tower and its rooms,
-  // "TowerBuilding") on `canvas`, until a screen of the game leads there; `toScene` loads a scene.
+  // "btnDevTower" (the tower lobby "TowerLobby") on `canvas`, until a screen of the game leads
+  // there; `toScene` loads a scene.
   static void AddTowerEntries(platform::GameObject* canvas, std::function<void(const char*)> toScene);
   // The world vote in the world scene just built, when the lobby's button asked for it.
   static void AddToWorld();

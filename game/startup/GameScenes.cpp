@@ -36,7 +36,6 @@
 #include "shop/scene/ShopSceneBuilder.h"
 #include "shop/wealth/WealthDisplayBuilder.h"
 #include "studio/scene/StudioSceneBuilder.h"
-#include "tower/core/scene/TowerLobbyStandInBuilder.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
 #include "world/scene/oxquiz/OXQuizSceneBuilder.h"
 #include "world/scene/WorldSceneBuilder.h"
@@ -87,7 +86,6 @@ void GameScenes::Register(platform::App& app) {
   scenes.Register(TowerLobbySceneBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbySceneBuilder::Build); }));
   scenes.Register("World", WithRoot(&BuildWorld));
   scenes.Register(OXQuizSceneBuilder::kScene, WithRoot(&BuildOXQuiz));
-  scenes.Register(TowerLobbyStandInBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbyStandInBuilder::Build); }));
 }
 
 GameObject* GameScenes::BuildDontDestroy() {

@@ -434,10 +434,11 @@ void Painter::DrawTriangles(const BaseTexture* tex, std::span<const Vertex> vert
 }
 
 void Painter::DrawFlatGeometry(std::span<const Vector2> xy, std::span<const Color32> colors,
-                               std::span<const int> indices) {
+                               std::span<const int> indices, bool blend) {
   if (xy.empty() || indices.empty() || colors.size() < xy.size()) return;
   static_assert(sizeof(Vector2) == 2 * sizeof(float) && sizeof(Color32) == sizeof(SDL_Color));
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  SDL_SetRenderDrawBlendMode(sdl_, mode);
   ++drawCalls_;
   const auto* pos = reinterpret_cast<const float*>(xy.data());
   const auto* col = reinterpret_cast<const SDL_Color*>(colors.data());
@@ -445,7 +446,7 @@ void Painter::DrawFlatGeometry(std::span<const Vector2> xy, std::span<const Colo
                         static_cast<int>(xy.size()), indices.data(), static_cast<int>(indices.size()), sizeof(int));
   if (recorder_)
     recorder_->Geometry(nullptr, pos, col, nullptr, static_cast<int>(xy.size()), indices.data(),
-                        static_cast<int>(indices.size()), SDL_BLENDMODE_BLEND);
+                        static_cast<int>(indices.size()), mode);
 }
 
 void Painter::MapVertices(std::span<const Vertex> vertices, const Affine2D& m, Color32 c) {

@@ -61,8 +61,11 @@ class Painter {
   // Triangles with per-vertex texture coordinates; `tex` may be null for a flat colour.
   void DrawTriangles(const BaseTexture* tex, std::span<const Vertex> vertices, std::span<const int> indices,
                      const Affine2D& world, Color tint);
-  // Per-vertex coloured triangles already in target pixels (the view is not applied), blended.
-  void DrawFlatGeometry(std::span<const Vector2> xy, std::span<const Color32> colors, std::span<const int> indices);
+  // Per-vertex coloured triangles already in target pixels (the view is not applied), blended;
+  // opaque ones may be written unblended (`blend` false), which the software renderer fills far
+  // faster.
+  void DrawFlatGeometry(std::span<const Vector2> xy, std::span<const Color32> colors, std::span<const int> indices,
+                        bool blend = true);
 
   // A bent picture on the software renderer: the mesh (object units, uv over `tex`) baked
   // straight into target pixels, filtered, and drawn as one copy; baked again only when it lands

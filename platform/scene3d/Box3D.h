@@ -20,6 +20,10 @@ struct Box3D {
   render::Color32 outline{0, 0, 0, 0};  // alpha 0: no outline
   Vector3 sortAnchor;                   // world point; nearer anchors draw later
   int priority = 0;
+  // A slab that hides what lies behind it when seen from one side: while its local normal
+  // `outside` faces the camera, the box takes `outsidePriority` (zero normal: never).
+  Vector3 outside{};
+  int outsidePriority = 0;
   int tag = -1;  // caller's id, returned by hit tests; negative boxes are not hit
 
   void SetColor(render::Color32 top, render::Color32 sides, render::Color32 front) {

@@ -23,16 +23,29 @@ constexpr int kEdges[12][4] = {{0, 1, 2, 4}, {2, 3, 3, 4}, {4, 5, 2, 5}, {6, 7, 
 
 }  // namespace
 
+bool BoxBatch::View::operator==(const View& o) const {
+  return size == o.size && width == o.width && height == o.height && std::equal(matrix.m, matrix.m + 16, o.matrix.m);
+}
+
 void BoxBatch::Build(const OrthoCamera3D& camera) {
+  const View now{camera.ViewMatrix(), camera.size(), camera.width(), camera.height()};
+  if (!changed_ && now == built_) return;
+  changed_ = false;
+  built_ = now;
+  ++builds_;
   xy_.clear();
   colors_.clear();
   indices_.clear();
+  runs_.clear();
   order_.clear();
-  const Matrix4 view = camera.ViewMatrix();
+  corners_.resize(boxes_.size() * 8);
+  const Matrix4& view = now.matrix;
   for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) {
     const Box3D& b = boxes_[i];
+    if (!Project(b, view, camera, &corners_[i * 8])) continue;
     const float depth = view.MultiplyPoint(b.world.MultiplyPoint(b.local.Center())).z;
-    order_.push_back({view.MultiplyPoint(b.sortAnchor).z, b.priority, depth, i});
+    const bool seenFromOutside = (view * b.world).MultiplyVector(b.outside).z < -1e-6f;
+    order_.push_back({view.MultiplyPoint(b.sortAnchor).z, seenFromOutside ? b.outsidePriority : b.priority, depth, i});
   }
   std::sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
     if (a.anchor != b.anchor) return a.anchor > b.anchor;
@@ -42,13 +55,24 @@ void BoxBatch::Build(const OrthoCamera3D& camera) {
   });
   for (const Order& o : order_) {
     const Box3D& b = boxes_[o.index];
-    Emit(b, view * b.world, camera);
+    Emit(b, view * b.world, &corners_[o.index * 8]);
   }
 }
 
-void BoxBatch::Emit(const Box3D& box, const Matrix4& toView, const OrthoCamera3D& camera) {
-  Vector2 screen[8];
-  for (int i = 0; i < 8; ++i) screen[i] = camera.ViewToScreen(toView.MultiplyPoint(Corner(box.local, i))).xy();
+bool BoxBatch::Project(const Box3D& box, const Matrix4& view, const OrthoCamera3D& camera, Vector2* screen) const {
+  const Matrix4 toView = view * box.world;
+  Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (int i = 0; i < 8; ++i) {
+    const Vector2 p = camera.ViewToScreen(toView.MultiplyPoint(Corner(box.local, i))).xy();
+    screen[i] = p;
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  const float margin = outlineWidth_;
+  return hi.x >= -margin && hi.y >= -margin && lo.x <= camera.width() + margin && lo.y <= camera.height() + margin;
+}
+
+void BoxBatch::Emit(const Box3D& box, const Matrix4& toView, const Vector2* screen) {
   bool visible[6];
   for (int f = 0; f < 6; ++f) {
     visible[f] = toView.MultiplyVector(kNormals[f]).z < -1e-6f;
@@ -67,6 +91,9 @@ void BoxBatch::Quad(const Vector2 (&p)[4], render::Color32 c) {
     xy_.push_back(v);
     colors_.push_back(c);
   }
+  const bool blend = c.a < 255;
+  if (runs_.empty() || runs_.back().blend != blend) runs_.push_back({static_cast<int>(indices_.size()), 0, blend});
+  runs_.back().count += 6;
   for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
 }
 
@@ -81,11 +108,17 @@ void BoxBatch::Edge(Vector2 a, Vector2 b, render::Color32 c) {
 
 std::optional<BoxBatch::Hit> BoxBatch::Raycast(const Ray3D& ray) const {
   std::optional<Hit> best;
+  // boxes of one room share its matrix: the ray is taken into it once per run of equal matrices
+  const Matrix4* last = nullptr;
+  Ray3D local;
   for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) {
     const Box3D& b = boxes_[i];
     if (b.tag < 0) continue;
-    const Matrix4 inv = b.world.InverseAffine();
-    const Ray3D local{inv.MultiplyPoint(ray.origin), inv.MultiplyVector(ray.direction)};
+    if (!last || !std::equal(b.world.m, b.world.m + 16, last->m)) {
+      const Matrix4 inv = b.world.InverseAffine();
+      local = {inv.MultiplyPoint(ray.origin), inv.MultiplyVector(ray.direction)};
+      last = &b.world;
+    }
     const std::optional<float> t = RayBox(local, b.local);
     if (t && (!best || *t < best->distance)) best = Hit{i, b.tag, *t, ray.At(*t)};
   }

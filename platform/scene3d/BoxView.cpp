@@ -8,7 +8,9 @@ void BoxView::Draw(render::Painter& painter) {
   if (!batch_ || !camera_) return;
   camera_->set_viewport(painter.targetWidth(), painter.targetHeight());
   batch_->Build(*camera_);
-  painter.DrawFlatGeometry(batch_->xy(), batch_->colors(), batch_->indices());
+  const auto indices = batch_->indices();
+  for (const BoxBatch::Run& run : batch_->runs())
+    painter.DrawFlatGeometry(batch_->xy(), batch_->colors(), indices.subspan(run.first, run.count), run.blend);
 }
 
 }  // namespace platform::scene3d

@@ -69,6 +69,47 @@ TEST(ProjectionTest, OutlinesFollowTheVisibleEdges) {
   EXPECT_EQ(batch.facesDrawn(), 1 + 4);  // the front face and its four edges
 }
 
+TEST(ProjectionTest, BoxesOutOfViewAreSkippedAndAStillFrameIsNotProjectedAgain) {
+  OrthoCamera3D cam = FrontCamera();
+  BoxBatch batch;
+  batch.Add() = UnitBox({0, 0, 0}, kRed, 0);
+  batch.Add() = UnitBox({0, 40, 0}, kBlue, 1);  // 40 units up: far above the 20-unit-high view
+  batch.Build(cam);
+  EXPECT_EQ(batch.boxesDrawn(), 1);
+  EXPECT_EQ(batch.facesDrawn(), 1);
+  EXPECT_TRUE(batch.Raycast(cam.ScreenRay(cam.WorldToScreen({0.5f, 40.5f, 0}).xy())).has_value())
+      << "a box out of view is still there for rays";
+
+  const int builds = batch.builds();
+  batch.Build(cam);
+  EXPECT_EQ(batch.builds(), builds) << "nothing changed";
+  cam.node().set_localPosition({0, 38, -50});  // the camera moves: projected again
+  batch.Build(cam);
+  EXPECT_EQ(batch.builds(), builds + 1);
+  EXPECT_EQ(batch.boxesDrawn(), 1);
+  EXPECT_EQ(batch.colors().front(), kBlue);
+  batch.boxes()[1].SetColor(kRed, kRed, kRed);  // a box changes: projected again
+  batch.Build(cam);
+  EXPECT_EQ(batch.builds(), builds + 2);
+  EXPECT_EQ(batch.colors().front(), kRed);
+}
+
+TEST(ProjectionTest, OpaqueAndTranslucentQuadsComeInSeparateRunsInDrawingOrder) {
+  BoxBatch batch;
+  batch.Add() = UnitBox({0, 0, 3}, kRed, 0);
+  batch.Add() = UnitBox({0, 0, 2}, {0, 0, 0, 100}, 1);  // translucent, nearer
+  batch.Add() = UnitBox({0, 0, 1}, kBlue, 2);           // nearest
+  batch.Build(FrontCamera());
+  ASSERT_EQ(batch.runs().size(), 3u);
+  int covered = 0;
+  for (size_t i = 0; i < batch.runs().size(); ++i) {
+    EXPECT_EQ(batch.runs()[i].first, covered);
+    EXPECT_EQ(batch.runs()[i].blend, i == 1);
+    covered += batch.runs()[i].count;
+  }
+  EXPECT_EQ(covered, static_cast<int>(batch.indices().size()));
+}
+
 TEST(RayTest, BoxAndPlaneHitsAndMisses) {
   const Aabb box{{0, 0, 0}, {2, 2, 2}};
   EXPECT_FLOAT_EQ(*RayBox({{1, 1, -5}, {0, 0, 1}}, box), 5);

@@ -2,6 +2,7 @@
 
 #include "BuildingFixture.h"
 #include "tower/building/view/RoomBoxes.h"
+#include "tower/building/view/ShadowProjector.h"
 
 using namespace brisora;
 
@@ -15,7 +16,8 @@ TEST(RoomBoxesTest, SlabsPiecesShadowsAndTheSelectedOutline) {
   room.Init(data);
   buildingtest::Lay(room);
   platform::scene3d::BoxBatch batch;
-  RoomBoxes::Add(room, batch, 10, {}, {0, false});
+  ShadowProjector shadows;
+  RoomBoxes::Add(room, batch, 10, {}, {0, false}, &shadows.ShadowsOf(room));
   // floor and left wall slabs, the cube's shadow, the cube, the rug
   ASSERT_EQ(batch.boxes().size(), 5u);
   int tagged = 0, red = 0;

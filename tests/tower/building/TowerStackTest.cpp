@@ -76,28 +76,115 @@ TEST_F(TowerStackTest, TurnsWrapAndASwipeDuringATurnIsIgnored) {
 }
 
 TEST_F(TowerStackTest, ANewFloorIsAnnouncedWithTheFloorCount) {
-  std::vector<int> counts;
-  struct Probe {
-    std::vector<int>* out;
-    void OnEvent(EVENT_TYPE, OnEvent::Sender, const EventParam& p) { out->push_back(std::get<int>(p)); }
-  } probe{&counts};
-  bus->AddListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(&probe));
+  buildingtest::IntEvents countsEvents(EVENT_TYPE::CREATE_NEW_FLOOR);
+  std::vector<int>& counts = countsEvents.values;
   tower.Init(ThreeFloors());
   tower.CreateRoom(RoomData(0, 3, WallType::AllPossible), true);
   tower.CreateRoom(RoomData(1, 9, WallType::AllPossible), false);  // no such floor: nothing
-  bus->RemoveListener(EVENT_TYPE::CREATE_NEW_FLOOR, OnEvent::Of(&probe));
   EXPECT_EQ(counts, std::vector<int>{4});
   EXPECT_NE(tower.GetGridController(0, 3), nullptr);
   EXPECT_EQ(tower.GetGridController(1, 9), nullptr);
 }
 
+TEST_F(TowerStackTest, WallEditOfTheAddCellStoresANewFloorAndCancelShowsTheRoomAgain) {
+  buildingtest::IntEvents countsEvents(EVENT_TYPE::CREATE_NEW_FLOOR);
+  std::vector<int>& counts = countsEvents.values;
+  TowerData record = ThreeFloors();  // one room: side 2 of floor 1
+  tower.Init(record);
+  ASSERT_EQ(tower.AddCellFloor(2), 2);
+  ASSERT_EQ(tower.AddCellFloor(0), 0);
+
+  // over an existing room: hidden while the preview stands, shown again on cancel
+  tower.EditWall(2, 1);
+  TowerRoom* existing = tower.GetGridController(2, 1);
+  Until([&] { return !existing->isLaying() && !tower.preview()->isLaying(); });
+  EXPECT_FALSE(existing->visible());
+  EXPECT_EQ(tower.NowWallType(), WallType::AllPossible);
+  tower.CancelEditWall();
+  EXPECT_TRUE(existing->visible());
+  EXPECT_FALSE(tower.isEditingWall());
+
+  // the add cell above the top: a new floor, announced with the new count, in the record too
+  tower.EditWall(2, 2);
+  EXPECT_NEAR(tower.previewNode().localPosition().y, 30 + TowerStack::kDrop, 1e-4f) << "dropped from above";
+  Until([&] { return !tower.isPreviewLanding(); });
+  EXPECT_NEAR(tower.previewNode().localPosition().y, 30, 1e-4f);
+  EXPECT_TRUE(Near(tower.previewNode().localScale(), {1, 1, 1}));
+  tower.ChangeWall(WallType::LeftBottom);
+  bool done = false;
+  tower.CompleteEditWall(record, [&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(tower.isEditingWall());
+  EXPECT_EQ(counts, std::vector<int>{3});
+  ASSERT_NE(record.GetRoomData(2, 2), nullptr);
+  EXPECT_EQ(record.GetRoomData(2, 2)->wallType, WallType::LeftBottom);
+  ASSERT_NE(tower.GetGridController(2, 2), nullptr);
+  EXPECT_EQ(tower.GetGridController(2, 2)->settingRoomData().wallType, WallType::LeftBottom);
+}
+
+TEST_F(TowerStackTest, TowerClearLeavesOneEmptyFloor) {
+  TowerData record = ThreeFloors();
+  tower.Init(record);
+  bool done = false;
+  tower.TowerClear(record, [&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(record.GetTotalRoomCount(), 0);
+  ASSERT_EQ(tower.floors().size(), 1u);
+  EXPECT_TRUE(tower.floors().at(0)->rooms().empty());
+}
+
+TEST_F(TowerStackTest, AModelRoomOverARoomTakesDownEachOfItsPieces) {
+  TowerData record = ThreeFloors();
+  record.floorInfo[1].roomInfo[0].itemList.push_back({1, {6, 1, 6, 0}});  // two pieces at (2, 1)
+  tower.Init(record);
+  std::vector<int> takenDown;
+  tower.takenDown = [&](int id) { takenDown.push_back(id); };
+  RoomData model(0, 0, {{4, {7, 1, 7, 0}}}, WallType::Bottom);
+  tower.EditModelRoom(2, 1, model);
+  EXPECT_EQ(tower.previewRoom().Side(), 2) << "moved to the cell";
+  EXPECT_EQ(tower.previewRoom().Floor(), 1);
+  tower.CompleteEditModelRoom(record);
+  EXPECT_EQ(takenDown, (std::vector<int>{2, 1}));
+  ASSERT_NE(record.GetRoomData(2, 1), nullptr);
+  EXPECT_EQ(record.GetRoomData(2, 1)->wallType, WallType::Bottom);
+  ASSERT_EQ(record.GetRoomData(2, 1)->itemList.size(), 1u);
+  TowerRoom* r = tower.GetGridController(2, 1);
+  Until([&] { return !r->isLaying(); });
+  EXPECT_TRUE(r->visible());
+  EXPECT_EQ(r->items().size(), 1u);
+}
+
+TEST_F(TowerStackTest, NewPiecesStartOnTheirWallOrFloorOrAreNotMade) {
+  struct Case {
+    WallType walls;
+    int id;
+    bool made;
+    Vector3 cell;
+    int direction;
+  };
+  const Case cases[] = {
+      {WallType::LeftBottom, 3, true, {7, 7, 1}, 3},   // the left wall: (7, 7, 0) snapped onto it
+      {WallType::RightBottom, 3, true, {1, 7, 7}, 0},  // the right wall
+      {WallType::Bottom, 3, false, {}, 0},             // no wall: nothing
+      {WallType::LeftBottom, 1, true, {7, 1, 7}, 0},   // a floor piece on the floor
+      {WallType::LeftRight, 1, false, {}, 0},          // no floor: nothing
+  };
+  for (const Case& c : cases) {
+    TowerRoom edit(nullptr, catalog, true);
+    edit.Init(RoomData(0, 0, c.walls));
+    buildingtest::Lay(edit);
+    const FurniturePiece* piece = edit.CreateNew(*catalog.Find(c.id));
+    ASSERT_EQ(piece != nullptr, c.made) << static_cast<int>(c.walls) << " " << c.id;
+    EXPECT_EQ(edit.items().size(), c.made ? 1u : 0u);
+    if (!piece) continue;
+    EXPECT_TRUE(Near(piece->NowGrid(), c.cell)) << static_cast<int>(c.walls) << " " << c.id;
+    EXPECT_EQ(piece->nowDirection(), c.direction);
+  }
+}
+
 TEST_F(TowerStackTest, ClearRoomReportsEveryPieceOnceItHasGone) {
-  std::vector<int> removed;
-  struct Probe {
-    std::vector<int>* out;
-    void OnEvent(EVENT_TYPE, OnEvent::Sender, const EventParam& p) { out->push_back(std::get<int>(p)); }
-  } probe{&removed};
-  bus->AddListener(EVENT_TYPE::REMOVE_ITEM_IN_ROOM, OnEvent::Of(&probe));
+  buildingtest::IntEvents removedEvents(EVENT_TYPE::REMOVE_ITEM_IN_ROOM);
+  std::vector<int>& removed = removedEvents.values;
   RoomData data(0, 0, WallType::AllPossible);
   for (int i = 0; i < 5; ++i) data.itemList.push_back({2, {2.0f + 2 * i, 1, 3, 0}});
   room.Init(data);
@@ -107,7 +194,6 @@ TEST_F(TowerStackTest, ClearRoomReportsEveryPieceOnceItHasGone) {
   EXPECT_TRUE(room.items().empty());
   float waited = 0;
   for (int i = 0; i < 100 && removed.empty(); ++i) room.Tick(0.05f), waited += 0.05f;
-  bus->RemoveListener(EVENT_TYPE::REMOVE_ITEM_IN_ROOM, OnEvent::Of(&probe));
   EXPECT_EQ(removed, std::vector<int>(5, 2));  // all five together
   EXPECT_NEAR(waited, TowerRoom::kRemoveSeconds, 0.051f);
   EXPECT_EQ(room.removing(), 0);

@@ -56,6 +56,11 @@ void TowerCamera::FingerMove(platform::Vector2 screen) {
   moveSeconds_ = 0;
 }
 
+void TowerCamera::Pinch(float scale) {
+  if (scale == 1 || scale <= 0 || sizeTime_ < kOpeningSeconds) return;
+  camera_.set_size(std::clamp(camera_.size() / scale, kMinSize, kMaxSize));
+}
+
 void TowerCamera::Tick(float dt) {
   if (sizeTime_ < kOpeningSeconds) {
     sizeTime_ = std::min(sizeTime_ + dt, kOpeningSeconds);

@@ -19,6 +19,7 @@ class TowerCamera {
   static constexpr float kDistance = 120;
   static constexpr float kLookBelow = 75;  // the camera's height less this is the height it looks at
   static constexpr float kMaxSize = 36;    // the opening zoom settles here
+  static constexpr float kMinSize = 16;
   static constexpr float kOpeningSeconds = 1;
 
   TowerCamera();
@@ -40,6 +41,9 @@ class TowerCamera {
   void FingerUp() { dragging_ = down_ = false; }
   bool isPossibleDrag() const { return dragging_; }
 
+  // A pinch step (spread now over spread a frame ago): the size shrinks by it, within the limits;
+  // nothing during the opening zoom.
+  void Pinch(float scale);
   void Tick(float dt);
   bool isMoving() const { return moveTime_ < moveSeconds_ || sizeTime_ < kOpeningSeconds; }
   // From 80 to the largest size over 1 s (out-circular); a pinch or an edit mode takes over.

@@ -30,11 +30,19 @@ class FurniturePiece {
 
   // A direction 0..3, or -1 for one step on; floor pieces are kept inside `room`.
   void SetNowDirection(int dir, const RoomGrid& room);
+  // Snaps the piece to the cells under a world point of `room`: a floor piece onto the floor (a
+  // floor covering always to the middle), a wall piece onto the wall nearer the point, turned
+  // to face out of it. The piece may still not fit (a missing wall, another piece).
+  void SetPos(platform::Vector3 world, const RoomGrid& room);
+  bool isFullFloorItem() const;
+  bool isFullWallItem() const;
   C_ItemDynamicInfo ToStored() const;
 
  private:
   void Refresh();
   void KeepInside(const RoomGrid& room);
+  void SetFloorPos(platform::Vector3 cell, const RoomGrid& room);
+  void SetWallPos(platform::Vector3 cell, const RoomGrid& room);
 
   const FurnitureEntry* entry_;
   platform::Vector3 nowGrid_;

@@ -60,7 +60,25 @@ GridUnitState RoomGrid::Marker(Plane plane, int i, int j) const {
   return markers_[(static_cast<int>(plane) * gridCount_ + i) * gridCount_ + j];
 }
 
-void RoomGrid::SetAllMarkers(GridUnitState state) { std::fill(markers_.begin(), markers_.end(), state); }
+void RoomGrid::SetAllMarkers(GridUnitState state) {
+  std::fill(markers_.begin(), markers_.end(), state);
+  ++markerRevision_;
+}
+
+void RoomGrid::ControlActiveGridUnit(const GridCollider* box, bool isWallPiece, bool fits) {
+  SetAllMarkers(GridUnitState::Inactive);
+  if (!box || markers_.empty()) return;
+  const bool floor = !isWallPiece && walls_.bottom;
+  const bool left = isWallPiece && (walls_.left || walls_.impossible);
+  const bool right = isWallPiece && (walls_.right || walls_.impossible);
+  for (int i = 0; i < gridCount_; ++i)
+    for (int j = 0; j < gridCount_; ++j) {
+      if (floor) *MarkerAt(Plane::Floor, i, j) = GridUnitState::General;
+      if (left) *MarkerAt(Plane::LeftWall, i, j) = GridUnitState::General;
+      if (right) *MarkerAt(Plane::RightWall, i, j) = GridUnitState::General;
+    }
+  ColorUnder(*box, isWallPiece, fits ? GridUnitState::Possible : GridUnitState::Impossible);
+}
 
 void RoomGrid::ColorRange(Plane plane, float a0, float a1, float b0, float b1, GridUnitState state) {
   for (int i = static_cast<int>(a0); i < static_cast<int>(a1); ++i)
@@ -69,6 +87,7 @@ void RoomGrid::ColorRange(Plane plane, float a0, float a1, float b0, float b1, G
 }
 
 void RoomGrid::ColorUnder(const GridCollider& b, bool isWallPiece, GridUnitState state) {
+  ++markerRevision_;
   const float g = static_cast<float>(gridCount_);
   const float xmin = static_cast<float>(walls_.AxisMin(Axis::X)), zmin = static_cast<float>(walls_.AxisMin(Axis::Z));
   const bool onRight = b.minPos.x == xmin || (isWallPiece && walls_.impossible && b.minPos.x == g);

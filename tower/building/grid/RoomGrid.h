@@ -44,6 +44,11 @@ class RoomGrid {
   void SetAllMarkers(GridUnitState state);
   // Colours the markers under `box` on the planes it touches.
   void ColorUnder(const GridCollider& box, bool isWallPiece, GridUnitState state);
+  // A selected piece shows the grids it may stand on (the floor for a floor piece, the walls for a
+  // wall piece) and, over them, its own cells as fitting or not; no piece switches every marker off.
+  void ControlActiveGridUnit(const GridCollider* box, bool isWallPiece, bool fits);
+  // Bumped by every marker change, so a view redraws them only when they changed.
+  int markerRevision() const { return markerRevision_; }
 
  private:
   void ColorRange(Plane plane, float a0, float a1, float b0, float b1, GridUnitState state);
@@ -55,6 +60,7 @@ class RoomGrid {
   WallFlags walls_;
   float gridPosUnit_ = 1, gridPosUnitReciprocal_ = 1;
   std::vector<GridUnitState> markers_;  // plane-major, then i, then j
+  int markerRevision_ = 0;
 };
 
 }  // namespace brisora

@@ -1,11 +1,15 @@
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
 
+#include "platform/core/App.h"
 #include "platform/render/Camera.h"
 #include "platform/scene3d/BoxView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "tower/building/scene/S_InputStateController.h"
+#include "tower/building/scene/S_LobbyUIController.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/core/data/M_DataManager.h"
+#include "tower/core/scene/TowerLobbyStandInBuilder.h"
 
 namespace brisora {
 
@@ -19,48 +23,82 @@ constexpr platform::Color kSky{0.62f, 0.80f, 0.95f, 1};
 constexpr platform::Color kTouch{0, 0, 0, 0};
 
 platform::ui::Button* SmallButton(const char* name, GameObject* parent, Vector2 pos, const char* text) {
-  return K::Button(name, parent, {{220, 120}, pos}, UiPalette::kButton,
-                   {text, {.size = 44, .color = UiPalette::kInk}});
+  return K::Button(name, parent, {{220, 120}, pos}, UiPalette::kButton, {text, {.size = 44, .color = UiPalette::kInk}});
 }
 
-const TowerData* PlayerTower() {
-  M_DataManager* data = M_DataManager::Instance();
-  if (!data || !data->isLoaded) return nullptr;
-  const TowerData& tower = data->dbUser.towerData;
-  return tower.GetTotalRoomCount() > 0 ? &tower : nullptr;
+template <class F>
+GameObject* Button(const char* name, GameObject* canvas, Vector2 pos, const char* text, F f) {
+  auto* b = SmallButton(name, canvas, pos, text);
+  b->onClick.Add(std::move(f));
+  return b->gameObject();
+}
+
+void BuildStateButtons(GameObject* canvas, TowerLobby* lobby) {
+  using S = InputState;
+  GameObject* left = Button("btnRotateLeft", canvas, {-400, -430}, "<", [lobby] { lobby->RotateTower(false); });
+  GameObject* right = Button("btnRotateRight", canvas, {400, -430}, ">", [lobby] { lobby->RotateTower(true); });
+  lobby->SetControls({S::SHOW_TOWER, S::EDIT_TOWER}, {left, right});
+  lobby->SetControls({S::SHOW_TOWER},
+                     {Button("btnEditTower", canvas, {375, 560}, "Edit", [lobby] { lobby->ChangeInputState(S::EDIT_TOWER); })});
+  lobby->SetControls({S::EDIT_TOWER},
+                     {Button("btnAddRoom", canvas, {-375, 700}, "Add", [lobby] { lobby->EditAddCell(); }),
+                      Button("btnModelRoom", canvas, {-125, 700}, "Model", [lobby] { lobby->EditModelRoom(); }),
+                      Button("btnEditDone", canvas, {375, 700}, "Done", [lobby] { lobby->ChangeInputState(S::SHOW_TOWER); })});
+  // one set of buttons for both previews: the walls of a new shell, or the model rooms
+  lobby->SetControls({S::EDIT_WAll},
+                     {Button("btnNextWall", canvas, {-375, 700}, "Next", [lobby] { lobby->NextPreview(); }),
+                      Button("btnBuildRoom", canvas, {-125, 700}, "Build", [lobby] { lobby->CompletePreview(); }),
+                      Button("btnCancelWall", canvas, {375, 700}, "Cancel", [lobby] { lobby->CancelEditWall(); })});
+  lobby->SetControls({S::EDIT_ROOM, S::SELECTED_FURNITURE},
+                     {Button("btnTurn", canvas, {-375, 700}, "Turn", [lobby] { lobby->TurnSelected(); }),
+                      Button("btnRemove", canvas, {-125, 700}, "Remove", [lobby] { lobby->RemoveSelected(); }),
+                      Button("btnClear", canvas, {125, 700}, "Clear", [lobby] { lobby->ClearRoom(); }),
+                      Button("btnDone", canvas, {375, 700}, "Done", [lobby] { lobby->CloseRoom(); })});
+}
+
+std::vector<GameObject*> BuildLobbyButtons(GameObject* canvas, S_LobbyUIController* ui, const SceneKit::MoveScene& moveScene) {
+  const K::Box boxes[] = {{{240, 120}, {-390, -580}}, {{240, 120}, {-130, -580}}, {{240, 120}, {130, -580}},
+                          {{240, 120}, {390, -580}}};
+  std::vector<GameObject*> shown = TowerLobbyStandInBuilder::BuildMainButtons(canvas, boxes);
+  shown.push_back(Button("btnLinkAuth", canvas, {-375, 560}, "Link", [ui] { ui->LinkAuth(); }));
+#ifdef BRISORA_DEVELOPER
+  shown.push_back(Button("btnTestFreeHeart", canvas, {-125, 560}, "+Heart", [ui] { ui->TestFreeHeart(); }));
+  shown.push_back(Button("btnTestFreeKey", canvas, {125, 560}, "+Key", [ui] { ui->TestFreeKey(); }));
+  shown.push_back(Button("btnDevStageGame", canvas, {-375, 420}, "Stage", [moveScene] {
+    if (moveScene) moveScene(TowerLobbySceneBuilder::kStageScene);
+  }));
+#else
+  (void)moveScene;
+#endif
+  return shown;
 }
 
 }  // namespace
 
 GameObject* TowerLobbySceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
+  TowerLobbyStandInBuilder::BuildManagers();
   GameObject* camGo = GameObject::Create("Main Camera");
   camGo->set_tag("MainCamera");
   auto* cam = camGo->AddComponent<platform::render::Camera>();
   cam->set_backgroundColor(kSky);
   camGo->transform().set_position({0, 0, -10});
-
   auto* view = GameObject::Create("TowerView")->AddComponent<platform::scene3d::BoxView>();
+
+  GameObject* controllers = GameObject::Create("TowerLobbyControllers");
+  controllers->AddComponent<S_InputStateController>();
+  auto* ui = controllers->AddComponent<S_LobbyUIController>();
+  ui->moveScene = moveScene;
 
   GameObject* canvas = K::Canvas("TowerLobbyCanvas", nullptr, 0);
   auto* touch = K::Panel("touchSurface", canvas, kTouch);
   auto* lobby = touch->gameObject()->AddComponent<TowerLobby>();
-  lobby->Init(PlayerTower(), view);
-
-  auto* left = SmallButton("btnRotateLeft", canvas, {-400, -600}, "<");
-  left->onClick.Add([lobby] { lobby->RotateTower(false); });
-  auto* right = SmallButton("btnRotateRight", canvas, {400, -600}, ">");
-  right->onClick.Add([lobby] { lobby->RotateTower(true); });
-  auto* turn = SmallButton("btnTurn", canvas, {-375, 760}, "Turn");
-  turn->onClick.Add([lobby] { lobby->TurnSelected(); });
-  auto* remove = SmallButton("btnRemove", canvas, {-125, 760}, "Remove");
-  remove->onClick.Add([lobby] { lobby->RemoveSelected(); });
-  auto* clear = SmallButton("btnClear", canvas, {125, 760}, "Clear");
-  clear->onClick.Add([lobby] { lobby->ClearRoom(); });
-  auto* done = SmallButton("btnDone", canvas, {375, 760}, "Done");
-  done->onClick.Add([lobby] { lobby->CloseRoom(); });
-  lobby->SetControls({left->gameObject(), right->gameObject()},
-                     {turn->gameObject(), remove->gameObject(), clear->gameObject(), done->gameObject()});
+  auto* data = platform::App::Current().FindObjectOfType<M_DataManager>();
+  lobby->Init(data ? &data->dbUser.towerData : nullptr, view);  // followed again once the record loads
+  BuildStateButtons(canvas, lobby);
+  lobby->SetControls({InputState::SHOW_TOWER}, BuildLobbyButtons(canvas, ui, moveScene));
   SceneKit::LeaveButton(canvas)->onClick.Add([moveScene] { moveScene("Lobby"); });
+  K::Rect(kPanels, canvas, K::Box::Fill());
+  TowerLobbyStandInBuilder::BuildPopUps(canvas);
   return canvas;
 }
 

@@ -25,8 +25,10 @@ TowerRoom* TowerFloor::GetGridController(int gridX) {
   return it == rooms_.end() ? nullptr : it->second.get();
 }
 
-void TowerFloor::Tick(float dt) {
-  for (auto& [side, room] : rooms_) room->Tick(dt);
+bool TowerFloor::Tick(float dt) {
+  bool changed = false;
+  for (auto& [side, room] : rooms_) changed |= room->Tick(dt);
+  return changed;
 }
 
 }  // namespace brisora

@@ -25,7 +25,7 @@ class TowerFloor {
   TowerRoom* GetGridController(int gridX);
   const std::map<int, std::unique_ptr<TowerRoom>>& rooms() const { return rooms_; }
   bool projectorActive() const { return !rooms_.empty(); }
-  void Tick(float dt);
+  bool Tick(float dt);  // true when a room changed
 
  private:
   const FurnitureCatalog* catalog_;

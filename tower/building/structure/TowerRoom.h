@@ -23,10 +23,12 @@ class TowerRoom {
 
   // Clears the room and starts laying `room`; `done` runs when the room is turned and shown.
   void Init(const RoomData& room, bool isAdjustRotation = true, std::function<void()> done = {});
-  // One frame: lays the next piece, runs the disappearances.
-  void Tick(float dt);
+  // One frame: lays the next piece, runs the disappearances; true when what is drawn changed.
+  bool Tick(float dt);
   bool isLaying() const { return laying_ >= 0; }
-  bool visible() const { return visible_; }
+  bool visible() const { return visible_ && !hidden_; }
+  // Hidden while a structure edit previews its cell.
+  void set_hidden(bool hidden) { hidden_ = hidden; }
 
   platform::scene3d::Node3D& node() { return node_; }
   const platform::scene3d::Node3D& node() const { return node_; }
@@ -39,11 +41,20 @@ class TowerRoom {
   // Adds a piece when it fits (false and nothing added otherwise).
   bool TryAdd(const FurniturePiece& piece);
   bool Fits(const FurniturePiece& piece, int skipIndex = -1) const;
+  // A new piece from the furniture list, started at its kind's start cell and snapped onto its
+  // floor or wall (it may not fit yet); none when the room has no floor or wall for its kind.
+  FurniturePiece* CreateNew(const FurnitureEntry& entry);
+  // Removes a piece with its 0.4 s disappearance, reported when it has gone.
   void Remove(int index);
+  // Removes a piece at once and reports it.
+  void RemoveNow(int index);
   void ClearRoomItem();
   void ClearRoom();  // every piece disappears, each reported when gone
   int removing() const { return static_cast<int>(removing_.size()); }
   RoomData GetNowRoomData() const;
+  // Counts the changes of the room's contents (laying, adding, removing), for views that keep
+  // what they worked out from them.
+  int revision() const { return revision_; }
 
  private:
   struct Removal {
@@ -63,6 +74,8 @@ class TowerRoom {
   int laying_ = -1;
   bool adjustRotation_ = true;
   bool visible_ = false;
+  bool hidden_ = false;
+  int revision_ = 0;
   std::function<void()> done_;
 };
 

@@ -11,7 +11,7 @@ using platform::render::Color32;
 using platform::scene3d::Aabb;
 using platform::scene3d::Box3D;
 
-constexpr int kSlab = 0, kShadow = 1, kPiece = 2;
+constexpr int kSlab = RoomBoxes::kSlab, kShadow = RoomBoxes::kShadow, kPiece = RoomBoxes::kPiece;
 constexpr float kFlat = 0.15f;  // coverings are drawn this thick
 
 platform::Color Scaled(platform::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
@@ -45,27 +45,46 @@ void RoomBoxes::Shade(Box3D& box, platform::Color c) {
 }
 
 void RoomBoxes::Add(const TowerRoom& room, platform::scene3d::BoxBatch& batch, int tagBase, const Look& look,
-                    Selection selection) {
+                    Selection selection, const std::vector<Aabb>* shadows) {
   if (!room.visible()) return;
   const platform::Matrix4 world = room.node().WorldMatrix();
   const float g = static_cast<float>(room.grid().gridCount());
   const Vector3 anchor = world.MultiplyPoint({g * 0.5f, g * 0.5f, g * 0.5f});
   const WallFlags& w = room.grid().walls();
-  if (w.bottom) Slab(batch, world, anchor, {{0, 0, 0}, {g, 1, g}}, look.floor);
-  if (w.right) Slab(batch, world, anchor, {{0, 0, 0}, {1, g, g}}, look.wall);
-  if (w.left) Slab(batch, world, anchor, {{0, 0, 0}, {g, g, 1}}, Scaled(look.wall, 0.94f));
+  const Color32 shell = selection.wallOutline ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 0};
+  const auto shellSlab = [&](Aabb local, platform::Color c, Vector3 outside) {
+    Box3D& b = Slab(batch, world, anchor, local, c);
+    b.outline = shell;
+    b.outside = outside;
+    b.outsidePriority = RoomBoxes::kSlabOutside;
+  };
+  if (w.bottom) shellSlab({{0, 0, 0}, {g, 1, g}}, look.floor, {0, -1, 0});
+  if (w.right) shellSlab({{0, 0, 0}, {1, g, g}}, look.wall, {-1, 0, 0});
+  if (w.left) shellSlab({{0, 0, 0}, {g, g, 1}}, Scaled(look.wall, 0.94f), {0, 0, -1});
+  if (shadows) {
+    // shadows lie on the floor's top: its colour darkened by the shadow, drawn opaque (blending is
+    // what costs most on a software renderer)
+    const platform::Color& f = look.floor;
+    const platform::Color& k = look.shadow;
+    const platform::Color onFloor{f.r + (k.r - f.r) * k.a, f.g + (k.g - f.g) * k.a, f.b + (k.b - f.b) * k.a, 1};
+    for (const Aabb& footprint : *shadows) {
+      Box3D& s = Slab(batch, world, anchor, footprint, onFloor);
+      for (auto& face : s.faces) face = Color32{0, 0, 0, 0};
+      s.faces[int(platform::scene3d::BoxFace::Top)] = Color32::From(onFloor);
+      s.priority = kShadow;
+    }
+  }
   const auto& items = room.items();
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     const FurniturePiece& p = items[i];
     const Aabb a = Thickened(p.box());
-    if (p.isGround() && a.max.y - a.min.y > kFlat) {
-      // the footprint, pushed away from the light and laid on the floor's top
-      Box3D& s = Slab(batch, world, anchor, {{a.min.x + 0.4f, a.min.y, a.min.z + 0.4f}, {a.max.x + 0.8f, a.min.y + 0.02f, a.max.z + 0.8f}},
-                      look.shadow);
-      s.faces[int(platform::scene3d::BoxFace::Top)] = Color32::From(look.shadow);
-      s.priority = kShadow;
+    Aabb shown = a;
+    if (i == selection.index && selection.scale != 1) {
+      // scaled about the centre of its footprint, standing where it stands
+      const Vector3 c{(a.min.x + a.max.x) * 0.5f, a.min.y, (a.min.z + a.max.z) * 0.5f};
+      shown = {c + (a.min - c) * selection.scale, c + (a.max - c) * selection.scale};
     }
-    Box3D& b = Slab(batch, world, anchor, a, p.entry().color);
+    Box3D& b = Slab(batch, world, anchor, shown, p.entry().color);
     b.priority = kPiece;
     b.tag = tagBase + i;
     if (i == selection.index) b.outline = selection.fits ? Color32{0, 255, 0, 255} : Color32{255, 0, 0, 255};

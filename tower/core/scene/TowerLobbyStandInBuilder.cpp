@@ -126,18 +126,33 @@ void TowerLobbyStandInBuilder::BuildPopUps(platform::GameObject* canvas) {
   S_AssetGainShowController::Build(canvas);
 }
 
+std::vector<platform::GameObject*> TowerLobbyStandInBuilder::BuildMainButtons(platform::GameObject* canvas,
+                                                                            std::span<const UiKit::Box> boxes) {
+  struct Entry {
+    const char* name;
+    const char* text;
+    const char* popUp;
+  };
+  const Entry entries[] = {{"btnTowerRanking", "tower_ranking_title", UI_PopUp_Ranking::kId},
+                           {"btnTowerAchievements", "tower_achievement_title", UI_PopUp_AchievementList::kId},
+                           {"btnTowerStart", "tower_start_title", UI_PopUp_MainGameStart::kId},
+                           {"btnTowerName", "tower_set_name_title", UI_PopUp_SetName::kId}};
+  std::vector<platform::GameObject*> made;
+  for (size_t i = 0; i < std::size(entries) && i < boxes.size(); ++i) {
+    const char* popUp = entries[i].popUp;
+    auto* button = TowerPopUpKit::ActionButton(entries[i].name, canvas, boxes[i], entries[i].text);
+    button->onClick.Add([popUp] { OpenPopUp(popUp); });
+    made.push_back(button->gameObject());
+  }
+  return made;
+}
+
 platform::GameObject* TowerLobbyStandInBuilder::Build(const SceneKit::MoveScene& moveScene) {
   BuildManagers();
   SceneKit::StandIn standIn = SceneKit::PlainStandIn(kScene, "tower_lobby_title");
   platform::GameObject* canvas = standIn.canvas;
-  TowerPopUpKit::ActionButton("btnTowerRanking", canvas, {{600, 130}, {0, 320}}, "tower_ranking_title")
-      ->onClick.Add([] { OpenPopUp(UI_PopUp_Ranking::kId); });
-  TowerPopUpKit::ActionButton("btnTowerAchievements", canvas, {{600, 130}, {0, 165}}, "tower_achievement_title")
-      ->onClick.Add([] { OpenPopUp(UI_PopUp_AchievementList::kId); });
-  TowerPopUpKit::ActionButton("btnTowerStart", canvas, {{600, 130}, {0, 10}}, "tower_start_title")
-      ->onClick.Add([] { OpenPopUp(UI_PopUp_MainGameStart::kId); });
-  TowerPopUpKit::ActionButton("btnTowerName", canvas, {{600, 130}, {0, -145}}, "tower_set_name_title")
-      ->onClick.Add([] { OpenPopUp(UI_PopUp_SetName::kId); });
+  const UiKit::Box boxes[] = {{{600, 130}, {0, 320}}, {{600, 130}, {0, 165}}, {{600, 130}, {0, 10}}, {{600, 130}, {0, -145}}};
+  BuildMainButtons(canvas, boxes);
   TowerPopUpKit::ActionButton("btnTowerQuest", canvas, {{600, 130}, {0, -300}}, "tower_quest_start_title")
       ->onClick.Add([] { OpenPopUp(UI_PopUp_QuestStart::kId); });
   TowerPopUpKit::ActionButton("btnTowerStore", canvas, {{290, 130}, {-155, 475}}, "tower_store_title")

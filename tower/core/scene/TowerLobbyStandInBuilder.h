@@ -7,7 +7,11 @@
 // manager), "Store", "LobbySetting" and the quest's "QuestClear", one that takes and saves the
 // capture, and "leaveButton" back to the lobby.
 
+#include <span>
+#include <vector>
+
 #include "app/widgets/SceneKit.h"
+#include "app/widgets/UiKit.h"
 
 namespace brisora {
 
@@ -26,6 +30,9 @@ class TowerLobbyStandInBuilder {
   static void BuildLobbyDialogs(platform::GameObject* popUps);
   static void BuildQuestDialogs(platform::GameObject* popUps);
   static void BuildCommonDialogs(platform::GameObject* popUps);
+  // The buttons "btnTowerRanking", "btnTowerAchievements", "btnTowerStart" and "btnTowerName" in
+  // `boxes` (four), each opening its dialog.
+  static std::vector<platform::GameObject*> BuildMainButtons(platform::GameObject* canvas, std::span<const UiKit::Box> boxes);
 };
 
 }  // namespace brisora
