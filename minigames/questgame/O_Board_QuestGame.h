@@ -33,6 +33,8 @@ class O_Board_QuestGame : public O_Board {
   bool FocusBlocks(const std::vector<BlockCell>& list);
   bool PopBlocks(const std::vector<BlockCell>& list, bool isGainScore);
   void UnfocusAllBlocks() override;
+  // The dead end: the rest of the board pops, then the flow decides between clear and game over.
+  void ClearPopBlockCor();
 
   std::function<void(SFX, float pitch)> onSound;
   std::function<void(BlockType, int popIndex, BlockCell)> onPopParticle;
@@ -50,7 +52,6 @@ class O_Board_QuestGame : public O_Board {
   void PopBlocksCor(std::vector<BlockCell> list, int gainScoreBlockCount);
   void UpdateBoardCor(std::vector<BlockCell> list);
   void ReportQuestCount();
-  void ClearPopBlockCor();
   void Particle(const O_Block& b, int index, BlockCell cell) {
     if (onPopParticle) onPopParticle(b.Type(), index, cell);
   }

@@ -71,6 +71,8 @@ class S_FlowController_MainGame {
   void FailedUIShow() { OpenResult(); }
   void ClearUIShow();
   void UpdateItemCount(ItemType itemType, int count);
+  // Sets the moves left (the developers' way to the end of a game).
+  void SetMovesLeft(int n) { SetRemainPopCount(n); }
   // An item was spent: one less (never below 0), kept in the snapshot.
   void ReduceItemCount(ItemType itemType);
   int ItemCount(ItemType itemType) const;

@@ -26,10 +26,10 @@ std::vector<QuestProbability> QuestWeights() {
 }
 
 void BuildHud(QuestGameScreen* screen, GameObject* canvas) {
-  GameObject* quest = K::Image("questPanel", canvas, {{960, 150}, {0, 760}}, P::kWindow)->gameObject();
+  GameObject* quest = K::Image("questPanel", canvas, {{960, 150}, {0, 600}}, P::kWindow)->gameObject();
   screen->questPanel = quest;
   screen->questText = K::Text("questText", quest, {{920, 130}, {}}, {.size = 46, .color = P::kInkTitle});
-  GameObject* group = K::Image("focusingBlockCountPanel", canvas, {{360, 100}, {0, 600}}, P::kWindow)->gameObject();
+  GameObject* group = K::Image("focusingBlockCountPanel", canvas, {{360, 100}, {0, 450}}, P::kWindow)->gameObject();
   screen->focusingBlockIconImage = K::Picture("focusingBlockIconImage", group, {{64, 64}, {-110, 0}}, Color::White());
   screen->focusingBlockCountText =
       K::Text("focusingBlockCountText", group, {{220, 90}, {40, 0}}, {.size = 50, .color = P::kInkTitle});
@@ -51,17 +51,24 @@ GameObject* QuestGameSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   GameObject* canvas = K::Canvas("QuestGameCanvas", nullptr, 0);
   K::Panel("background", canvas, Color::FromBytes(230, 236, 250));
   const float side = BlockBoardView::kCell * BlockBoardView::kFullSide;
-  K::Image("boardBack", canvas, {{side + 20, side + 20}, {0, -120}}, Color::FromBytes(40, 44, 70));
-  GameObject* board = K::Rect("board", canvas, {{side, side}, {0, -120}});
+  K::Image("boardBack", canvas, {{side + 20, side + 20}, {0, -170}}, Color::FromBytes(40, 44, 70));
+  GameObject* board = K::Rect("board", canvas, {{side, side}, {0, -170}});
   auto* view = board->AddComponent<BlockBoardView>();
   view->Build(size_t{O_Board_QuestGame::kSide} * O_Board_QuestGame::kSide * 2, O_Board_QuestGame::kSide);
   screen->view = view;
   BuildHud(screen, canvas);
   const platform::Weak<QuestGameScreen> weak(screen);
-  K::Button("goLobbyButton", canvas, {{180, 80}, {-440, 870}}, P::kPanelMist, {.text = "Lobby", .look = {.size = 36}})
+  K::Button("goLobbyButton", canvas, {{180, 80}, {-440, 735}}, P::kPanelMist, {.text = "Lobby", .look = {.size = 36}})
       ->onClick.Add(weak, [weak] {
         if (QuestGameScreen* s = weak.get()) s->ClickGoLobby();
       });
+#ifdef BRISORA_DEVELOPER
+  // Developer builds: the board's dead end at once.
+  K::Button("btnDevQuestEnd", canvas, {{180, 80}, {440, 735}}, P::kPanelMist, {.text = "End", .look = {.size = 36}})
+      ->onClick.Add(weak, [weak] {
+        if (QuestGameScreen* s = weak.get(); s && s->Game().board.isPossibleTouch) s->Game().board.ClearPopBlockCor();
+      });
+#endif
   screen->fadeImage = K::Panel("fadeImage", canvas, Color(0, 0, 0, 1));
 
   GameObject* popUps = K::Rect("TowerPopUps", canvas, K::Box::Fill());

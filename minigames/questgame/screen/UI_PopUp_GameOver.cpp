@@ -26,6 +26,7 @@ UI_PopUp_GameOver* UI_PopUp_GameOver::Build(platform::GameObject* canvas, QuestG
       ->onClick.Add(platform::Weak<UI_PopUp_GameOver>(self), [w = platform::Weak<UI_PopUp_GameOver>(self)] {
         if (UI_PopUp_GameOver* p = w.get()) p->ClickGoLobby();
       });
+  if (platform::GameObject* close = window->FindChild("btnClose")) close->SetActive(false);  // left by its button only
   return self;
 }
 

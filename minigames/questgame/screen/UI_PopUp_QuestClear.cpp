@@ -18,6 +18,7 @@ UI_PopUp_QuestClear* UI_PopUp_QuestClear::Build(platform::GameObject* canvas, Qu
       ->onClick.Add(weak, [weak] {
         if (UI_PopUp_QuestClear* p = weak.get()) p->ClickGoLobby();
       });
+  if (platform::GameObject* close = window->FindChild("btnClose")) close->SetActive(false);  // left by its button only
   return self;
 }
 

@@ -48,6 +48,10 @@ UI_PopUp_GameResult* UI_PopUp_GameResult::Build(platform::GameObject* canvas, Mo
   self->bestScoreText = K::Text("bestScoreText", window, {{800, 80}, {0, 120}}, {.size = 56}, "0");
   K::Text("getRewardHeaderText", window, {{800, 60}, {0, 30}}, head, LanguageManager::TranslateLanguage("block_result_won"));
   self->coinText = K::Text("coinText", window, {{800, 70}, {0, -35}}, {.size = 48}, "0");
+  const K::TextLook wallet{.size = 30, .color = UiPalette::kInkSoft};
+  K::Text("coinHeaderText", window, {{260, 50}, {-300, -100}}, wallet, "COINS");
+  K::Text("keyHeaderText", window, {{260, 50}, {0, -100}}, wallet, "KEYS");
+  K::Text("heartHeaderText", window, {{260, 50}, {300, -100}}, wallet, "HEARTS");
   self->coinAmountText = K::Text("coinAmountText", window, {{260, 70}, {-300, -150}}, {.size = 40}, "0");
   self->keyAmountText = K::Text("keyAmountText", window, {{260, 70}, {0, -150}}, {.size = 40}, "0");
   self->heartAmountText = K::Text("heartAmountText", window, {{260, 70}, {300, -150}}, {.size = 40}, "0");
@@ -65,6 +69,8 @@ UI_PopUp_GameResult* UI_PopUp_GameResult::Build(platform::GameObject* canvas, Mo
   self->adsButton = ads->gameObject();
   auto* lobby = Kit::ActionButton("lobbyButton", window, {{500, 130}, {0, -520}}, "block_result_lobby", Kit::kHeader);
   OnClick(lobby, self, [](UI_PopUp_GameResult& p) { p.ClickGoLobby(); });
+  // The game is over: the dialog is left by its buttons only.
+  if (platform::GameObject* close = window->FindChild("btnClose")) close->SetActive(false);
   auto* cover = K::Panel("coverImage", self->gameObject(), UiPalette::kClear);
   cover->gameObject()->SetActive(false);
   self->coverImage = cover->gameObject();

@@ -61,6 +61,11 @@ GameObject* TowerLobbySceneBuilder::Build(const SceneKit::MoveScene& moveScene) 
   lobby->SetControls({left->gameObject(), right->gameObject()},
                      {turn->gameObject(), remove->gameObject(), clear->gameObject(), done->gameObject()});
   SceneKit::LeaveButton(canvas)->onClick.Add([moveScene] { moveScene("Lobby"); });
+#ifdef BRISORA_DEVELOPER
+  // The puzzle's stage and quest modes, until a screen of the tower leads there.
+  SmallButton("btnDevStageGame", canvas, {-375, 620}, "Stage")->onClick.Add([moveScene] { moveScene("StageGame"); });
+  SmallButton("btnDevQuestGame", canvas, {-125, 620}, "Quest")->onClick.Add([moveScene] { moveScene("QuestGame"); });
+#endif
   return canvas;
 }
 
