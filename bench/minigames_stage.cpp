@@ -44,14 +44,18 @@ BENCHMARK(BM_StageDeal)->Unit(benchmark::kMicrosecond);
 void BM_StagePopToSettled(benchmark::State& state) {
   StageGame game(1);
   const OnGoingGame kept = WithGroupOf10();
+  FrameAllocations counted;
   for (auto _ : state) {
     state.PauseTiming();
     game.Start(0.5625f, kept);
     state.ResumeTiming();
-    game.board.TapCell({0, 0});
-    game.board.TapCell({0, 0});
-    while (game.board.Busy()) game.Tick(kFrame);
+    counted.Count([&] {
+      game.board.TapCell({0, 0});
+      game.board.TapCell({0, 0});
+      while (game.board.Busy()) game.Tick(kFrame);
+    });
   }
+  state.counters["allocs_per_pop"] = counted.PerFrame();
 }
 BENCHMARK(BM_StagePopToSettled)->Unit(benchmark::kMicrosecond);
 
@@ -61,13 +65,14 @@ struct StageScene {
   platform::App::Scope scope{app};
   StageGameScreen* screen = nullptr;
 
-  StageScene() {
+  // `withCells`: the tap cells too (100 buttons for the event system).
+  explicit StageScene(bool withCells) {
     (void)platform::render::Renderer::Create(app, {.width = 540, .height = 960});
     platform::GameObject* canvas = UiKit::Canvas("StageGameCanvas", nullptr, 0);
     UiKit::Panel("background", canvas, UiPalette::kPanelMist);
     platform::GameObject* board = UiKit::Rect("board", canvas, {{946, 946}, {0, -80}});
     auto* view = board->AddComponent<BlockBoardView>();
-    view->Build(O_Board_MainGame::kPoolSize, O_Board_MainGame::kMaxSide);
+    view->Build(O_Board_MainGame::kPoolSize, withCells ? O_Board_MainGame::kMaxSide : 0);
     screen = platform::GameObject::Create("StageGame")->AddComponent<StageGameScreen>();
     screen->seed = 1;
     screen->keepOnGoing = false;
@@ -83,7 +88,7 @@ struct StageScene {
 };
 
 void BM_StageFramePopOf10(benchmark::State& state) {
-  StageScene scene;
+  StageScene scene(state.range(0) != 0);
   scene.Deal();
   FrameAllocations counted;
   for (auto _ : state) {
@@ -96,7 +101,7 @@ void BM_StageFramePopOf10(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] = counted.PerFrame();
 }
-BENCHMARK(BM_StageFramePopOf10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFramePopOf10)->Arg(0)->Arg(1)->ArgName("cells")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
