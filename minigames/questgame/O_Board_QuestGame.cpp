@@ -105,14 +105,7 @@ void O_Board_QuestGame::TouchBlock(O_Block& block) {
 }
 
 bool O_Board_QuestGame::Accepts(const std::vector<BlockCell>& list) const {
-  if (list.size() < 2 && nowItemState != ItemType::Destroy1Block && nowItemState != ItemType::ChangeColor) return false;
-  if (list.empty()) return false;
-  const auto kind = [this](BlockCell c) { return At(c) ? At(c)->Type() : BlockType::Red; };
-  const BlockType first = kind(list.front());
-  if (first == BlockType::Bottom || first == BlockType::Count || first == BlockType::OneHit) return false;
-  const auto special = [&](BlockCell c) { return kind(c) == BlockType::Count || kind(c) == BlockType::OneHit; };
-  if (list.size() == 2 && (special(list[0]) || special(list[1]))) return false;
-  return true;
+  return AcceptsGroup(list, true);
 }
 
 bool O_Board_QuestGame::FocusBlocks(const std::vector<BlockCell>& list) {
@@ -121,15 +114,8 @@ bool O_Board_QuestGame::FocusBlocks(const std::vector<BlockCell>& list) {
   for (const BlockCell& c : list)
     if (const O_Block* b = At(c); b && b->IsColor()) ++colours;
   if (colours < 2) return false;
-  const std::vector<BlockCell> cells = list;  // the unfocus below may be given linkedBlocks itself
-  UnfocusAllBlocks();
-  BlockType color = BlockType::Red;
-  for (const BlockCell& c : cells)
-    if (O_Block* b = At(c)) {
-      b->FocusBlock(true);
-      if (!b->IsCountOrOneHit()) color = b->Type();
-    }
-  flow_.FocusBlock(true, BoardSteps::ScoringCount(*this, cells), color);
+  const FocusedGroup group = FocusCells(list, BlockType::Red);
+  flow_.FocusBlock(true, group.count, group.color);
   return true;
 }
 

@@ -100,12 +100,14 @@ void O_Board_MainGame::TapBackground() {
 void O_Board_MainGame::Shuffle() {
   isPossibleTouch = false;
   routine_.Wait(ShuffleBlocks());
-  routine_.Then([this] {
-    if (CheckClear())
-      ClearPopBlock();
-    else
-      isPossibleTouch = true;
-  });
+  routine_.Then([this] { SettleOrEnd(); });
+}
+
+void O_Board_MainGame::SettleOrEnd() {
+  if (CheckClear())
+    ClearPopBlock();
+  else
+    isPossibleTouch = true;
 }
 
 void O_Board_MainGame::UseChangeColor(BlockType target) {
@@ -115,19 +117,11 @@ void O_Board_MainGame::UseChangeColor(BlockType target) {
   flow_.ReduceItemCount(ItemType::ChangeColor);
   hud_.ControlActiveChangeColorPanel(false, {}, target);
   UnfocusAllBlocks();
-  if (CheckClear())
-    ClearPopBlock();
-  else
-    isPossibleTouch = true;
+  SettleOrEnd();
 }
 
 bool O_Board_MainGame::Accepts(const std::vector<BlockCell>& list) const {
-  if (list.size() < 2 && nowItemState != ItemType::Destroy1Block && nowItemState != ItemType::ChangeColor) return false;
-  if (list.empty()) return false;
-  const auto kind = [this](BlockCell c) { return At(c) ? At(c)->Type() : BlockType::Red; };
-  if (kind(list.front()) == BlockType::Bottom || kind(list.front()) == BlockType::Count) return false;
-  if (list.size() == 2 && (kind(list[0]) == BlockType::Count || kind(list[1]) == BlockType::Count)) return false;
-  return true;
+  return AcceptsGroup(list, false);
 }
 
 void O_Board_MainGame::TouchBlock(O_Block& block) {
@@ -166,17 +160,8 @@ void O_Board_MainGame::TouchBlock(O_Block& block) {
 
 bool O_Board_MainGame::FocusBlocks(const std::vector<BlockCell>& list) {
   if (!Accepts(list)) return false;
-  const std::vector<BlockCell> cells = list;  // the unfocus below may be given linkedBlocks itself
-  UnfocusAllBlocks();
-  int count = 0;
-  BlockType color = BlockType::Blue;
-  for (const BlockCell& c : cells) {
-    O_Block* b = At(c);
-    if (!b) continue;
-    b->FocusBlock(true);
-    if (b->Type() != BlockType::Count) ++count, color = b->Type();
-  }
-  flow_.FocusBlock(true, count, color);
+  const FocusedGroup group = FocusCells(list, BlockType::Blue);
+  flow_.FocusBlock(true, group.count, group.color);
   return true;
 }
 

@@ -71,6 +71,8 @@ class O_Board_MainGame : public O_Board {
   void AfterPopSequence(std::vector<BlockCell> list, int gainScoreBlockCount, BlockType color);
   void UpdateBoardCor(std::vector<BlockCell> list);
   void AfterSettle();
+  // The dead end's clearing when no group of two is left, else touches again.
+  void SettleOrEnd();
   void ClearPopBlock();
   void AfterClearPop();
   void Shuffle();

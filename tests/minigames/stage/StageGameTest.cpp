@@ -195,6 +195,42 @@ TEST(StageFlow, ADeadEndClearsAtTheTargetAndEndsBelowIt) {
   }
 }
 
+TEST(StageFlow, AKeptEmptyBoardEndsItsStageAtOnce) {
+  for (const bool reached : {true, false}) {
+    StageGame game(9);
+    int results = 0;
+    game.flow.onResult = [&](const BlockGameResult&) { ++results; };
+    game.Start(0.5625f, Kept({}, 10, reached ? 25000 : 5000));
+    RunUntil(game, [&] { return results > 0 || game.board.isPossibleTouch; });
+    EXPECT_EQ(results, reached ? 0 : 1);
+    EXPECT_EQ(game.flow.NowStage(), reached ? 2 : 1);
+  }
+}
+
+TEST(StageBoard, GroupSizesGiveTheirBanners) {
+  struct Case {
+    int n;
+    MainGameShowType banner;
+  };
+  for (const Case& c : {Case{5, MainGameShowType::None}, Case{6, MainGameShowType::Good}, Case{8, MainGameShowType::Cool},
+                        Case{11, MainGameShowType::Awesome}}) {
+    StageGame game(10);
+    BlockMap blocks = ColumnOn6(6, BlockType::Red, 0);
+    for (int y = 0; y < 5; ++y) blocks[{1, y}] = BlockType::Red;  // 11 reds in columns 0 and 1
+    for (int k = 0; k < 11 - c.n; ++k) blocks[k < 5 ? BlockCell{1, 4 - k} : BlockCell{0, 5}] = BlockType::Purple;
+    blocks[{5, 5}] = blocks[{5, 4}] = BlockType::Blue;
+    std::vector<MainGameShowType> shown;
+    game.hud.showPanel.onShow = [&](MainGameShowType t) { shown.push_back(t); };
+    game.Start(0.5625f, Kept(blocks, 20));
+    ASSERT_EQ(game.board.FindGroup({0, 0}).size(), static_cast<size_t>(c.n));
+    TapTwice(game, {0, 0});
+    RunUntil(game, [&] { return game.board.isPossibleTouch; });
+    const auto expected = c.banner == MainGameShowType::None ? std::vector<MainGameShowType>{} : std::vector{c.banner};
+    EXPECT_EQ(shown, expected) << c.n;
+    EXPECT_EQ(game.flow.popGoodCount + game.flow.popCoolCount + game.flow.popAwesomeCount, c.banner == MainGameShowType::None ? 0 : 1);
+  }
+}
+
 TEST(StageHud, TwoBalloonsInARowNeverShareAColour) {
   UI_StageBalloon balloon(11);
   std::set<BalloonType> seen;
