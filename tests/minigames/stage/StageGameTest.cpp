@@ -231,6 +231,50 @@ TEST(StageBoard, GroupSizesGiveTheirBanners) {
   }
 }
 
+TEST(StageBoard, ItemsActOnTheBoardAndAreSpentOnce) {
+  StageGame game(12);
+  BlockMap blocks = ColumnOn6(3, BlockType::Red);
+  blocks[{5, 5}] = blocks[{5, 4}] = BlockType::Blue;
+  blocks[{3, 3}] = BlockType::Purple;  // a lone block
+  OnGoingGame kept = Kept(blocks, 20);
+  for (ItemType item : kInGameItems) kept.itemCountList[item] = 1;
+  game.Start(0.5625f, kept);
+  auto settle = [&] { RunUntil(game, [&] { return game.board.isPossibleTouch; }); };
+
+  game.board.UseItem(ItemType::Destroy1Block);
+  TapTwice(game, {3, 3});
+  settle();
+  EXPECT_EQ(game.flow.ItemCount(ItemType::Destroy1Block), 0);
+  EXPECT_EQ(game.flow.RemainPopCount(), 19) << "an item's pop spends a move";
+  EXPECT_EQ(game.board.At({3, 3})->Type(), BlockType::Yellow) << "the lone purple went, the yellow above fell";
+
+  game.board.UseItem(ItemType::ChangeColor);
+  game.board.TapCell({4, 0});
+  ASSERT_TRUE(game.hud.ChangeColor().open);
+  game.board.UseChangeColor(BlockType::Red);
+  EXPECT_EQ(game.board.At({4, 0})->Type(), BlockType::Red);
+  EXPECT_EQ(game.flow.ItemCount(ItemType::ChangeColor), 0);
+  EXPECT_EQ(game.flow.RemainPopCount(), 19) << "a colour change is no move";
+
+  game.board.UseItem(ItemType::DestroyAll1Color);
+  game.board.TapCell({0, 0});
+  game.board.TapCell({0, 0});
+  settle();
+  EXPECT_EQ(game.flow.ItemCount(ItemType::DestroyAll1Color), 0);
+  for (int x = 0; x < game.board.Width(); ++x)
+    for (int y = 0; y < game.board.Height(); ++y)
+      if (const O_Block* b = game.board.At({x, y})) EXPECT_NE(b->Type(), BlockType::Red) << x << "," << y;
+
+  game.board.UseItem(ItemType::Refill);
+  game.board.TapBackground();
+  EXPECT_EQ(game.flow.ItemCount(ItemType::Refill), 1) << "nothing to refill: not spent";
+  game.board.UseItem(ItemType::BlockShuffle);
+  game.board.TapBackground();
+  settle();
+  EXPECT_EQ(game.flow.ItemCount(ItemType::BlockShuffle), 0);
+  EXPECT_EQ(game.flow.RemainPopCount(), 18);
+}
+
 TEST(StageHud, TwoBalloonsInARowNeverShareAColour) {
   UI_StageBalloon balloon(11);
   std::set<BalloonType> seen;
