@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "app/widgets/UiKit.h"
 #include "bench/CountingNew.h"
 #include "minigames/blocks/view/BlockBoardView.h"
@@ -20,12 +22,14 @@ using namespace brisora;
 constexpr int kSide = 10;
 constexpr float kFrame = 1.0f / 60;
 
-// A stage-4 board without a move but for a group of 10 reds on the bottom row.
+// A stage-4 board with a group of 10 reds on the bottom row and a pair at the top (so that the
+// pop leaves a move and the board settles), nothing else joined.
 OnGoingGame WithGroupOf10() {
   OnGoingGame g;
   g.nowStage = 4, g.nowRemainMove = 1000000;
   for (int x = 0; x < kSide; ++x)
     for (int y = 0; y < kSide; ++y) g.blockList[{x, y}] = y == 0 ? BlockType::Red : static_cast<BlockType>(1 + (x + 2 * y) % 4);
+  g.blockList[{1, kSide - 1}] = g.blockList[{0, kSide - 1}];
   return g;
 }
 
@@ -81,7 +85,7 @@ struct StageScene {
   }
   void Deal() {
     screen->Game().Start(0.5625f, WithGroupOf10());
-    h.Step(2);
+    h.Step(10);
     screen->Game().board.TapCell({0, 0});
     screen->Game().board.TapCell({0, 0});
   }
@@ -91,15 +95,18 @@ void BM_StageFramePopOf10(benchmark::State& state) {
   StageScene scene(state.range(0) != 0);
   scene.Deal();
   FrameAllocations counted;
+  int deals = 0;
   for (auto _ : state) {
     if (!scene.screen->Game().board.Busy()) {
       state.PauseTiming();
+      ++deals;
       scene.Deal();
       state.ResumeTiming();
     }
     counted.Count([&] { scene.h.Step(); });
   }
   state.counters["allocs_per_frame"] = counted.PerFrame();
+  state.counters["frames_per_pop"] = static_cast<double>(state.iterations()) / std::max(1, deals);
 }
 BENCHMARK(BM_StageFramePopOf10)->Arg(0)->Arg(1)->ArgName("cells")->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,8 @@ constexpr BlockType kColors[] = {BlockType::Blue, BlockType::Red, BlockType::Yel
 }
 
 void S_FlowController_MainGame::Start(const std::optional<OnGoingGame>& kept) {
+  routine_.Clear();  // nothing of an earlier start goes on
+  fewMovesPending_ = false;
   if (kept)
     LoadStage(*kept);
   else

@@ -54,7 +54,6 @@ void StageGameScreen::Awake() {
   game_->flow.onResult = [self](const BlockGameResult& result) {
     if (StageGameScreen* s = self.get()) s->OpenResult(result);
   };
-  game_->flow.keepOnGoingGame = keepOnGoing;
 }
 
 // The game starts once the tower record is there (at once in a scene without one).
@@ -63,6 +62,7 @@ bool StageGameScreen::TryStart() {
   if (data && !data->isLoaded) return false;
   started_ = true;
   StageGame& game = *game_;
+  game.flow.keepOnGoingGame = keepOnGoing;
   if (data) {
     game.flow.setup = {&data->dbUser.towerData, &data->dbUser.inventory.haveItemCount, &data->itemStaticInfo()};
     game.hud.topScore = data->dbUser.topScore;
