@@ -85,6 +85,17 @@ void BuildItems(StageGameScreen* screen, GameObject* canvas) {
   }
 }
 
+// Over the display's top while an item is chosen: what it does, and a close button that puts it back.
+void BuildItemDescription(StageGameScreen* screen, GameObject* canvas) {
+  GameObject* panel = K::Image("itemDescriptionPanel", canvas, {{1000, 110}, {0, 620}}, P::kWindow)->gameObject();
+  screen->itemDescriptionText =
+      K::Text("itemDescriptionText", panel, {{820, 100}, {-60, 0}}, {.size = 38, .color = P::kInkTitle, .shrinkTo = 26});
+  OnClick(K::Button("itemDescriptionCloseButton", panel, {{90, 90}, {440, 0}}, P::kPanelMist, {.text = "X", .look = {.size = 40}}),
+          Screen(screen), [](StageGameScreen& s) { s.ClickCloseItemDescriptionPanel(); });
+  panel->SetActive(false);
+  screen->itemDescriptionPanel = panel;
+}
+
 void BuildColorPanel(StageGameScreen* screen, GameObject* canvas) {
   const Screen weak(screen);
   GameObject* panel = K::Image("changeColorPanel", canvas, {{560, 120}, {0, -640}}, P::kWindow)->gameObject();
@@ -115,6 +126,7 @@ GameObject* StageGameSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
   BuildTop(screen, canvas);
   BuildMiddle(screen, canvas);
   BuildItems(screen, canvas);
+  BuildItemDescription(screen, canvas);
   BuildColorPanel(screen, canvas);
   const Screen weak(screen);
   OnClick(K::Button("goLobbyButton", canvas, {{180, 80}, {-440, 735}}, P::kPanelMist, {.text = "Lobby", .look = {.size = 36}}),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/LanguageManager.h"
 #include "app/widgets/NumberText.h"
 #include "app/widgets/UiKit.h"
 #include "minigames/blocks/view/BlockBoardView.h"
@@ -106,6 +107,11 @@ void StageGameScreen::ClickItem(ItemType item) {
 
 void StageGameScreen::ClickChangeColor(int color) { game_->board.UseChangeColor(static_cast<BlockType>(color)); }
 
+void StageGameScreen::ClickCloseItemDescriptionPanel() {
+  game_->board.UseItem(ItemType::None);
+  game_->hud.ControlActiveChangeColorPanel(false, {}, BlockType::Blue);
+}
+
 void StageGameScreen::ClickGoLobby() {
   if (leaving_) return;
   leaving_ = true;
@@ -193,6 +199,12 @@ void StageGameScreen::DrawHud() {
     }
   }
   const ItemType now = game_->board.NowItemState();
+  if (now != drawnItem_) {
+    drawnItem_ = now;
+    SetActive(itemDescriptionPanel, now != ItemType::None);
+    if (platform::ui::Label* text = itemDescriptionText.get(); text && now != ItemType::None)
+      text->set_text(LanguageManager::TranslateLanguage("block_item_desc_" + std::to_string(static_cast<int>(now))));
+  }
   for (ItemType item : kInGameItems) {
     const auto i = static_cast<size_t>(item);
     if (i < itemCountTexts.size()) number(itemCountTexts[i], drawnCounts_[i], game_->flow.ItemCount(item), false);

@@ -32,8 +32,9 @@ class StageGameScreen : public platform::Behaviour<StageGameScreen> {
   std::function<void(std::string_view)> moveScene;
   platform::Weak<BlockBoardView> view;
   platform::Weak<platform::ui::Label> totalScoreText, topScoreText, stageText, targetScoreText, remainPopCountText;
-  platform::Weak<platform::ui::Label> groupText, bannerText, stageAlarmText, targetScoreAlarmText;
+  platform::Weak<platform::ui::Label> groupText, bannerText, stageAlarmText, targetScoreAlarmText, itemDescriptionText;
   platform::Weak<platform::GameObject> groupPanel, targetScoreKey, tutorialBubble1, tutorialBubble2, colorPanel;
+  platform::Weak<platform::GameObject> itemDescriptionPanel;
   platform::Weak<platform::ui::Image> groupIcon, balloonImage, topScoreBackImage, fadeImage;
   platform::Weak<platform::ui::RectTransform> targetScoreGauge, balloon;
   std::vector<platform::Weak<platform::ui::Label>> itemCountTexts;   // by item value
@@ -47,6 +48,8 @@ class StageGameScreen : public platform::Behaviour<StageGameScreen> {
   void ClickItem(ItemType item);
   void ClickChangeColor(int color);
   void ClickGoLobby();
+  // The item description's close button: the chosen item is put back.
+  void ClickCloseItemDescriptionPanel();
 
   void Awake() override;
   void Update() override;
@@ -66,6 +69,7 @@ class StageGameScreen : public platform::Behaviour<StageGameScreen> {
   std::array<int, 5> drawnCounts_ = {-1, -1, -1, -1, -1};
   S_UIController_MainGame::GroupPanel drawnGroup_;
   MainGameShowType drawnBanner_ = MainGameShowType::Clear;
+  ItemType drawnItem_ = ItemType::Refill;
 };
 
 }  // namespace brisora

@@ -78,6 +78,17 @@ TEST_F(StageGameScene, AKeptGameResumesWithItsMovesAndItems) {
   EXPECT_EQ(Text(app, "itemCount1"), "0");
   EXPECT_EQ(Text(app, "stageText"), "1");
 
+  // An item chosen shows what it does; its close button puts it back.
+  ASSERT_TRUE(Tap(app, "itemButton3"));
+  EXPECT_EQ(Text(app, "itemDescriptionText"), "Pop every block of one colour");
+  ASSERT_TRUE(Tap(app, "itemDescriptionCloseButton"));
+  EXPECT_EQ(Screen(app)->Game().board.NowItemState(), ItemType::None);
+  h.Step(2);
+  {
+    platform::App::Scope s(app);
+    EXPECT_FALSE(app.FindObjectOfType<StageGameScreen>()->itemDescriptionPanel.get()->activeSelf());
+  }
+
   ASSERT_TRUE(Tap(app, "cell_0_0"));
   EXPECT_TRUE(h.RunUntil([&] { return Text(app, "focusingBlockCountText") == "x 6 = 1500"; }, 10));
   ASSERT_TRUE(Tap(app, "cell_0_0"));
