@@ -20,7 +20,7 @@ using platform::GameObject;
 using Screen = platform::Weak<StageGameScreen>;
 
 constexpr float kBoardY = -190;  // under the display, clear of the top banner
-constexpr const char* kItemNames[] = {"1", "Color", "Mix", "All", "Fill"};
+constexpr const char* kItemNames[] = {"1", "Color", "Mix", "All"};
 
 template <class F>
 void OnClick(platform::ui::Button* button, const Screen& screen, F act) {
@@ -74,9 +74,11 @@ void BuildMiddle(StageGameScreen* screen, GameObject* canvas) {
 
 void BuildItems(StageGameScreen* screen, GameObject* canvas) {
   const Screen weak(screen);
+  // The board never refills: no refill button in this mode.
   for (ItemType item : kInGameItems) {
+    if (item == ItemType::Refill) continue;
     const int i = static_cast<int>(item);
-    auto* button = K::Button("itemButton" + std::to_string(i), canvas, {{180, 170}, {-420.0f + 210.0f * i, -760}}, P::kWindow);
+    auto* button = K::Button("itemButton" + std::to_string(i), canvas, {{180, 170}, {-315.0f + 210.0f * i, -760}}, P::kWindow);
     K::Text("itemName", button->gameObject(), {{180, 80}, {0, 25}}, {.size = 38, .color = P::kInkTitle}, kItemNames[i]);
     screen->itemCountTexts.push_back(
         K::Text("itemCount" + std::to_string(i), button->gameObject(), {{180, 60}, {0, -45}}, {.size = 38, .color = P::kInkSoft}, "0"));
