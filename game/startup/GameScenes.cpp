@@ -31,6 +31,8 @@
 #include "minigames/tutorial/MiniGameTutorialRedDot.h"
 #include "minigames/scene/OnceGameSceneBuilder.h"
 #include "minigames/scene/ThreeSortSceneBuilder.h"
+#include "minigames/questgame/screen/QuestGameSceneBuilder.h"
+#include "minigames/stage/screen/StageGameSceneBuilder.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/auth/LoginManager.h"
 #include "shop/scene/ShopSceneBuilder.h"
@@ -83,6 +85,8 @@ void GameScenes::Register(platform::App& app) {
   scenes.Register("MiniGameList", WithRoot([] { BuildWithMover(&MiniGameListSceneBuilder::Build); }));
   scenes.Register(ThreeSortSceneBuilder::kScene, WithRoot([] { BuildWithMover(&ThreeSortSceneBuilder::Build); }));
   scenes.Register(OnceGameSceneBuilder::kScene, WithRoot([] { BuildWithMover(&OnceGameSceneBuilder::Build); }));
+  scenes.Register(QuestGameSceneBuilder::kScene, WithRoot([] { BuildWithMover(&QuestGameSceneBuilder::Build); }));
+  scenes.Register(StageGameSceneBuilder::kScene, WithRoot([] { BuildWithMover(&StageGameSceneBuilder::Build); }));
   scenes.Register(TowerLobbySceneBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbySceneBuilder::Build); }));
   scenes.Register("World", WithRoot(&BuildWorld));
   scenes.Register(OXQuizSceneBuilder::kScene, WithRoot(&BuildOXQuiz));

@@ -211,6 +211,38 @@ float O_Board::ShuffleBlocks() {
   return O_Block::kShuffleMoveSeconds;
 }
 
+bool O_Board::AcceptsGroup(const std::vector<BlockCell>& list, bool oneHitToo) const {
+  if (list.size() < 2 && nowItemState != ItemType::Destroy1Block && nowItemState != ItemType::ChangeColor) return false;
+  if (list.empty()) return false;
+  const auto kind = [this](BlockCell c) { return At(c) ? At(c)->Type() : BlockType::Red; };
+  const auto special = [&](BlockCell c) {
+    return kind(c) == BlockType::Count || (oneHitToo && kind(c) == BlockType::OneHit);
+  };
+  if (kind(list.front()) == BlockType::Bottom || special(list.front())) return false;
+  return !(list.size() == 2 && (special(list[0]) || special(list[1])));
+}
+
+O_Board::FocusedGroup O_Board::FocusCells(const std::vector<BlockCell>& list, BlockType none) {
+  const std::vector<BlockCell> cells = list;  // the unfocus below may be given linkedBlocks itself
+  UnfocusAllBlocks();
+  FocusedGroup group{0, none};
+  for (const BlockCell& c : cells)
+    if (O_Block* b = At(c)) {
+      b->FocusBlock(true);
+      if (!b->IsCountOrOneHit()) ++group.count, group.color = b->Type();
+    }
+  return group;
+}
+
+int O_Board::GroupPoints(int n, int bonusPerBlock) {
+  constexpr int basicGainScore = 100, basicScoreAddAmount = 200, scoreAddAmount = 100;
+  int points = basicGainScore;
+  if (n >= 3)
+    points += basicScoreAddAmount + (n - 3) * (basicScoreAddAmount + scoreAddAmount) +
+              scoreAddAmount * ((n - 3) * (n - 4) / 2);
+  return points + n * bonusPerBlock;
+}
+
 void O_Board::UseItem(ItemType item) {
   if (nowItemState != ItemType::Refill) UnfocusAllBlocks();
   nowItemState = item;

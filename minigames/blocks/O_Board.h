@@ -57,6 +57,21 @@ class O_Board {
   // Colour blocks change places at random, special blocks stay; returns the wait (0.5 s).
   float ShuffleBlocks();
 
+  // The refusals every mode shares: fewer than two cells (unless one block's item or the colour
+  // change is chosen), a group that starts on a bottom or count block (or, with `oneHitToo`, a
+  // one-hit block), and a pair holding a count block (or a one-hit block).
+  bool AcceptsGroup(const std::vector<BlockCell>& list, bool oneHitToo) const;
+  struct FocusedGroup {
+    int count = 0;  // cells that are not count or one-hit blocks
+    BlockType color = BlockType::Blue;
+  };
+  // Drops every focus, focuses the cells, and gives the group's size and colour (its last cell
+  // that is not a count or one-hit block; `none` when there is none).
+  FocusedGroup FocusCells(const std::vector<BlockCell>& list, BlockType none);
+  // The points of a group of n blocks: 100 up to two, then steps of 200, 300, 400 and so on,
+  // which is 50 x n x (n - 1); plus `bonusPerBlock` for each block.
+  static int GroupPoints(int n, int bonusPerBlock);
+
   ItemType NowItemState() const { return nowItemState; }
   virtual void UseItem(ItemType item);
   virtual void UnfocusAllBlocks();

@@ -213,12 +213,7 @@ void O_Board_OnceGame::UseChangeColor(BlockType target) {
 }
 
 bool O_Board_OnceGame::Accepts(const std::vector<BlockCell>& list) const {
-  if (list.size() < 2 && nowItemState != ItemType::Destroy1Block && nowItemState != ItemType::ChangeColor) return false;
-  if (list.empty()) return false;
-  const auto kind = [this](BlockCell c) { return At(c) ? At(c)->Type() : BlockType::Red; };
-  if (kind(list.front()) == BlockType::Bottom || kind(list.front()) == BlockType::Count) return false;
-  if (list.size() == 2 && (kind(list[0]) == BlockType::Count || kind(list[1]) == BlockType::Count)) return false;
-  return true;
+  return AcceptsGroup(list, false);
 }
 
 void O_Board_OnceGame::TouchBlock(O_Block& block) {
@@ -270,17 +265,8 @@ void O_Board_OnceGame::TouchBlock(O_Block& block) {
 
 bool O_Board_OnceGame::FocusBlocks(const std::vector<BlockCell>& list) {
   if (!Accepts(list)) return false;
-  const std::vector<BlockCell> cells = list;  // the unfocus below may be given linkedBlocks itself
-  UnfocusAllBlocks();
-  int count = 0;
-  BlockType color = BlockType::Blue;
-  for (const BlockCell& c : cells) {
-    O_Block* b = At(c);
-    if (!b) continue;
-    b->FocusBlock(true);
-    if (b->Type() != BlockType::Count) ++count, color = b->Type();
-  }
-  flow_.FocusBlock(true, count, color);
+  const FocusedGroup group = FocusCells(list, BlockType::Blue);
+  flow_.FocusBlock(true, group.count, group.color);
   return true;
 }
 

@@ -44,12 +44,8 @@ void S_FlowController_OnceGame::InitSkillSetting() {
 }
 
 int S_FlowController_OnceGame::GetGainScore(int n, BlockType blockType) const {
-  int points = basicGainScore;
-  if (n >= 3)
-    points += basicScoreAddAmount + (n - 3) * (basicScoreAddAmount + scoreAddAmount) +
-              scoreAddAmount * ((n - 3) * (n - 4) / 2);
-  if (const auto it = blockBonusScore.find(blockType); it != blockBonusScore.end()) points += n * it->second;
-  return points;
+  const auto it = blockBonusScore.find(blockType);
+  return O_Board::GroupPoints(n, it == blockBonusScore.end() ? 0 : it->second);
 }
 
 void S_FlowController_OnceGame::FocusBlock(bool isFocus, int blockCount, BlockType blockType) {

@@ -67,6 +67,9 @@ std::vector<GameObject*> BuildLobbyButtons(GameObject* canvas, S_LobbyUIControll
   shown.push_back(Button("btnDevStageGame", canvas, {-375, 420}, "Stage", [moveScene] {
     if (moveScene) moveScene(TowerLobbySceneBuilder::kStageScene);
   }));
+  shown.push_back(Button("btnDevQuestGame", canvas, {-125, 420}, "Quest", [moveScene] {
+    if (moveScene) moveScene("QuestGame");
+  }));
 #else
   (void)moveScene;
 #endif

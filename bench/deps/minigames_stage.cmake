@@ -1,0 +1,1 @@
+set(DEPS brisora_minigames_stage_screen brisora_minigames_stage brisora_minigames_blocks platform_ui platform_render)

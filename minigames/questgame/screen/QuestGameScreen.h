@@ -1,0 +1,55 @@
+#pragma once
+// The quest mode's scene "QuestGame": it counts the quest game for attribution, plays the in-game
+// music, fades in, runs the game in game time, draws the board, the focused-group count, the quest
+// panel and the quest alarm, takes the player's taps, opens "QuestClear" or "GameOver" as the flow
+// asks, and fades back to the app's lobby.
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "minigames/questgame/QuestGame.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Weak.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace brisora {
+
+class BlockBoardView;
+
+class QuestGameScreen : public platform::Behaviour<QuestGameScreen> {
+ public:
+  static constexpr float kFadeSeconds = 0.5f;
+
+  uint64_t seed = 0;  // scene; 0 draws one
+  float aspect = 0.5625f;
+  std::vector<QuestProbability> questProbability;  // scene: the quests offered and their weights
+  std::function<void(std::string_view)> moveScene;
+  platform::Weak<BlockBoardView> view;
+  platform::Weak<platform::ui::Label> focusingBlockCountText, questText, questAlarmText, bannerText;
+  platform::Weak<platform::GameObject> focusingBlockCountPanel, questPanel, questAlarmPanel;
+  platform::Weak<platform::ui::Image> focusingBlockIconImage, fadeImage;
+
+  QuestGame& Game() { return *game_; }
+  // Fades to black, then the app's lobby.
+  void ClickGoLobby();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  void DrawHud();
+  void DrawFade(float dt);
+
+  std::unique_ptr<QuestGame> game_;
+  float fade_ = 1, fadeTo_ = 0;
+  bool leaving_ = false;
+  std::string drawnQuest_, drawnAlarm_;
+  int drawnCount_ = -1;
+  MainGameShowType drawnBanner_ = MainGameShowType::Clear;
+};
+
+}  // namespace brisora

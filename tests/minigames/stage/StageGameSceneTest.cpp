@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "minigames/stage/screen/StageGameSceneBuilder.h"
+#include "minigames/stage/screen/StageGameScreen.h"
+#include "minigames/stage/screen/UI_PopUp_GameResult.h"
+#include "platform/core/App.h"
+#include "tests/kit/GameKit.h"
+#include "tower/core/data/M_DataManager.h"
+#include "tower/core/popup/S_PopUpController.h"
+#include "tower/core/records/C_OnGoingGame.h"
+
+namespace brisora {
+namespace {
+
+class StageGameScene : public testkit::GameKit {
+ protected:
+  static void Move(std::string_view scene) { platform::App::Current().scenes().LoadScene(scene); }
+
+  platform::App& Player() {
+    platform::App& app = Boot();
+    SignIn(app);
+    app.scenes().Register(StageGameSceneBuilder::kScene, [](platform::Scene&) { StageGameSceneBuilder::Build(&Move); });
+    return app;
+  }
+  // Opens the scene and waits until its game has started.
+  ::testing::AssertionResult Open(platform::App& app) {
+    {
+      platform::App::Scope s(app);
+      app.scenes().LoadScene(StageGameSceneBuilder::kScene);
+    }
+    if (!h.RunUntil([&] { return Screen(app) && Screen(app)->Started(); }, 600)) return ::testing::AssertionFailure() << "no game";
+    return ::testing::AssertionSuccess();
+  }
+  static StageGameScreen* Screen(platform::App& app) {
+    platform::App::Scope s(app);
+    return InScene(app, StageGameSceneBuilder::kScene) ? app.FindObjectOfType<StageGameScreen>() : nullptr;
+  }
+  static C_DBUser& Record(platform::App& app) {
+    platform::App::Scope s(app);
+    return M_DataManager::Instance()->dbUser;
+  }
+  static void Keep(platform::App& app, const OnGoingGame& g) {
+    platform::App::Scope s(app);
+    C_OnGoingGame().SaveOnGoingGame(g);
+  }
+  static bool Kept(platform::App& app) {
+    platform::App::Scope s(app);
+    return C_OnGoingGame().IsHaveOnGoingGame();
+  }
+  static bool ResultOpen(platform::App& app) {
+    platform::App::Scope s(app);
+    S_PopUpController* popUps = S_PopUpController::Instance();
+    return popUps && popUps->IsNowOpen(UI_PopUp_GameResult::kId);
+  }
+  // A stage-1 board with one whole column of reds, the rest without groups.
+  static OnGoingGame Board(int moves, int score) {
+    OnGoingGame g;
+    g.nowStage = 1, g.nowScore = score, g.nowRemainMove = moves;
+    for (int x = 0; x < 6; ++x)
+      for (int y = 0; y < 6; ++y) g.blockList[{x, y}] = x == 0 ? BlockType::Red : (x + y) % 2 ? BlockType::Yellow : BlockType::Green;
+    g.blockList[{5, 5}] = g.blockList[{5, 4}] = BlockType::Blue;
+    return g;
+  }
+};
+
+TEST_F(StageGameScene, AKeptGameResumesWithItsMovesAndItems) {
+  platform::App& app = Player();
+  OnGoingGame g = Board(7, 1200);
+  g.itemCountList = {{ItemType::Destroy1Block, 2}, {ItemType::DestroyAll1Color, 4}};
+  Keep(app, g);
+  ASSERT_TRUE(Open(app));
+  h.Step(2);
+  EXPECT_EQ(Text(app, "remainPopCountText"), "7");
+  EXPECT_EQ(Text(app, "itemCount0"), "2");
+  EXPECT_EQ(Text(app, "itemCount3"), "4");
+  EXPECT_EQ(Text(app, "itemCount1"), "0");
+  EXPECT_EQ(Text(app, "stageText"), "1");
+
+  // An item chosen shows what it does; its close button puts it back.
+  ASSERT_TRUE(Tap(app, "itemButton3"));
+  EXPECT_EQ(Text(app, "itemDescriptionText"), "Pop every block of one colour");
+  ASSERT_TRUE(Tap(app, "itemDescriptionCloseButton"));
+  EXPECT_EQ(Screen(app)->Game().board.NowItemState(), ItemType::None);
+  h.Step(2);
+  {
+    platform::App::Scope s(app);
+    EXPECT_FALSE(app.FindObjectOfType<StageGameScreen>()->itemDescriptionPanel.get()->activeSelf());
+  }
+
+  ASSERT_TRUE(Tap(app, "cell_0_0"));
+  EXPECT_TRUE(h.RunUntil([&] { return Text(app, "focusingBlockCountText") == "x 6 = 1500"; }, 10));
+  ASSERT_TRUE(Tap(app, "cell_0_0"));
+  EXPECT_TRUE(h.RunUntil([&] { return Text(app, "remainPopCountText") == "6"; }, 10)) << "the pop spends a move";
+  ASSERT_TRUE(h.RunUntil([&] { return Screen(app)->Game().board.isPossibleTouch; }, 300));
+  ASSERT_TRUE(Kept(app));
+  EXPECT_EQ([&] {
+    platform::App::Scope s(app);
+    return C_OnGoingGame().LoadOnGoingGame()->nowRemainMove;
+  }(), 6) << "the settled move is kept";
+}
+
+TEST_F(StageGameScene, TheLastMoveOpensTheResultWithThePlayersFiguresAndTheGameIsNotResumed) {
+  platform::App& app = Player();
+  Keep(app, Board(1, 1000));
+  ASSERT_TRUE(Open(app));
+  {
+    C_DBUser& record = Record(app);
+    record.topScore = 50000;
+    record.assetData.nowKey = 12;
+    record.assetData.nowHeart = 3;
+  }
+  ASSERT_TRUE(Tap(app, "cell_0_0"));
+  ASSERT_TRUE(Tap(app, "cell_0_0"));
+  ASSERT_TRUE(h.RunUntil([&] { return ResultOpen(app); }, 300));
+  h.Step(30);
+  EXPECT_FALSE(Kept(app)) << "a finished game is not kept";
+  EXPECT_EQ(Text(app, "scoreText"), "2,500");
+  EXPECT_EQ(Text(app, "bestScoreText"), "50,000");
+  EXPECT_EQ(Text(app, "keyAmountText"), "12/10");
+  EXPECT_EQ(Text(app, "heartAmountText"), "3");
+  {
+    platform::App::Scope s(app);
+    EXPECT_FALSE(app.FindObjectOfType<UI_PopUp_GameResult>()->IsNewRecord()) << "below the stored best";
+    platform::GameObject* ads = app.FindObjectOfType<UI_PopUp_GameResult>()->adsButton.get();
+    ASSERT_TRUE(ads);
+    EXPECT_FALSE(ads->activeInHierarchy()) << "nothing won, nothing to multiply";
+  }
+
+  // Retry: one heart for a new game, stored with the record.
+  ASSERT_TRUE(Tap(app, "retryButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return Screen(app) && Screen(app)->Started() && !ResultOpen(app); }, 600));
+  h.Step(2);
+  EXPECT_EQ(Text(app, "remainPopCountText"), "30") << "a new game, not the ended one";
+  EXPECT_EQ(Text(app, "stageText"), "1");
+  EXPECT_EQ(Record(app).assetData.Amount(AssetType::Heart), 2);
+}
+
+}  // namespace
+}  // namespace brisora
