@@ -11,7 +11,7 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
   std::unique_ptr<BrisoraServer> s(new BrisoraServer());
   auto backend = platform::cloud::EmbeddedBackend::Start(
       {.folder = options.dataDir, .resourceDir = options.resourceDir, .webServer = false, .fullSync = true,
-       .hashSessions = true, .gatherMicroseconds = 300});
+       .database = options.database, .hashSessions = true, .gatherMicroseconds = 300});
   if (!backend.ok()) return platform::data::Error{backend.error()};
   s->backend_ = std::move(*backend);
   s->rooms_ = platform::rooms::RoomServer::Create();
@@ -53,7 +53,7 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
   if (!started.ok()) return platform::data::Error{started.error()};
   Log::Info("brisora-server on " + options.host + ":" + std::to_string(s->port()) +
             (options.certFile.empty() ? " (HTTP" : " (HTTPS") + " and rooms over UDP), data in " +
-            options.dataDir.string());
+            (options.database.empty() ? options.dataDir.string() : "PostgreSQL and " + options.dataDir.string()));
   return s;
 }
 
