@@ -1,0 +1,228 @@
+#include "server/bot/BotFleet.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include "platform/data/Json.h"
+#include "server/bot/ClusterClient.h"
+
+namespace platform::server {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr const char* kUsers = "/brisora-user-0.db.local/users/";
+constexpr const char* kWorlds = "/brisora-hashtag.db.local/kr/worlds/";
+
+struct Guest {
+  std::string uid, token;
+};
+
+// Signs `c` in as a new guest; empty uid when no server let it.
+Guest SignIn(ClusterClient& c) {
+  const auto a = c.Request("POST", "/.auth/anonymous", "");
+  auto body = platform::data::JsonParse(a.body);
+  if (a.status != 200 || !body.ok() || !body->is_object()) return {};
+  Guest g{body->value("uid", std::string()), body->value("token", std::string())};
+  c.set_token(g.token);
+  return g;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+}  // namespace
+
+BotFleet::BotFleet(std::vector<std::string> servers, std::string run)
+    : servers_(std::move(servers)), run_(std::move(run)) {}
+
+bool BotFleet::Sum(int clients, int each) {
+  const std::string place = kWorlds + ("sum-" + run_) + "/Heart.json";
+  std::atomic<int> answered{0}, failed{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < clients; ++i)
+    threads.emplace_back([&, i] {
+      ClusterClient c(servers_, i);
+      if (SignIn(c).uid.empty()) {
+        failed += each;
+        return;
+      }
+      for (int k = 0; k < each; ++k) (c.Request("POST", place + "?op=increment", "1").status == 200 ? answered : failed)++;
+    });
+  for (auto& t : threads) t.join();
+  // Every server, once it heard the last write, holds the exact sum.
+  bool exact = true;
+  std::string seen;
+  for (size_t s = 0; s < servers_.size(); ++s) {
+    ClusterClient c({servers_[s]}, 0);
+    SignIn(c);
+    std::string value;
+    const auto until = Clock::now() + std::chrono::seconds(5);
+    do value = c.Request("GET", place).body;
+    while (value != std::to_string(clients * each) && Clock::now() < until);
+    seen += (seen.empty() ? "" : "/") + value;
+    exact = exact && value == std::to_string(clients * each);
+  }
+  std::printf("sum: %d clients x %d increments over %zu servers: %d answered, %d failed, value %s (want %d)\n",
+              clients, each, servers_.size(), answered.load(), failed.load(), seen.c_str(), clients * each);
+  return exact && failed == 0;
+}
+
+bool BotFleet::Race(int racers, int rounds) {
+  std::vector<ClusterClient> clients;
+  for (int i = 0; i < racers; ++i) {
+    clients.emplace_back(servers_, i);
+    if (SignIn(clients.back()).uid.empty()) return false;
+  }
+  int good = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const std::string place = kWorlds + ("race-" + run_ + "-" + std::to_string(round)) + ".json";
+    std::vector<std::string> tags(racers);
+    for (int i = 0; i < racers; ++i) tags[i] = clients[i].Request("GET", place).etag;
+    std::atomic<int> wins{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < racers; ++i)
+      threads.emplace_back([&, i] {
+        const std::string body = "{\"racer\":" + std::to_string(i) + "}";
+        if (clients[i].Request("PUT", place, body, tags[i]).status == 200) ++wins;
+      });
+    for (auto& t : threads) t.join();
+    good += wins == 1;
+  }
+  std::printf("race: %d compare-and-set racers over %zu servers, %d rounds: exactly one winner in %d\n", racers,
+              servers_.size(), rounds, good);
+  return good == rounds;
+}
+
+bool BotFleet::Listen(int writes) {
+  if (servers_.size() < 2) return false;
+  ClusterClient writer({servers_[0]}, 0);
+  const Guest g = SignIn(writer);
+  if (g.uid.empty()) return false;
+  const std::string place = kUsers + g.uid + "/heartCount.json";
+  if (writer.Request("PUT", place, "0").status != 200) return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the other server knows the session
+  std::mutex m;
+  std::condition_variable heard;
+  int64_t last = -1;
+  std::atomic<bool> stop{false};
+  std::thread listener([&] {
+    httplib::Client c("http://" + servers_[1]);
+    c.set_read_timeout(30, 0);
+    std::string buffer;
+    c.Get(place + "?auth=" + g.token, httplib::Headers{{"Accept", "text/event-stream"}},
+          [&](const char* data, size_t n) {
+            buffer.append(data, n);
+            for (size_t end; (end = buffer.find('\n')) != std::string::npos; buffer.erase(0, end + 1)) {
+              const std::string line = buffer.substr(0, end);
+              if (!line.starts_with("data:")) continue;
+              auto event = platform::data::JsonParse(line.substr(5));
+              if (!event.ok() || !event->is_object() || !(*event)["data"].is_number_integer()) continue;
+              std::lock_guard lock(m);
+              last = (*event)["data"].get<int64_t>();
+              heard.notify_all();
+            }
+            return !stop.load();
+          });
+  });
+  std::vector<double> delays;
+  int missed = 0;
+  {
+    std::unique_lock lock(m);
+    heard.wait_for(lock, std::chrono::seconds(5), [&] { return last == 0; });
+  }
+  for (int i = 1; i <= writes; ++i) {
+    const auto sent = Clock::now();
+    if (writer.Request("PUT", place, std::to_string(i)).status != 200) {
+      ++missed;
+      continue;
+    }
+    std::unique_lock lock(m);
+    if (heard.wait_for(lock, std::chrono::seconds(2), [&] { return last >= i; }))
+      delays.push_back(Seconds(Clock::now() - sent) * 1000);
+    else
+      ++missed;
+  }
+  stop = true;
+  writer.Request("PUT", place, "-1");  // wakes the stream so that it ends
+  listener.join();
+  std::sort(delays.begin(), delays.end());
+  auto at = [&](double q) { return delays.empty() ? 0.0 : delays[std::min(delays.size() - 1, size_t(q * delays.size()))]; };
+  std::printf("listen: %d writes through %s heard on %s: p50 %.2f ms, p99 %.2f ms, max %.2f ms, %d missed\n", writes,
+              servers_[0].c_str(), servers_[1].c_str(), at(0.5), at(0.99), delays.empty() ? 0.0 : delays.back(),
+              missed);
+  return missed == 0 && at(0.99) < 200;
+}
+
+bool BotFleet::Load(int bots, double seconds, LoadFigures& f) {
+  struct Bot {
+    Guest guest;
+    int64_t answered = 0, lastAnswered = 0;
+    double longestGap = 0;
+    bool moved = false;
+  };
+  std::vector<Bot> fleet(bots);
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  std::vector<std::thread> threads;
+  for (int i = 0; i < bots; ++i)
+    threads.emplace_back([&, i] {
+      Bot& b = fleet[i];
+      ClusterClient c(servers_, i);
+      b.guest = SignIn(c);
+      if (b.guest.uid.empty()) return;
+      const std::string place = kUsers + b.guest.uid + ".json";
+      auto lastAnswer = Clock::now();
+      for (int64_t k = 1; Clock::now() < end; ++k) {
+        const std::string record = "{\"heartCount\":" + std::to_string(k) + ",\"nickName\":\"bot" + std::to_string(i) + "\"}";
+        if (c.Request("PUT", place, record).status == 200) {
+          b.longestGap = std::max(b.longestGap, Seconds(Clock::now() - lastAnswer));
+          lastAnswer = Clock::now();
+          b.lastAnswered = k;
+          ++b.answered;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      b.moved = c.moves() > 0;
+    });
+  for (auto& t : threads) t.join();
+  // Read back through a live server: an answered write is there (or a later one).
+  int unsigned_ = 0;
+  std::vector<std::thread> readers;
+  std::mutex m;
+  for (int part = 0; part < 8; ++part)
+    readers.emplace_back([&, part] {
+      for (int i = part; i < bots; i += 8) {
+        Bot& b = fleet[i];
+        if (b.guest.uid.empty()) {
+          std::lock_guard lock(m);
+          ++unsigned_;
+          continue;
+        }
+        ClusterClient c(servers_, i + 1);
+        c.set_token(b.guest.token);
+        const auto a = c.Request("GET", kUsers + b.guest.uid + "/heartCount.json");
+        const int64_t stored = a.status == 200 ? std::atoll(a.body.c_str()) : 0;
+        std::lock_guard lock(m);
+        if (stored < b.lastAnswered) ++f.lost;
+      }
+    });
+  for (auto& t : readers) t.join();
+  for (const Bot& b : fleet) {
+    f.answered += b.answered;
+    f.moved += b.moved;
+    f.longestGapSeconds = std::max(f.longestGapSeconds, b.longestGap);
+  }
+  std::printf("load: %d bots for %.0f s: %lld answered writes, %lld lost, %d bots moved server, "
+              "longest wait for an answer %.2f s, %d not signed in\n",
+              bots, seconds, static_cast<long long>(f.answered), static_cast<long long>(f.lost), f.moved,
+              f.longestGapSeconds, unsigned_);
+  return f.lost == 0 && unsigned_ == 0;
+}
+
+}  // namespace platform::server

@@ -1,0 +1,36 @@
+#pragma once
+// The bot clients of a cluster run, on loopback and bounded in count and time. Each check signs
+// its bots in as guests and prints one line of figures; false when what it checks did not hold.
+// - Sum: clients incrementing one value, each through its own server: the value ends on the sum.
+// - Race: racers putting one new place with If-Match (expected absent): one wins each round.
+// - Listen: writes through the first server heard by a listener stream on the second.
+// - Load: bots writing their records (failing over when a server goes); then every answered
+//   write is read back through a live server.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::server {
+
+class BotFleet {
+ public:
+  struct LoadFigures {
+    int64_t answered = 0, lost = 0;
+    int moved = 0;                    // bots that moved to another server
+    double longestGapSeconds = 0;     // the longest time a bot went without an answered write
+  };
+
+  BotFleet(std::vector<std::string> servers, std::string run);
+
+  bool Sum(int clients, int each);
+  bool Race(int racers, int rounds);
+  bool Listen(int writes);
+  bool Load(int bots, double seconds, LoadFigures& figures);
+
+ private:
+  std::vector<std::string> servers_;
+  std::string run_;  // makes this run's places its own
+};
+
+}  // namespace platform::server
