@@ -1,6 +1,7 @@
 #include "server/bot/BotFleet.h"
 
 #include <httplib.h>
+#include <pqxx/pqxx>
 
 #include <algorithm>
 #include <atomic>
@@ -115,6 +116,7 @@ bool BotFleet::Listen(int writes) {
   std::thread listener([&] {
     httplib::Client c("http://" + servers_[1]);
     c.set_read_timeout(30, 0);
+    c.set_tcp_nodelay(true);
     std::string buffer;
     c.Get(place + "?auth=" + g.token, httplib::Headers{{"Accept", "text/event-stream"}},
           [&](const char* data, size_t n) {
@@ -223,6 +225,66 @@ bool BotFleet::Load(int bots, double seconds, LoadFigures& f) {
               bots, seconds, static_cast<long long>(f.answered), static_cast<long long>(f.lost), f.moved,
               f.longestGapSeconds, unsigned_);
   return f.lost == 0 && unsigned_ == 0;
+}
+
+bool BotFleet::Writes(int clients, double seconds) {
+  std::atomic<int64_t> answered{0};
+  std::atomic<int> failed{0};
+  const auto start = Clock::now();
+  const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  std::vector<std::thread> threads;
+  for (int i = 0; i < clients; ++i)
+    threads.emplace_back([&, i] {
+      ClusterClient c(servers_, i);
+      const Guest g = SignIn(c);
+      if (g.uid.empty()) {
+        ++failed;
+        return;
+      }
+      for (int64_t k = 1; Clock::now() < end; ++k)
+        if (c.Request("PUT", kUsers + g.uid + ".json", "{\"heartCount\":" + std::to_string(k) + "}").status == 200)
+          ++answered;
+        else
+          ++failed;
+    });
+  for (auto& t : threads) t.join();
+  const double took = Seconds(Clock::now() - start);
+  std::printf("writes: %d clients over %zu servers: %.0f durable writes a second (%lld in %.1f s, %d failed)\n", clients,
+              servers_.size(), double(answered) / took, static_cast<long long>(answered.load()), took, failed.load());
+  return failed == 0;
+}
+
+bool BotFleet::PeerWrites(const std::string& conninfo, int clients, double seconds) {
+  try {
+    pqxx::connection setup(conninfo);
+    pqxx::work w(setup);
+    w.exec("CREATE TABLE IF NOT EXISTS peer_records(uid TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    w.commit();
+  } catch (const std::exception& e) {
+    std::printf("peer: %s\n", e.what());
+    return false;
+  }
+  std::atomic<int64_t> answered{0};
+  const auto start = Clock::now();
+  const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  std::vector<std::thread> threads;
+  for (int i = 0; i < clients; ++i)
+    threads.emplace_back([&, i] {
+      pqxx::connection c(conninfo);
+      c.prepare("put", "INSERT INTO peer_records(uid,value) VALUES($1,$2) ON CONFLICT(uid) DO UPDATE SET value=EXCLUDED.value");
+      const std::string uid = "peer" + std::to_string(i);
+      for (int64_t k = 1; Clock::now() < end; ++k) {
+        pqxx::work w(c);
+        w.exec_prepared("put", uid, "{\"heartCount\":" + std::to_string(k) + "}");
+        w.commit();
+        ++answered;
+      }
+    });
+  for (auto& t : threads) t.join();
+  const double took = Seconds(Clock::now() - start);
+  std::printf("peer: %d libpqxx clients straight to PostgreSQL: %.0f durable writes a second\n", clients,
+              double(answered) / took);
+  return true;
 }
 
 }  // namespace platform::server

@@ -27,6 +27,10 @@ class BotFleet {
   bool Race(int racers, int rounds);
   bool Listen(int writes);
   bool Load(int bots, double seconds, LoadFigures& figures);
+  // Figures only: clients writing their records as fast as they are answered, spread over the
+  // servers; and the same pattern written straight to PostgreSQL (`conninfo`), one transaction a write.
+  bool Writes(int clients, double seconds);
+  static bool PeerWrites(const std::string& conninfo, int clients, double seconds);
 
  private:
   std::vector<std::string> servers_;

@@ -18,6 +18,7 @@ httplib::Client& ClusterClient::Line() {
     client_->set_connection_timeout(1, 0);
     client_->set_read_timeout(5, 0);
     client_->set_keep_alive(true);
+    client_->set_tcp_nodelay(true);
   }
   return *client_;
 }

@@ -1,6 +1,8 @@
 // brisora-bot: bot clients of a brisora-server cluster (scripts/test-cluster drives it).
 //   brisora-bot --servers HOST:PORT,HOST:PORT,... CHECK...
 // checks: sum CLIENTS EACH | race RACERS ROUNDS | listen WRITES | load BOTS SECONDS
+//         | writes CLIENTS SECONDS (figures only)
+//   brisora-bot --peer CONNINFO CLIENTS SECONDS: the same writes straight to PostgreSQL
 // Exit 0 when every check held.
 
 #include <chrono>
@@ -24,7 +26,9 @@ std::vector<std::string> Split(const std::string& text) {
 
 int Usage() {
   std::fputs("usage: brisora-bot --servers HOST:PORT[,HOST:PORT...] CHECK...\n"
-             "  sum CLIENTS EACH | race RACERS ROUNDS | listen WRITES | load BOTS SECONDS (at most 1000 bots, 300 s)\n",
+             "  sum CLIENTS EACH | race RACERS ROUNDS | listen WRITES | load BOTS SECONDS | writes CLIENTS SECONDS\n"
+             "  (at most 1000 bots, 300 s)\n"
+             "       brisora-bot --peer CONNINFO CLIENTS SECONDS\n",
              stderr);
   return 2;
 }
@@ -33,6 +37,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 4 && args[0] == "--peer")
+    return platform::server::BotFleet::PeerWrites(args[1], std::atoi(args[2].c_str()), std::atof(args[3].c_str())) ? 0 : 1;
   if (args.size() < 3 || args[0] != "--servers") return Usage();
   const std::string run = std::to_string(std::chrono::system_clock::now().time_since_epoch().count());
   platform::server::BotFleet fleet(Split(args[1]), run);
@@ -47,6 +53,7 @@ int main(int argc, char** argv) {
     if (check == "sum") held = fleet.Sum(a, static_cast<int>(b)) && held;
     else if (check == "race") held = fleet.Race(a, static_cast<int>(b)) && held;
     else if (check == "listen") held = fleet.Listen(a) && held;
+    else if (check == "writes") held = fleet.Writes(a, b) && held;
     else if (check == "load") {
       platform::server::BotFleet::LoadFigures f;
       held = fleet.Load(a, b, f) && held;
