@@ -28,6 +28,7 @@ class ListenerStream;
 
 struct RemoteOptions {
   ServerAddress address;
+  std::vector<ServerAddress> cluster;  // several servers: tried in turn (address is the first)
   bool tls = false;
   std::string caFile;       // TLS: the certificate (or CA) to trust
   int timeoutSeconds = 10;
