@@ -21,7 +21,7 @@ namespace platform::server {
 class RoomDirectory : public platform::rooms::RoomPlacement {
  public:
   static platform::data::Result<std::shared_ptr<RoomDirectory>> Open(const std::string& conninfo,
-                                                                     double leaseSeconds = 6);
+                                                                     double leaseSeconds = 3);
   // This server's room address as others reach it ("host:port"), once its port is bound and
   // before the first room: rooms an earlier run on it held are let go.
   platform::data::Status SetAddress(std::string address);

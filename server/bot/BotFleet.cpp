@@ -9,10 +9,12 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/data/Json.h"
 #include "server/bot/ClusterClient.h"
+#include "server/bot/RoomSeat.h"
 
 namespace platform::server {
 
@@ -168,7 +170,14 @@ bool BotFleet::Load(int bots, double seconds, LoadFigures& f) {
     int64_t answered = 0, lastAnswered = 0;
     double longestGap = 0;
     bool moved = false;
+    std::string room;
+    int roomLosses = 0;
+    double longestAway = 0;
+    bool seated = false;
   };
+  std::vector<platform::net::ServerAddress> addresses;
+  for (const auto& s : servers_)
+    if (auto a = platform::net::ServerAddress::Parse(s); a.ok()) addresses.push_back(*a);
   std::vector<Bot> fleet(bots);
   const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   std::vector<std::thread> threads;
@@ -179,7 +188,19 @@ bool BotFleet::Load(int bots, double seconds, LoadFigures& f) {
       b.guest = SignIn(c);
       if (b.guest.uid.empty()) return;
       const std::string place = kUsers + b.guest.uid + ".json";
+      // Rooms of kPerRoom bots, each bot on its own server: the directory leads most to another.
+      // A room's first bot makes it (on its server, so each server holds some rooms).
+      constexpr int kPerRoom = 10;
+      if (i % kPerRoom) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      RoomSeat seat(addresses, i, "bots-" + run_ + "-" + std::to_string(i / kPerRoom));
       auto lastAnswer = Clock::now();
+      auto stepSeat = [&](std::chrono::milliseconds for_) {
+        const auto until = Clock::now() + for_;
+        do {
+          seat.Step();
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } while (Clock::now() < until);
+      };
       for (int64_t k = 1; Clock::now() < end; ++k) {
         const std::string record = "{\"heartCount\":" + std::to_string(k) + ",\"nickName\":\"bot" + std::to_string(i) + "\"}";
         if (c.Request("PUT", place, record).status == 200) {
@@ -188,9 +209,17 @@ bool BotFleet::Load(int bots, double seconds, LoadFigures& f) {
           b.lastAnswered = k;
           ++b.answered;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        seat.Call(k % 2 ? "Chat" : "Move", "bot" + std::to_string(i) + " " + std::to_string(k));
+        stepSeat(std::chrono::milliseconds(100));
       }
+      // Room figures: a bot still away from its room at the end is given its last chance to come back.
+      const auto grace = Clock::now() + std::chrono::seconds(15);
+      while (!seat.seated() && Clock::now() < grace) stepSeat(std::chrono::milliseconds(50));
       b.moved = c.moves() > 0;
+      b.room = seat.room();
+      b.roomLosses = seat.losses();
+      b.longestAway = seat.longestAwaySeconds();
+      b.seated = seat.seated();
     });
   for (auto& t : threads) t.join();
   // Read back through a live server: an answered write is there (or a later one).
@@ -215,16 +244,24 @@ bool BotFleet::Load(int bots, double seconds, LoadFigures& f) {
       }
     });
   for (auto& t : readers) t.join();
+  std::set<std::string> movedRooms;
+  int unseated = 0;
   for (const Bot& b : fleet) {
     f.answered += b.answered;
     f.moved += b.moved;
     f.longestGapSeconds = std::max(f.longestGapSeconds, b.longestGap);
+    f.longestAwaySeconds = std::max(f.longestAwaySeconds, b.longestAway);
+    if (b.roomLosses > 0) movedRooms.insert(b.room);
+    unseated += !b.seated;
   }
+  f.roomsMoved = static_cast<int>(movedRooms.size());
   std::printf("load: %d bots for %.0f s: %lld answered writes, %lld lost, %d bots moved server, "
               "longest wait for an answer %.2f s, %d not signed in\n",
               bots, seconds, static_cast<long long>(f.answered), static_cast<long long>(f.lost), f.moved,
               f.longestGapSeconds, unsigned_);
-  return f.lost == 0 && unsigned_ == 0;
+  std::printf("rooms: %d rooms moved, every bot back in its room within %.2f s, %d bots not in a room at the end\n",
+              f.roomsMoved, f.longestAwaySeconds, unseated);
+  return f.lost == 0 && unsigned_ == 0 && unseated == 0;
 }
 
 bool BotFleet::Writes(int clients, double seconds) {

@@ -4,8 +4,9 @@
 // - Sum: clients incrementing one value, each through its own server: the value ends on the sum.
 // - Race: racers putting one new place with If-Match (expected absent): one wins each round.
 // - Listen: writes through the first server heard by a listener stream on the second.
-// - Load: bots writing their records (failing over when a server goes); then every answered
-//   write is read back through a live server.
+// - Load: bots writing their records (failing over when a server goes), each in a room of ten
+//   where it chats and walks; then every answered write is read back through a live server, and
+//   every bot must be in its room again.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,8 @@ class BotFleet {
     int64_t answered = 0, lost = 0;
     int moved = 0;                    // bots that moved to another server
     double longestGapSeconds = 0;     // the longest time a bot went without an answered write
+    int roomsMoved = 0;               // rooms whose bots lost them and were in them again
+    double longestAwaySeconds = 0;    // the longest a bot was out of its room
   };
 
   BotFleet(std::vector<std::string> servers, std::string run);
