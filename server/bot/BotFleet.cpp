@@ -45,6 +45,13 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 BotFleet::BotFleet(std::vector<std::string> servers, std::string run)
     : servers_(std::move(servers)), run_(std::move(run)) {}
 
+std::vector<platform::net::ServerAddress> BotFleet::Addresses() const {
+  std::vector<platform::net::ServerAddress> out;
+  for (const auto& s : servers_)
+    if (auto a = platform::net::ServerAddress::Parse(s); a.ok()) out.push_back(*a);
+  return out;
+}
+
 bool BotFleet::Sum(int clients, int each) {
   const std::string place = kWorlds + ("sum-" + run_) + "/Heart.json";
   std::atomic<int> answered{0}, failed{0};
@@ -175,9 +182,7 @@ bool BotFleet::Load(int bots, double seconds, LoadFigures& f) {
     double longestAway = 0;
     bool seated = false;
   };
-  std::vector<platform::net::ServerAddress> addresses;
-  for (const auto& s : servers_)
-    if (auto a = platform::net::ServerAddress::Parse(s); a.ok()) addresses.push_back(*a);
+  const std::vector<platform::net::ServerAddress> addresses = Addresses();
   std::vector<Bot> fleet(bots);
   const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   std::vector<std::thread> threads;
@@ -289,6 +294,44 @@ bool BotFleet::Writes(int clients, double seconds) {
   std::printf("writes: %d clients over %zu servers: %.0f durable writes a second (%lld in %.1f s, %d failed)\n", clients,
               servers_.size(), double(answered) / took, static_cast<long long>(answered.load()), took, failed.load());
   return failed == 0;
+}
+
+bool BotFleet::RoomDelays(int rooms, int perRoom, double seconds) {
+  const std::vector<platform::net::ServerAddress> addresses = Addresses();
+  constexpr int kThreads = 16;
+  std::vector<std::vector<double>> delays(kThreads);
+  std::atomic<int> seated{0};
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      std::vector<std::unique_ptr<RoomSeat>> seats;
+      for (int i = t; i < rooms * perRoom; i += kThreads)
+        seats.push_back(std::make_unique<RoomSeat>(addresses, i / perRoom, "delay-" + run_ + "-" + std::to_string(i / perRoom)));
+      auto nextStamp = Clock::now();
+      bool counted = false;
+      while (Clock::now() < end) {
+        for (auto& s : seats) s->Step();
+        if (!counted && std::all_of(seats.begin(), seats.end(), [](auto& s) { return s->seated(); })) {
+          seated += static_cast<int>(seats.size());
+          counted = true;
+        }
+        if (Clock::now() >= nextStamp) {
+          for (auto& s : seats) s->Stamp();
+          nextStamp += std::chrono::milliseconds(200);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      for (auto& s : seats) delays[t].insert(delays[t].end(), s->delays().begin(), s->delays().end());
+    });
+  for (auto& t : threads) t.join();
+  std::vector<double> all;
+  for (auto& d : delays) all.insert(all.end(), d.begin(), d.end());
+  std::sort(all.begin(), all.end());
+  auto at = [&](double q) { return all.empty() ? 0.0 : all[std::min(all.size() - 1, size_t(q * all.size()))]; };
+  std::printf("rooms: %d rooms x %d clients over %zu servers, %d seated: %zu messages heard, delay p50 %.2f ms, p99 %.2f ms\n",
+              rooms, perRoom, servers_.size(), seated.load(), all.size(), at(0.5), at(0.99));
+  return !all.empty();
 }
 
 bool BotFleet::PeerWrites(const std::string& conninfo, int clients, double seconds) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/ServerAddress.h"
+
 namespace platform::server {
 
 class BotFleet {
@@ -34,8 +36,13 @@ class BotFleet {
   // servers; and the same pattern written straight to PostgreSQL (`conninfo`), one transaction a write.
   bool Writes(int clients, double seconds);
   static bool PeerWrites(const std::string& conninfo, int clients, double seconds);
+  // Figures only: rooms of `perRoom` clients over the servers, each client timing the calls of
+  // the others (five a second each): message delay p50 and p99.
+  bool RoomDelays(int rooms, int perRoom, double seconds);
 
  private:
+  std::vector<platform::net::ServerAddress> Addresses() const;
+
   std::vector<std::string> servers_;
   std::string run_;  // makes this run's places its own
 };

@@ -1,6 +1,7 @@
 #include "server/bot/RoomSeat.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/rooms/Message.h"
 #include "platform/rooms/MessageQueue.h"
@@ -50,6 +51,9 @@ void RoomSeat::Step() {
     if (m.kind == MessageKind::JoinedRoom) {
       if (losses_ > 0) longestAway_ = std::max(longestAway_, std::chrono::duration<double>(Clock::now() - lostAt_).count());
       seated_ = true;
+    } else if (m.kind == MessageKind::Rpc && m.text == "Stamp") {
+      const auto sent = Clock::time_point(Clock::duration(std::atoll(m.name.c_str())));
+      delays_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
     } else if (m.kind == MessageKind::Disconnected || m.kind == MessageKind::JoinFailed) {
       lost = true;
     }
@@ -64,6 +68,8 @@ void RoomSeat::Step() {
   open_ = false;
   retryAt_ = Clock::now() + std::chrono::milliseconds(200);
 }
+
+void RoomSeat::Stamp() { Call("Stamp", std::to_string(Clock::now().time_since_epoch().count())); }
 
 void RoomSeat::Call(const std::string& method, const std::string& text) {
   if (!seated_) return;

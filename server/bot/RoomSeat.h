@@ -27,6 +27,9 @@ class RoomSeat {
   // The longest time between losing the room and being in it again.
   double longestAwaySeconds() const { return longestAway_; }
   const std::string& room() const { return room_; }
+  // A call everyone else in the room times: the delay of each one heard, in milliseconds.
+  void Stamp();
+  const std::vector<double>& delays() const { return delays_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -38,6 +41,7 @@ class RoomSeat {
   bool seated_ = false, open_ = false;
   int losses_ = 0;
   double longestAway_ = 0;
+  std::vector<double> delays_;
   Clock::time_point lostAt_{}, retryAt_{};
 };
 

@@ -1,7 +1,7 @@
 // brisora-bot: bot clients of a brisora-server cluster (scripts/test-cluster drives it).
 //   brisora-bot --servers HOST:PORT,HOST:PORT,... CHECK...
 // checks: sum CLIENTS EACH | race RACERS ROUNDS | listen WRITES | load BOTS SECONDS
-//         | writes CLIENTS SECONDS (figures only)
+//         | writes CLIENTS SECONDS | rooms ROOMS PER_ROOM SECONDS (figures only)
 //   brisora-bot --peer CONNINFO CLIENTS SECONDS: the same writes straight to PostgreSQL
 // Exit 0 when every check held.
 
@@ -27,6 +27,7 @@ std::vector<std::string> Split(const std::string& text) {
 int Usage() {
   std::fputs("usage: brisora-bot --servers HOST:PORT[,HOST:PORT...] CHECK...\n"
              "  sum CLIENTS EACH | race RACERS ROUNDS | listen WRITES | load BOTS SECONDS | writes CLIENTS SECONDS\n"
+             "  | rooms ROOMS PER_ROOM SECONDS\n"
              "  (at most 1000 bots, 300 s)\n"
              "       brisora-bot --peer CONNINFO CLIENTS SECONDS\n",
              stderr);
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
     else if (check == "race") held = fleet.Race(a, static_cast<int>(b)) && held;
     else if (check == "listen") held = fleet.Listen(a) && held;
     else if (check == "writes") held = fleet.Writes(a, b) && held;
+    else if (check == "rooms" && i + 3 < args.size()) {
+      held = fleet.RoomDelays(a, static_cast<int>(b), std::atof(args[i + 3].c_str())) && held;
+      ++i;
+    }
     else if (check == "load") {
       platform::server::BotFleet::LoadFigures f;
       held = fleet.Load(a, b, f) && held;
