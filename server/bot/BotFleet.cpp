@@ -309,27 +309,25 @@ bool BotFleet::RoomDelays(int rooms, int perRoom, double seconds) {
       for (int i = t; i < rooms * perRoom; i += kThreads)
         seats.push_back(std::make_unique<RoomSeat>(addresses, i / perRoom, "delay-" + run_ + "-" + std::to_string(i / perRoom)));
       auto nextStamp = Clock::now();
-      bool counted = false;
       while (Clock::now() < end) {
         for (auto& s : seats) s->Step();
-        if (!counted && std::all_of(seats.begin(), seats.end(), [](auto& s) { return s->seated(); })) {
-          seated += static_cast<int>(seats.size());
-          counted = true;
-        }
         if (Clock::now() >= nextStamp) {
           for (auto& s : seats) s->Stamp();
           nextStamp += std::chrono::milliseconds(200);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
-      for (auto& s : seats) delays[t].insert(delays[t].end(), s->delays().begin(), s->delays().end());
+      for (auto& s : seats) {
+        delays[t].insert(delays[t].end(), s->delays().begin(), s->delays().end());
+        seated += s->seated();
+      }
     });
   for (auto& t : threads) t.join();
   std::vector<double> all;
   for (auto& d : delays) all.insert(all.end(), d.begin(), d.end());
   std::sort(all.begin(), all.end());
   auto at = [&](double q) { return all.empty() ? 0.0 : all[std::min(all.size() - 1, size_t(q * all.size()))]; };
-  std::printf("rooms: %d rooms x %d clients over %zu servers, %d seated: %zu messages heard, delay p50 %.2f ms, p99 %.2f ms\n",
+  std::printf("rooms: %d rooms x %d clients over %zu servers, %d in their room at the end: %zu messages heard, delay p50 %.2f ms, p99 %.2f ms\n",
               rooms, perRoom, servers_.size(), seated.load(), all.size(), at(0.5), at(0.99));
   return !all.empty();
 }
