@@ -267,6 +267,13 @@ void RemoteRoomLink::Advance() {
         enet_packet_destroy(event.packet);
         break;
       case ENET_EVENT_TYPE_DISCONNECT:
+        if (c && !c->connected && !c->moving && c->tried < addresses_.size()) {
+          // Unreachable before the handshake: the next server, with what waits for the Hello.
+          ++c->tried;
+          current_ = (current_ + 1) % addresses_.size();
+          address_ = addresses_[current_];
+          if (ConnectTo(*c, address_)) break;
+        }
         if (c) {
           c->peer = nullptr;
           Break(*c, c->connected ? DisconnectCause::ClientTimeout : DisconnectCause::ExceptionOnConnect);

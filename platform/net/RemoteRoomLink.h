@@ -9,8 +9,9 @@
 // HTTP instead of the token, which then never crosses the plain UDP; no ticket: ExceptionOnConnect.
 // Several servers: a join answered "the room is on another server" is followed here, unseen by
 // the room client: the connection moves to that server and says its Connect and its join again
-// (not with tickets: a ticket is good on the server that issued it). A connection that breaks
-// moves the next Open to the next of the addresses (SetAddresses).
+// (not with tickets: a ticket is good on the server that issued it). A handshake that fails is
+// tried on the other addresses (SetAddresses) before the connection reads as lost, and a
+// connection that breaks moves the next Open to the next address.
 
 #include <atomic>
 #include <chrono>
@@ -69,6 +70,7 @@ class RemoteRoomLink : public platform::rooms::RoomLink {
     platform::rooms::Message connect, join;
     bool saidConnect = false, saidJoin = false, moving = false;
     int moves = 0;
+    size_t tried = 1;  // servers this connection's handshake was tried on
   };
 
   Connection* Find(uint32_t id);

@@ -27,9 +27,11 @@ platform::data::Result<RemoteServices::Links> RemoteServices::Attach(App& app, s
     platform::http::Fetcher::TrustAuthority("https://" + parsed->text(), options.caFile);
   auto backend = RemoteBackend::Connect(std::move(options));
   if (!backend.ok()) return platform::data::Error{backend.error()};
-  auto rooms = RemoteRoomLink::Create(*parsed);
+  // Rooms first try the server whose HTTP side answered.
+  const auto& cluster = (*backend)->cluster();
+  auto rooms = RemoteRoomLink::Create(cluster.empty() ? *parsed : cluster.front());
   if (!rooms.ok()) return platform::data::Error{rooms.error()};
-  (*rooms)->SetAddresses(*list);
+  if (!cluster.empty()) (*rooms)->SetAddresses(cluster);
   if (parsed->tls) {  // the session token stays on the TLS side
     (*rooms)->SetTicketSource([weak = std::weak_ptr<RemoteBackend>(*backend)](std::string token, auto done) {
       if (auto b = weak.lock()) b->RequestRoomTicket(std::move(token), std::move(done));
