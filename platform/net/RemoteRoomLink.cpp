@@ -18,6 +18,8 @@ namespace {
 
 constexpr size_t kMaxPeers = 64;
 constexpr enet_uint32 kTimeoutMinMs = 2000, kTimeoutMaxMs = 5000;
+// A handshake is quick where the server lives: a dead one is given up sooner.
+constexpr enet_uint32 kHandshakeMinMs = 1000, kHandshakeMaxMs = 2000;
 constexpr int kMaxMoves = 3;  // redirections followed for one join
 
 bool InitialiseEnet() {
@@ -67,7 +69,7 @@ bool RemoteRoomLink::ConnectTo(Connection& c, const ServerAddress& to) {
   c.peer = enet_address_set_host(&addr, to.host.c_str()) == 0 ? enet_host_connect(host_, &addr, 2, 0) : nullptr;
   if (!c.peer) return false;
   c.peer->data = &c;
-  enet_peer_timeout(c.peer, 0, kTimeoutMinMs, kTimeoutMaxMs);
+  enet_peer_timeout(c.peer, 0, kHandshakeMinMs, kHandshakeMaxMs);
   enet_host_flush(host_);
   return true;
 }
@@ -147,6 +149,7 @@ bool RemoteRoomLink::Send(uint32_t id, platform::rooms::MessageQueue& out) {
 
 void RemoteRoomLink::OnConnect(Connection& c) {
   c.connected = true;
+  if (c.peer) enet_peer_timeout(c.peer, 0, kTimeoutMinMs, kTimeoutMaxMs);
   MaybeHello(c);
 }
 
