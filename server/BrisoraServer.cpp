@@ -11,10 +11,17 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
   std::unique_ptr<BrisoraServer> s(new BrisoraServer());
   auto backend = platform::cloud::EmbeddedBackend::Start(
       {.folder = options.dataDir, .resourceDir = options.resourceDir, .webServer = false, .fullSync = true,
-       .hashSessions = true, .gatherMicroseconds = 300});
+       .database = options.database, .hashSessions = true, .gatherMicroseconds = 300});
   if (!backend.ok()) return platform::data::Error{backend.error()};
   s->backend_ = std::move(*backend);
-  s->rooms_ = platform::rooms::RoomServer::Create();
+  platform::rooms::RoomServerSettings roomSettings;
+  if (!options.database.empty()) {
+    auto directory = RoomDirectory::Open(options.database);
+    if (!directory.ok()) return platform::data::Error{directory.error()};
+    s->directory_ = *directory;
+    roomSettings.placement = s->directory_;
+  }
+  s->rooms_ = platform::rooms::RoomServer::Create(std::move(roomSettings));
   s->rest_ = std::make_unique<RestService>(s->backend_);
   s->rest_->gateway().roomTickets().set_required(!options.certFile.empty());
   s->rest_->SetStreamLimits({.total = static_cast<size_t>(options.streamsTotal),
@@ -42,6 +49,9 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
                      .maxThreads = options.httpMaxThreads};
     http.connections.perAddress = static_cast<size_t>(options.connectionsPerAddress);
     if (started = s->http_->Start(http); !started.ok()) return platform::data::Error{started.error()};
+    if (s->directory_)
+      if (started = s->directory_->SetAddress(options.host + ":" + std::to_string(s->http_->port())); !started.ok())
+        return platform::data::Error{started.error()};
     s->roomHost_ = std::make_unique<RoomHost>(s->rooms_, &s->rest_->gateway());
     s->roomHost_->set_peer_limits({.perAddress = static_cast<size_t>(options.roomPeersPerAddress)});
     if (started = s->roomHost_->Start(options.host, s->http_->port(), static_cast<size_t>(options.roomPeersPerThread),
@@ -53,7 +63,7 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
   if (!started.ok()) return platform::data::Error{started.error()};
   Log::Info("brisora-server on " + options.host + ":" + std::to_string(s->port()) +
             (options.certFile.empty() ? " (HTTP" : " (HTTPS") + " and rooms over UDP), data in " +
-            options.dataDir.string());
+            (options.database.empty() ? options.dataDir.string() : "PostgreSQL and " + options.dataDir.string()));
   return s;
 }
 
@@ -107,6 +117,7 @@ void BrisoraServer::Stop() {
   http_.reset();
   rest_.reset();
   rooms_.reset();
+  directory_.reset();  // its rooms are let go
   backend_.reset();  // finishes every queued operation first
 }
 

@@ -13,6 +13,7 @@
 #include "server/AdminEndpoints.h"
 #include "server/HttpFront.h"
 #include "server/RestService.h"
+#include "server/RoomDirectory.h"
 #include "server/RoomHost.h"
 #include "server/ServerOptions.h"
 
@@ -28,6 +29,7 @@ class BrisoraServer {
   platform::cloud::EmbeddedBackend& backend() { return *backend_; }
   platform::rooms::RoomServer& rooms() { return *rooms_; }
   RoomHost& roomHost() { return *roomHost_; }
+  RoomDirectory* roomDirectory() { return directory_.get(); }
 
  private:
   BrisoraServer() = default;
@@ -35,6 +37,7 @@ class BrisoraServer {
   std::string Metrics() const;
 
   std::shared_ptr<platform::cloud::EmbeddedBackend> backend_;
+  std::shared_ptr<RoomDirectory> directory_;  // several servers on one database
   std::shared_ptr<platform::rooms::RoomServer> rooms_;
   std::unique_ptr<RestService> rest_;
   std::unique_ptr<AdminEndpoints> admin_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <iterator>
 
 #include "platform/net/ServerAddress.h"
@@ -32,6 +33,10 @@ const char* ServerOptions::Usage() {
          "  --listen      address of the HTTP API (TCP) and the room service (UDP); default 127.0.0.1:7350,\n"
          "                port 0 takes a free one (see --port-file)\n"
          "  --data-dir    the backend's folder (database, accounts, stored files)\n"
+         "  --database URL  keep the database, accounts and sessions in PostgreSQL (postgresql://...),\n"
+         "                shared with other servers; default $BRISORA_DATABASE, else SQLite in --data-dir.\n"
+         "                Servers sharing one database need the same session.key and games-service.key\n"
+         "                in their data folders\n"
          "  --room-threads  threads serving the room port (default 2)\n"
          "  --admin-token-file FILE  /.health, /.metrics and /.admin/backup also answer this token\n"
          "                (Authorization: Bearer), not only loopback\n"
@@ -72,7 +77,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
   };
   const char* const valued[] = {"--data-dir", "--tls-cert", "--tls-key", "--resources", "--port-file",
                                 "--admin-token-file", "--max-body-bytes", "--storage-bytes-per-account",
-                                "--stream-bytes-total", "--listen"};
+                                "--stream-bytes-total", "--listen", "--database"};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool known = std::find(std::begin(valued), std::end(valued), a) != std::end(valued) ||
@@ -92,6 +97,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
     else if (a == "--resources") o.resourceDir = v;
     else if (a == "--port-file") o.portFile = v;
     else if (a == "--admin-token-file") o.adminTokenFile = v;
+    else if (a == "--database") o.database = v;
     else if (a == "--max-body-bytes") {
       if (!Number(a, v, size_t{1}, size_t{1} << 31, o.maxBodyBytes, error)) return std::nullopt;
     } else if (a == "--storage-bytes-per-account") {
@@ -111,6 +117,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
         if (a == l.flag && !Number(a, v, l.low, l.high, *l.value, error)) return std::nullopt;
     }
   }
+  if (o.database.empty())
+    if (const char* env = std::getenv("BRISORA_DATABASE")) o.database = env;
   if (o.dataDir.empty()) {
     error = "--data-dir is required";
     return std::nullopt;

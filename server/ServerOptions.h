@@ -2,7 +2,8 @@
 // brisora-server's command line: --data-dir DIR (required), --listen HOST:PORT (loopback by
 // default; TCP for HTTP and UDP for rooms on the same port, 0 = any free port), --tls-cert FILE
 // --tls-key FILE, --resources DIR, --port-file FILE (the bound port is written there),
-// --room-threads N (threads serving the room port, 1 to 16), and the limits below.
+// --room-threads N (threads serving the room port, 1 to 16), --database URL (PostgreSQL shared
+// by several servers; else $BRISORA_DATABASE, else SQLite in the data folder), and the limits below.
 // `brisora-server backup [--server HOST:PORT] DEST` has a running server copy its data folder.
 
 #include <cstddef>
@@ -15,6 +16,7 @@ namespace platform::server {
 
 struct ServerOptions {
   std::filesystem::path dataDir;
+  std::string database;  // PostgreSQL shared with other servers; empty = SQLite in dataDir
   std::string host = "127.0.0.1";
   int port = 7350;
   std::string certFile, keyFile;

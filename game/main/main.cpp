@@ -41,7 +41,7 @@ std::optional<std::string> CheckBounds(const platform::CommandLine& options) {
     return "--size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
            ": at most " + std::to_string(kMaxSide) + " on a side";
   if (!options.server.empty())
-    if (auto a = platform::net::ServerAddress::Parse(options.server); !a.ok()) return "--server: " + a.error();
+    if (auto a = platform::net::ServerAddress::ParseList(options.server); !a.ok()) return "--server: " + a.error();
   return std::nullopt;
 }
 

@@ -87,6 +87,11 @@ void AccountRegistry::EraseSession(std::string_view secret) {
   sessions_.erase(stored);
 }
 
+void AccountRegistry::EraseStoredSession(std::string_view stored) {
+  std::lock_guard lock(mutex_);
+  sessions_.erase(std::string(stored));
+}
+
 std::optional<Account> AccountRegistry::Find(std::string_view uid) const {
   std::lock_guard lock(mutex_);
   auto it = byUid_.find(std::string(uid));

@@ -34,6 +34,8 @@ class AccountRegistry {
   void Put(const Account& account);
   void PutSession(std::string_view secret, std::string_view uid);
   void EraseSession(std::string_view secret);
+  // A session by the form the store keeps of it.
+  void EraseStoredSession(std::string_view stored);
   // Before the sessions are loaded: sessions are held and stored by their digest.
   void SetDigest(SessionDigest digest) { digest_ = std::move(digest); }
   // What the store keeps for `secret`.

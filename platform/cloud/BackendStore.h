@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/cloud/Account.h"
+#include "platform/cloud/RowStore.h"
 #include "platform/cloud/SqliteStatement.h"
 #include "platform/data/Result.h"
 
@@ -22,21 +23,8 @@ struct sqlite3;
 
 namespace platform::cloud {
 
-class BackendStore {
+class BackendStore : public RowStore {
  public:
-  struct Visitor {
-    std::function<void(int64_t id, std::string_view name, bool seeded)> instance;
-    // False when the row cannot be used: it is skipped, counted, and left in the store.
-    std::function<bool(int64_t inst, std::string_view path, std::string_view json)> leaf;
-    std::function<void(const Account&)> account;
-    std::function<void(std::string_view secret, std::string_view uid)> session;
-    std::function<void(int64_t inst, std::string_view path, std::string_view uid)> owner;
-  };
-
-  struct Skipped {
-    size_t count = 0;
-    std::vector<std::string> first;  // the first few, described for the log
-  };
   using Cell = SqliteStatement::Cell;
   struct SalvagedTable {
     std::string name;
@@ -50,7 +38,7 @@ class BackendStore {
   // set aside) from a file that could not be opened (busy, unreadable folder).
   static platform::data::Result<std::unique_ptr<BackendStore>> Open(const std::filesystem::path& file,
                                                                     bool fullSync, bool& damaged);
-  ~BackendStore();
+  ~BackendStore() override;
   BackendStore(const BackendStore&) = delete;
   BackendStore& operator=(const BackendStore&) = delete;
 
@@ -58,37 +46,37 @@ class BackendStore {
   const std::string& damage() const { return damage_; }
   // Every row, in table order; rows the visitor refuses are counted in `skipped`. An error means
   // the store is damaged (salvage it).
-  platform::data::Status Load(const Visitor& visitor, Skipped& skipped);
+  platform::data::Status Load(const Visitor& visitor, Skipped& skipped) override;
   // Every row that still reads: each table forward up to its first bad page and backward down
   // to its last one.
   Salvaged Salvage();
   // Puts salvaged rows into this store (meant for a fresh one), in one transaction.
   platform::data::Status Restore(const Salvaged& tables);
   // The id of an instance name, made when new (outside or inside a transaction).
-  platform::data::Result<int64_t> InstanceId(std::string_view name);
+  platform::data::Result<int64_t> InstanceId(std::string_view name) override;
 
-  bool Begin();
+  bool Begin() override;
   // False when a mutation failed or the commit failed; the transaction is then rolled back.
-  bool Commit();
-  void Rollback();
-  const std::string& lastError() const { return lastError_; }
+  bool Commit() override;
+  void Rollback() override;
+  const std::string& lastError() const override { return lastError_; }
   // The committed rows at and under `path` of instance `inst` ("" = all of it): leaves and owners,
   // into `v` (for undoing a failed transaction in memory).
-  platform::data::Status ReadSubtree(int64_t inst, std::string_view path, const Visitor& v);
+  platform::data::Status ReadSubtree(int64_t inst, std::string_view path, const Visitor& v) override;
   // The committed accounts and sessions, into `v`.
-  platform::data::Status ReadSignIns(const Visitor& v);
+  platform::data::Status ReadSignIns(const Visitor& v) override;
   // Copies the committed store into a new file `file` with SQLite's backup (outside a transaction).
   platform::data::Status BackupTo(const std::filesystem::path& file);
 
-  void DeleteSubtree(int64_t inst, std::string_view path);  // "" = the whole instance
-  void DeleteLeaf(int64_t inst, std::string_view path);
-  void PutLeaf(int64_t inst, std::string_view path, std::string_view json);
-  void MarkSeeded(int64_t inst);
-  void PutAccount(const Account& account);
-  void PutSession(std::string_view secret, std::string_view uid);
-  void DeleteSession(std::string_view secret);
-  void PutOwner(int64_t inst, std::string_view path, std::string_view uid);
-  void DeleteOwner(int64_t inst, std::string_view path);
+  void DeleteSubtree(int64_t inst, std::string_view path) override;  // "" = the whole instance
+  void DeleteLeaf(int64_t inst, std::string_view path) override;
+  void PutLeaf(int64_t inst, std::string_view path, std::string_view json) override;
+  void MarkSeeded(int64_t inst) override;
+  void PutAccount(const Account& account) override;
+  void PutSession(std::string_view secret, std::string_view uid) override;
+  void DeleteSession(std::string_view secret) override;
+  void PutOwner(int64_t inst, std::string_view path, std::string_view uid) override;
+  void DeleteOwner(int64_t inst, std::string_view path) override;
 
  private:
   explicit BackendStore(sqlite3* db) : db_(db) {}

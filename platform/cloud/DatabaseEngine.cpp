@@ -61,7 +61,7 @@ std::optional<std::pair<std::string, std::string>> FirstOverlap(
 
 }  // namespace
 
-DatabaseEngine::DatabaseEngine(const InstanceConfig& config, BackendStore& store,
+DatabaseEngine::DatabaseEngine(const InstanceConfig& config, RowStore& store,
                                const AccountRegistry& accounts)
     : config_(config),
       store_(store),
@@ -98,7 +98,7 @@ void DatabaseEngine::LoadOwner(int64_t storeId, std::string_view path, std::stri
 
 platform::data::Status DatabaseEngine::UndoTouched() {
   std::set<std::pair<int, std::string>> done;
-  BackendStore::Visitor v;
+  RowStore::Visitor v;
   v.leaf = [this](int64_t id, std::string_view p, std::string_view json) { return LoadLeaf(id, p, json); };
   v.owner = [this](int64_t id, std::string_view p, std::string_view uid) { LoadOwner(id, p, uid); };
   for (const auto& [inst, path] : touched_) {
@@ -110,6 +110,26 @@ platform::data::Status DatabaseEngine::UndoTouched() {
   }
   touched_.clear();
   return {};
+}
+
+platform::data::Status DatabaseEngine::Reload(int inst, const KeyPath& path, Posts& out) {
+  JsonTree::Replaced r = trees_[inst].Replace(path, nullptr);
+  if (path.depth() == 0) owners_[inst].clear();
+  else if (path.depth() == 1) owners_[inst].erase(path.text());
+  RowStore::Visitor v;
+  v.leaf = [this](int64_t id, std::string_view p, std::string_view json) { return LoadLeaf(id, p, json); };
+  v.owner = [this](int64_t id, std::string_view p, std::string_view uid) { LoadOwner(id, p, uid); };
+  if (auto st = store_.ReadSubtree(storeIds_[inst], path.text(), v); !st.ok()) return st;
+  if (JsonTree::Equal(r.old.get(), trees_[inst].Find(path))) return {};
+  std::vector<Change> changes;
+  changes.push_back({path, std::move(r.old)});
+  Notify(inst, changes, out);
+  return {};
+}
+
+int DatabaseEngine::InstanceOfStoreId(int64_t storeId) const {
+  auto it = instOfStoreId_.find(storeId);
+  return it == instOfStoreId_.end() ? -1 : it->second;
 }
 
 void DatabaseEngine::ClearMemory() {

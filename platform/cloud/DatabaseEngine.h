@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/cloud/AccessRules.h"
-#include "platform/cloud/BackendStore.h"
+#include "platform/cloud/RowStore.h"
 #include "platform/cloud/InstanceConfig.h"
 #include "platform/cloud/JsonTree.h"
 #include "platform/cloud/ListenerRegistry.h"
@@ -24,7 +24,7 @@ class DatabaseEngine {
  public:
   using Posts = std::vector<PendingPost>;
 
-  DatabaseEngine(const InstanceConfig& config, BackendStore& store, const AccountRegistry& accounts);
+  DatabaseEngine(const InstanceConfig& config, RowStore& store, const AccountRegistry& accounts);
 
   // Loading: instance ids first (made in the store when new), then rows. Leaves of unknown
   // instances are kept in the store and ignored.
@@ -36,6 +36,11 @@ class DatabaseEngine {
   // from the store (rolled back already), so memory holds the committed state again.
   void ForgetTouched() { touched_.clear(); }
   platform::data::Status UndoTouched();
+  // Memory at `path` of `inst` as the store holds it now (another server wrote it); listeners
+  // hear what changed.
+  platform::data::Status Reload(int inst, const KeyPath& path, Posts& out);
+  // The instance of a store id; -1 when it is not configured here.
+  int InstanceOfStoreId(int64_t storeId) const;
   bool IsEmpty(int inst) const { return trees_[inst].empty(); }
   int64_t storeId(int inst) const { return storeIds_[inst]; }
 
@@ -75,7 +80,7 @@ class DatabaseEngine {
   std::string Registrant(int inst, const KeyPath& path) const;
 
   const InstanceConfig& config_;
-  BackendStore& store_;
+  RowStore& store_;
   AccessRules rules_;
   std::vector<JsonTree> trees_;
   std::vector<std::pair<int, KeyPath>> touched_;  // this batch's writes: instance, topmost path

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <future>
 
 
+#include "platform/cloud/BatchLocks.h"
+#include "platform/cloud/PgStore.h"
 #include "platform/cloud/StoreSalvage.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Log.h"
@@ -116,7 +119,24 @@ Status EmbeddedBackend::MigrateSessions() {
   return {};
 }
 
+Status EmbeddedBackend::OpenSharedStore() {
+  const std::string server = AccountRegistry::NewId(12);
+  auto store = PgStore::Open(options_.database, server, [this](std::string note) {
+    Operation op;
+    op.kind = OpKind::Refresh;
+    op.text = std::move(note);
+    Submit(std::move(op));
+  });
+  if (!store.ok()) return Error{"backend store: " + store.error()};
+  store_ = std::move(*store);
+  engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
+  if (auto st = LoadState(); !st.ok()) return Error{"backend store: " + st.error()};
+  Log::Info("backend: rows in a shared PostgreSQL database, this server is " + server);
+  return {};
+}
+
 Status EmbeddedBackend::OpenStore() {
+  if (!options_.database.empty()) return OpenSharedStore();
   const auto file = options_.folder / kStoreFile;
   bool damaged = false;
   auto store = BackendStore::Open(file, options_.fullSync, damaged);
@@ -127,19 +147,21 @@ Status EmbeddedBackend::OpenStore() {
     const BackendStore::Salvaged rows = StoreSalvage::FromPages(file, pages);
     return StartFresh(store.error() + "; " + pages, &rows);
   }
+  file_ = store->get();
   store_ = std::move(*store);
-  std::string problem = store_->damage().empty() ? std::string() : file.string() + ": " + store_->damage();
+  std::string problem = file_->damage().empty() ? std::string() : file.string() + ": " + file_->damage();
   if (problem.empty()) {
     engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
     Status loaded = LoadState();
     if (loaded.ok()) return {};
     problem = file.string() + ": " + loaded.error();
   }
-  BackendStore::Salvaged rows = store_->Salvage();
+  BackendStore::Salvaged rows = file_->Salvage();
   std::string pages;
   StoreSalvage::Merge(rows, StoreSalvage::FromPages(file, pages));
   problem += "; " + pages;
   engine_.reset();
+  file_ = nullptr;
   store_.reset();
   return StartFresh(problem, &rows);
 }
@@ -160,6 +182,7 @@ Status EmbeddedBackend::StartFresh(const std::string& problem, const BackendStor
   bool damaged = false;
   auto fresh = BackendStore::Open(file, options_.fullSync, damaged);
   if (!fresh.ok()) return Error{"backend store: " + problem + "; a fresh store failed: " + fresh.error()};
+  file_ = fresh->get();
   store_ = std::move(*fresh);
   std::string carried = "starting a fresh store";
   if (rows) {
@@ -167,7 +190,7 @@ Status EmbeddedBackend::StartFresh(const std::string& problem, const BackendStor
       report_.salvagedRows += t.rows.size();
       if (t.cut) report_.cutTables.push_back(t.name);
     }
-    if (auto st = store_->Restore(*rows); !st.ok()) return Error{"backend store: salvage failed: " + st.error()};
+    if (auto st = file_->Restore(*rows); !st.ok()) return Error{"backend store: salvage failed: " + st.error()};
     carried = std::to_string(report_.salvagedRows) + " readable rows carried over to a fresh store (" +
               StoreSalvage::Counts(*rows) + ")";
   }
@@ -395,7 +418,8 @@ void EmbeddedBackend::WaitIdle() {
 void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
   std::vector<Done> done(batch.size());
   engine_->ForgetTouched();
-  const bool began = store_->Begin();
+  Done refreshed;  // what another server wrote, read again before this batch
+  const bool began = store_->Begin() && LockBatch(batch, refreshed);
   for (size_t i = 0; i < batch.size(); ++i) {
     if (!began) {
       done[i].outcome = Outcome::Failure(ErrorCode::Failed, "store unavailable: " + store_->lastError());
@@ -426,7 +450,61 @@ void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
   }
   for (size_t i = 0; i < batch.size(); ++i)
     if (batch[i].kind == OpKind::Backup && done[i].outcome.ok()) done[i].outcome = ExecuteBackup(batch[i].text);
+  for (auto& note : refreshed.notes) note.mailbox->Enqueue(std::move(note.fn));
   for (size_t i = 0; i < batch.size(); ++i) Deliver(batch[i], done[i]);
+}
+
+bool EmbeddedBackend::LockBatch(const std::vector<Operation>& batch, Done& done) {
+  if (!store_->shared()) return true;
+  BatchLocks locks;
+  for (const Operation& op : batch)
+    if (op.instance >= 0 && op.instance < static_cast<int>(config_.instances().size())) locks.Add(op);
+  if (locks.empty()) return true;
+  if (!store_->TakeLocks(locks.Locks([this](int inst) { return engine_->storeId(inst); }))) {
+    store_->Rollback();
+    return false;
+  }
+  for (const auto& place : locks.places())
+    if (auto st = engine_->Reload(place.inst, place.path, done.notes); !st.ok()) {
+      store_->Rollback();
+      return false;
+    }
+  return true;
+}
+
+void EmbeddedBackend::ExecuteRefresh(const std::string& note, Done& done) {
+  if (note == "*") {  // the listening connection was lost: anything may have changed
+    for (size_t i = 0; i < config_.instances().size(); ++i)
+      if (auto st = engine_->Reload(static_cast<int>(i), KeyPath(), done.notes); !st.ok())
+        Log::Error("backend: reading the store again failed: " + st.error());
+    AccountRegistry stored;
+    RowStore::Visitor v;
+    v.account = [&](const Account& a) { stored.Put(a); };
+    v.session = [&](std::string_view secret, std::string_view uid) { stored.PutStoredSession(secret, uid); };
+    if (auto st = store_->ReadSignIns(v); st.ok()) accounts_.TakeContentsOf(stored);
+    return;
+  }
+  if (note.size() < 3 || note[1] != ' ') return;
+  const std::string rest = note.substr(2);
+  if (note[0] == 's') {
+    accounts_.EraseStoredSession(rest);
+    return;
+  }
+  if (note[0] == 'a') {
+    RowStore::Visitor v;
+    v.account = [&](const Account& a) { accounts_.Put(a); };
+    v.session = [&](std::string_view stored, std::string_view uid) { accounts_.PutStoredSession(stored, uid); };
+    if (auto st = store_->ReadSignInsOf(rest, v); !st.ok()) Log::Error("backend: reading an account again failed: " + st.error());
+    return;
+  }
+  if (note[0] != 'd') return;
+  const size_t space = rest.find(' ');
+  if (space == std::string::npos) return;
+  const int inst = engine_->InstanceOfStoreId(std::strtoll(rest.c_str(), nullptr, 10));
+  auto path = KeyPath::Parse(std::string_view(rest).substr(space + 1));
+  if (inst < 0 || !path.ok()) return;
+  if (auto st = engine_->Reload(inst, *path, done.notes); !st.ok())
+    Log::Error("backend: reading the store again failed: " + st.error());
 }
 
 void EmbeddedBackend::Deliver(Operation& op, Done& done) {
@@ -462,6 +540,7 @@ void EmbeddedBackend::Execute(Operation& op, Done& done) {
     case OpKind::ListenerError: engine_->ListenerError(op.instance, op.path, op.text, done.notes); return;
     case OpKind::Seed: done.outcome = SeedInstance(op.instance, op.value, done.notes); return;
     case OpKind::Backup: return;  // once the batch is committed
+    case OpKind::Refresh: ExecuteRefresh(op.text, done); return;
     default: ExecuteDatabase(op, done); return;
   }
 }
@@ -685,7 +764,9 @@ Outcome EmbeddedBackend::ExecuteBackup(const std::filesystem::path& destination)
     return Outcome::Failure(ErrorCode::InvalidArgument, "backup: " + destination.string() + " exists already");
   std::filesystem::create_directories(destination, ec);
   if (ec) return Outcome::Failure(ErrorCode::Failed, "backup: cannot make " + destination.string() + ": " + ec.message());
-  if (auto st = store_->BackupTo(destination / kStoreFile); !st.ok())
+  if (!file_)
+    return Outcome::Failure(ErrorCode::InvalidArgument, "backup: the rows are in PostgreSQL; back it up with its own tools");
+  if (auto st = file_->BackupTo(destination / kStoreFile); !st.ok())
     return Outcome::Failure(ErrorCode::Failed, "backup: " + st.error());
   // Objects are written on this thread too: the folder is as the store knows it.
   if (std::filesystem::exists(files_.root(), ec))

@@ -53,6 +53,9 @@ struct BackendOptions {
   bool webServer = true;                       // loopback HTTP: time endpoint, storage addresses
   int webPort = 0;                             // 0 = any free port
   bool fullSync = false;                       // also survive a power loss (slower commits)
+  // A PostgreSQL database (postgresql://... or key=value settings) that holds the rows instead of
+  // <folder>/store.db, shared with other servers; empty = SQLite. Never logged.
+  std::string database;
   // The store keeps session secrets as HMACs under <folder>/session.key (made on the first start);
   // sessions stored in clear before are rewritten so at start.
   bool hashSessions = false;
@@ -140,6 +143,7 @@ class EmbeddedBackend : public Backend {
   // Rewrites the sessions the store held in clear by their digest.
   platform::data::Status MigrateSessions();
   platform::data::Status OpenStore();
+  platform::data::Status OpenSharedStore();
   // Sets the damaged store aside and opens a fresh one holding `rows` (none: empty).
   platform::data::Status StartFresh(const std::string& problem, const BackendStore::Salvaged* rows);
   platform::data::Status LoadState();
@@ -154,6 +158,11 @@ class EmbeddedBackend : public Backend {
   void ExecuteDatabase(Operation& op, Done& done);
   void ExecuteAuth(Operation& op, Done& done);
   void ExecuteStorage(Operation& op, Done& done);
+  // What another server announced it wrote: memory is read again there.
+  void ExecuteRefresh(const std::string& note, Done& done);
+  // A batch on a shared store first locks what it writes and reads it again; false when the
+  // store could not.
+  bool LockBatch(const std::vector<Operation>& batch, Done& done);
   // After the batch's commit, outside a transaction.
   Outcome ExecuteBackup(const std::filesystem::path& destination);
   void CountCommit(double seconds);
@@ -179,7 +188,8 @@ class EmbeddedBackend : public Backend {
   AccountRegistry accounts_;
   AccessRules storageRules_;
   FileStore files_;
-  std::unique_ptr<BackendStore> store_;
+  std::unique_ptr<RowStore> store_;
+  BackendStore* file_ = nullptr;  // store_ when it is the SQLite file
   std::unique_ptr<DatabaseEngine> engine_;
   std::unique_ptr<WebServer> web_;
   std::unordered_set<int64_t> seededIds_;  // instances filled (or found filled) once

@@ -29,6 +29,7 @@ enum class OpKind {
   RoomTicket,                                                     // brisora-server: text token
   PutObject, ObjectUrl,                                           // file storage
   Seed, Backup,                                                   // operator data
+  Refresh,  // a shared store: text is what another server announced it wrote (PgStore)
 };
 
 class ClientContext;

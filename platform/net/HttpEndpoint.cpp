@@ -5,9 +5,24 @@
 namespace platform::net {
 
 HttpEndpoint::HttpEndpoint(ServerAddress address, bool tls, std::string caFile, int timeoutSeconds)
-    : address_(std::move(address)), tls_(tls), caFile_(std::move(caFile)), timeout_(timeoutSeconds) {}
+    : addresses_{std::move(address)}, tls_(tls), caFile_(std::move(caFile)), timeout_(timeoutSeconds) {}
 
-std::string HttpEndpoint::baseUrl() const { return (tls_ ? "https://" : "http://") + address_.text(); }
+HttpEndpoint::HttpEndpoint(const HttpEndpoint& o)
+    : addresses_(o.addresses_), current_(o.current_.load()), tls_(o.tls_), caFile_(o.caFile_), timeout_(o.timeout_) {}
+
+void HttpEndpoint::SetAddresses(std::vector<ServerAddress> addresses) {
+  if (addresses.empty()) return;
+  addresses_ = std::move(addresses);
+  current_ = 0;
+}
+
+bool HttpEndpoint::MoveOn(size_t index) {
+  if (addresses_.size() < 2) return false;
+  current_.compare_exchange_strong(index, (index + 1) % addresses_.size());
+  return true;
+}
+
+std::string HttpEndpoint::baseUrl() const { return (tls_ ? "https://" : "http://") + address().text(); }
 
 std::unique_ptr<httplib::Client> HttpEndpoint::NewClient(int readTimeoutSeconds) const {
   auto client = std::make_unique<httplib::Client>(baseUrl());
@@ -40,6 +55,7 @@ HttpReply HttpEndpoint::Send(httplib::Client& client, const std::string& method,
   auto res = client.send(req);
   if (!res) {
     reply.failure = httplib::to_string(res.error());
+    reply.unsent = res.error() == httplib::Error::Connection;
     return reply;
   }
   reply.status = res->status;

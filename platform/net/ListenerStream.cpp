@@ -27,7 +27,8 @@ ListenerStream::ListenerStream(const HttpEndpoint& endpoint, std::string target,
       key_(std::move(key)),
       state_(std::move(state)),
       mailbox_(std::move(mailbox)),
-      client_(endpoint.NewClient(30)) {
+      endpoint_(endpoint),
+      client_(endpoint_.NewClient(30)) {
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -42,6 +43,7 @@ void ListenerStream::Stop() {
     stop_ = true;
   }
   wake_.notify_all();
+  std::lock_guard lock(mutex_);
   client_->stop();
 }
 
@@ -84,6 +86,7 @@ void ListenerStream::Run() {
     if (!failedBefore) DeliverError(ErrorCode::Unavailable, "the listener's connection broke");
     failedBefore = true;
     std::unique_lock lock(mutex_);
+    if (status == 0 && endpoint_.MoveOn(endpoint_.index())) client_ = endpoint_.NewClient(30);
     wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stop_.load(); });
   }
 }

@@ -43,7 +43,8 @@ class ListenerStream {
   const std::string target_, token_, key_;
   std::shared_ptr<platform::cloud::ListenerState> state_;
   std::shared_ptr<platform::cloud::Mailbox> mailbox_;
-  std::unique_ptr<httplib::Client> client_;
+  HttpEndpoint endpoint_;  // its own copy: a stream moves to the next server by itself
+  std::unique_ptr<httplib::Client> client_;  // replaced under mutex_ (Stop reads it from elsewhere)
   std::string buffer_, event_, data_;
   platform::cloud::OrderedJson value_;  // the value as the events so far left it
   std::atomic<bool> stop_{false};

@@ -32,12 +32,24 @@ std::shared_ptr<const OrderedJson> ValueOf(const std::string& body) {
 
 std::string Dump(const OrderedJson& j) { return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace); }
 
+HttpEndpoint EndpointOf(const RemoteOptions& o) {
+  HttpEndpoint endpoint(o.address, o.tls, o.caFile, o.timeoutSeconds);
+  endpoint.SetAddresses(o.cluster);
+  return endpoint;
+}
+
 }  // namespace
 
 platform::data::Result<std::shared_ptr<RemoteBackend>> RemoteBackend::Connect(RemoteOptions options) {
-  HttpEndpoint endpoint(options.address, options.tls, options.caFile, options.timeoutSeconds);
-  auto client = endpoint.NewClient(options.timeoutSeconds);
-  const HttpReply reply = endpoint.Send(*client, "GET", "/.info", {}, {});
+  HttpEndpoint endpoint = EndpointOf(options);
+  HttpReply reply;
+  // The first server of the cluster that answers; it goes first from then on.
+  for (size_t i = 0; i < std::max<size_t>(1, options.cluster.size()); ++i) {
+    auto client = endpoint.NewClient(options.timeoutSeconds);
+    reply = endpoint.Send(*client, "GET", "/.info", {}, {});
+    if (reply.status != 0 || !endpoint.MoveOn(endpoint.index())) break;
+  }
+  if (!options.cluster.empty()) std::rotate(options.cluster.begin(), options.cluster.begin() + endpoint.index(), options.cluster.end());
   if (reply.status == 0 && options.fallbackInstances) {
     Log::Warning("backend: the server at " + endpoint.baseUrl() + " cannot be reached yet (" + reply.failure +
                  "); starting offline");
@@ -57,7 +69,7 @@ platform::data::Result<std::shared_ptr<RemoteBackend>> RemoteBackend::Connect(Re
 RemoteBackend::RemoteBackend(RemoteOptions options, platform::cloud::InstanceConfig instances)
     : options_(std::move(options)),
       config_(std::move(instances)),
-      endpoint_(options_.address, options_.tls, options_.caFile, options_.timeoutSeconds),
+      endpoint_(EndpointOf(options_)),
       client_(endpoint_.NewClient(options_.timeoutSeconds)),
       validateClient_(endpoint_.NewClient(options_.timeoutSeconds)) {
   worker_ = std::thread([this] { WorkerLoop(); });
@@ -129,7 +141,15 @@ void RemoteBackend::WorkerLoop() {
 HttpReply RemoteBackend::Call(const std::string& method, const std::string& target, const std::string& body,
                               const Operation& op, const std::string& ifMatch, const std::string& contentType) {
   const std::string token = op.session ? op.session->token() : std::string();
-  return endpoint_.Send(*client_, method, target, body, token, ifMatch, contentType);
+  const size_t at = endpoint_.index();
+  HttpReply reply = endpoint_.Send(*client_, method, target, body, token, ifMatch, contentType);
+  // No answer: the next calls go to the next server; this one again only when it never left
+  // (an answer lost after sending may belong to a write that was carried out).
+  if (reply.status == 0 && endpoint_.MoveOn(at)) {
+    client_ = endpoint_.NewClient(options_.timeoutSeconds);
+    if (reply.unsent) reply = endpoint_.Send(*client_, method, target, body, token, ifMatch, contentType);
+  }
+  return reply;
 }
 
 namespace {

@@ -28,6 +28,7 @@ class ListenerStream;
 
 struct RemoteOptions {
   ServerAddress address;
+  std::vector<ServerAddress> cluster;  // several servers: tried in turn (address is the first)
   bool tls = false;
   std::string caFile;       // TLS: the certificate (or CA) to trust
   int timeoutSeconds = 10;
@@ -53,6 +54,8 @@ class RemoteBackend : public platform::cloud::Backend {
   std::string timeUrl() const override { return endpoint_.baseUrl() + "/.time"; }
   const std::string& gamesServiceKey() const override { return options_.gamesServiceKey; }
   const HttpEndpoint& endpoint() const { return endpoint_; }
+  // The cluster's servers, the one that answered at start first.
+  const std::vector<ServerAddress>& cluster() const { return options_.cluster; }
   // A single-use room ticket for `token`, asked on the worker; `done` runs there ("" on failure).
   void RequestRoomTicket(std::string token, std::function<void(std::string)> done);
 

@@ -18,6 +18,9 @@ namespace {
 
 constexpr size_t kMaxPeers = 64;
 constexpr enet_uint32 kTimeoutMinMs = 2000, kTimeoutMaxMs = 5000;
+// A handshake is quick where the server lives: a dead one is given up sooner.
+constexpr enet_uint32 kHandshakeMinMs = 1000, kHandshakeMaxMs = 2000;
+constexpr int kMaxMoves = 3;  // redirections followed for one join
 
 bool InitialiseEnet() {
   static std::once_flag once;
@@ -53,18 +56,49 @@ RemoteRoomLink::Connection* RemoteRoomLink::Find(uint32_t id) {
   return it == connections_.end() ? nullptr : it->second.get();
 }
 
+void RemoteRoomLink::SetAddresses(std::vector<ServerAddress> addresses) {
+  if (addresses.empty()) return;
+  addresses_ = std::move(addresses);
+  current_ = 0;
+  address_ = addresses_.front();
+}
+
+bool RemoteRoomLink::ConnectTo(Connection& c, const ServerAddress& to) {
+  ENetAddress addr{};
+  addr.port = static_cast<enet_uint16>(to.port);
+  c.peer = enet_address_set_host(&addr, to.host.c_str()) == 0 ? enet_host_connect(host_, &addr, 2, 0) : nullptr;
+  if (!c.peer) return false;
+  c.peer->data = &c;
+  enet_peer_timeout(c.peer, 0, kHandshakeMinMs, kHandshakeMaxMs);
+  enet_host_flush(host_);
+  return true;
+}
+
+void RemoteRoomLink::Follow(Connection& c, const std::string& where) {
+  auto to = ServerAddress::Parse(where);
+  if (c.peer) {
+    c.peer->data = nullptr;
+    enet_peer_disconnect(c.peer, 0);
+    c.peer = nullptr;
+  }
+  c.connected = c.helloSent = false;
+  ++c.moves;
+  c.moving = true;
+  c.pending.clear();
+  RoomPacket::BeginMessages(c.pending);
+  RoomPacket::AppendMessage(c.connect, c.pending);
+  RoomPacket::AppendMessage(c.join, c.pending);
+  if (!to.ok() || !ConnectTo(c, *to)) {
+    Log::Warning("rooms: cannot reach the room's server " + where);
+    Break(c, DisconnectCause::ExceptionOnConnect);
+  }
+}
+
 uint32_t RemoteRoomLink::Open(std::shared_ptr<const platform::cloud::SessionLink> account) {
   auto c = std::make_unique<Connection>();
   c->id = ++nextId_;
   c->account = std::move(account);
-  ENetAddress addr{};
-  addr.port = static_cast<enet_uint16>(address_.port);
-  if (enet_address_set_host(&addr, address_.host.c_str()) == 0)
-    c->peer = enet_host_connect(host_, &addr, 2, 0);
-  if (c->peer) {
-    c->peer->data = c.get();
-    enet_peer_timeout(c->peer, 0, kTimeoutMinMs, kTimeoutMaxMs);
-    enet_host_flush(host_);
+  if (ConnectTo(*c, address_)) {
     AskTicket(*c);
   } else {
     Log::Warning("rooms: cannot reach " + address_.text());
@@ -100,7 +134,12 @@ bool RemoteRoomLink::Send(uint32_t id, platform::rooms::MessageQueue& out) {
   if (out.empty()) return true;
   std::vector<uint8_t>& packet = c->helloSent ? scratch_ : c->pending;
   if (c->helloSent || packet.empty()) RoomPacket::BeginMessages(packet);
-  for (; !out.empty(); out.PopFront()) RoomPacket::AppendMessage(out.front().msg, packet);
+  for (; !out.empty(); out.PopFront()) {
+    const Message& m = out.front().msg;
+    if (m.kind == MessageKind::Connect) c->connect = m, c->saidConnect = true;
+    if (m.kind == MessageKind::JoinRoom) c->join = m, c->saidJoin = true, c->moves = 0;
+    RoomPacket::AppendMessage(m, packet);
+  }
   if (c->helloSent) {
     SendPacket(*c, packet);
     enet_host_flush(host_);
@@ -110,6 +149,7 @@ bool RemoteRoomLink::Send(uint32_t id, platform::rooms::MessageQueue& out) {
 
 void RemoteRoomLink::OnConnect(Connection& c) {
   c.connected = true;
+  if (c.peer) enet_peer_timeout(c.peer, 0, kTimeoutMinMs, kTimeoutMaxMs);
   MaybeHello(c);
 }
 
@@ -170,10 +210,26 @@ void RemoteRoomLink::OnPacket(Connection& c, const uint8_t* data, size_t size) {
     }
     return;
   }
+  std::string elsewhere;
   const bool ok = RoomPacket::ReadMessages(bytes, message_, limits_, [&](Message& m) {
     if (m.kind == MessageKind::Disconnected) c.gone = true;
+    // The new server's greeting: the room client was greeted once already.
+    if (c.moving && m.kind == MessageKind::ConnectedToMaster) {
+      c.moving = false;
+      return;
+    }
+    if (m.kind == MessageKind::JoinFailed &&
+        m.code == static_cast<int32_t>(platform::rooms::ErrorCode::RoomElsewhere) && c.saidConnect && c.saidJoin &&
+        !ticketSource_ && c.moves < kMaxMoves && elsewhere.empty()) {
+      elsewhere = m.text;
+      return;
+    }
     std::swap(c.in.Push(0, 0), m);  // trades storage with the slot
   });
+  if (ok && !elsewhere.empty()) {
+    Follow(c, elsewhere);
+    return;
+  }
   if (!ok) {
     Log::Warning("rooms: malformed packet from the server; disconnecting");
     Break(c, DisconnectCause::ClientTimeout);
@@ -182,6 +238,10 @@ void RemoteRoomLink::OnPacket(Connection& c, const uint8_t* data, size_t size) {
 
 void RemoteRoomLink::Break(Connection& c, DisconnectCause cause) {
   if (c.gone) return;
+  if (addresses_.size() > 1) {  // the next connection tries the next server
+    current_ = (current_ + 1) % addresses_.size();
+    address_ = addresses_[current_];
+  }
   if (c.peer) {
     c.peer->data = nullptr;
     enet_peer_reset(c.peer);
@@ -210,6 +270,13 @@ void RemoteRoomLink::Advance() {
         enet_packet_destroy(event.packet);
         break;
       case ENET_EVENT_TYPE_DISCONNECT:
+        if (c && !c->connected && !c->moving && c->tried < addresses_.size()) {
+          // Unreachable before the handshake: the next server, with what waits for the Hello.
+          ++c->tried;
+          current_ = (current_ + 1) % addresses_.size();
+          address_ = addresses_[current_];
+          if (ConnectTo(*c, address_)) break;
+        }
         if (c) {
           c->peer = nullptr;
           Break(*c, c->connected ? DisconnectCause::ClientTimeout : DisconnectCause::ExceptionOnConnect);

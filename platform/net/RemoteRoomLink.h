@@ -7,6 +7,11 @@
 // handshake, ClientTimeout after); the game's own reconnect paths take it from there. With a
 // ticket source (the HTTP side is TLS) the Hello carries a single-use room ticket asked for over
 // HTTP instead of the token, which then never crosses the plain UDP; no ticket: ExceptionOnConnect.
+// Several servers: a join answered "the room is on another server" is followed here, unseen by
+// the room client: the connection moves to that server and says its Connect and its join again
+// (not with tickets: a ticket is good on the server that issued it). A handshake that fails is
+// tried on the other addresses (SetAddresses) before the connection reads as lost, and a
+// connection that breaks moves the next Open to the next address.
 
 #include <atomic>
 #include <chrono>
@@ -47,6 +52,9 @@ class RemoteRoomLink : public platform::rooms::RoomLink {
   // Asks for a room ticket for a token; `done` may run on any thread, with "" on failure.
   using TicketSource = std::function<void(std::string token, std::function<void(std::string)> done)>;
   void SetTicketSource(TicketSource source) { ticketSource_ = std::move(source); }
+  // The servers to try in turn, the one given to Create first.
+  void SetAddresses(std::vector<ServerAddress> addresses);
+  const ServerAddress& address() const { return address_; }
 
  private:
   struct Connection {
@@ -58,6 +66,11 @@ class RemoteRoomLink : public platform::rooms::RoomLink {
     std::string ticket;
     std::vector<uint8_t> pending;  // a Messages packet waiting for the Hello
     platform::rooms::MessageQueue in;
+    // What a move to another server says again, and how often this connection moved.
+    platform::rooms::Message connect, join;
+    bool saidConnect = false, saidJoin = false, moving = false;
+    int moves = 0;
+    size_t tried = 1;  // servers this connection's handshake was tried on
   };
 
   Connection* Find(uint32_t id);
@@ -68,6 +81,10 @@ class RemoteRoomLink : public platform::rooms::RoomLink {
     std::atomic<bool> any{false};
   };
 
+  // A new peer of `c` to `to`; false when it cannot even be tried.
+  bool ConnectTo(Connection& c, const ServerAddress& to);
+  // The room lives at `where`: the connection moves there.
+  void Follow(Connection& c, const std::string& where);
   void OnConnect(Connection& c);
   void AskTicket(Connection& c);
   void TakeTickets();
@@ -77,7 +94,9 @@ class RemoteRoomLink : public platform::rooms::RoomLink {
   void SendPacket(Connection& c, const std::vector<uint8_t>& bytes);
 
   ENetHost* host_;
-  ServerAddress address_;
+  ServerAddress address_;  // where the next Open goes
+  std::vector<ServerAddress> addresses_;
+  size_t current_ = 0;
   uint32_t nextId_ = 0;
   std::unordered_map<uint32_t, std::unique_ptr<Connection>> connections_;
   std::vector<uint8_t> scratch_;

@@ -10,9 +10,10 @@
 namespace platform::net {
 
 platform::data::Result<RemoteServices::Links> RemoteServices::Attach(App& app, std::string_view address) {
-  auto parsed = ServerAddress::Parse(address);
-  if (!parsed.ok()) return platform::data::Error{"--server: " + parsed.error()};
-  RemoteOptions options{.address = *parsed, .tls = parsed->tls, .timeoutSeconds = 5};
+  auto list = ServerAddress::ParseList(address);
+  if (!list.ok()) return platform::data::Error{"--server: " + list.error()};
+  const ServerAddress* parsed = &list->front();
+  RemoteOptions options{.address = *parsed, .cluster = *list, .tls = parsed->tls, .timeoutSeconds = 5};
   if (const char* ca = std::getenv("BRISORA_SERVER_CA"); ca && parsed->tls) options.caFile = ca;
   if (const char* key = std::getenv("BRISORA_GAMES_KEY")) options.gamesServiceKey = key;
   // The game's own copy of the instance list, should the server be down at start.
@@ -26,8 +27,11 @@ platform::data::Result<RemoteServices::Links> RemoteServices::Attach(App& app, s
     platform::http::Fetcher::TrustAuthority("https://" + parsed->text(), options.caFile);
   auto backend = RemoteBackend::Connect(std::move(options));
   if (!backend.ok()) return platform::data::Error{backend.error()};
-  auto rooms = RemoteRoomLink::Create(*parsed);
+  // Rooms first try the server whose HTTP side answered.
+  const auto& cluster = (*backend)->cluster();
+  auto rooms = RemoteRoomLink::Create(cluster.empty() ? *parsed : cluster.front());
   if (!rooms.ok()) return platform::data::Error{rooms.error()};
+  if (!cluster.empty()) (*rooms)->SetAddresses(cluster);
   if (parsed->tls) {  // the session token stays on the TLS side
     (*rooms)->SetTicketSource([weak = std::weak_ptr<RemoteBackend>(*backend)](std::string token, auto done) {
       if (auto b = weak.lock()) b->RequestRoomTicket(std::move(token), std::move(done));

@@ -1,7 +1,8 @@
 #pragma once
 // Connects an App to a brisora-server instead of the embedded backend and room service: the
 // database, sign-in, storage and time over HTTP, rooms over ENet. The composition root calls it
-// once, before the first scene, when the player gave --server HOST:PORT. With https://HOST:PORT the
+// once, before the first scene, when the player gave --server HOST:PORT (or HOST:PORT,HOST:PORT,...:
+// servers of one cluster, the next taken when one cannot be reached). With https://HOST:PORT the
 // HTTP side speaks TLS and the server's certificate is verified (name included) against the
 // system's trusted authorities, or the certificate file BRISORA_SERVER_CA names.
 

@@ -52,4 +52,16 @@ std::string ServerAddress::text() const {
   return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
 }
 
+platform::data::Result<std::vector<ServerAddress>> ServerAddress::ParseList(std::string_view text) {
+  std::vector<ServerAddress> out;
+  for (size_t start = 0;;) {
+    const size_t comma = text.find(',', start);
+    auto one = Parse(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (!one.ok()) return platform::data::Error{one.error()};
+    out.push_back(std::move(*one));
+    if (comma == std::string_view::npos) return out;
+    start = comma + 1;
+  }
+}
+
 }  // namespace platform::net

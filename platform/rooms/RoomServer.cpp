@@ -224,7 +224,9 @@ void RoomServer::LeaveRegion(ServerConnection& conn) {
 
 ServerRegion& RoomServer::RegionFor(const std::string& appVersion, const std::string& region) {
   std::unique_ptr<ServerRegion>& r = regions_[appVersion + '\n' + region];
-  if (!r) r = std::make_unique<ServerRegion>(now_, settings_.limits);
+  if (!r)
+    r = std::make_unique<ServerRegion>(now_, settings_.limits, settings_.placement.get(),
+                                       appVersion + "/" + region + "/");
   return *r;
 }
 

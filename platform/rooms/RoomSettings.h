@@ -4,11 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/rooms/MessageLimits.h"
 
 namespace platform::rooms {
+
+class RoomPlacement;
 
 // Simulated network between one client and the server (test settings). Each direction adds
 // `latency` plus a uniform 0..`jitter` seconds per message; messages of one connection keep their
@@ -43,6 +46,8 @@ struct RoomServerSettings {
   // Tests without a backend: a connection with no signed-in account keeps the user id it claims.
   // Off, such a connection gets a server-made id; a signed-in one always gets its account's.
   bool trustClaimedUserIds = false;
+  // Several servers: the shared directory of which server holds which room. Null: all are here.
+  std::shared_ptr<RoomPlacement> placement;
 };
 
 }  // namespace platform::rooms

@@ -16,6 +16,7 @@ const char* ToString(DisconnectCause cause) {
 
 const char* ToString(ErrorCode code) {
   switch (code) {
+    case ErrorCode::RoomElsewhere: return "room on another server";
     case ErrorCode::Ok: return "ok";
     case ErrorCode::RoomFull: return "room full";
     case ErrorCode::RoomClosed: return "room closed";

@@ -27,6 +27,7 @@ enum class ErrorCode : int32_t {
   PropertiesMismatch,  // a compare-and-set found other values
   NotAllowed,
   InvalidOperation,
+  RoomElsewhere,  // another server holds the room: the answer's text is its room address
 };
 const char* ToString(ErrorCode code);
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/rooms/RoomPlacement.h"
 #include "platform/rooms/ServerConnection.h"
 #include "platform/rooms/ServerRoom.h"
 
 namespace platform::rooms {
 
-ServerRegion::ServerRegion(const double& now, const MessageLimits& limits) : now_(now), limits_(limits) {}
+ServerRegion::ServerRegion(const double& now, const MessageLimits& limits, RoomPlacement* placement, std::string key)
+    : now_(now), limits_(limits), placement_(placement), key_(std::move(key)) {}
 ServerRegion::~ServerRegion() = default;
 
 void ServerRegion::AddUser(ServerConnection& conn) {
@@ -40,11 +42,16 @@ void ServerRegion::LeaveLobby(ServerConnection& conn) {
   conn.inLobby = false;
 }
 
-void ServerRegion::Refuse(ServerConnection& conn, MessageKind kind, ErrorCode code) {
+void ServerRegion::Refuse(ServerConnection& conn, MessageKind kind, ErrorCode code, std::string text) {
   Message& m = conn.Deliver(now_);
   m.kind = kind;
   m.code = static_cast<int32_t>(code);
-  m.text = ToString(code);
+  m.text = text.empty() ? ToString(code) : std::move(text);
+}
+
+std::string ServerRegion::Elsewhere(const std::string& name, bool claim) {
+  if (!placement_ || name.empty()) return {};
+  return claim ? placement_->Claim(key_ + name) : placement_->Locate(key_ + name);
 }
 
 ServerRoom& ServerRegion::CreateRoom(const Message& op) {
@@ -59,6 +66,11 @@ void ServerRegion::JoinRoom(ServerConnection& conn, const Message& op) {
   const auto mode = static_cast<JoinMode>(op.code);
   auto it = op.name.empty() ? rooms_.end() : rooms_.find(op.name);
   ServerRoom* room = it == rooms_.end() ? nullptr : it->second.get();
+  if (!room) {
+    std::string where = Elsewhere(op.name, mode != JoinMode::Join);
+    if (!where.empty() && mode == JoinMode::Create) return Refuse(conn, MessageKind::CreateFailed, ErrorCode::RoomExists);
+    if (!where.empty()) return Refuse(conn, MessageKind::JoinFailed, ErrorCode::RoomElsewhere, std::move(where));
+  }
   if (!room && mode == JoinMode::Join) return Refuse(conn, MessageKind::JoinFailed, ErrorCode::RoomNotFound);
   if (room && mode == JoinMode::Create) return Refuse(conn, MessageKind::CreateFailed, ErrorCode::RoomExists);
   if (room) {
@@ -78,6 +90,7 @@ void ServerRegion::LeaveRoom(ServerConnection& conn) {
   if (room->empty()) {
     const std::string name = room->name();  // the key must outlive the room it names
     rooms_.erase(name);
+    if (placement_) placement_->Release(key_ + name);
   }
 }
 

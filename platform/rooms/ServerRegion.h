@@ -14,12 +14,15 @@
 
 namespace platform::rooms {
 
+class RoomPlacement;
 class ServerConnection;
 class ServerRoom;
 
 class ServerRegion {
  public:
-  ServerRegion(const double& now, const MessageLimits& limits);
+  // `placement` (may be null) places rooms across servers under keys that start with `key`.
+  ServerRegion(const double& now, const MessageLimits& limits, RoomPlacement* placement = nullptr,
+               std::string key = {});
   ServerRegion(const ServerRegion&) = delete;
   ServerRegion& operator=(const ServerRegion&) = delete;
   ~ServerRegion();
@@ -41,7 +44,9 @@ class ServerRegion {
   bool empty() const { return members_ == 0 && rooms_.empty(); }
 
  private:
-  void Refuse(ServerConnection& conn, MessageKind kind, ErrorCode code);
+  void Refuse(ServerConnection& conn, MessageKind kind, ErrorCode code, std::string text = {});
+  // Where a room that is not here lives; "" when it may be made here (Claim) or is nowhere.
+  std::string Elsewhere(const std::string& name, bool claim);
   ServerRoom& CreateRoom(const Message& op);
   void Publish(const ServerRoom& room, bool removed);
   void SendListing(ServerConnection& to, const ServerRoom& room, bool removed);
@@ -49,6 +54,8 @@ class ServerRegion {
 
   const double& now_;
   const MessageLimits& limits_;
+  RoomPlacement* placement_;
+  std::string key_;
   std::unordered_map<std::string, std::unique_ptr<ServerRoom>> rooms_;
   std::vector<ServerConnection*> lobby_;
   std::unordered_map<std::string, ServerConnection*> users_;  // the latest connection of a user id

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/core/CommandLine.h"
 #include "platform/net/ServerAddress.h"
@@ -39,6 +41,26 @@ TEST(ServerAddress, ReadsHostAndPortAndRefusesTheRest) {
     EXPECT_EQ(a->host, c.host) << c.text;
     EXPECT_EQ(a->port, c.port) << c.text;
     EXPECT_EQ(a->tls, c.tls) << c.text;
+  }
+}
+
+TEST(ServerAddress, AClusterIsAListOfAddressesEachReadAlone) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> hosts;  // empty: refused
+  };
+  const Case cases[] = {
+      {"127.0.0.1:7351", {"127.0.0.1:7351"}},
+      {"a:1,[::1]:2,https://c:3", {"a:1", "[::1]:2", "c:3"}},
+      {"a:1,", {}}, {",a:1", {}}, {"a:1,,b:2", {}}, {"a:1,b", {}}, {"a:1, b:2", {}},
+  };
+  for (const Case& c : cases) {
+    auto list = platform::net::ServerAddress::ParseList(c.text);
+    ASSERT_EQ(list.ok(), !c.hosts.empty()) << c.text;
+    if (!list.ok()) continue;
+    std::vector<std::string> got;
+    for (const auto& a : *list) got.push_back(a.text());
+    EXPECT_EQ(got, c.hosts) << c.text;
   }
 }
 
