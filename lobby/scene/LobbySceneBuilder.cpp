@@ -14,6 +14,9 @@
 #include "lobby/offers/NewVersionItemPopup.h"
 #include "lobby/offers/RecommendPackageManager.h"
 #include "lobby/profile/NickSettingPanel.h"
+#include "lobby/quests/QuestNoticeUI.h"
+#include "lobby/quests/QuestProgressUIContainer.h"
+#include "lobby/quests/QuestRedDot.h"
 #include "lobby/profile/ProfileEditManager.h"
 #include "lobby/profile/ProfileEditPanel.h"
 #include "lobby/profile/UserProfilePanel.h"
@@ -163,14 +166,17 @@ void LobbySceneBuilder::BuildSideMenu(LobbyManager& lobby, GameObject* canvas, G
   auto* side = K::Rect("sideMenuMgr", canvas, K::Box::Fill())->AddComponent<SIdeMenuManager>();
   side->questButton = K::Button("questButton", side->gameObject(), K::Box::Pinned({1, 1}, {200, 120}, {-20, -380}),
                                 UiPalette::kButtonLink, {.text = Tr("word_quest"), .look = {.size = 34}});
+  QuestRedDot* dot = side->questButton->gameObject()->AddComponent<QuestRedDot>();
+  if (platform::ui::Image* badge = K::Badge(side->questButton->gameObject())) dot->dot = badge->gameObject();
+  QuestNoticeUI::Build(popups);
   GameObject* quests = K::Panel("qusetCanvas", popups, UiPalette::kDim)->gameObject();
-  GameObject* window = K::Image("questWindow", quests, {{1000, 1300}, {0, 0}}, UiPalette::kWindow)->gameObject();
-  K::Text("title", window, {{900, 90}, {0, 580}}, {.size = 50, .color = UiPalette::kInkTitle}, Tr("word_quest"));
-  K::Text("questList", window, {{900, 500}, {0, 250}}, {.size = 36, .color = UiPalette::kInkBody}, Tr("quest_none_contents"));
-  K::Text("heartPassTitle", window, {{900, 70}, {0, -150}}, {.size = 40, .color = UiPalette::kInkTitle}, Tr("word_heart_pass"));
+  GameObject* window = K::Image("questWindow", quests, {{1000, 1640}, {0, 0}}, UiPalette::kWindow)->gameObject();
+  K::Text("title", window, {{900, 90}, {0, 750}}, {.size = 50, .color = UiPalette::kInkTitle}, Tr("word_quest"));
+  QuestProgressUIContainer::Build(window, 690, 840);
+  K::Text("heartPassTitle", window, {{900, 70}, {0, -200}}, {.size = 40, .color = UiPalette::kInkTitle}, Tr("word_heart_pass"));
   HeartPassManager* pass = HeartPassManager::Build(window);
-  pass->transform().set_localPosition({0, -360, 0});
-  K::Button("btnCloseQuest", window, {{90, 90}, {450, 600}}, UiPalette::kButtonClose)->onClick.Add(side, [side] {
+  pass->transform().set_localPosition({0, -430, 0});
+  K::Button("btnCloseQuest", window, {{90, 90}, {450, 770}}, UiPalette::kButtonClose)->onClick.Add(side, [side] {
     side->CloseQuest();
   });
   quests->SetActive(false);
