@@ -68,9 +68,10 @@ void QuestManager::Init() {
   isInit_ = true;
 }
 
+// A new player's record comes with both lists empty: that is a record without lines too.
 bool QuestManager::LoadProgressQuest() {
   const UserQuestData& q = Data();
-  return q.dailyProgressDatas && q.normalProgressDatas;
+  return q.dailyProgressDatas && q.normalProgressDatas && !q.normalProgressDatas->empty();
 }
 
 void QuestManager::CheckNullQuestData() {

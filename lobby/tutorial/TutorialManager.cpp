@@ -64,11 +64,11 @@ void TutorialManager::Build() {
   platform::ui::Button* next = K::Button("dialogButton", canvas, K::Box::Fill(), UiPalette::kClear);
   next->onClick.Add(this, [this] { NextDialog(); });
   dialogButton = next;
-  platform::ui::Image* box = K::Picture("dialogBottomImage", canvas, K::Box::Pinned({0.5f, 0}, {1000, 300}, {0, 330}), UiPalette::kPanelPaper);
+  platform::ui::Image* box = K::Picture("dialogBottomImage", canvas, K::Box::Pinned({0.5f, 0}, {1000, 240}, {0, 440}), UiPalette::kPanelPaper);
   dialogBottomImage = box;
   dialogTypeBottomText = K::Text("dialogTypeBottomText", box->gameObject(), K::Box::Fill({40, 30}), {.size = 40});
   touchEffect = K::Picture("touchEffect", canvas, {{140, 140}}, {1, 0.85f, 0.2f, 0.6f});
-  platform::ui::Button* skip = K::Button("btnSkipTutorial", canvas, K::Box::Pinned({1, 1}, {200, 90}, {-130, -250}), UiPalette::kButtonLink,
+  platform::ui::Button* skip = K::Button("btnSkipTutorial", canvas, K::Box::Pinned({0, 1}, {200, 90}, {130, -250}), UiPalette::kButtonLink,
                                          {.text = LanguageManager::TranslateLanguage("tutorial_skip"), .look = {.size = 32}});
   skip->onClick.Add(this, [this] { SkipTutorial(); });
   skipButton = skip;
@@ -182,9 +182,6 @@ void TutorialManager::ShowRow(const TutorialDialog& row) {
   // A waiting row lets taps through to the scene.
   if (platform::ui::Image* d = dim.get()) d->set_raycastTarget(row.isActiveNextButton);
   if (platform::ui::Label* label = dialogTypeBottomText.get()) label->set_text(LanguageManager::TranslateLanguage(row.script));
-  // The box sits low for talk and high while the player acts, clear of the bottom bar.
-  if (platform::ui::Image* box = dialogBottomImage.get())
-    box->rectTransform()->set_anchoredPosition({0, row.isActiveNextButton ? 330.0f : 1400.0f});
 }
 
 void TutorialManager::SetDimType(DimType type) {
