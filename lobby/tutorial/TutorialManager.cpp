@@ -29,6 +29,12 @@ void WriteFlag(bool value) {
   if (UserDB* db = UserDB::Current()) db->SaveChildrenData("hasTutorial", value);
 }
 
+// The record decides: a player whose flag went off has no tutorial to show.
+bool Pending() {
+  const User* user = User::Instance();
+  return user && user->userData.hasTutorial;
+}
+
 void SetActive(platform::Component* c, bool on) {
   if (c) c->gameObject()->SetActive(on);
 }
@@ -129,11 +135,13 @@ void TutorialManager::Activate(Stage stage, bool dialogMode) {
 }
 
 void TutorialManager::CustomTutorial() {
+  if (!Pending()) return Remove();
   Activate(Stage::CUSTOM, true);
   NextDialog();
 }
 
 void TutorialManager::ShopTutorial() {
+  if (!Pending()) return Remove();
   Activate(Stage::SHOP, true);
   NextDialog();
 }
@@ -141,6 +149,7 @@ void TutorialManager::ShopTutorial() {
 void TutorialManager::ResumeAt(int mark) { index_ = TutorialDialogContainer::GetStartScene(mark) - 1; }
 
 void TutorialManager::LoadLobby() {
+  if (!Pending()) return Remove();
   int step = GetTutorialStep();
   // The shop stage runs only where the shop reports in; without it, the lobby carries on after it.
   if ((step == 3 && leftForShop) || step == 4 || step == 5) {
