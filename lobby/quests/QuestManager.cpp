@@ -68,9 +68,10 @@ void QuestManager::Init() {
   isInit_ = true;
 }
 
+// A new player's record comes with both lists empty: that is a record without lines too.
 bool QuestManager::LoadProgressQuest() {
   const UserQuestData& q = Data();
-  return q.dailyProgressDatas && q.normalProgressDatas;
+  return q.dailyProgressDatas && q.normalProgressDatas && !q.normalProgressDatas->empty();
 }
 
 void QuestManager::CheckNullQuestData() {
@@ -89,6 +90,7 @@ void QuestManager::AddQuestProgressArray() {
 void QuestManager::CallQuestEvent(QuestGoalType goal, int count) {
   QuestManager& q = Instance();
   if (!q.isInit_) return;
+  q.reported_[static_cast<size_t>(Goal(goal))] += count;
   q.AddNormalQuestProgress(goal, count);
   q.AddDailyQuestProgress(goal, count);
   q.OnUpdateQuestDataEvent.Invoke();
@@ -148,6 +150,7 @@ void QuestManager::SetDailyQuest(int questCount, bool isSave) {
     if (!drawn) lines.push_back({index, 1});
   }
   Data().dailyProgressDatas = std::move(lines);
+  if (questCount > 0) ++dailyQuestDraws_;
   if (isSave) SaveDailyQuestDB();
   OnUpdateQuestDataEvent.Invoke();
 }

@@ -3,6 +3,7 @@
 // line of the table, made once per player), counters by goal (daily ones in the device's stored
 // settings, normal ones in the user record), the completion notice and the claim.
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -55,6 +56,11 @@ class QuestManager : public platform::Service {
   static bool GetCheckedDailyQuest();
   void UpdateQuestProgress() { OnUpdateQuestDataEvent.Invoke(); }
 
+  // Events reported after start-up, by goal, whether a line asked for them or not, and the number
+  // of daily draws: what the raisers' tests read.
+  int progress(QuestGoalType goal) const { return reported_[static_cast<size_t>(goal)]; }
+  int dailyQuestDraws() const { return dailyQuestDraws_; }
+
   // The record's quest state (the user record's, or a spare one before sign-in).
   UserQuestData& Data();
   const UserQuestData& Data() const;
@@ -76,6 +82,8 @@ class QuestManager : public platform::Service {
   void WriteQuestProgress();
 
   bool isInit_ = false;
+  int dailyQuestDraws_ = 0;
+  std::array<int, kQuestGoalTypeCount> reported_{};
   std::mt19937 rng_{std::random_device{}()};
   UserQuestData spare_;
 };

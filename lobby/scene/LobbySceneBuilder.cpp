@@ -36,6 +36,7 @@
 #include "lobby/slots/LobbyCharacterTouch.h"
 #include "lobby/slots/LobbyHeartPanel.h"
 #include "lobby/tutorial/TutorialManager.h"
+#include "lobby/tutorial/TutorialTargets.h"
 #include "online/player/User.h"
 
 namespace brisora {
@@ -159,6 +160,10 @@ void LobbySceneBuilder::BuildBottomBar(LobbyManager& lobby, GameObject* canvas, 
     bar->*(e.field) = button;
   }
   lobby.lobbyBottomBar = bar;
+  tutorial::TutorialTargets& targets = tutorial::TutorialTargets::Current();
+  targets.shopButton = bar->shopButton;
+  targets.customButton = bar->customButton;
+  targets.worldButton = bar->worldButton;
 }
 
 // The quest screen: the quest lines' place and the heart pass.
@@ -181,6 +186,8 @@ void LobbySceneBuilder::BuildSideMenu(LobbyManager& lobby, GameObject* canvas, G
   });
   quests->SetActive(false);
   side->qusetCanvas = quests;
+  tutorial::TutorialTargets::Current().questButton = side->questButton;
+  tutorial::TutorialTargets::Current().questCanvas = quests;
   side->heartPassMgr = pass;
   lobby.heartPassMgr = pass;
 }
