@@ -48,7 +48,7 @@ class CustomScene : public test::OnlineFixture {
     user = User::Instance();
     QuestManager::Instance().Init();
     // These tests dress the avatar; the first-run tutorial's dialog is not what they play.
-    if (TutorialManager* tutorial = TutorialManager::Instance()) app->Destroy(tutorial->gameObject());
+    if (TutorialManager* tutorial = TutorialManager::Instance()) app->DestroyImmediate(tutorial->gameObject());
     auto* analytics = app->CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     analytics->Init(user->userData.userId);
     for (int code : {kHair, kHat, kRightHand, kLeftHand}) user->itemInventory->GetItem(code, 1, false);
