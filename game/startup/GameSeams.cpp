@@ -24,9 +24,7 @@ void GameSeams::InstallPlayerChores() {
   PlayerHooks hooks;
   OnlineLayers::Connect(hooks);
   AvatarStores::AddPlayerHooks(hooks);
-  hooks.saveTutorialState = [](bool hasTutorial, bool newPlayer) {
-    if (newPlayer || TutorialManager::Instance()) TutorialManager::SaveTutorialState(hasTutorial);
-  };
+  hooks.saveTutorialState = [](bool hasTutorial, bool) { TutorialManager::SaveTutorialState(hasTutorial); };
   hooks.newDayQuests = [] {
     QuestManager& quests = QuestManager::Instance();
     quests.ResetDailyQuestprogress();
@@ -34,6 +32,9 @@ void GameSeams::InstallPlayerChores() {
   };
   PlayerHooks::Install(std::move(hooks));
   QuestEvents::Install(&QuestManager::CallQuestEvent);
+  TutorialState::InstallShopReady([] {
+    if (TutorialManager* t = TutorialManager::Instance()) t->ShopTutorial();
+  });
   TutorialState::Install([]() -> std::optional<int> {
     if (!TutorialManager::Instance()) return std::nullopt;
     return TutorialManager::GetTutorialStep();

@@ -138,6 +138,7 @@ void TitleManager::OnLoadingDone() {
 platform::Routine TitleManager::ProcessLoadScene() {
   co_await platform::NextFrame{};
   DataProcessingPanelManager::ActiveProcessPanel(false);
+  QuestManager::Instance().Init();
   QuestManager::CallQuestEvent(QuestGoalType::DAILY_JOIN, 1);
   User* user = User::Instance();
   if (user && user->userData.hasTutorial) {

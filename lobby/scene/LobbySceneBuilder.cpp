@@ -14,6 +14,9 @@
 #include "lobby/offers/NewVersionItemPopup.h"
 #include "lobby/offers/RecommendPackageManager.h"
 #include "lobby/profile/NickSettingPanel.h"
+#include "lobby/quests/QuestNoticeUI.h"
+#include "lobby/quests/QuestProgressUIContainer.h"
+#include "lobby/quests/QuestRedDot.h"
 #include "lobby/profile/ProfileEditManager.h"
 #include "lobby/profile/ProfileEditPanel.h"
 #include "lobby/profile/UserProfilePanel.h"
@@ -33,6 +36,7 @@
 #include "lobby/slots/LobbyCharacterTouch.h"
 #include "lobby/slots/LobbyHeartPanel.h"
 #include "lobby/tutorial/TutorialManager.h"
+#include "lobby/tutorial/TutorialTargets.h"
 #include "online/player/User.h"
 
 namespace brisora {
@@ -156,6 +160,10 @@ void LobbySceneBuilder::BuildBottomBar(LobbyManager& lobby, GameObject* canvas, 
     bar->*(e.field) = button;
   }
   lobby.lobbyBottomBar = bar;
+  tutorial::TutorialTargets& targets = tutorial::TutorialTargets::Current();
+  targets.shopButton = bar->shopButton;
+  targets.customButton = bar->customButton;
+  targets.worldButton = bar->worldButton;
 }
 
 // The quest screen: the quest lines' place and the heart pass.
@@ -163,18 +171,23 @@ void LobbySceneBuilder::BuildSideMenu(LobbyManager& lobby, GameObject* canvas, G
   auto* side = K::Rect("sideMenuMgr", canvas, K::Box::Fill())->AddComponent<SIdeMenuManager>();
   side->questButton = K::Button("questButton", side->gameObject(), K::Box::Pinned({1, 1}, {200, 120}, {-20, -390}),
                                 UiPalette::kButtonLink, {.text = Tr("word_quest"), .look = {.size = 34}});
+  QuestRedDot* dot = side->questButton->gameObject()->AddComponent<QuestRedDot>();
+  if (platform::ui::Image* badge = K::Badge(side->questButton->gameObject())) dot->dot = badge->gameObject();
+  QuestNoticeUI::Build(popups);
   GameObject* quests = K::Panel("qusetCanvas", popups, UiPalette::kDim)->gameObject();
-  GameObject* window = K::Image("questWindow", quests, {{1000, 1300}, {0, 0}}, UiPalette::kWindow)->gameObject();
-  K::Text("title", window, {{900, 90}, {0, 580}}, {.size = 50, .color = UiPalette::kInkTitle}, Tr("word_quest"));
-  K::Text("questList", window, {{900, 500}, {0, 250}}, {.size = 36, .color = UiPalette::kInkBody}, Tr("quest_none_contents"));
-  K::Text("heartPassTitle", window, {{900, 70}, {0, -150}}, {.size = 40, .color = UiPalette::kInkTitle}, Tr("word_heart_pass"));
+  GameObject* window = K::Image("questWindow", quests, {{1000, 1640}, {0, 0}}, UiPalette::kWindow)->gameObject();
+  K::Text("title", window, {{900, 90}, {0, 750}}, {.size = 50, .color = UiPalette::kInkTitle}, Tr("word_quest"));
+  QuestProgressUIContainer::Build(window, 690, 840);
+  K::Text("heartPassTitle", window, {{900, 70}, {0, -200}}, {.size = 40, .color = UiPalette::kInkTitle}, Tr("word_heart_pass"));
   HeartPassManager* pass = HeartPassManager::Build(window);
-  pass->transform().set_localPosition({0, -360, 0});
-  K::Button("btnCloseQuest", window, {{90, 90}, {450, 600}}, UiPalette::kButtonClose)->onClick.Add(side, [side] {
+  pass->transform().set_localPosition({0, -430, 0});
+  K::Button("btnCloseQuest", window, {{90, 90}, {450, 770}}, UiPalette::kButtonClose)->onClick.Add(side, [side] {
     side->CloseQuest();
   });
   quests->SetActive(false);
   side->qusetCanvas = quests;
+  tutorial::TutorialTargets::Current().questButton = side->questButton;
+  tutorial::TutorialTargets::Current().questCanvas = quests;
   side->heartPassMgr = pass;
   lobby.heartPassMgr = pass;
 }

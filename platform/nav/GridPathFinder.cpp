@@ -9,9 +9,16 @@ namespace platform::nav {
 
 GridPathFinder::GridPathFinder(App& app) : app_(app) {
   hook_ = app_.AddFrameHook(FramePhase::EndOfFrame, [this] { Work(); });
+  // Answers found at the end of one frame reach their callers early in the next.
+  deliverHook_ = app_.AddFrameHook(FramePhase::Network, [this] {
+    if (!answered_.empty()) Deliver();
+  });
 }
 
-GridPathFinder::~GridPathFinder() { app_.RemoveFrameHook(hook_); }
+GridPathFinder::~GridPathFinder() {
+  app_.RemoveFrameHook(hook_);
+  app_.RemoveFrameHook(deliverHook_);
+}
 
 void GridPathFinder::SetGrid(WalkGrid grid) {
   grid_ = std::move(grid);
@@ -107,15 +114,9 @@ void GridPathFinder::Work() {
     answered_.push_back(searching_);
     searching_ = {};
   }
-  if (answered_.empty() || deliveryPosted_) return;
-  deliveryPosted_ = true;
-  app_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
-    if (!alive.expired()) Deliver();
-  });
 }
 
 void GridPathFinder::Deliver() {
-  deliveryPosted_ = false;
   delivering_.swap(answered_);
   for (const PathHandle h : delivering_) {
     Slot* s = Resolve(h);

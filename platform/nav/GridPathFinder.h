@@ -50,7 +50,7 @@ class GridPathFinder : public PathFinder {
   void Deliver();
 
   App& app_;
-  uint64_t hook_ = 0;
+  uint64_t hook_ = 0, deliverHook_ = 0;
   WalkGrid grid_;
   GridPathSearch search_;
   PathHandle searching_;
@@ -59,8 +59,6 @@ class GridPathFinder : public PathFinder {
   std::vector<uint32_t> freeSlots_;
   std::vector<PathHandle> queue_, answered_, delivering_;
   size_t queueHead_ = 0;
-  bool deliveryPosted_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform::nav

@@ -43,9 +43,10 @@ class Tally {
   bool Table(const PropertyTable& t) {
     if (t.size() > limits_.maxKeys) return false;
     for (const auto& e : t)
-      if (!Text(e.key) || !Val(e.value)) return false;
+      if (!Entry(e)) return false;
     return true;
   }
+  bool Entry(const PropertyTable::Entry& e) { return Text(e.key) && Val(e.value); }
   bool fits() const { return bytes_ <= limits_.maxBytes; }
   size_t bytes() const { return bytes_; }
 
@@ -71,6 +72,21 @@ bool MessageLimits::Holds(const PropertyTable& table) const {
   constexpr size_t kTextsBeside = 2;  // a room's name, or a player's nick name and user id
   Tally tally(*this);
   return tally.Table(table) && tally.bytes() + kTextsBeside * maxTextBytes <= maxBytes;
+}
+
+bool MessageLimits::HoldsMerged(const PropertyTable& held, const PropertyTable& changes) const {
+  constexpr size_t kTextsBeside = 2;
+  Tally tally(*this);
+  size_t keys = 0;
+  for (const auto& e : held) {
+    if (changes.Has(e.key)) continue;  // the change decides this key
+    if (++keys > maxKeys || !tally.Entry(e)) return false;
+  }
+  for (const auto& e : changes) {
+    if (e.value.isNone()) continue;  // a removal
+    if (++keys > maxKeys || !tally.Entry(e)) return false;
+  }
+  return tally.bytes() + kTextsBeside * maxTextBytes <= maxBytes;
 }
 
 size_t MessageLimits::BytesOf(const Message& m) const {

@@ -27,6 +27,8 @@ struct MessageLimits {
   // Whether a table the server holds still fits the message it reaches a newcomer in, beside
   // that message's own texts.
   bool Holds(const PropertyTable& table) const;
+  // Holds for `held` with `changes` merged into it, without making that table.
+  bool HoldsMerged(const PropertyTable& held, const PropertyTable& changes) const;
   // The bytes of `m` the limits count.
   size_t BytesOf(const Message& m) const;
 };

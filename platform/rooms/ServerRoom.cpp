@@ -130,9 +130,7 @@ void ServerRoom::RelayChanges(ServerConnection& sender, Message& op, MessageKind
 }
 
 bool ServerRoom::Fits(const PropertyTable& held, const PropertyTable& changes) const {
-  PropertyTable after = held;
-  after.Merge(changes);
-  return limits_.Holds(after);
+  return limits_.HoldsMerged(held, changes);
 }
 
 bool ServerRoom::Buffers(const Message& op) const {

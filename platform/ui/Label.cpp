@@ -103,6 +103,7 @@ render::TextStyle Label::StyleAt(float size) const {
 void Label::EnsureRuns() const {
   if (runsText_ == textVersion_ && runsStyle_ == styleVersion_) return;
   render::RichText::Parse(text_, style_.richText, style_.fontSize, runs_);
+  colouredRuns_ = std::any_of(runs_.begin(), runs_.end(), [](const render::TextRun& r) { return r.color.has_value(); });
   runsText_ = textVersion_;
   runsStyle_ = styleVersion_;
 }
@@ -170,9 +171,21 @@ Vector2 Label::GetPreferredValues(std::string_view text) const {
   return {layout.width(), layout.height()};
 }
 
-void Label::EnsureRaster(float scale, float width) {
+// Text of one colour without an outline is drawn white and tinted at draw, so a colour change
+// (a button's tint moving) keeps the texture.
+bool Label::TintsAtDraw() const {
+  EnsureRuns();
+  return !colouredRuns_ && (!material_ || material_->outlineWidth() <= 0);
+}
+
+Color Label::FaceColour() const {
   Color base = color() * stateTint();
   if (material_) base = base * material_->faceColor();
+  return base;
+}
+
+void Label::EnsureRaster(float scale, float width) {
+  Color base = TintsAtDraw() ? Color::White() : FaceColour();
   base.a = 1;
   const uint32_t matVersion = material_ ? material_->version() : 0;
   if (rasterLayout_ == layoutSerial_ && rasterScale_ == scale && rasterMaterialPtr_ == material_.get() &&
@@ -230,7 +243,9 @@ void Label::DrawGraphic(render::Painter& painter, const render::Affine2D& world,
   const float pad = rasterPad_ / scale;
   const float tw = raster_->width() / scale, th = raster_->height() / scale;
   const Rect quad{left - pad, top + pad - th, tw, th};
-  Color tint{1, 1, 1, color().a * stateTint().a * alpha * (material_ ? material_->faceColor().a : 1.0f)};
+  const Color face = FaceColour();
+  Color tint = TintsAtDraw() ? face : Color::White();
+  tint.a = face.a * alpha;
   const bool clip = overflow_ != TextOverflow::Overflow;
   if (clip) painter.PushClip(r, world);
   painter.DrawTexture(*raster_, quad, world, tint);

@@ -87,6 +87,8 @@ class Label : public Behaviour<Label, Graphic> {
   float AutoSize(float width, float height) const;
   void EnsureRaster(float scale, float width);
   float RasterScaleFor(float drawScale);
+  bool TintsAtDraw() const;
+  Color FaceColour() const;
 
   std::string text_;
   render::TextStyle style_;
@@ -102,6 +104,7 @@ class Label : public Behaviour<Label, Graphic> {
   mutable std::vector<render::TextRun> runs_;
   mutable float runsSize_ = 0;
   mutable uint32_t runsText_ = 0, runsStyle_ = 0;
+  mutable bool colouredRuns_ = false;  // a run carries its own colour tag
   mutable render::TextLayout layout_;
   mutable float layoutWidth_ = -1, layoutSize_ = 0;
   mutable uint32_t layoutText_ = 0, layoutStyle_ = 0;

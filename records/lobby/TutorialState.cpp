@@ -7,6 +7,7 @@ namespace brisora {
 namespace {
 struct Reader : platform::Service {
   TutorialState::StepFn step;
+  std::function<void()> shopReady;
 };
 Reader& Current() { return platform::App::Current().services().GetOrCreate<Reader>(); }
 }  // namespace
@@ -16,6 +17,16 @@ void TutorialState::Install(StepFn step) { Current().step = std::move(step); }
 std::optional<int> TutorialState::RunningStep() {
   const StepFn& step = Current().step;
   return step ? step() : std::nullopt;
+}
+
+}  // namespace brisora
+
+namespace brisora {
+
+void TutorialState::InstallShopReady(std::function<void()> ready) { Current().shopReady = std::move(ready); }
+
+void TutorialState::ShopReady() {
+  if (const auto& ready = Current().shopReady) ready();
 }
 
 }  // namespace brisora

@@ -15,6 +15,10 @@ class TutorialState {
   static void Install(StepFn step);
   // The stored step while a tutorial runs, else nullopt.
   static std::optional<int> RunningStep();
+
+  // The shop scene calls ShopReady once it is ready, which starts the tutorial's shop stage.
+  static void InstallShopReady(std::function<void()> ready);
+  static void ShopReady();
 };
 
 }  // namespace brisora

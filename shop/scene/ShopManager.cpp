@@ -4,6 +4,7 @@
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "records/lobby/QuestEvents.h"
+#include "records/lobby/TutorialState.h"
 #include "records/shop/ShopEntry.h"
 #include "shop/dailydeal/DailyDealPage.h"
 #include "shop/gachapage/GachaShopInfoPage.h"
@@ -35,6 +36,7 @@ void ShopManager::Init() {
   if (DailyDealPage* page = dailyDealPage.get()) page->Init();
   QuestEvents::CallQuestEvent(QuestGoalType::ENTER_THE_SHOP, 1);
   OnInitEvent().Invoke();
+  TutorialState::ShopReady();  // the first-run tutorial's shop stage, when it is due
   if (openPackageId() != 0) ToTargetPackagePage();
 }
 

@@ -47,6 +47,8 @@ class CustomScene : public test::OnlineFixture {
     platform::App::Scope s(*app);
     user = User::Instance();
     QuestManager::Instance().Init();
+    // These tests dress the avatar; the first-run tutorial's dialog is not what they play.
+    if (TutorialManager* tutorial = TutorialManager::Instance()) app->DestroyImmediate(tutorial->gameObject());
     auto* analytics = app->CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     analytics->Init(user->userData.userId);
     for (int code : {kHair, kHat, kRightHand, kLeftHand}) user->itemInventory->GetItem(code, 1, false);

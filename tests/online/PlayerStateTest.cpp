@@ -33,10 +33,10 @@ TEST_F(PlayerState, DayRollOverOnlyOnANewDay) {
     const int daily = local.GetLocalIntigerData(LocalDataLoader::dailyOpenCount);
     const int opens = local.GetLocalIntigerData(LocalDataLoader::appOpenCount);
     const int draws = QuestManager::Instance().dailyQuestDraws();
-    local.SaveLocalData("quest_daily_progress_4", 2);
+    local.SaveLocalData("quest_daily_progress_SAVE_CHARACTER", 2);
     user.InitUTCTimeCallback(today);
     EXPECT_EQ(QuestManager::Instance().dailyQuestDraws(), draws + (c.newDay ? 1 : 0));
-    EXPECT_EQ(local.GetLocalIntigerData("quest_daily_progress_4"), c.newDay ? 0 : 2);
+    EXPECT_EQ(local.GetLocalIntigerData("quest_daily_progress_SAVE_CHARACTER"), c.newDay ? 0 : 2);
     EXPECT_EQ(user.userData.dailyHeart, c.newDay ? 10 : 2);
     EXPECT_EQ(user.givenHeartList.empty(), c.newDay);
     EXPECT_EQ(local.GetLocalIntigerData(LocalDataLoader::dailyOpenCount), daily + (c.newDay ? 1 : 0));

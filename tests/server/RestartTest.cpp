@@ -26,7 +26,7 @@ TEST(ServerRestart, APlayerOverTlsOutlivesTheServerAndExitsCleanly) {
   ASSERT_TRUE(server.Start({"--tls-cert", cert, "--tls-key", key})) << ReadAll(server.log());
   const auto script = dir / "play.txt";
   // The confirm's tap waits for the popup.
-  std::ofstream(script) << "tap btnAnony\ntap saveButton\ntap leftButton\ntap worldButton\ntap btnConfirm\nwait 2\n";
+  std::ofstream(script) << "tap btnAnony\ntap dialogButton\nwait 0.5\ntap saveButton\ntap leftButton\nwait 6\ntap btnSkipTutorial\nwait 6\ntap btnCloseWelcome\nwait 1\ntap worldButton\ntap btnConfirm\nwait 2\n";
   setenv("BRISORA_SERVER_CA", cert.c_str(), 1);
   const pid_t player = Spawn({BRISORA_GAME_BIN, "--headless", "--realtime", "--trace", "--data-dir",
                               (dir / "player").string(), "--server", "https://127.0.0.1:" + std::to_string(server.port()),

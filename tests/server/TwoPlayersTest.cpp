@@ -24,7 +24,7 @@ TEST(TwoPlayers, MeetInOneWorldRoomThroughTheServer) {
   ASSERT_TRUE(server.Start()) << ReadAll(server.log());
   // The second player arrives while the first is still in the room, and both stay a while.
   const auto script = dir / "play.txt";
-  std::ofstream(script) << "tap btnAnony\ntap saveButton\ntap leftButton\ntap worldButton\nwait 8\n";
+  std::ofstream(script) << "tap btnAnony\ntap dialogButton\nwait 0.5\ntap saveButton\ntap leftButton\nwait 6\ntap btnSkipTutorial\nwait 6\ntap btnCloseWelcome\nwait 1\ntap worldButton\nwait 8\n";
   std::vector<pid_t> players;
   for (const char* name : {"a", "b"})
     players.push_back(Spawn({BRISORA_GAME_BIN, "--headless", "--realtime", "--trace", "--data-dir",

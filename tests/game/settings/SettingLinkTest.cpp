@@ -43,6 +43,7 @@ struct GuestLink : ::testing::Test {
     finger.emplace(h, *app);
     ASSERT_TRUE(finger->Tap("btnAnony", 400));
     ASSERT_TRUE(h.RunUntil([&] { return InScene("Custom"); }, 1200));
+    ASSERT_TRUE(finger->Tap("dialogButton", 200));  // the tutorial's first line
     BuildSettingPanel(nullptr);
     h.Step(2);
     blockBefore = app->trace().Matching("panel BLOCK").size();

@@ -34,14 +34,6 @@ struct StandIns : StartupKit {
     return ::testing::AssertionFailure() << "not in " << scene;
   }
   // The player has no first-run tutorial pending (in memory) and has seen this run's entry popups.
-  static void EndTutorial(platform::App& app) {
-    platform::App::Scope s(app);
-    User::Instance()->userData.hasTutorial = false;
-    LocalDataLoader& local = LocalDataLoader::Instance();
-    for (const char* seen : {LocalDataLoader::opendDailyReward, LocalDataLoader::WATCHED_SALEPACKAGE_BEGINNER_IDX,
-                             LocalDataLoader::WATCHED_RECOMMEND_PACKAGE})
-      local.SaveLocalData(seen, true);
-  }
   static size_t Clicks(platform::App& app) { return app.trace().Matching("sound Click ").size(); }
   static std::string Text(platform::App& app, const char* path) {
     platform::GameObject* go = app.Find(path);
@@ -72,7 +64,7 @@ struct StandIns : StartupKit {
 // and take taps there (the banner swallows the taps on its own area).
 TEST_F(StandIns, TopControlsStayVisibleAndTappableBelowTheBanner) {
   platform::App& app = NewGuest();
-  ASSERT_TRUE(MoveTo(app, "Lobby"));
+  ASSERT_TRUE(SkipTutorial(app));
   h.Step(2);
   EXPECT_TRUE(BelowBanner(app, "SceneName"));
   EXPECT_TRUE(BelowBanner(app, "settingButton"));
@@ -151,6 +143,7 @@ TEST_F(StandIns, LobbyButtonsPlayTheClickAndLeadToCustomisationAndTheWorld) {
 // stored step starts in the shop is not held there).
 TEST_F(StandIns, LaterScreensLeadBackToTheLobby) {
   platform::App& app = NewGuest();
+  ASSERT_TRUE(SkipTutorial(app));
   const std::pair<const char*, const char*> ways[] = {{"Shop", "backButton"}, {"Studio", "lobbyButton"}};
   for (const auto& [scene, button] : ways) {
     ASSERT_TRUE(MoveTo(app, scene));
@@ -166,7 +159,8 @@ TEST_F(StandIns, LaterScreensLeadBackToTheLobby) {
 TEST_F(StandIns, SavedFirstAvatarSendsTheNextStartToTheLobby) {
   platform::App* app = &NewGuest();
   EXPECT_EQ(Step(*app), 0);
-  ASSERT_TRUE(Tap(*app, "saveButton"));
+  ASSERT_TRUE(Tap(*app, "dialogButton"));  // the tutorial's first line
+  ASSERT_TRUE(Tap(*app, "saveButton", 60));
   ASSERT_TRUE(h.RunUntil([&] { return app->Find("leftButton") && app->Find("leftButton")->activeInHierarchy(); }, 10));
   // The answer that acts wears the accent; the one that backs out is grey.
   auto colour = [&](const char* button) { return app->Find(button)->GetComponent<platform::ui::Image>()->color(); };
@@ -207,7 +201,7 @@ TEST_F(StandIns, LabelsSpeakThePlayersLanguage) {
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
   EXPECT_EQ(Text(app, "saveButton"), "저장");
   EXPECT_EQ(Text(app, "categoryButtonSKIN"), "피부");
-  ASSERT_TRUE(MoveTo(app, "Lobby"));
+  ASSERT_TRUE(SkipTutorial(app));
   EXPECT_EQ(Text(app, "SceneName"), "로비");
   EXPECT_EQ(Text(app, "customButton"), "꾸미기");
   ASSERT_TRUE(Tap(app, "settingButton", 10));

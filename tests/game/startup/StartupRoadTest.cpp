@@ -164,14 +164,10 @@ TEST_F(StartupRoad, WorldButtonJoinsTheFirstHashtagRoomAndLeaveReturnsToTheLobby
   platform::App& app = Boot(h);
   ASSERT_TRUE(Tap(app, "btnAnony", 200));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
-  {
-    platform::App::Scope s(app);
-    SceneMover::MoveScene_S("Lobby");
-  }
-  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 10));
-  EXPECT_TRUE(app.trace().Has("analytics scene_change"));
+  ASSERT_TRUE(SkipTutorial(app));
   ASSERT_TRUE(Tap(app, "worldButton"));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "World"); }, 1200)) << Dump(app);
+  EXPECT_TRUE(app.trace().Has("analytics scene_change"));
   EXPECT_TRUE(app.trace().Has("scene SwitchScene"));
   EXPECT_TRUE(app.trace().Has("room joined BRISORA_WORLD_IDX:0:english:19"));
   h.Step(2);  // the top controls have moved below the banner
@@ -184,14 +180,13 @@ TEST_F(StartupRoad, WorldButtonBeforeTheWorldsAreLoadedOnlyTellsThePlayer) {
   platform::App& app = Boot(h);
   ASSERT_TRUE(Tap(app, "btnAnony", 200));
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200));
+  ASSERT_TRUE(SkipTutorial(app));
   int quality = 0;
   {
     platform::App::Scope s(app);
-    SceneMover::MoveScene_S("Lobby");
     BackendManager::Instance()->databaseMgr->hashtagDB->worldDataList.clear();  // not loaded (yet)
     quality = QualitySetter::currentQuality();
   }
-  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 10));
   const size_t sceneLogs = app.trace().Matching("analytics scene_change").size();
   ASSERT_TRUE(Tap(app, "worldButton"));
   h.Step(60);

@@ -10,12 +10,16 @@
 #include <string>
 
 #include "game/startup/GameScenes.h"
+#include "lobby/tutorial/TutorialManager.h"
+#include "online/player/User.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/App.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/device/SimDevice.h"
 #include "platform/rooms/RoomServer.h"
+#include "records/online/LocalDataLoader.h"
 #include "tests/common/Finger.h"
 
 namespace brisora {
@@ -64,6 +68,42 @@ class StartupKit : public ::testing::Test {
   // Taps the named object, waiting up to `maxFrames` for it.
   ::testing::AssertionResult Tap(platform::App& app, const char* name, int maxFrames = 0) {
     return testkit::Finger(h, app).Tap(name, maxFrames);
+  }
+
+  // A new guest set up as one who has been through the tutorial and seen the lobby's entry popups,
+  // for tests of other roads (the tutorial's own tests play it).
+  static void EndTutorial(platform::App& app) {
+    platform::App::Scope s(app);
+    User::Instance()->userData.hasTutorial = false;
+    LocalDataLoader& local = LocalDataLoader::Instance();
+    for (const char* seen : {LocalDataLoader::opendDailyReward, LocalDataLoader::WATCHED_SALEPACKAGE_BEGINNER_IDX,
+                             LocalDataLoader::WATCHED_RECOMMEND_PACKAGE})
+      local.SaveLocalData(seen, true);
+    if (TutorialManager* tutorial = TutorialManager::Instance()) app.DestroyImmediate(tutorial->gameObject());
+  }
+
+  // A new player's first-run tutorial skipped as the player skips it: its button leads to the
+  // lobby, whose entry popups (daily reward, new items, packages) are then closed one by one.
+  ::testing::AssertionResult SkipTutorial(platform::App& app) {
+    if (auto tapped = Tap(app, "btnSkipTutorial", 200); !tapped) return tapped;
+    if (!h.RunUntil([&] { return InScene(app, "Lobby"); }, 1200)) return ::testing::AssertionFailure() << "no lobby after the skip";
+    static constexpr const char* kCloses[] = {"btnCloseDailyReward", "btnCloseNewItem", "btnCloseWelcome",
+                                              "btnCloseRecommend", "btnCloseReview"};
+    for (int popups = 0; popups < 6; ++popups) {
+      const char* shown = nullptr;
+      h.RunUntil([&] {
+        for (const char* close : kCloses)
+          if (platform::GameObject* go = app.Find(close); go && go->activeInHierarchy()) shown = close;
+        return shown != nullptr;
+      }, 120);
+      if (!shown) return ::testing::AssertionSuccess();
+      if (auto tapped = Tap(app, shown, 60); !tapped) return tapped;
+      h.RunUntil([&] {
+        platform::GameObject* go = app.Find(shown);
+        return !go || !go->activeInHierarchy();
+      }, 120);
+    }
+    return ::testing::AssertionFailure() << "the lobby's entry popups kept coming";
   }
 
   static std::string Dump(platform::App& app) {

@@ -155,5 +155,50 @@ TEST(UiDrawTest, LabelTextureIsRemadeOnlyWhenItsScaleGrowsOrComesToRest) {
   EXPECT_EQ(label->rasterCount(), rested + 3);
 }
 
+// A tint that moves (a button's press colour) keeps a plain label's texture and still draws in
+// the new colour; a label with an outline or its own colour tags is remade, as its pixels differ.
+TEST(UiDrawTest, ATintChangeKeepsAPlainLabelsTextureAndDrawsTheNewColour) {
+  UiTestKit kit;
+  auto& renderer = render::Renderer::Create(kit.app(), {});
+  auto* label = kit.Make("text", {900, 300}, {0, 0})->AddComponent<Label>();
+  label->set_text("HHHH");
+  label->set_fontSize(120);
+  label->set_color(Color(1, 0, 0));
+  kit.harness().Step(2);
+  const int made = label->rasterCount();
+  auto brightestInk = [&] {
+    auto frame = renderer.ReadOutputPixels();
+    Color32 best{0, 0, 0, 0};
+    const render::Color32* px = frame->topDownData();
+    for (size_t i = 0; i < static_cast<size_t>(frame->width()) * frame->height(); ++i)
+      if (const auto& c = px[i]; c.r + c.g + c.b > best.r + best.g + best.b) best = c;
+    return best;
+  };
+  EXPECT_GT(brightestInk().r, 200);
+  label->set_color(Color(0, 1, 0));
+  kit.harness().Step(2);
+  EXPECT_EQ(label->rasterCount(), made);
+  const Color32 green = brightestInk();
+  EXPECT_GT(green.g, 200);
+  EXPECT_LT(green.r, 40);
+
+  label->set_text("<color=#0000FF>HH</color>HH");
+  kit.harness().Step(2);
+  const int tagged = label->rasterCount();
+  label->set_color(Color(1, 0, 0));
+  kit.harness().Step(2);
+  EXPECT_EQ(label->rasterCount(), tagged + 1) << "its tagged run keeps its own colour";
+
+  auto outline = std::make_shared<render::FontMaterial>();
+  outline->set_outlineWidth(2);
+  label->set_text("HH");
+  label->set_fontSharedMaterial(outline);
+  kit.harness().Step(2);
+  const int outlined = label->rasterCount();
+  label->set_color(Color(0, 0, 1));
+  kit.harness().Step(2);
+  EXPECT_EQ(label->rasterCount(), outlined + 1) << "the outline keeps its colour";
+}
+
 }  // namespace
 }  // namespace platform::ui

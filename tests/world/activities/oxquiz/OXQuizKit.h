@@ -40,6 +40,7 @@ class OXQuizKit : public StartupKit {
     EXPECT_TRUE(Tap(app, "btnAnony", 200)) << Dump(app);
     EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200)) << Dump(app);
     h.Step(2);  // the scene has started
+    EndTutorial(app);
     EXPECT_TRUE(Tap(app, "saveButton", 200)) << Dump(app);
     EXPECT_TRUE(Tap(app, "leftButton", 200)) << Dump(app);
     EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 1200)) << Dump(app);

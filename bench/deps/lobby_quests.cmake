@@ -1,0 +1,1 @@
+set(DEPS brisora_lobby_quests)
