@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
@@ -83,7 +84,13 @@ void QuestProgressUI::SetQuest(const QuestInfo* quest) {
   }
   if (platform::ui::Label* l = titleText.get()) l->set_text(LanguageManager::TranslateLanguage(quest->QuestTitleKey()));
   if (platform::ui::Label* l = scriptText.get()) l->set_text(LanguageManager::TranslateLanguage(quest->QuestScriptKey()));
-  if (platform::GameObject* d = dailyImage.get()) d->SetActive(quest->QuestType() == QuestType::DAILY);
+  const bool daily = quest->QuestType() == QuestType::DAILY;
+  if (platform::GameObject* d = dailyImage.get()) d->SetActive(daily);
+  if (platform::ui::Label* l = titleText.get()) {  // a daily row's title starts after its tag
+    auto* rect = l->GetComponent<platform::ui::RectTransform>();
+    rect->set_anchoredPosition({daily ? -100.0f : -150.0f, 38});
+    rect->set_sizeDelta({daily ? 420.0f : 520.0f, 44});
+  }
   if (platform::ui::Label* l = rewardText.get()) l->set_text(std::to_string(quest->questRewardValue));
   SetProgressBar(QuestManager::Instance().ProgressOf(*quest));
   if (platform::ui::Image* image = rewardImage.get()) {
