@@ -37,6 +37,8 @@ class IAP : public platform::Behaviour<IAP> {
 
   const std::vector<SOItem>& PackageList() const { return packageList; }
   bool IsPaying() const { return isPaying; }
+  // A purchase is with the store (a new BuyProduct is refused until it ends).
+  bool StoreBusy() const { return !asked_.empty(); }
   bool IsInitialized() const;
   // The store's product once the store runs; null before.
   const platform::store::Product* GetProduct(std::string_view productId) const;

@@ -91,6 +91,26 @@ TEST_F(TowerStoreTest, GemPacksAreGrantedOnlyWhenTheStoreDeliversAndOnePressBuys
   EXPECT_EQ(Purchases(product + " SUCCESS"), 1);
 }
 
+// A purchase another screen left with the store: a gem pack press starts nothing, so no loading
+// panel waits for an answer that would never come; once it ends, the press buys.
+TEST_F(TowerStoreTest, AGemPackPressWhileAnotherPurchaseIsWithTheStoreStartsNothing) {
+  assets().SetAssetAmount(AssetType::Gem, 0);
+  OpenStore(StoreFocusType::Asset);
+  IAP* iap = IAP::instance();
+  SimStore::Of(app).QueuePurchaseOutcome(PurchaseOutcome::Pending);
+  iap->BuyProduct(TowerStoreProducts::Vip(), [](const platform::store::PurchaseEvent&) {}, [] {});
+  ASSERT_TRUE(iap->StoreBusy());
+  ASSERT_TRUE(finger.Tap("btnGemPack0"));
+  EXPECT_FALSE(store()->IsPaying());
+  ASSERT_TRUE(h.RunUntil([&] { return SimStore::Of(app).pending().has_value(); }));
+  SimStore::Of(app).ResolvePending(PurchaseOutcome::Failure);
+  ASSERT_TRUE(h.RunUntil([&] { return !iap->StoreBusy(); }));
+  SimStore::Of(app).QueuePurchaseOutcome(PurchaseOutcome::Success);
+  ASSERT_TRUE(finger.Tap("btnGemPack0"));
+  ASSERT_TRUE(h.RunUntil([&] { return !store()->IsPaying(); }));
+  EXPECT_EQ(assets().Amount(AssetType::Gem), VarList::assetStoreGemAmount[0]);
+}
+
 TEST_F(TowerStoreTest, VipIsBoughtOnceAndRaisesTheHeartCap) {
   OpenStore(StoreFocusType::Vip);
   EXPECT_EQ(VarList::maxHeartCount(), 5);

@@ -135,7 +135,8 @@ void UI_PopUp_Store::ClickBuyVip() { BuyForMoney(-1); }
 void UI_PopUp_Store::BuyForMoney(int index) {
   IAP* iap = IAP::instance();
   S_LoadingPanelController* loading = S_LoadingPanelController::Instance();
-  if (paying_ || !iap || (loading && !loading->CheckInternet())) return;
+  // another screen's purchase with the store would refuse this one without a word
+  if (paying_ || !iap || iap->StoreBusy() || (loading && !loading->CheckInternet())) return;
   if (index < 0 && M_DataManager::Instance() && M_DataManager::Instance()->dbUser.isActiveVip) return;
   Kit::Sfx(SFX::ButtonClick);
   paying_ = true;
