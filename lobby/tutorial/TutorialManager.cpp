@@ -240,10 +240,17 @@ void TutorialManager::ClearAdvance() {
 }
 
 void TutorialManager::PointAt(platform::GameObject* target) {
+  pointedAt_ = target;
   platform::ui::Image* effect = touchEffect.get();
   if (!effect) return;
   effect->gameObject()->SetActive(target != nullptr);
   if (target) effect->transform().set_position(target->transform().position());
+}
+
+void TutorialManager::LateUpdate() {
+  platform::GameObject* target = pointedAt_.get();
+  platform::ui::Image* effect = touchEffect.get();
+  if (target && effect) effect->transform().set_position(target->transform().position());
 }
 
 }  // namespace brisora

@@ -79,6 +79,7 @@ class TutorialManager : public platform::Behaviour<TutorialManager> {
 
   void Awake() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
  private:
   static TutorialManager* Create();
@@ -94,6 +95,7 @@ class TutorialManager : public platform::Behaviour<TutorialManager> {
   int index_ = -1;
   Stage stage_ = Stage::NONE;
   platform::Weak<platform::ui::Button> waitOn_;
+  platform::Weak<platform::GameObject> pointedAt_;  // the pointer follows it (lists lay out late)
   uint64_t waitId_ = 0;
   platform::anim::Tween dimFade_;
   platform::SubscriptionSet hooks_;
