@@ -12,7 +12,7 @@
 #include "avatar/catalog/ItemDataContainer.h"
 #include "avatar/items/ItemIconCache.h"
 #include "avatar/catalog/ItemPartDataContainer.h"
-#include "records/avatar/NewItemData.h"
+#include "records/online/NewItemData.h"
 #include "avatar/items/NewItemIcon.h"
 #include "avatar/pose/PoseAnimManager.h"
 

@@ -7,7 +7,7 @@
 #include "avatar/custom/CustomManager.h"
 #include "avatar/catalog/ItemPartDataContainer.h"
 #include "avatar/catalog/ItemPartDataLoader.h"
-#include "records/avatar/NewItemData.h"
+#include "records/online/NewItemData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

@@ -11,7 +11,7 @@
 #include "avatar/items/ItemAdsInventory.h"
 #include "avatar/catalog/ItemDataContainer.h"
 #include "avatar/items/ItemIconCache.h"
-#include "records/avatar/NewItemData.h"
+#include "records/online/NewItemData.h"
 #include "online/player/User.h"
 #include "online/stores/UserDB.h"
 #include "records/online/UserInventoryData.h"

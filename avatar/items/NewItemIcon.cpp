@@ -1,6 +1,6 @@
 #include "avatar/items/NewItemIcon.h"
 
-#include "records/avatar/NewItemData.h"
+#include "records/online/NewItemData.h"
 #include "platform/core/GameObject.h"
 
 namespace brisora {

@@ -13,7 +13,7 @@
 #include "platform/store/Store.h"
 #include "online/stores/ShopProductDataContainer.h"
 #include "records/online/LocalDataLoader.h"
-#include "shop/gacha/SpecialOfferGetter.h"
+#include "shop/gacha/FeaturedOfferGetter.h"
 #include "shop/iap/NoAdsModule.h"
 #include "shop/wealth/WealthUIManager.h"
 
@@ -220,7 +220,7 @@ bool IAP::GrantByProductId(std::string_view productId) {
 
 bool IAP::GrantPackage(int productCode) {
   const ShopProductData* product = ShopProductDataContainer::GetShopProductData(productCode);
-  if (!product || !SpecialOfferGetter::GetSpecialOffer(*product)) return false;
+  if (!product || !FeaturedOfferGetter::GetSpecialOffer(*product)) return false;
   ShopProductDataContainer::BuySpecialOffer(productCode);
   return true;
 }

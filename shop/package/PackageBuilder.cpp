@@ -11,10 +11,10 @@
 #include "shop/package/GachaShopPage.h"
 #include "shop/package/PackageShopInfoPage.h"
 #include "shop/package/PackageTextControl.h"
-#include "shop/package/SpecialOfferCat.h"
-#include "shop/package/SpecialOfferPage.h"
-#include "shop/package/SpecialOfferSizeFiltter.h"
-#include "shop/package/SpecialOfferSizeObject.h"
+#include "shop/package/FeaturedOfferCat.h"
+#include "shop/package/FeaturedOfferPage.h"
+#include "shop/package/FeaturedOfferSizeFilter.h"
+#include "shop/package/FeaturedOfferSizeObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace brisora {
@@ -42,16 +42,16 @@ void PayButtons(GameObject* page, PackageShopInfoPage* info) {
 GameObject* Hung(const std::string& name, GameObject* stack, float height, platform::Color color) {
   GameObject* go = K::Rect(name, stack, {{1040, height}, {}, {0.5f, 1}, {0.5f, 1}});
   K::Paint(go, color);
-  go->AddComponent<SpecialOfferSizeObject>();
+  go->AddComponent<FeaturedOfferSizeObject>();
   return go;
 }
 
-SpecialOfferPage* Banner(GameObject* stack, SpecialOfferPage::SpecialOfferType type, int code,
+FeaturedOfferPage* Banner(GameObject* stack, FeaturedOfferPage::SpecialOfferType type, int code,
                          const std::function<void(int)>& showPackage) {
-  const bool fixed = type == SpecialOfferPage::SpecialOfferType::Fixed;
+  const bool fixed = type == FeaturedOfferPage::SpecialOfferType::Fixed;
   GameObject* go = Hung((fixed ? "FixedBanner" : "PremiumBanner") + std::to_string(code), stack, PackageBuilder::kBannerHeight,
                         fixed ? platform::Color{0.75f, 0.9f, 0.7f, 1} : platform::Color{0.95f, 0.8f, 0.45f, 1});
-  auto* banner = go->AddComponent<SpecialOfferPage>();
+  auto* banner = go->AddComponent<FeaturedOfferPage>();
   banner->specialOfferType = type;
   banner->specialOfferId = code;
   banner->onShowInfo = [showPackage](const ShopProductData& p) { showPackage(p.product); };
@@ -65,23 +65,23 @@ SpecialOfferPage* Banner(GameObject* stack, SpecialOfferPage::SpecialOfferType t
 
 }  // namespace
 
-SpecialOfferSizeFiltter* PackageBuilder::BuildOfferStack(GameObject* content, const std::function<void(int)>& showPackage) {
+FeaturedOfferSizeFilter* PackageBuilder::BuildOfferStack(GameObject* content, const std::function<void(int)>& showPackage) {
   GameObject* stack = K::Rect("specialOfferStack", content, {{1080, kCarouselHeight}, {}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}});
-  auto* filter = stack->AddComponent<SpecialOfferSizeFiltter>();
+  auto* filter = stack->AddComponent<FeaturedOfferSizeFilter>();
   filter->filtterTarget = stack->GetComponent<platform::ui::RectTransform>();
   filter->targetContent = content->GetComponent<platform::ui::RectTransform>();
   GachaShopPage* carousel = BuildCarousel(stack, 0);
   platform::ui::RectTransform* rect = carousel->gameObject()->GetComponent<platform::ui::RectTransform>();
   rect->set_anchorMin({0.5f, 1});
   rect->set_anchorMax({0.5f, 1});
-  carousel->gameObject()->AddComponent<SpecialOfferSizeObject>();
+  carousel->gameObject()->AddComponent<FeaturedOfferSizeObject>();
   carousel->onShowInfo = [showPackage](const ShopProductData& p) { showPackage(p.product); };
-  filter->offerImages.push_back(carousel->gameObject()->GetComponent<SpecialOfferSizeObject>());
-  filter->offerImages.push_back(Banner(stack, SpecialOfferPage::SpecialOfferType::Fixed, kWelcomePackage, showPackage)
-                                    ->gameObject()->GetComponent<SpecialOfferSizeObject>());
+  filter->offerImages.push_back(carousel->gameObject()->GetComponent<FeaturedOfferSizeObject>());
+  filter->offerImages.push_back(Banner(stack, FeaturedOfferPage::SpecialOfferType::Fixed, kWelcomePackage, showPackage)
+                                    ->gameObject()->GetComponent<FeaturedOfferSizeObject>());
   for (int code : kPremiumPackages)
-    filter->offerImages.push_back(Banner(stack, SpecialOfferPage::SpecialOfferType::Premium, code, showPackage)
-                                      ->gameObject()->GetComponent<SpecialOfferSizeObject>());
+    filter->offerImages.push_back(Banner(stack, FeaturedOfferPage::SpecialOfferType::Premium, code, showPackage)
+                                      ->gameObject()->GetComponent<FeaturedOfferSizeObject>());
   return filter;
 }
 
@@ -126,7 +126,7 @@ PackageShopInfoPage* PackageBuilder::BuildPage(GameObject* canvas, CharacterCapt
   info->probabilityInfoPage = parts.list;
   info->gachaItemGetEffect = parts.effect;
   GameObject* bubble = K::Image("specialOfferCat", page, {{900, 90}, {0, -580}}, {1, 1, 1, 0.85f})->gameObject();
-  auto* cat = bubble->AddComponent<SpecialOfferCat>();
+  auto* cat = bubble->AddComponent<FeaturedOfferCat>();
   cat->catText = K::Text("catText", bubble, K::Box::Fill({20, 0}), {.size = 34});
   cat->texts = {"shop_cat_line_1", "shop_cat_line_2", "shop_cat_line_3"};
   cat->character = parts.preview;

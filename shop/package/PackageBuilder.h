@@ -14,7 +14,7 @@ namespace brisora {
 
 class CharacterCaptureCamera;
 class GachaShopPage;
-class SpecialOfferSizeFiltter;
+class FeaturedOfferSizeFilter;
 class PackageShopInfoPage;
 
 class PackageBuilder {
@@ -31,7 +31,7 @@ class PackageBuilder {
   // which is laid out again when it changes: the carousel, the welcome banner
   // "FixedBanner<code>" and the premium banners "PremiumBanner<code>", each with its own
   // "showInfoButton", which opens the package through `showPackage`.
-  static SpecialOfferSizeFiltter* BuildOfferStack(platform::GameObject* content,
+  static FeaturedOfferSizeFilter* BuildOfferStack(platform::GameObject* content,
                                                   const std::function<void(int)>& showPackage);
   static PackageShopInfoPage* BuildPage(platform::GameObject* canvas, CharacterCaptureCamera* camera);
 };

@@ -13,7 +13,7 @@
 #include "shop/iap/IAP.h"
 #include "shop/iap/InappPayButton.h"
 #include "shop/iap/StorePurchase.h"
-#include "shop/gacha/SpecialOfferGetter.h"
+#include "shop/gacha/FeaturedOfferGetter.h"
 #include "shop/package/PackageTextControl.h"
 #include "shop/pay/ShopPayment.h"
 
@@ -39,8 +39,8 @@ void PackageShopInfoPage::SetPackage(const ShopProductData& data) {
   if (platform::ui::Label* l = titleText.get()) l->set_text(name);
   if (platform::ui::Label* l = subTitleText.get()) l->set_text(EndText(data));
   if (PackageTextControl* layout = packageTextControl.get())
-    layout->SetPackageText(IsPremium(data.product) ? SpecialOfferPage::SpecialOfferType::Premium : SpecialOfferPage::SpecialOfferType::Random);
-  const std::vector<int> codes = SpecialOfferGetter::ItemsOf(data);
+    layout->SetPackageText(IsPremium(data.product) ? FeaturedOfferPage::SpecialOfferType::Premium : FeaturedOfferPage::SpecialOfferType::Random);
+  const std::vector<int> codes = FeaturedOfferGetter::ItemsOf(data);
   if (GachaShopProbabilityInfo* list = probabilityInfoPage.get()) {
     std::vector<PackageItemData> rows;
     for (int code : codes) rows.push_back({data.product, code});
@@ -77,7 +77,7 @@ void PackageShopInfoPage::SetGachaEffect(const std::vector<int>& codes) {
 void PackageShopInfoPage::Refuse() { PopUpManager::ShowPopUp(PopUpType::WORNING, T("word_cancel"), T("shop_fail_buy")); }
 
 bool PackageShopInfoPage::OnBuy() {
-  if (!currentProduct || !SpecialOfferGetter::CanGrant(*currentProduct)) {
+  if (!currentProduct || !FeaturedOfferGetter::CanGrant(*currentProduct)) {
     Refuse();
     return false;
   }
@@ -138,7 +138,7 @@ bool PackageShopInfoPage::BuyProduct() {
                                          AnalyticsParameter::Int("coin", user->userData.coin)};
     log->EventLog("result_packageitem", params);
   }
-  if (!SpecialOfferGetter::GetSpecialOffer(*currentProduct)) return false;
+  if (!FeaturedOfferGetter::GetSpecialOffer(*currentProduct)) return false;
   if (GachaItemGetEffect* effect = gachaItemGetEffect.get()) effect->StartEffect();
   OnBuyEvent.Invoke();
   return true;

@@ -14,8 +14,8 @@ void MoveTo(platform::ui::Label* label, platform::Vector2 at) {
 
 }  // namespace
 
-void PackageTextControl::SetPackageText(SpecialOfferPage::SpecialOfferType specialOfferType) {
-  using Type = SpecialOfferPage::SpecialOfferType;
+void PackageTextControl::SetPackageText(FeaturedOfferPage::SpecialOfferType specialOfferType) {
+  using Type = FeaturedOfferPage::SpecialOfferType;
   if (specialOfferType == Type::Random || specialOfferType == Type::Fixed)
     Place(normalTitlePosition, normalTimePosition, normalSubTextMaterial);
   else if (specialOfferType == Type::Premium)

@@ -7,7 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Weak.h"
 #include "platform/ui/Label.h"
-#include "shop/package/SpecialOfferPage.h"
+#include "shop/package/FeaturedOfferPage.h"
 
 namespace brisora {
 
@@ -27,7 +27,7 @@ class PackageTextControl : public platform::Behaviour<PackageTextControl> {
   TextMaterialType premiumSubTextMaterial = TextMaterialType::PinkBold;       // scene
 
   // Random and Fixed take the normal layout, Premium its own; another value changes nothing.
-  void SetPackageText(SpecialOfferPage::SpecialOfferType specialOfferType);
+  void SetPackageText(FeaturedOfferPage::SpecialOfferType specialOfferType);
 
   void RemapReferences(const platform::CloneMap& map) override;
 

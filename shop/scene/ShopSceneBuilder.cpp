@@ -30,7 +30,7 @@
 #include "shop/package/GachaShopPage.h"
 #include "shop/package/PackageBuilder.h"
 #include "shop/package/PackageShopInfoPage.h"
-#include "shop/package/SpecialOfferSizeFiltter.h"
+#include "shop/package/FeaturedOfferSizeFilter.h"
 #include "shop/randombox/RandomBoxBuilder.h"
 #include "shop/resale/ResellBuilder.h"
 #include "shop/scene/CurrenyShopScroll.h"
@@ -153,7 +153,7 @@ GameObject* BuildMain(GameObject* canvas, ShopManager* shop, ChoicePopup* popup,
   auto* sections = view->AddComponent<CurrenyShopScroll>();
   sections->shopManager = shop;
   sections->shopScroll = scroll;
-  SpecialOfferSizeFiltter* offers = PackageBuilder::BuildOfferStack(content, [shop](int code) { shop->ShowPackage(code); });
+  FeaturedOfferSizeFilter* offers = PackageBuilder::BuildOfferStack(content, [shop](int code) { shop->ShowPackage(code); });
   GameObject* random = Section("randomSection", content, 190);
   RandomBoxBuilder::Build(random, 0, popup, result);
   GameObject* daily = Section("dailySection", content, 420);

@@ -15,7 +15,7 @@
 #include "avatar/catalog/ItemDataContainer.h"
 #include "avatar/items/ItemIconCache.h"
 #include "avatar/items/ItemInventory.h"
-#include "records/avatar/NewItemData.h"
+#include "records/online/NewItemData.h"
 #include "avatar/items/NewItemIcon.h"
 #include "avatar/items/PartImage.h"
 #include "records/online/LocalDataLoader.h"

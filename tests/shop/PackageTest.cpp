@@ -13,7 +13,7 @@
 #include "shop/iap/IAP.h"
 #include "shop/package/GachaShopPage.h"
 #include "shop/package/PackageShopInfoPage.h"
-#include "shop/gacha/SpecialOfferGetter.h"
+#include "shop/gacha/FeaturedOfferGetter.h"
 #include "tests/common/Finger.h"
 #include "tests/shop/ShopKit.h"
 
@@ -158,7 +158,7 @@ TEST_F(PackageTest, StorePackageIsGrantedAsAskedAndAFailedPurchaseGrantsNothingA
 TEST_F(PackageTest, ItemProductGrantsItsOwnCode) {
   App& app = Player(0, 0);
   App::Scope s(app);
-  ASSERT_TRUE(brisora::SpecialOfferGetter::GetSpecialOffer(Offer(250020, "Item", "CRYSTAL")));
+  ASSERT_TRUE(brisora::FeaturedOfferGetter::GetSpecialOffer(Offer(250020, "Item", "CRYSTAL")));
   EXPECT_EQ(brisora::User::Instance()->itemInventory->GetItemCount(250020), 1);
 }
 

@@ -9,7 +9,7 @@
 
 namespace brisora {
 
-class SpecialOfferGetter {
+class FeaturedOfferGetter {
  public:
   // The item codes the product gives, in order; empty when it gives nothing.
   static std::vector<int> ItemsOf(const ShopProductData& product);

@@ -1,4 +1,4 @@
-#include "shop/package/SpecialOfferPage.h"
+#include "shop/package/FeaturedOfferPage.h"
 
 #include <string>
 
@@ -12,23 +12,23 @@
 
 namespace brisora {
 
-bool SpecialOfferPage::InTutorial() {
+bool FeaturedOfferPage::InTutorial() {
   const User* user = User::Instance();
   return user && user->userData.hasTutorial;
 }
 
-void SpecialOfferPage::Start() {
+void FeaturedOfferPage::Start() {
   if (specialOfferType == SpecialOfferType::Premium) InitPremiumPackage();
   else if (specialOfferType == SpecialOfferType::Fixed) InitBeginnerPackage();
 }
 
-void SpecialOfferPage::InitPremiumPackage() {
+void FeaturedOfferPage::InitPremiumPackage() {
   const ShopProductData* product = ShopProductDataContainer::GetSpecialOfferToIndex(specialOfferId);
   gameObject()->SetActive(product != nullptr);
   if (product) SetPage(*product);
 }
 
-void SpecialOfferPage::InitBeginnerPackage() {
+void FeaturedOfferPage::InitBeginnerPackage() {
   const ShopProductData* product = ShopProductDataContainer::GetSpecialOfferToIndex(specialOfferId);
   gameObject()->SetActive(false);
   if (!product) return;
@@ -39,12 +39,12 @@ void SpecialOfferPage::InitBeginnerPackage() {
   time->GetNetTime(this, [this, end](platform::data::DateTime now) { CanFixedOfferCallback(end.SecondsSince(now) > 0); });
 }
 
-void SpecialOfferPage::CanFixedOfferCallback(bool isActive) {
+void FeaturedOfferPage::CanFixedOfferCallback(bool isActive) {
   gameObject()->SetActive(isActive);
   if (isActive && targetShopProductData) SetPage(*targetShopProductData);
 }
 
-void SpecialOfferPage::SetPage(const ShopProductData& product) {
+void FeaturedOfferPage::SetPage(const ShopProductData& product) {
   if (specialOfferType == SpecialOfferType::Fixed && !InTutorial() && ShopProductDataContainer::IsBuySpecialOffer(product.product)) {
     gameObject()->SetActive(false);
     return;
@@ -55,11 +55,11 @@ void SpecialOfferPage::SetPage(const ShopProductData& product) {
   if (platform::ui::Label* l = timeText.get()) l->set_text(PackageShopInfoPage::EndText(product));
 }
 
-void SpecialOfferPage::OnShowInfoPage() {
+void FeaturedOfferPage::OnShowInfoPage() {
   if (targetShopProductData && onShowInfo) onShowInfo(*targetShopProductData);
 }
 
-void SpecialOfferPage::RemapReferences(const platform::CloneMap& map) {
+void FeaturedOfferPage::RemapReferences(const platform::CloneMap& map) {
   productName = map.Map(productName.get());
   timeText = map.Map(timeText.get());
 }

@@ -12,19 +12,19 @@
 
 namespace brisora {
 
-class SpecialOfferSizeObject;
+class FeaturedOfferSizeObject;
 
-class SpecialOfferSizeFiltter : public platform::Behaviour<SpecialOfferSizeFiltter> {
+class FeaturedOfferSizeFilter : public platform::Behaviour<FeaturedOfferSizeFilter> {
  public:
   static constexpr float topSpan = 50, bottomSpan = 120, span = 115;
 
-  SpecialOfferSizeFiltter() = default;
-  SpecialOfferSizeFiltter(const SpecialOfferSizeFiltter& o)
+  FeaturedOfferSizeFilter() = default;
+  FeaturedOfferSizeFilter(const FeaturedOfferSizeFilter& o)
       : Behaviour(o), filtterTarget(o.filtterTarget), targetContent(o.targetContent), offerImages(o.offerImages) {}
 
   platform::Weak<platform::ui::RectTransform> filtterTarget;  // scene: the stack (pivot at its top)
   platform::Weak<platform::ui::RectTransform> targetContent;  // scene: the page laid out around it
-  std::vector<platform::Weak<SpecialOfferSizeObject>> offerImages;  // scene: the banners, in order
+  std::vector<platform::Weak<FeaturedOfferSizeObject>> offerImages;  // scene: the banners, in order
 
   void Resize();
 

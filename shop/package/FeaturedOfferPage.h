@@ -14,12 +14,12 @@
 
 namespace brisora {
 
-class SpecialOfferPage : public platform::Behaviour<SpecialOfferPage> {
+class FeaturedOfferPage : public platform::Behaviour<FeaturedOfferPage> {
  public:
   enum class SpecialOfferType { Random = 0, Fixed = 1, Premium = 2 };
 
-  SpecialOfferPage() = default;
-  SpecialOfferPage(const SpecialOfferPage& o)
+  FeaturedOfferPage() = default;
+  FeaturedOfferPage(const FeaturedOfferPage& o)
       : Behaviour(o), productName(o.productName), timeText(o.timeText), specialOfferType(o.specialOfferType),
         specialOfferId(o.specialOfferId) {}
 

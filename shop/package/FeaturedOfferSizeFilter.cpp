@@ -1,23 +1,23 @@
-#include "shop/package/SpecialOfferSizeFiltter.h"
+#include "shop/package/FeaturedOfferSizeFilter.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutRebuilder.h"
-#include "shop/package/SpecialOfferSizeObject.h"
+#include "shop/package/FeaturedOfferSizeObject.h"
 
 namespace brisora {
 
-void SpecialOfferSizeFiltter::Start() {
+void FeaturedOfferSizeFilter::Start() {
   for (const auto& slot : offerImages)
-    if (SpecialOfferSizeObject* banner = slot.get()) shown_.Add(banner->OnActiveEvent.Subscribe(this, [this] { Resize(); }));
+    if (FeaturedOfferSizeObject* banner = slot.get()) shown_.Add(banner->OnActiveEvent.Subscribe(this, [this] { Resize(); }));
   Resize();
 }
 
-void SpecialOfferSizeFiltter::Resize() {
+void FeaturedOfferSizeFilter::Resize() {
   platform::ui::RectTransform* stack = filtterTarget.get();
   if (!stack) return;
   float y = -topSpan;
   for (const auto& slot : offerImages) {
-    SpecialOfferSizeObject* banner = slot.get();
+    FeaturedOfferSizeObject* banner = slot.get();
     if (!banner || !banner->gameObject()->activeSelf()) continue;
     platform::ui::RectTransform* rect = banner->RectTransform();
     const float h = rect->sizeDelta().y;
@@ -29,7 +29,7 @@ void SpecialOfferSizeFiltter::Resize() {
   if (platform::ui::RectTransform* content = targetContent.get()) platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
 }
 
-void SpecialOfferSizeFiltter::RemapReferences(const platform::CloneMap& map) {
+void FeaturedOfferSizeFilter::RemapReferences(const platform::CloneMap& map) {
   filtterTarget = map.Map(filtterTarget.get());
   targetContent = map.Map(targetContent.get());
   for (auto& banner : offerImages) banner = map.Map(banner.get());

@@ -1,4 +1,4 @@
-#include "shop/gacha/SpecialOfferGetter.h"
+#include "shop/gacha/FeaturedOfferGetter.h"
 
 #include "app/base/LanguageManager.h"
 #include "app/popup/PopUpManager.h"
@@ -9,7 +9,7 @@
 
 namespace brisora {
 
-std::vector<int> SpecialOfferGetter::ItemsOf(const ShopProductData& product) {
+std::vector<int> FeaturedOfferGetter::ItemsOf(const ShopProductData& product) {
   std::vector<int> codes;
   if (product.productType == "Item") codes.push_back(product.product);
   else if (product.productType == "PackageItem" || product.productType == "Package")
@@ -17,7 +17,7 @@ std::vector<int> SpecialOfferGetter::ItemsOf(const ShopProductData& product) {
   return codes;
 }
 
-bool SpecialOfferGetter::GetSpecialOffer(const ShopProductData& product) {
+bool FeaturedOfferGetter::GetSpecialOffer(const ShopProductData& product) {
   const std::vector<int> codes = ItemsOf(product);
   User* user = User::Instance();
   if (codes.empty() || !user || !user->itemInventory) {

@@ -14,12 +14,12 @@ namespace brisora {
 
 class GachaShopItemPreview;
 
-class SpecialOfferCat : public platform::Behaviour<SpecialOfferCat> {
+class FeaturedOfferCat : public platform::Behaviour<FeaturedOfferCat> {
  public:
   static constexpr float kListenDelay = 0.1f;
 
-  SpecialOfferCat() = default;
-  SpecialOfferCat(const SpecialOfferCat& o) : Behaviour(o), catText(o.catText), texts(o.texts), character(o.character) {}
+  FeaturedOfferCat() = default;
+  FeaturedOfferCat(const FeaturedOfferCat& o) : Behaviour(o), catText(o.catText), texts(o.texts), character(o.character) {}
 
   platform::Weak<platform::ui::Label> catText;      // scene
   std::vector<std::string> texts;                  // scene: text keys of the lines

@@ -7,7 +7,7 @@
 
 namespace brisora {
 
-class SpecialOfferSizeObject : public platform::Behaviour<SpecialOfferSizeObject> {
+class FeaturedOfferSizeObject : public platform::Behaviour<FeaturedOfferSizeObject> {
  public:
   platform::Event<> OnActiveEvent;
 

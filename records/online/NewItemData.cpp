@@ -1,4 +1,4 @@
-#include "records/avatar/NewItemData.h"
+#include "records/online/NewItemData.h"
 
 #include <algorithm>
 #include <string>
