@@ -29,8 +29,11 @@ TEST_F(SetNameTest, OnlyAWellFormedNameIsTaken) {
   ASSERT_TRUE(finger.Tap("okButton"));
   EXPECT_NE(M_DataManager::Instance()->dbUser.userName, "two words");
 
-  auto* field = app.Find("nameInputField")->GetComponent<platform::ui::InputField>();
-  field->set_text("");
+  ASSERT_TRUE(finger.Tap("nameInputField"));
+  for (size_t i = 0; i < std::string("two words").size(); ++i) {  // erased as a player erases it
+    platform::input::Input::Of(app).InjectKey(platform::input::Key::Backspace);
+    h.Step(2);
+  }
   Type("Tower_Fan");
   EXPECT_TRUE(OkOn());
   ASSERT_TRUE(finger.Tap("okButton"));
