@@ -38,6 +38,7 @@
 #include "shop/scene/ShopSceneBuilder.h"
 #include "shop/wealth/WealthDisplayBuilder.h"
 #include "studio/scene/StudioSceneBuilder.h"
+#include "tower/building/lobby/TowerLobbyPanels.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
 #include "world/scene/oxquiz/OXQuizSceneBuilder.h"
 #include "world/scene/WorldSceneBuilder.h"
@@ -87,7 +88,7 @@ void GameScenes::Register(platform::App& app) {
   scenes.Register(OnceGameSceneBuilder::kScene, WithRoot([] { BuildWithMover(&OnceGameSceneBuilder::Build); }));
   scenes.Register(QuestGameSceneBuilder::kScene, WithRoot([] { BuildWithMover(&QuestGameSceneBuilder::Build); }));
   scenes.Register(StageGameSceneBuilder::kScene, WithRoot([] { BuildWithMover(&StageGameSceneBuilder::Build); }));
-  scenes.Register(TowerLobbySceneBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbySceneBuilder::Build); }));
+  scenes.Register(TowerLobbySceneBuilder::kScene, WithRoot([] { BuildWithMover(&TowerLobbyPanels::Build); }));
   scenes.Register("World", WithRoot(&BuildWorld));
   scenes.Register(OXQuizSceneBuilder::kScene, WithRoot(&BuildOXQuiz));
 }
