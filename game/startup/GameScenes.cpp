@@ -200,7 +200,8 @@ void GameScenes::BuildLobby() {
   const SceneKit::MoveScene moveScene = AddSceneMover();
   GameObject* canvas = LobbySceneBuilder::Build(moveScene);
   MiniGameTutorialRedDot::AddTo(platform::App::Current().Find("miniGameButton"));  // until the list's dialog is seen
-  WealthDisplayBuilder::AddCounters(canvas, true);
+  // under the lobby's popups, which raise the counters while a reward flies to them
+  WealthDisplayBuilder::AddCounters(canvas, true, false, LobbySceneBuilder::kPopupSortingOrder - 10);
   // Below the crystal counter, which takes the top-right corner below the banner.
   K::Place(BuildSettingButton(canvas), K::Box::Pinned({1, 1}, {120, 120}, {-30, kLobbySettingButtonTop}));
   BuildSettingPanel(nullptr);

@@ -63,7 +63,8 @@ TutorialManager* TutorialManager::Create() {
   return t;
 }
 
-// Above every scene: the dim, the full-screen next button, the dialog box, the pointer, the skip.
+// Above every scene: the dim, the full-screen next button, the dialog box, the pointer, the skip
+// (in the dialog box's lower right corner, clear of the screens' own controls).
 void TutorialManager::Build() {
   platform::GameObject* canvas = K::Canvas("TutorialCanvas", gameObject(), 900);
   dim = K::Panel("tutorialDim", canvas, {0, 0, 0, 0});
@@ -74,7 +75,7 @@ void TutorialManager::Build() {
   dialogBottomImage = box;
   dialogTypeBottomText = K::Text("dialogTypeBottomText", box->gameObject(), K::Box::Fill({40, 30}), {.size = 40});
   touchEffect = K::Picture("touchEffect", canvas, {{140, 140}}, {1, 0.85f, 0.2f, 0.6f});
-  platform::ui::Button* skip = K::Button("btnSkipTutorial", canvas, K::Box::Pinned({0, 1}, {200, 90}, {130, -250}), UiPalette::kButtonLink,
+  platform::ui::Button* skip = K::Button("btnSkipTutorial", canvas, K::Box::Pinned({0.5f, 0}, {160, 60}, {395, 452}), UiPalette::kButtonLink,
                                          {.text = LanguageManager::TranslateLanguage("tutorial_skip"), .look = {.size = 32}});
   skip->onClick.Add(this, [this] { SkipTutorial(); });
   skipButton = skip;

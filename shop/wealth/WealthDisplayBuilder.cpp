@@ -78,10 +78,10 @@ UIManager* WealthDisplayBuilder::BuildUIRoot(GameObject* persistentRoot) {
   return ui;
 }
 
-WealthContainerPanel* WealthDisplayBuilder::AddCounters(GameObject* canvas, bool always, bool withHeart) {
+WealthContainerPanel* WealthDisplayBuilder::AddCounters(GameObject* canvas, bool always, bool withHeart, int order) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
-  GameObject* holder = K::Canvas("WealthContainerPanel", canvas, 50);
+  GameObject* holder = K::Canvas("WealthContainerPanel", canvas, order);
   K::Place(holder, K::Box::Fill());
   auto* container = holder->AddComponent<WealthContainerPanel>();
   container->canvas = holder->GetComponent<platform::ui::Canvas>();

@@ -16,11 +16,14 @@ class WealthContainerPanel;
 class WealthDisplayBuilder {
  public:
   static constexpr int kIconCanvasOrder = 900;
+  static constexpr int kCountersOrder = 50;
 
   static UIManager* BuildUIRoot(platform::GameObject* persistentRoot);
   // Counters for coins and crystals across the top of `canvas` (below the banner), kept shown
-  // when `always`; a heart counter only with `withHeart`.
-  static WealthContainerPanel* AddCounters(platform::GameObject* canvas, bool always, bool withHeart = false);
+  // when `always`; a heart counter only with `withHeart`. `order` is the counters' canvas order: a
+  // scene whose popups must cover them passes one below its popups' canvas.
+  static WealthContainerPanel* AddCounters(platform::GameObject* canvas, bool always, bool withHeart = false,
+                                           int order = kCountersOrder);
 };
 
 }  // namespace brisora

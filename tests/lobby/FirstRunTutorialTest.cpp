@@ -8,6 +8,7 @@
 #include "lobby/tutorial/TutorialManager.h"
 #include "online/player/User.h"
 #include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/ui/RectTransform.h"
 #include "records/online/LocalDataLoader.h"
 #include "tests/lobby/LobbyKit.h"
 
@@ -43,6 +44,16 @@ class FirstRunTutorial : public LobbyKit {
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "want " << key << " (" << want << "), shows \"" << Says(app) << "\"";
   }
+  // The screen boxes of two active objects share some area.
+  static bool Overlap(platform::App& app, const std::string& a, const std::string& b) {
+    platform::App::Scope s(app);
+    platform::GameObject *ga = app.Find(a), *gb = app.Find(b);
+    if (!ga || !gb) ADD_FAILURE() << "no " << (ga ? b : a);
+    if (!ga || !gb) return false;
+    const platform::Rect ra = ga->GetComponent<platform::ui::RectTransform>()->worldRect();
+    const platform::Rect rb = gb->GetComponent<platform::ui::RectTransform>()->worldRect();
+    return ra.x < rb.x + rb.width && rb.x < ra.x + ra.width && ra.y < rb.y + rb.height && rb.y < ra.y + ra.height;
+  }
   static bool Logged(platform::App& app, const char* name) {
     const auto& events = platform::analytics::AnalyticsRecorder::Of(app).events();
     return std::any_of(events.begin(), events.end(), [name](const auto& e) { return e.name == name; });
@@ -68,6 +79,9 @@ TEST_F(FirstRunTutorial, QuestStageThenLobbyInformationEndTheTutorial) {
   ASSERT_TRUE(Tap(app, "questButton"));
   ASSERT_TRUE(SaysSoon(app, "tutorial_scene2_message_3"));
   ASSERT_TRUE(Shown(app, "qusetCanvas"));
+  const std::string list = "LobbyCanvas/LobbyPopupCanvas/qusetCanvas/questWindow/";
+  for (const char* row : {"questList/questRow0/titleText", "questList/questRow1/titleText", "btnCloseQuest"})
+    EXPECT_FALSE(Overlap(app, "btnSkipTutorial", list + row)) << "the skip button covers " << row;
   brisora::User& user = UserOf(app);
   const int coins = user.userData.coin;
   ASSERT_TRUE(Tap(app, "LobbyCanvas/LobbyPopupCanvas/qusetCanvas/questWindow/questList/questRow0/rewardButton"));

@@ -15,6 +15,7 @@
 #include "records/online/LocalDataLoader.h"
 #include "records/shop/StorePrice.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -109,6 +110,8 @@ TEST_F(StandIns, LobbyShowsTheWalletBesideTheSettings) {
   const auto rect = [&](const char* name) { return app.Find(name)->GetComponent<platform::ui::RectTransform>()->worldRect(); };
   const platform::Rect crystal = rect("CrystalUIPanel"), settings = rect("settingButton");
   EXPECT_LE(settings.y + settings.height, crystal.y) << "the settings button sits below the crystal counter";
+  const auto order = [&](const char* name) { return app.Find(name)->GetComponent<platform::ui::Canvas>()->sortingOrder(); };
+  EXPECT_LT(order("WealthContainerPanel"), order("LobbyPopupCanvas")) << "the lobby's popups cover the counters";
   ASSERT_TRUE(Tap(app, "settingButton"));
   EXPECT_NE(app.Find("settingPanel"), nullptr);
   platform::App::Scope s(app);
