@@ -33,8 +33,9 @@ bool LineFinished(const std::optional<std::vector<QuestProgressData>>& lines, in
   return false;
 }
 
+// A state tint over the graphic's own colour (a label keeps its ink).
 void Tint(platform::ui::Graphic* g, platform::Color c) {
-  if (g) g->set_color(c);
+  if (g) g->set_stateTint(c);
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ void QuestProgressUI::SetRewardButton(int count) {
   const platform::Color c = done ? kPlain : kFaded;
   Tint(rewardButtonText.get(), c);
   Tint(rewardText.get(), c);
-  if (platform::ui::Image* image = rewardImage.get()) image->set_stateTint(c);
+  Tint(rewardImage.get(), c);
 }
 
 void QuestProgressUI::CheckWatchAdQuest(int count) {
@@ -126,7 +127,7 @@ void QuestProgressUI::CheckWatchAdQuest(int count) {
   ads->gameObject()->SetActive(show);
   if (!show) return;
   Tint(rewardText.get(), kPlain);
-  if (platform::ui::Image* image = rewardImage.get()) image->set_stateTint(kPlain);
+  Tint(rewardImage.get(), kPlain);
 }
 
 bool QuestProgressUI::IsClearDailyMainIndex() const {

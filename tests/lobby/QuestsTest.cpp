@@ -153,6 +153,14 @@ TEST_F(Quests, NoticeOnExactAmountAndClaimPaysOncePerPress) {
   ASSERT_TRUE(Shown(app, "qusetCanvas"));
   EXPECT_EQ(TextIn(app, "questRow0", "titleText"), title) << "normal lines above daily ones";
   EXPECT_EQ(TextIn(app, "questRow0", "goalText"), Tr(app, "word_complete"));
+  EXPECT_EQ(TextIn(app, "questRow0", "rewardText"), "150");
+  for (const char* row : {"questRow0", "questRow1"}) {  // claimable or not, the amount is ink on the paper row
+    platform::App::Scope s(app);
+    const std::string path = std::string("LobbyCanvas/LobbyPopupCanvas/qusetCanvas/questWindow/questList/") + row + "/rewardText";
+    const auto* label = app.Find(path)->GetComponent<platform::ui::Label>();
+    const platform::Color c = label->color(), t = label->stateTint();
+    EXPECT_LT(c.r * t.r + c.g * t.g + c.b * t.b, 1.5f) << row << ": the amount is drawn pale on the paper row";
+  }
   EXPECT_TRUE(Shown(app, "questRow3")) << "one normal and three daily lines";
   EXPECT_FALSE(Shown(app, "questRow4"));
   brisora::User& user = UserOf(app);
