@@ -193,7 +193,7 @@ void ScriptRunner::Finish() {
 
 bool ScriptRunner::Run(const Command& c) {
   input::Input& in = input::Input::Of(app_);
-  const int64_t now = app_.clock().timeUs();
+  const int64_t now = app_.clock().unscaledTimeUs();  // waits run while a screen stops game time
   switch (c.kind) {
     case Kind::TapName: {
       if (!started_) deadlineUs_ = now + static_cast<int64_t>(kTapWaitSeconds * 1e6);

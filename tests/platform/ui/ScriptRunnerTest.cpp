@@ -68,6 +68,20 @@ TEST(ScriptRunnerTest, RunsTapsWaitsKeysTextNetworkAndScreenshots) {
   EXPECT_TRUE(kit.app().trace().Has("script done"));
 }
 
+// A screen that stops game time (a help popup) does not stop a script's waits and taps.
+TEST(ScriptRunnerTest, WaitsEndWhileGameTimeIsStopped) {
+  UiTestKit kit;
+  DemoCanvas demo = DemoCanvas::Build();
+  int clicks = 0;
+  demo.button->onClick.Add([&] { ++clicks; });
+  kit.app().clock().set_timeScale(0);
+  ScriptRunner& runner = ScriptRunner::Of(kit.app());
+  ASSERT_TRUE(runner.LoadText("wait 0.5\ntap btnAnony\n").ok());
+  ASSERT_TRUE(kit.harness().RunUntil([&] { return runner.done(); }, 600));
+  EXPECT_FALSE(runner.failed()) << runner.error();
+  EXPECT_EQ(clicks, 1);
+}
+
 // A script that starts with the App's first scene still to load waits for it to be drawn.
 TEST(ScriptRunnerTest, FirstLineScreenshotShowsTheFirstScene) {
   UiTestKit kit;
