@@ -180,6 +180,7 @@ bool QuizFunctionManager::JoinQuiz(WorldQuizType _type, const std::string& asker
     }
     case WorldQuizType::NONE: return false;
   }
+  return false;  // a type read from outside the enum's values
 }
 
 }  // namespace brisora
