@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "tests/minigames/BackKeyRule.h"
 #include "tests/minigames/MiniGameKit.h"
 #include "tower/core/events/EventManager.h"
 #include "tower/core/popup/S_PopUpController.h"
@@ -341,35 +342,19 @@ TEST_F(OnceGameScene, LeavingDarkensTheScreenForHalfASecondFirst) {
 // closes that; while "DuplicateLogin" is open it does nothing.
 TEST_F(OnceGameScene, TheBackKeyClosesTheTopDialogOrTogglesExit) {
   platform::App& app = InGame();
-  auto press = [&] {
-    platform::input::Input::Of(app).InjectKey(platform::input::Key::Escape);
-    h.Step(3);
-  };
-  auto open = [&](const char* id) {
-    platform::App::Scope s(app);
-    return S_PopUpController::Instance()->IsNowOpen(id);
-  };
-  press();
-  EXPECT_TRUE(open("Exit"));
-  press();
-  EXPECT_FALSE(open("Exit"));
   {
     platform::App::Scope s(app);
     S_PopUpController::Instance()->OpenPopUp(UI_PopUp_GainInGameItem::kId, UI_PopUp::SendData(ItemType::Refill));
   }
   h.Step(3);
-  press();
-  EXPECT_FALSE(open(UI_PopUp_GainInGameItem::kId)) << "the top dialog closes";
-  EXPECT_FALSE(open("Exit"));
+  platform::input::Input::Of(app).InjectKey(platform::input::Key::Escape);
+  h.Step(3);
   {
     platform::App::Scope s(app);
-    Screen(app)->LastLoginChangeSuccessCallback();
+    EXPECT_FALSE(S_PopUpController::Instance()->IsNowOpen(UI_PopUp_GainInGameItem::kId)) << "the top dialog closes";
+    EXPECT_FALSE(S_PopUpController::Instance()->IsNowOpen("Exit"));
   }
-  h.Step(3);
-  ASSERT_TRUE(open("DuplicateLogin"));
-  press();
-  EXPECT_TRUE(open("DuplicateLogin"));
-  EXPECT_FALSE(open("Exit"));
+  testkit::ExpectTheBackKeyRule(h, app, [&] { Screen(app)->LastLoginChangeSuccessCallback(); });
 }
 
 #ifdef BRISORA_DEVELOPER

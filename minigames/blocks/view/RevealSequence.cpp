@@ -13,6 +13,14 @@ namespace {
 
 platform::ui::RectTransform* Rect(platform::GameObject* go) { return go->GetComponent<platform::ui::RectTransform>(); }
 
+// The scale a grow step starts from (`to` 0) or ends at (`to` 1): only its axes change.
+Vector3 Grown(RevealSequence::Kind kind, Vector3 s, float to) {
+  using Kind = RevealSequence::Kind;
+  if (kind == Kind::Scale || kind == Kind::ScaleX) s.x = to;
+  if (kind == Kind::Scale || kind == Kind::ScaleY) s.y = to;
+  return s;
+}
+
 }  // namespace
 
 void RevealSequence::AddSlide(platform::GameObject* piece, platform::Vector2 offset, float seconds, float waitAfter) {
@@ -29,17 +37,11 @@ void RevealSequence::Reset(const Step& step) {
   if (!go) return;
   platform::Transform& t = go->transform();
   anim::KillTweens(&t);
-  const Vector3 s = t.localScale();
-  switch (step.kind) {
-    case Kind::Scale: t.set_localScale({0, 0, s.z}); break;
-    case Kind::ScaleX: t.set_localScale({0, s.y, s.z}); break;
-    case Kind::ScaleY: t.set_localScale({s.x, 0, s.z}); break;
-    case Kind::Move:
-      if (platform::ui::RectTransform* rect = Rect(go)) {
-        anim::KillTweens(rect);
-        rect->set_anchoredPosition(step.from);
-      }
-      break;
+  if (step.kind != Kind::Move) {
+    t.set_localScale(Grown(step.kind, t.localScale(), 0));
+  } else if (platform::ui::RectTransform* rect = Rect(go)) {
+    anim::KillTweens(rect);
+    rect->set_anchoredPosition(step.from);
   }
 }
 
@@ -48,17 +50,11 @@ void RevealSequence::Start(const Step& step) {
   if (!go) return;
   platform::Transform& t = go->transform();
   anim::KillTweens(&t);
-  const Vector3 s = t.localScale();
-  switch (step.kind) {
-    case Kind::Scale: anim::TweenScale(t, Vector3{1, 1, s.z}, step.seconds).SetEase(step.ease); break;
-    case Kind::ScaleX: anim::TweenScaleX(t, 1, step.seconds).SetEase(step.ease); break;
-    case Kind::ScaleY: anim::TweenScaleY(t, 1, step.seconds).SetEase(step.ease); break;
-    case Kind::Move:
-      if (platform::ui::RectTransform* rect = Rect(go)) {
-        anim::KillTweens(rect);
-        anim::TweenAnchorPos(*rect, step.mark, step.seconds).SetEase(step.ease);
-      }
-      break;
+  if (step.kind != Kind::Move) {
+    anim::TweenScale(t, Grown(step.kind, t.localScale(), 1), step.seconds).SetEase(step.ease);
+  } else if (platform::ui::RectTransform* rect = Rect(go)) {
+    anim::KillTweens(rect);
+    anim::TweenAnchorPos(*rect, step.mark, step.seconds).SetEase(step.ease);
   }
 }
 

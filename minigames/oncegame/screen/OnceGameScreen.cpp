@@ -8,6 +8,7 @@
 #include "app/widgets/NumberText.h"
 #include "app/widgets/UiKit.h"
 #include "minigames/blocks/view/BlockBoardView.h"
+#include "minigames/blocks/view/GroupPanelView.h"
 #include "minigames/blocks/view/PanelMotion.h"
 #include "minigames/result/MiniGameBestScore.h"
 #include "minigames/result/MiniGameClearUI.h"
@@ -175,19 +176,8 @@ void OnceGameScreen::DrawHud() {
   if (platform::ui::Label* score = scoreText.get(); score && drawnScore_ != nowShowTotalScore_)
     score->set_text(ScoreText(drawnScore_ = nowShowTotalScore_));
   const auto& panel = game_->flow.Panel();
-  const bool changed = panel.blockCount != drawnPanel_.blockCount || panel.gainScore != drawnPanel_.gainScore ||
-                       panel.blockType != drawnPanel_.blockType;
-  if (panel.shown != drawnPanel_.shown || (panel.shown && changed)) {
-    PanelMotion::ShowY(groupPanel.get(), panel.shown, 0.2f);
-    if (panel.shown) {
-      if (platform::ui::Label* text = groupText.get()) {
-        text->set_text("x " + std::to_string(panel.blockCount) + " = " + std::to_string(panel.gainScore));
-        PanelMotion::Punch(text->transform());
-      }
-      if (platform::ui::Image* icon = groupIcon.get()) icon->set_color(BlockColor(panel.blockType));
-    }
-  }
-  drawnPanel_ = panel;
+  groupView_.Draw(groupPanel.get(), groupText.get(), groupIcon.get(), panel.shown, panel.blockCount, panel.gainScore,
+                  panel.blockType);
   if (platform::ui::Label* banner = bannerText.get(); banner && drawnBanner_ != game_->show.Showing()) {
     drawnBanner_ = game_->show.Showing();
     banner->gameObject()->SetActive(drawnBanner_ != MainGameShowType::None);

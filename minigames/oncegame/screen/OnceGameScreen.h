@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/blocks/view/GroupPanelView.h"
 #include "minigames/oncegame/OnceGame.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
@@ -71,7 +72,7 @@ class OnceGameScreen : public platform::Behaviour<OnceGameScreen> {
   float countAge_ = 0;
   bool resultShown_ = false;
   int drawnScore_ = -1;
-  S_FlowController_OnceGame::GroupPanel drawnPanel_;
+  GroupPanelView groupView_;
   MainGameShowType drawnBanner_ = MainGameShowType::Clear;
   bool colorsOpen_ = false;
   bool listening_ = false;

@@ -4,6 +4,7 @@
 
 #include "app/base/LanguageManager.h"
 #include "minigames/blocks/view/BlockBoardView.h"
+#include "minigames/blocks/view/GroupPanelView.h"
 #include "minigames/blocks/view/PanelMotion.h"
 #include "minigames/blocks/view/SceneFade.h"
 #include "platform/core/Random.h"
@@ -76,18 +77,8 @@ void QuestGameScreen::LateUpdate() {
 // The panels open and close with a motion, and are moved only when what they show changes.
 void QuestGameScreen::DrawHud() {
   const S_UIController_QuestGame& hud = game_->hud;
-  if (hud.FocusShown() != drawnFocus_ || (hud.FocusShown() && hud.FocusCount() != drawnCount_)) {
-    drawnFocus_ = hud.FocusShown();
-    drawnCount_ = drawnFocus_ ? hud.FocusCount() : -1;
-    PanelMotion::ShowY(focusingBlockCountPanel.get(), drawnFocus_, 0.2f);
-    if (drawnFocus_) {
-      if (platform::ui::Label* t = focusingBlockCountText.get()) {
-        t->set_text("x " + std::to_string(drawnCount_));
-        PanelMotion::Punch(t->transform());
-      }
-      if (platform::ui::Image* icon = focusingBlockIconImage.get()) icon->set_color(BlockBoardView::BlockColor(hud.FocusType()));
-    }
-  }
+  groupView_.Draw(focusingBlockCountPanel.get(), focusingBlockCountText.get(), focusingBlockIconImage.get(), hud.FocusShown(),
+                  hud.FocusCount(), GroupPanelView::kNoPoints, hud.FocusType());
   const auto& quest = hud.QuestPanel();
   if (quest.shown != drawnQuestShown_ || (quest.shown && quest.text != drawnQuest_)) {
     const bool textChanged = quest.text != drawnQuest_;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "minigames/blocks/view/GroupPanelView.h"
 #include "minigames/questgame/QuestGame.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
@@ -47,8 +48,8 @@ class QuestGameScreen : public platform::Behaviour<QuestGameScreen> {
 
   std::unique_ptr<QuestGame> game_;
   std::string drawnQuest_, drawnAlarm_;
-  int drawnCount_ = -1;
-  bool drawnFocus_ = false, drawnQuestShown_ = false, drawnAlarmShown_ = false;
+  GroupPanelView groupView_;
+  bool drawnQuestShown_ = false, drawnAlarmShown_ = false;
   MainGameShowType drawnBanner_ = MainGameShowType::Clear;
 };
 

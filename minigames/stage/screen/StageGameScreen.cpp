@@ -8,6 +8,7 @@
 #include "app/widgets/NumberText.h"
 #include "app/widgets/UiKit.h"
 #include "minigames/blocks/view/BlockBoardView.h"
+#include "minigames/blocks/view/GroupPanelView.h"
 #include "minigames/blocks/view/PanelMotion.h"
 #include "minigames/blocks/view/SceneFade.h"
 #include "minigames/stage/screen/UI_PopUp_GameResult.h"
@@ -165,19 +166,8 @@ void StageGameScreen::DrawHud() {
     gauge->set_sizeDelta({std::max(0.0f, hud.GaugeFill()) * kGaugeWidth, gauge->sizeDelta().y});
   if (platform::ui::Image* back = topScoreBackImage.get(); back && hud.OverTopScore()) back->set_color(Color::FromBytes(250, 200, 50));
   const auto& group = hud.Group();
-  const bool changed = group.blockCount != drawnGroup_.blockCount || group.gainScore != drawnGroup_.gainScore ||
-                       group.blockType != drawnGroup_.blockType;
-  if (group.shown != drawnGroup_.shown || (group.shown && changed)) {
-    PanelMotion::ShowY(groupPanel.get(), group.shown, 0.2f);
-    if (group.shown) {
-      if (platform::ui::Label* text = groupText.get()) {
-        text->set_text("x " + std::to_string(group.blockCount) + " = " + std::to_string(group.gainScore));
-        PanelMotion::Punch(text->transform());
-      }
-      if (platform::ui::Image* icon = groupIcon.get()) icon->set_color(BlockBoardView::BlockColor(group.blockType));
-    }
-  }
-  drawnGroup_ = group;
+  groupView_.Draw(groupPanel.get(), groupText.get(), groupIcon.get(), group.shown, group.blockCount, group.gainScore,
+                  group.blockType);
   if (platform::ui::Label* banner = bannerText.get(); banner && drawnBanner_ != hud.showPanel.Showing()) {
     drawnBanner_ = hud.showPanel.Showing();
     banner->gameObject()->SetActive(drawnBanner_ != MainGameShowType::None);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "minigames/blocks/view/GroupPanelView.h"
 #include "minigames/stage/StageGame.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
@@ -69,7 +70,7 @@ class StageGameScreen : public platform::Behaviour<StageGameScreen> {
   bool started_ = false;
   int drawnScore_ = -1, drawnStage_ = -1, drawnTarget_ = -1, drawnMoves_ = -1;
   std::array<int, 5> drawnCounts_ = {-1, -1, -1, -1, -1};
-  S_UIController_MainGame::GroupPanel drawnGroup_;
+  GroupPanelView groupView_;
   MainGameShowType drawnBanner_ = MainGameShowType::Clear;
   ItemType drawnItem_ = ItemType::Refill;
   bool drawnStageAlarm_ = false, drawnTargetAlarm_ = false, drawnKey_ = true, drawnColors_ = false;

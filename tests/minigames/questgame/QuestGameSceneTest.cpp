@@ -9,9 +9,9 @@
 #include "platform/core/App.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/kit/GameKit.h"
+#include "tests/minigames/BackKeyRule.h"
 #include "tower/core/popup/S_PopUpController.h"
 
 namespace brisora {
@@ -96,23 +96,7 @@ TEST_F(QuestGameScene, TheOpeningSlidesInAndTheBackKeyTogglesExitUnlessADuplicat
     return app.Find("questPanel")->transform().localScale().y > 0.99f;
   }, 60)) << "the quest's panel is open";
 
-  auto press = [&] {
-    platform::input::Input::Of(app).InjectKey(platform::input::Key::Escape);
-    h.Step(3);
-  };
-  press();
-  EXPECT_TRUE(IsOpen(app, "Exit"));
-  press();
-  EXPECT_FALSE(IsOpen(app, "Exit")) << "the second press closes it";
-  {
-    platform::App::Scope s(app);
-    Screen(app)->LastLoginChangeSuccessCallback();
-  }
-  h.Step(3);
-  ASSERT_TRUE(IsOpen(app, "DuplicateLogin"));
-  press();
-  EXPECT_TRUE(IsOpen(app, "DuplicateLogin"));
-  EXPECT_FALSE(IsOpen(app, "Exit"));
+  testkit::ExpectTheBackKeyRule(h, app, [&] { Screen(app)->LastLoginChangeSuccessCallback(); });
 }
 
 // The cube panel lays its pool out column by column at world (column, row); a short pool fills what it can.

@@ -11,10 +11,10 @@
 #include "minigames/blocks/view/BlockGameOpening.h"
 #include "platform/core/App.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/common/TempDir.h"
+#include "tests/minigames/BackKeyRule.h"
 #include "tests/kit/GameKit.h"
 #include "tower/core/data/M_DataManager.h"
 #include "tower/core/popup/S_PopUpController.h"
@@ -229,23 +229,7 @@ TEST_F(StageGameScene, TheOpeningSlidesInAndTheResultRevealsItsPiecesInTurn) {
 TEST_F(StageGameScene, TheBackKeyTogglesExitAndADuplicateLoginHoldsIt) {
   platform::App& app = Player();
   ASSERT_TRUE(Open(app));
-  auto press = [&] {
-    platform::input::Input::Of(app).InjectKey(platform::input::Key::Escape);
-    h.Step(3);
-  };
-  press();
-  EXPECT_TRUE(IsOpen(app, "Exit"));
-  press();
-  EXPECT_FALSE(IsOpen(app, "Exit"));
-  {
-    platform::App::Scope s(app);
-    Screen(app)->LastLoginChangeSuccessCallback();
-  }
-  h.Step(3);
-  ASSERT_TRUE(IsOpen(app, "DuplicateLogin"));
-  press();
-  EXPECT_TRUE(IsOpen(app, "DuplicateLogin"));
-  EXPECT_FALSE(IsOpen(app, "Exit"));
+  testkit::ExpectTheBackKeyRule(h, app, [&] { Screen(app)->LastLoginChangeSuccessCallback(); });
 }
 
 }  // namespace
