@@ -2,10 +2,6 @@
 
 namespace brisora {
 
-void BlockGameOpening::Awake() {
-  for (const RevealSequence& track : tracks) track.Collapse();
-}
-
 void BlockGameOpening::Start() {
   for (const RevealSequence& track : tracks) track.Collapse();
   for (size_t i = 0; i < tracks.size(); ++i) StartCoroutine(Run(i));

@@ -19,7 +19,6 @@ class BlockGameOpening : public platform::Behaviour<BlockGameOpening> {
 
   bool Done() const { return done_; }
 
-  void Awake() override;
   void Start() override;
 
  private:

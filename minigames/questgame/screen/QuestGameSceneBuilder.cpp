@@ -68,6 +68,7 @@ void BuildOpening(GameObject* root, const Top& top, GameObject* settingButton) {
   main.AddSlide(top.backgroundBack, {0, 460}, 0.4f, 0.2f);
   main.AddSlide(top.questAimPane, {0, 500}, 0.3f, 0.2f);
   main.Add(settingButton, RevealSequence::Kind::Scale, 0.4f, 0);
+  main.Collapse();
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ void BuildMiddle(StageGameScreen* screen, GameObject* canvas) {
                                     Tr("block_stage_tutorial_1"))->gameObject();
   screen->tutorialBubble2 = K::Text("tutorialBublle2", canvas, {{900, 100}, {0, 250}}, {.size = 40, .color = P::kInkTitle},
                                     Tr("block_stage_tutorial_2"))->gameObject();
+  for (GameObject* bubble : {screen->tutorialBubble1.get(), screen->tutorialBubble2.get()}) bubble->transform().set_localScale({0, 0, 1});
 }
 
 std::vector<GameObject*> BuildItems(StageGameScreen* screen, GameObject* canvas) {
@@ -163,6 +164,7 @@ void BuildOpening(GameObject* root, const Top& top, const std::vector<GameObject
   main.Add(settingButton, Kind::Scale, 0.4f, 0.2f);
   RevealSequence& buttons = opening->tracks.emplace_back();
   for (GameObject* item : items) buttons.Add(item, Kind::Scale, 0.3f, 0.2f);
+  for (const RevealSequence& track : opening->tracks) track.Collapse();
 }
 
 }  // namespace

@@ -179,8 +179,6 @@ void StageGameScreen::DrawHud() {
   }
   if (platform::ui::Image* b = balloonImage.get())
     b->set_color(BlockBoardView::BlockColor(static_cast<BlockType>(hud.stageBalloon.balloonType)));
-  SetActive(tutorialBubble1, hud.Bubble1());
-  SetActive(tutorialBubble2, hud.Bubble2());
   const ItemType now = game_->board.NowItemState();
   if (now != drawnItem_) {
     drawnItem_ = now;
@@ -231,6 +229,18 @@ void StageGameScreen::DrawPanels() {
       }
     }
   }
+  // The tutorial's bubbles grow in 0.2 s and shrink away in 0.1 s.
+  auto bubble = [](const platform::Weak<platform::GameObject>& go, bool& drawn, bool shown) {
+    platform::GameObject* b = go.get();
+    if (!b || drawn == shown) return;
+    drawn = shown;
+    platform::anim::KillTweens(&b->transform());
+    if (shown) b->SetActive(true);
+    platform::anim::TweenScale(b->transform(), platform::Vector3{shown ? 1.0f : 0.0f, shown ? 1.0f : 0.0f, 1}, shown ? 0.2f : 0.1f)
+        .SetEase(shown ? platform::anim::Ease::OutBack : platform::anim::Ease::Linear);
+  };
+  bubble(tutorialBubble1, drawnBubble1_, hud.Bubble1());
+  bubble(tutorialBubble2, drawnBubble2_, hud.Bubble2());
   const auto& change = hud.ChangeColor();
   if (change.open != drawnColors_) {
     drawnColors_ = change.open;

@@ -74,6 +74,7 @@ class StageGameScreen : public platform::Behaviour<StageGameScreen> {
   MainGameShowType drawnBanner_ = MainGameShowType::Clear;
   ItemType drawnItem_ = ItemType::Refill;
   bool drawnStageAlarm_ = false, drawnTargetAlarm_ = false, drawnKey_ = true, drawnColors_ = false;
+  bool drawnBubble1_ = false, drawnBubble2_ = false;
 };
 
 }  // namespace brisora

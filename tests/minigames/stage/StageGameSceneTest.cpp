@@ -182,7 +182,10 @@ TEST_F(StageGameScene, TheOpeningSlidesInAndTheResultRevealsItsPiecesInTurn) {
     platform::App::Scope s(app);
     app.scenes().LoadScene(StageGameSceneBuilder::kScene);
   }
-  ASSERT_TRUE(h.RunUntil([&] { return Screen(app) != nullptr; }, 60));
+  ASSERT_TRUE(h.RunUntil([&] {
+    platform::App::Scope s(app);
+    return app.FindObjectOfType<BlockGameOpening>() != nullptr;
+  }, 60));
   EXPECT_GT(Y(app, "backgroundFront"), 900) << "above its mark at first";
   EXPECT_EQ(Scale(app, "goLobbyButton").x, 0);
   ASSERT_TRUE(h.RunUntil([&] { return std::abs(Y(app, "backgroundFront") - 610) < 1; }, 120));
