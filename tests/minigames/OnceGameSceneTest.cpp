@@ -335,7 +335,7 @@ TEST_F(OnceGameScene, LeavingDarkensTheScreenForHalfASecondFirst) {
   const double left = h.seconds();
   ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 300));
   EXPECT_GE(h.seconds() - left, 0.45) << "not before the screen is dark";
-  EXPECT_EQ(Data(app).miniLeftSec, 2) << "the lobby takes no ticket";
+  EXPECT_GE(Data(app).miniLeftSec, 2) << "the lobby takes no ticket (time away may credit one)";
 }
 
 // The back key: it closes the topmost dialog; with none open it opens "Exit", and a second press
