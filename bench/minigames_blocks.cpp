@@ -7,6 +7,7 @@
 
 #include "bench/CountingNew.h"
 #include "minigames/blocks/O_Board.h"
+#include "minigames/blocks/view/BlockBoardView.h"
 #include "minigames/oncegame/screen/OnceGameScreen.h"
 #include "app/widgets/UiKit.h"
 #include "platform/core/GameObject.h"
@@ -75,7 +76,7 @@ struct GameScene {
     screen = platform::GameObject::Create("OnceGame")->AddComponent<OnceGameScreen>();
     screen->seed = 1;
     screen->keepOnGoing = false;
-    screen->boardRoot = board;
+    screen->view = board->AddComponent<BlockBoardView>();
     h.Step(2);
   }
   void Deal() {

@@ -1,5 +1,8 @@
 #include "minigames/blocks/BoardSteps.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace brisora {
 
 void BoardSteps::AppearRows(O_Board& board, BoardRoutine& routine, int startHeight, std::function<void()> then) {
@@ -21,6 +24,36 @@ void BoardSteps::FallAndClose(O_Board& board, BoardRoutine& routine, std::vector
   routine.Then([&board, &routine, popped = std::move(popped), then = std::move(then)]() mutable {
     routine.Wait(board.UpdateHorizon(popped));
     routine.Then(std::move(then));
+  });
+}
+
+void BoardSteps::PopCascade(O_Board& board, BoardRoutine& routine, std::vector<BlockCell> list,
+                            const std::function<float(int n)>& interval, OnPop onPop,
+                            std::function<void(std::vector<BlockCell>)> then) {
+  struct Cascade {
+    OnPop onPop;
+    std::vector<BlockCell> survivors;
+  };
+  auto cascade = std::make_shared<Cascade>(Cascade{std::move(onPop), {}});
+  for (int n = 1; n <= static_cast<int>(list.size()); ++n) {
+    const float wait = interval(n);
+    const BlockCell cell = list[static_cast<size_t>(n - 1)];
+    routine.Then([&board, cascade, cell, n] {
+      O_Block* b = board.At(cell);
+      if (!b) return;
+      if (b->Type() == BlockType::Count) {
+        if (!b->ReduceRemainCount()) cascade->survivors.push_back(cell);
+      } else {
+        b->PopBlock();
+      }
+      if (cascade->onPop) cascade->onPop(*b, n, cell);
+    });
+    routine.Wait(wait);
+  }
+  routine.Then([cascade, list = std::move(list), then = std::move(then)]() mutable {
+    const auto& kept = cascade->survivors;
+    std::erase_if(list, [&](BlockCell c) { return std::find(kept.begin(), kept.end(), c) != kept.end(); });
+    then(std::move(list));
   });
 }
 

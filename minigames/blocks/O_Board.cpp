@@ -30,6 +30,14 @@ O_Block* O_Board::At(BlockCell cell) {
 
 const O_Block* O_Board::At(BlockCell cell) const { return const_cast<O_Board*>(this)->At(cell); }
 
+std::map<BlockCell, BlockType> O_Board::Blocks() const {
+  std::map<BlockCell, BlockType> out;
+  for (int x = 0; x < Width(); ++x)
+    for (int y = 0; y < Height(); ++y)
+      if (const O_Block* b = At({x, y})) out[{x, y}] = b->Type();
+  return out;
+}
+
 int O_Board::BlockCount() const {
   return static_cast<int>(std::count_if(cells_.begin(), cells_.end(), [](int i) { return i >= 0; }));
 }

@@ -6,6 +6,7 @@
 // for the screen's shape. Positions are in cells; the screen draws them.
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -29,6 +30,8 @@ class O_Board {
   O_Block* At(BlockCell cell);
   const O_Block* At(BlockCell cell) const;
   int BlockCount() const;
+  // The blocks standing now, by cell (for a kept game).
+  std::map<BlockCell, BlockType> Blocks() const;
   bool IsFullBlock() const { return BlockCount() >= widthBlockCount * heightBlockCount; }
   const std::vector<O_Block>& Pool() const { return pool_; }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "minigames/blocks/BoardSteps.h"
 #include "minigames/oncegame/S_FlowController_OnceGame.h"
 #include "platform/anim/Ease.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kSide = O_Board_OnceGame::generalBlockCountInAspect;
 constexpr float kBoardScaleSeconds = 0.3f;
-constexpr float kRowSeconds = 0.1f;
 constexpr float kShowPollSeconds = 0.02f;
 constexpr float kShowWaitLimit = 2;
 
@@ -31,11 +31,6 @@ BlockType FromLetter(char c) {
   }
 }
 
-float NextInterval(float interval, int n) {
-  if (n >= 5 && interval > 0.05f) interval -= 0.01f;
-  return interval;
-}
-
 float OutBack(float t) { return platform::anim::EaseValue(platform::anim::Ease::OutBack, t); }
 
 }  // namespace
@@ -51,7 +46,7 @@ BlockType O_Board_OnceGame::TutorialColor(BlockCell cell) {
 std::vector<float> O_Board_OnceGame::PopIntervals(int n) {
   std::vector<float> out;
   float interval = 0.1f;
-  for (int i = 1; i <= n; ++i) out.push_back(interval = NextInterval(interval, i));
+  for (int i = 1; i <= n; ++i) out.push_back(interval = BoardSteps::NextInterval(interval, i));
   return out;
 }
 
@@ -117,14 +112,7 @@ void O_Board_OnceGame::InitBlockForceCount() {
 }
 
 void O_Board_OnceGame::InitBoardCor(int startHeight) {
-  for (int y = startHeight; y < kSide; ++y) {
-    routine_.Then([this, y] {
-      for (int x = 0; x < kSide; ++x)
-        if (O_Block* b = At({x, y})) b->ActiveBlockSprite(false);
-    });
-    routine_.Wait(kRowSeconds);
-  }
-  routine_.Then([this] { isPossibleTouch = true; });
+  BoardSteps::AppearRows(*this, routine_, startHeight, [this] { isPossibleTouch = true; });
 }
 
 void O_Board_OnceGame::InitBoard(int, const BlockMap& settingBlockList) {
@@ -141,12 +129,7 @@ void O_Board_OnceGame::InitBoard(int, const BlockMap& settingBlockList) {
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x)
       if (O_Block* b = At({x, y})) b->ActiveBlockSprite(true);
-  if (CheckClear()) {
-    ClearPopBlock();
-    return;
-  }
-  flow_.SaveOnGoingGame();
-  isPossibleTouch = true;
+  AfterSettle();
 }
 
 void O_Board_OnceGame::FillEmpty() {
@@ -286,32 +269,19 @@ void O_Board_OnceGame::UnfocusAllBlocks() {
 void O_Board_OnceGame::PopBlocksCor(std::vector<BlockCell> list, int gainScoreBlockCount) {
   const BlockType color = list.empty() || !At(list.front()) ? BlockType::Blue : At(list.front())->Type();
   comboPopCount_ = 0;
-  auto survivors = std::make_shared<std::vector<BlockCell>>();
   const float power = 0.005f + static_cast<float>(list.size() - 1) * 0.005f;
   float interval = 0.1f;
-  for (int n = 1; n <= static_cast<int>(list.size()); ++n) {
-    interval = NextInterval(interval, n);
-    const BlockCell cell = list[static_cast<size_t>(n - 1)];
-    routine_.Then([this, cell, n, power, survivors] {
-      O_Block* b = At(cell);
-      if (!b) return;
-      if (b->Type() == BlockType::Count) {
-        if (!b->ReduceRemainCount()) survivors->push_back(cell);
-        Play(SoundName::PlumBlockPop);
-      } else {
-        b->PopBlock();
-        if (b->IsColor()) Play(SoundName::PlumBlockPop, 1 + 0.05f * static_cast<float>(comboPopCount_++));
-        else Play(SoundName::PlumBlockPop);
-      }
-      if (onPopParticle) onPopParticle(b->Type(), n, cell);
-      if (n >= 6) camera_.ShakeCameraPos(0.05f, power, 1);
-    });
-    routine_.Wait(interval);
-  }
-  routine_.Then([this, list = std::move(list), gainScoreBlockCount, color, survivors]() mutable {
-    std::erase_if(list, [&](BlockCell c) { return std::find(survivors->begin(), survivors->end(), c) != survivors->end(); });
-    AfterPopSequence(std::move(list), gainScoreBlockCount, color);
-  });
+  BoardSteps::PopCascade(
+      *this, routine_, std::move(list), [&interval](int n) { return interval = BoardSteps::NextInterval(interval, n); },
+      [this, power](O_Block& b, int n, BlockCell cell) {
+        const bool pitched = b.Type() != BlockType::Count && b.IsColor();
+        Play(SoundName::PlumBlockPop, pitched ? 1 + 0.05f * static_cast<float>(comboPopCount_++) : 1);
+        if (onPopParticle) onPopParticle(b.Type(), n, cell);
+        if (n >= 6) camera_.ShakeCameraPos(0.05f, power, 1);
+      },
+      [this, gainScoreBlockCount, color](std::vector<BlockCell> popped) {
+        AfterPopSequence(std::move(popped), gainScoreBlockCount, color);
+      });
 }
 
 void O_Board_OnceGame::AfterPopSequence(std::vector<BlockCell> list, int n, BlockType color) {
@@ -338,20 +308,17 @@ void O_Board_OnceGame::AfterPopSequence(std::vector<BlockCell> list, int n, Bloc
 }
 
 void O_Board_OnceGame::UpdateBoardCor(std::vector<BlockCell> list) {
-  const std::vector<int> counts = ColumnCounts();
-  for (const BlockCell& c : list) Remove(c);
-  routine_.Wait(UpdateVertical(list, counts));
-  routine_.Then([this, list = std::move(list)] {
-    routine_.Wait(UpdateHorizon(list));
-    routine_.Then([this] {
-      if (CheckClear()) {
-        ClearPopBlock();
-        return;
-      }
-      flow_.SaveOnGoingGame();
-      isPossibleTouch = true;
-    });
-  });
+  BoardSteps::FallAndClose(*this, routine_, std::move(list), [this] { AfterSettle(); });
+}
+
+// A settled board: at a dead end the board ends, else the game is kept and takes taps again.
+void O_Board_OnceGame::AfterSettle() {
+  if (CheckClear()) {
+    ClearPopBlock();
+    return;
+  }
+  flow_.SaveOnGoingGame();
+  isPossibleTouch = true;
 }
 
 void O_Board_OnceGame::ClearPopBlock() {
@@ -370,7 +337,7 @@ void O_Board_OnceGame::ClearPopBlockCor() {
       bool any = false;
       for (int x = 0; x < kSide; ++x) any = any || At({x, y});
       if (!any) continue;
-      interval = NextInterval(interval, ++row);
+      interval = BoardSteps::NextInterval(interval, ++row);
       for (int x = 0; x < kSide; ++x) {
         routine_.Then([this, x, y] {
           O_Block* b = At({x, y});

@@ -84,6 +84,7 @@ class O_Board_OnceGame : public O_Board {
   void PopBlocksCor(std::vector<BlockCell> list, int gainScoreBlockCount);
   void AfterPopSequence(std::vector<BlockCell> list, int gainScoreBlockCount, BlockType color);
   void UpdateBoardCor(std::vector<BlockCell> list);
+  void AfterSettle();
   void ClearPopBlock();
   void ClearPopBlockCor();
   void EndShows(bool blocksLeft);

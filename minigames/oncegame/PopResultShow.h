@@ -22,6 +22,18 @@ class PopResultShow {
 
   std::function<void(MainGameShowType)> onShow;
 
+  // The text key of a banner ("" for none).
+  static const char* TextKey(MainGameShowType type) {
+    switch (type) {
+      case MainGameShowType::Good: return "block_banner_good";
+      case MainGameShowType::Cool: return "block_banner_cool";
+      case MainGameShowType::Awesome: return "block_banner_awesome";
+      case MainGameShowType::Perfect: return "block_banner_perfect";
+      case MainGameShowType::Clear: return "block_banner_clear";
+      default: return "";
+    }
+  }
+
  private:
   MainGameShowType showing_ = MainGameShowType::None;
   bool isPlaying_ = false;

@@ -83,9 +83,7 @@ OnGoingOnceGame S_FlowController_OnceGame::Snapshot() const {
   OnGoingOnceGame g;
   g.nowStage = 0;
   g.nowScore = nowTotalScore;
-  for (int x = 0; x < board_->Width(); ++x)
-    for (int y = 0; y < board_->Height(); ++y)
-      if (const O_Block* b = board_->At({x, y})) g.blockList[{x, y}] = b->Type();
+  g.blockList = board_->Blocks();
   g.itemCountList = {itemCount.begin(), itemCount.end()};
   g.popBlockCount = popBlockCount;
   g.popColorBlockCount = {popColorBlockCount.begin(), popColorBlockCount.end()};

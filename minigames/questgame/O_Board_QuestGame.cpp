@@ -134,33 +134,21 @@ bool O_Board_QuestGame::PopBlocks(const std::vector<BlockCell>& list, bool isGai
 
 void O_Board_QuestGame::PopBlocksCor(std::vector<BlockCell> list, int gainScoreBlockCount) {
   const BlockType first = list.empty() || !At(list.front()) ? BlockType::Red : At(list.front())->Type();
-  auto survivors = std::make_shared<std::vector<BlockCell>>();
   const float power = 0.005f + static_cast<float>(list.size() - 1) * 0.005f;
   float interval = 0.1f;
-  for (int n = 1; n <= static_cast<int>(list.size()); ++n) {
-    interval = BoardSteps::NextInterval(interval, n);
-    const BlockCell cell = list[static_cast<size_t>(n - 1)];
-    routine_.Then([this, cell, n, power, survivors] {
-      O_Block* b = At(cell);
-      if (!b) return;
-      if (b->Type() == BlockType::Count) {
-        if (!b->ReduceRemainCount()) survivors->push_back(cell);
-      } else {
-        comboPopCount_ = 0;
-        b->PopBlock();
-      }
-      if (onSound) onSound(SFX::BlockPop, 1);
-      Particle(*b, n, cell);
-      if (n >= 6) camera_.ShakeCameraPos(0.05f, power, 1);
-    });
-    routine_.Wait(interval);
-  }
-  routine_.Then([this, list = std::move(list), gainScoreBlockCount, first, survivors]() mutable {
-    std::erase_if(list, [&](BlockCell c) { return std::find(survivors->begin(), survivors->end(), c) != survivors->end(); });
-    camera_.ShakeCameraSize(BoardSteps::SizeRate(gainScoreBlockCount));
-    flow_.CheckQuestPopBlock(first, gainScoreBlockCount);
-    UpdateBoardCor(std::move(list));
-  });
+  BoardSteps::PopCascade(
+      *this, routine_, std::move(list), [&interval](int n) { return interval = BoardSteps::NextInterval(interval, n); },
+      [this, power](O_Block& b, int n, BlockCell cell) {
+        if (b.Type() != BlockType::Count) comboPopCount_ = 0;
+        if (onSound) onSound(SFX::BlockPop, 1);
+        Particle(b, n, cell);
+        if (n >= 6) camera_.ShakeCameraPos(0.05f, power, 1);
+      },
+      [this, gainScoreBlockCount, first](std::vector<BlockCell> popped) {
+        camera_.ShakeCameraSize(BoardSteps::SizeRate(gainScoreBlockCount));
+        flow_.CheckQuestPopBlock(first, gainScoreBlockCount);
+        UpdateBoardCor(std::move(popped));
+      });
 }
 
 void O_Board_QuestGame::UpdateBoardCor(std::vector<BlockCell> list) {

@@ -1,13 +1,18 @@
 #include "minigames/scene/OnceGameSceneBuilder.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/ads/AdManager.h"
 #include "app/base/LanguageManager.h"
 #include "minigames/kit/MiniGameType.h"
-#include "minigames/oncegame/screen/OnceGameIntro.h"
+#include "minigames/blocks/view/BlockBoardView.h"
+#include "minigames/blocks/view/BlockGameOpening.h"
+#include "minigames/blocks/view/SceneFade.h"
 #include "minigames/oncegame/screen/OnceGameScreen.h"
+#include "minigames/oncegame/screen/Tmp_ItemSetting.h"
 #include "minigames/oncegame/screen/UI_ItemButton.h"
 #include "minigames/oncegame/screen/UI_PopUp_GainInGameItem.h"
 #include "minigames/oncegame/screen/UI_TutorialCanvas_Puzzle.h"
@@ -18,7 +23,9 @@
 #include "minigames/tickets/MiniLeftCounter.h"
 #include "tower/core/events/EventManager.h"
 #include "tower/core/popup/S_PopUpController.h"
+#include "tower/core/dialogs/UI_PopUp_DuplicateLogin.h"
 #include "tower/core/records/C_OnGoingOnceGame.h"
+#include "tower/core/scene/TowerLobbyStandInBuilder.h"
 
 namespace brisora {
 
@@ -42,19 +49,6 @@ void OnClick(platform::ui::Button* button, const Screen& screen, F act) {
   });
 }
 
-void BuildCells(OnceGameScreen* screen, GameObject* board) {
-  const Screen weak(screen);
-  for (int x = 0; x < O_Board_OnceGame::generalBlockCountInAspect; ++x)
-    for (int y = 0; y < O_Board_OnceGame::generalBlockCountInAspect; ++y) {
-      const float half = (O_Board_OnceGame::generalBlockCountInAspect - 1) * 0.5f;
-      const platform::Vector2 at{(static_cast<float>(x) - half) * OnceGameScreen::kCell,
-                                 (static_cast<float>(y) - half) * OnceGameScreen::kCell};
-      auto* cell = K::Button("cell_" + std::to_string(x) + "_" + std::to_string(y), board,
-                             {{OnceGameScreen::kCell, OnceGameScreen::kCell}, at}, P::kClear);
-      OnClick(cell, weak, [x, y](OnceGameScreen& s) { s.TapCell({x, y}); });
-    }
-}
-
 // The score and best-score headers and labels, in the order the opening grows them.
 std::vector<GameObject*> BuildHud(OnceGameScreen* screen, GameObject* canvas) {
   std::vector<GameObject*> grown;
@@ -69,6 +63,7 @@ std::vector<GameObject*> BuildHud(OnceGameScreen* screen, GameObject* canvas) {
   GameObject* group = K::Image("focusingBlockCountPanel", canvas, {{520, 110}, {0, 540}}, P::kWindow)->gameObject();
   screen->groupIcon = K::Picture("focusingBlockIconImage", group, {{70, 70}, {-190, 0}}, Color::White());
   screen->groupText = K::Text("focusingBlockCountText", group, {{380, 100}, {50, 0}}, {.size = 56, .color = P::kInkTitle});
+  group->transform().set_localScale({1, 0, 1});
   screen->groupPanel = group;
   screen->bannerText = K::Text("bannerText", canvas, {{1000, 220}, {0, 250}}, {.size = 150, .color = P::kBrand});
   return grown;
@@ -100,8 +95,9 @@ void BuildColorPanel(OnceGameScreen* screen, GameObject* board) {
     auto* button = K::Button("colorButton" + std::to_string(c), panel, {{90, 90}, {0, 220.0f - 110.0f * c}},
                              OnceGameScreen::BlockColor(static_cast<BlockType>(c)));
     OnClick(button, weak, [c](OnceGameScreen& s) { s.ClickChangeColor(c); });
-    screen->colorButtons.push_back(button->gameObject());
+    screen->colorButtons.emplace_back(button->gameObject());
   }
+  panel->SetActive(false);
   screen->colorPanel = panel;
 }
 
@@ -127,52 +123,103 @@ void BuildVideoShuffle(OnceGameScreen* screen, GameObject* canvas) {
 }
 
 #ifdef BRISORA_DEVELOPER
-// Developer builds: a tester's panel that raises the item counts and the remaining-block bonus.
+// Developer builds: a tester's panel that edits the item counts and the score bonuses of the game.
+constexpr const char* kBonusNames[] = {"Red", "Blue", "Yellow", "Green", "Purple", "Remain", "All"};
+constexpr int kBonusStep = 10;
+
+template <class F>
+// One row of the panel: "<prefix>Down<key>", "<prefix>Value<key>" and "<prefix>Up<key>".
+void SettingRow(GameObject* panel, const std::string& prefix, const std::string& key, const std::string& label, float y,
+                F&& onStep, platform::Weak<platform::ui::Label>& value) {
+  K::Text(prefix + "Name" + key, panel, {{360, 64}, {-280, y}}, {.size = 32, .color = P::kInkTitle}, label);
+  onStep(K::Button(prefix + "Down" + key, panel, {{100, 64}, {-20, y}}, P::kWindow, {.text = "-", .look = {.size = 40}}), -1);
+  value = K::Text(prefix + "Value" + key, panel, {{140, 64}, {110, y}}, {.size = 36, .color = P::kInkTitle}, "0");
+  onStep(K::Button(prefix + "Up" + key, panel, {{100, 64}, {240, y}}, P::kWindow, {.text = "+", .look = {.size = 40}}), 1);
+}
+
 void BuildItemSetting(OnceGameScreen* screen, GameObject* canvas) {
-  const Screen weak(screen);
   auto* open = K::Button("itemSettingButton", canvas, {{140, 80}, {450, 745}}, P::kPanelMist, {.text = "Set", .look = {.size = 34}});
-  GameObject* panel = K::Image("itemSettingPanel", canvas, {{1000, 200}, {0, -530}}, P::kPanelMist)->gameObject();
+  GameObject* panel = K::Image("itemSettingPanel", canvas, {{900, 1180}, {0, -40}}, P::kPanelMist)->gameObject();
+  auto* setting = panel->AddComponent<Tmp_ItemSetting>();
+  setting->game = screen;
+  const platform::Weak<Tmp_ItemSetting> weak(setting);
+  auto bind = [&weak](platform::ui::Button* button, auto act) {
+    button->onClick.Add(weak, [weak, act] {
+      if (Tmp_ItemSetting* s = weak.get()) act(*s);
+    });
+  };
+  float y = 520;
   for (ItemType item : kInGameItems) {
     const int i = static_cast<int>(item);
-    auto* up = K::Button("itemSettingUp" + std::to_string(i), panel, {{170, 150}, {-420.0f + 210.0f * i, 0}}, P::kWindow,
-                         {.text = Tr(kItemKeys[i]) + " +1", .look = {.size = 30}});
-    OnClick(up, weak, [item](OnceGameScreen& s) {
-      s.Game().flow.AddItemCount(item, 1);
-      s.PostItemCounts();
-    });
+    SettingRow(panel, "itemSetting", std::to_string(i), Tr(kItemKeys[i]), y,
+               [&](platform::ui::Button* b, int dir) {
+                 bind(b, [i, dir](Tmp_ItemSetting& s) { dir > 0 ? s.ClickUp(i) : s.ClickDown(i); });
+               },
+               setting->countText[static_cast<size_t>(i)]);
+    y -= 76;
   }
-  panel->SetActive(false);
-  open->onClick.Add([panel] { panel->SetActive(!panel->activeSelf()); });
+  for (int b = 0; b < static_cast<int>(Tmp_ItemSetting::Bonus::Count); ++b) {
+    const auto bonus = static_cast<Tmp_ItemSetting::Bonus>(b);
+    SettingRow(panel, "bonusSetting", std::to_string(b), std::string(kBonusNames[b]) + " +" + std::to_string(kBonusStep), y,
+               [&](platform::ui::Button* button, int dir) {
+                 bind(button, [bonus, dir](Tmp_ItemSetting& s) {
+                   dir > 0 ? s.ClickBonusUp(bonus, kBonusStep) : s.ClickBonusDown(bonus, kBonusStep);
+                 });
+               },
+               setting->bonusText[static_cast<size_t>(b)]);
+    y -= 76;
+  }
+  SettingRow(panel, "popCountSetting", "", "Moves", y,
+             [&](platform::ui::Button* b, int dir) {
+               bind(b, [dir](Tmp_ItemSetting& s) { dir > 0 ? s.ClickPopCountUp(1) : s.ClickPopCountDown(1); });
+             },
+             setting->remainPopCountText);
+  bind(K::Button("itemSettingApply", panel, {{300, 90}, {-170, -540}}, P::kButtonConfirm, {.text = "OK", .look = {.size = 38}}),
+       [](Tmp_ItemSetting& s) { s.ClickSetting(); });
+  bind(K::Button("itemSettingClose", panel, {{300, 90}, {170, -540}}, P::kWindow, {.text = "X", .look = {.size = 38}}),
+       [](Tmp_ItemSetting& s) { s.ControlActive(false); });
+  // The opener shows the panel; pressed again it applies what was set (X leaves without applying).
+  open->onClick.Add(weak, [weak] {
+    Tmp_ItemSetting* s = weak.get();
+    if (!s) return;
+    if (s->gameObject()->activeSelf()) s->ClickSetting();
+    else s->ControlActive(true);
+  });
 }
 #endif
 
-// The way-out buttons, on one holder that the opening grows.
-GameObject* BuildWayOut(GameObject* canvas, const SceneKit::MoveScene& moveScene) {
+// The way-out buttons, on one holder that the opening grows. Both leave under the scene's fade.
+GameObject* BuildWayOut(GameObject* canvas, const SceneKit::MoveScene& moveScene, SceneFade* fade) {
+  const platform::Weak<SceneFade> weakFade(fade);
   GameObject* holder = K::Rect("settingButton", canvas, {{180, 180}, {-440, 695}});
   K::Button("goLobbyButton", holder, {{180, 80}, {0, 50}}, P::kPanelMist, {.text = Tr("word_lobby"), .look = {.size = 36}})
-      ->onClick.Add([moveScene] { moveScene("Lobby"); });
+      ->onClick.Add(weakFade, [moveScene, weakFade] {
+        if (SceneFade* f = weakFade.get()) f->FadeOut([moveScene] { moveScene("Lobby"); });
+      });
   // A retry is a new game like any other start: it spends a ticket (without one it starts nothing)
   // and drops the kept game, which would otherwise be resumed.
   K::Button("retryButton", holder, {{180, 80}, {0, -50}}, P::kPanelMist, {.text = Tr("word_retry"), .look = {.size = 32}})
-      ->onClick.Add([moveScene] {
-        if (MiniLeftCounter::Count(MiniGameType::BLOCK_POP) <= 0) return;
+      ->onClick.Add(weakFade, [moveScene, weakFade] {
+        SceneFade* f = weakFade.get();
+        if (!f || f->Leaving() || MiniLeftCounter::Count(MiniGameType::BLOCK_POP) <= 0) return;
         MiniLeftCounter::UseMiniLeftSec();
         C_OnGoingOnceGame().RemoveOnGoingGame();
-        moveScene(OnceGameSceneBuilder::kScene);
+        f->FadeOut([moveScene] { moveScene(OnceGameSceneBuilder::kScene); });
       });
   return holder;
 }
 
 // The opening: the headers and the way out grow from nothing under a lifting fade, and a cover keeps
 // taps off the board until they are in.
-void BuildIntro(GameObject* root, GameObject* canvas, std::vector<GameObject*> grown) {
-  auto* intro = root->AddComponent<OnceGameIntro>();
-  for (GameObject* go : grown) {
-    go->transform().set_localScale({0, 0, 1});
-    intro->elements.emplace_back(go);
-  }
+constexpr float kGrowWaits[] = {0.1f, 0.05f, 0.1f, 0.2f, 0.2f};
+
+void BuildIntro(GameObject* root, GameObject* canvas, const std::vector<GameObject*>& grown) {
+  auto* intro = root->AddComponent<BlockGameOpening>();
+  RevealSequence& track = intro->tracks.emplace_back();
+  for (size_t i = 0; i < grown.size(); ++i)
+    track.Add(grown[i], RevealSequence::Kind::Scale, 0.4f, kGrowWaits[std::min(i, std::size(kGrowWaits) - 1)]);
+  track.Collapse();
   intro->notTouchCover = K::Panel("notTouchCover", canvas, P::kClear)->gameObject();
-  intro->fadeImage = K::Panel("fadeImage", canvas, Color::FromBytes(20, 22, 36));
 }
 
 // The tutorial overlay: one instruction panel per step (the first four with a highlight that goes
@@ -194,7 +241,7 @@ void BuildTutorial(OnceGameScreen* screen) {
     GameObject* panel = K::Rect("tutorialPanel" + std::to_string(step), root, K::Box::Fill());
     if (step < UI_TutorialCanvas_Puzzle::kSteps - 1) {
       auto* ring = K::Picture("tutorialBlockCoverPanel" + std::to_string(step), panel,
-                              {{OnceGameScreen::kCell + 16, OnceGameScreen::kCell + 16}, {}}, Color(1, 1, 1, 0.45f));
+                              {{BlockBoardView::kCell + 16, BlockBoardView::kCell + 16}, {}}, Color(1, 1, 1, 0.45f));
       ring->set_raycastTarget(false);
       tutorial->tutorialBlockCoverPanel.emplace_back(ring->gameObject());
     }
@@ -220,25 +267,29 @@ GameObject* OnceGameSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
 
   GameObject* canvas = K::Canvas("OnceGameCanvas", nullptr, 0);
   K::Panel("background", canvas, P::kPanelMist);
-  const float side = OnceGameScreen::kCell * O_Board_OnceGame::generalBlockCountInAspect;
-  GameObject* board = K::Image("boardBack", canvas, {{side + 20, side + 20}, {0, -80}}, Color::FromBytes(40, 44, 70))->gameObject();
-  screen->boardRoot = board;
-  BuildCells(screen, board);
+  const float side = BlockBoardView::kCell * O_Board_OnceGame::generalBlockCountInAspect;
+  K::Image("boardBack", canvas, {{side + 20, side + 20}, {0, -80}}, Color::FromBytes(40, 44, 70));
+  GameObject* board = K::Rect("board", canvas, {{side, side}, {0, -80}});
+  screen->view = board->AddComponent<BlockBoardView>();
   std::vector<GameObject*> grown = BuildHud(screen, canvas);
   BuildItems(screen, canvas);
-  BuildColorPanel(screen, board);
+  // Over the board, placed in its cells' frame: the colour choice beside a touched block.
+  BuildColorPanel(screen, K::Rect("boardOverlay", canvas, {{side, side}, {0, -80}}));
   BuildVideoShuffle(screen, canvas);
 #ifdef BRISORA_DEVELOPER
   BuildItemSetting(screen, canvas);
 #endif
-  grown.push_back(BuildWayOut(canvas, moveScene));
-  BuildIntro(root, canvas, std::move(grown));
+  auto* fade = root->AddComponent<SceneFade>();
+  grown.push_back(BuildWayOut(canvas, moveScene, fade));
+  BuildIntro(root, canvas, grown);
+  fade->fadeImage = K::Panel("fadeImage", canvas, Color::FromBytes(20, 22, 36));
   BuildTutorial(screen);
   MiniGameHelpPopupBuilder::Build(root, MiniGameType::BLOCK_POP, "word_block_pop", "minigame_help_block_pop");
   // The tower game's dialogs of this scene, by id.
   GameObject* popUps = K::Canvas("OnceGamePopUps", nullptr, 35);
   UI_PopUp_GainInGameItem::Build(popUps);
-  popUps->AddComponent<S_PopUpController>();
+  TowerLobbyStandInBuilder::BuildCommonDialogs(popUps);
+  popUps->AddComponent<S_PopUpController>()->ClaimBackKey({UI_PopUp_DuplicateLogin::kId, "GameResult"});
   screen->result = MiniGameClearUIBuilder::Build(moveScene, MiniGameType::BLOCK_POP, "Plumrise", log);
   return canvas;
 }

@@ -182,28 +182,17 @@ void O_Board_MainGame::PopBlocksCor(std::vector<BlockCell> list, int gainScoreBl
   const BlockType color = list.empty() || !At(list.front()) ? BlockType::Blue : At(list.front())->Type();
   flow_.ReduceRemainPopCount();
   comboPopCount_ = 0;
-  auto survivors = std::make_shared<std::vector<BlockCell>>();
   const float power = 0.005f * static_cast<float>(list.size());
-  for (int n = 1; n <= static_cast<int>(list.size()); ++n) {
-    const BlockCell cell = list[static_cast<size_t>(n - 1)];
-    routine_.Then([this, cell, n, power, survivors] {
-      O_Block* b = At(cell);
-      if (!b) return;
-      if (b->Type() == BlockType::Count) {
-        if (!b->ReduceRemainCount()) survivors->push_back(cell);
-      } else {
-        b->PopBlock();
-      }
-      if (onSound) onSound(SFX::BlockPop, 1 + 0.05f * static_cast<float>(comboPopCount_++));
-      Particle(*b, n, cell);
-      if (n > 5) camera_.ShakeCameraPos(0.05f, power, 1);
-    });
-    routine_.Wait(kPopSeconds);
-  }
-  routine_.Then([this, list = std::move(list), gainScoreBlockCount, color, survivors]() mutable {
-    std::erase_if(list, [&](BlockCell c) { return std::find(survivors->begin(), survivors->end(), c) != survivors->end(); });
-    AfterPopSequence(std::move(list), gainScoreBlockCount, color);
-  });
+  BoardSteps::PopCascade(
+      *this, routine_, std::move(list), [](int) { return kPopSeconds; },
+      [this, power](O_Block& b, int n, BlockCell cell) {
+        if (onSound) onSound(SFX::BlockPop, 1 + 0.05f * static_cast<float>(comboPopCount_++));
+        Particle(b, n, cell);
+        if (n > 5) camera_.ShakeCameraPos(0.05f, power, 1);
+      },
+      [this, gainScoreBlockCount, color](std::vector<BlockCell> popped) {
+        AfterPopSequence(std::move(popped), gainScoreBlockCount, color);
+      });
 }
 
 void O_Board_MainGame::AfterPopSequence(std::vector<BlockCell> list, int n, BlockType color) {

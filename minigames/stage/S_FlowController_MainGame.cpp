@@ -214,9 +214,7 @@ OnGoingGame S_FlowController_MainGame::Snapshot() const {
   g.nowStage = nowStage;
   g.nowScore = nowTotalScore;
   g.nowRemainMove = remainPopCount;
-  for (int x = 0; x < board_->Width(); ++x)
-    for (int y = 0; y < board_->Height(); ++y)
-      if (const O_Block* b = board_->At({x, y})) g.blockList[{x, y}] = b->Type();
+  g.blockList = board_->Blocks();
   g.itemCountList = {itemCount.begin(), itemCount.end()};
   g.popBlockCount = popBlockCount;
   g.popColorBlockCount = {popColorBlockCount.begin(), popColorBlockCount.end()};

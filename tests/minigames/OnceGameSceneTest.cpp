@@ -3,11 +3,17 @@
 #include <string>
 
 #include "minigames/oncegame/screen/OnceGameScreen.h"
+#include "minigames/oncegame/screen/Tmp_ItemSetting.h"
 #include "minigames/oncegame/screen/UI_PopUp_GainInGameItem.h"
 #include "minigames/oncegame/screen/UI_TutorialCanvas_Puzzle.h"
 #include "minigames/result/MiniGameClearUI.h"
 #include "minigames/tickets/MiniLeftCounter.h"
 #include "platform/ads/SimAdMediation.h"
+#include "platform/input/Input.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "tests/minigames/BackKeyRule.h"
 #include "tests/minigames/MiniGameKit.h"
 #include "tower/core/events/EventManager.h"
 #include "tower/core/popup/S_PopUpController.h"
@@ -196,6 +202,8 @@ TEST_F(OnceGameScene, ItemButtonsChooseAndCancelAndNeedACount) {
   ASSERT_TRUE(Tap(app, "cell_0_0"));
   const BlockType was = Board(app).At({0, 0})->Type();
   ASSERT_NE(app.Find("changeColorPanel"), nullptr);
+  ASSERT_TRUE(h.RunUntil([&] { return app.Find("changeColorPanel")->transform().localScale().y > 0.99f; }, 30))
+      << "the panel opens in 0.1 s";
   int offered = 0, target = -1;
   for (int c = 0; c < 5; ++c)
     if (app.Find(("colorButton" + std::to_string(c)).c_str())) ++offered, target = c;
@@ -295,6 +303,108 @@ TEST_F(OnceGameScene, TheTutorialOverlayWalksItsStepsAndTheLastFollowsTheFocus) 
   EXPECT_FALSE(tutorial->Tutorial4Opened());
   EXPECT_FLOAT_EQ(bubbleScale(), 0);
 }
+
+
+// Both ways out leave under the fade: the screen darkens for 0.5 s, then the scene changes. A retry
+// pays its ticket at the press; a second press while the screen darkens pays nothing.
+TEST_F(OnceGameScene, LeavingDarkensTheScreenForHalfASecondFirst) {
+  platform::App& app = InGame();
+  ASSERT_TRUE(PopAGroup(app));
+  Data(app).miniLeftSec = 3;
+  const platform::Vector2 retry{100, 1605};  // the retry button's place on the screen
+  TapAt(app, retry);
+  const double pressed = h.seconds();
+  EXPECT_EQ(Data(app).miniLeftSec, 2);
+  TapAt(app, retry);  // again, on the darkening screen
+  EXPECT_EQ(Data(app).miniLeftSec, 2) << "one ticket per retry";
+  ASSERT_TRUE(h.RunUntil([&] { return h.seconds() - pressed > 0.3; }, 60));
+  EXPECT_GT(Flow(app).NowTotalScore(), 0) << "still the old game while the screen darkens";
+  {
+    platform::App::Scope s(app);
+    platform::GameObject* fade = app.Find("fadeImage");
+    ASSERT_TRUE(fade);
+    const float alpha = fade->GetComponent<platform::ui::Image>()->color().a;
+    EXPECT_GT(alpha, 0.4f);
+    EXPECT_LT(alpha, 1.0f);
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return Screen(app) && Flow(app).NowTotalScore() == 0; }, 300));
+  EXPECT_GE(h.seconds() - pressed, 0.45) << "not before the screen is dark";
+
+  ASSERT_TRUE(h.RunUntil([&] { return Board(app).isPossibleTouch; }, 600));
+  ASSERT_TRUE(Tap(app, "goLobbyButton"));
+  const double left = h.seconds();
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 300));
+  EXPECT_GE(h.seconds() - left, 0.45) << "not before the screen is dark";
+  EXPECT_GE(Data(app).miniLeftSec, 2) << "the lobby takes no ticket (time away may credit one)";
+}
+
+// The back key: it closes the topmost dialog; with none open it opens "Exit", and a second press
+// closes that; while "DuplicateLogin" is open it does nothing.
+TEST_F(OnceGameScene, TheBackKeyClosesTheTopDialogOrTogglesExit) {
+  platform::App& app = InGame();
+  {
+    platform::App::Scope s(app);
+    S_PopUpController::Instance()->OpenPopUp(UI_PopUp_GainInGameItem::kId, UI_PopUp::SendData(ItemType::Refill));
+  }
+  h.Step(3);
+  platform::input::Input::Of(app).InjectKey(platform::input::Key::Escape);
+  h.Step(3);
+  {
+    platform::App::Scope s(app);
+    EXPECT_FALSE(S_PopUpController::Instance()->IsNowOpen(UI_PopUp_GainInGameItem::kId)) << "the top dialog closes";
+    EXPECT_FALSE(S_PopUpController::Instance()->IsNowOpen("Exit"));
+  }
+  testkit::ExpectTheBackKeyRule(h, app, [&] { Screen(app)->LastLoginChangeSuccessCallback(); });
+}
+
+#ifdef BRISORA_DEVELOPER
+// The tester's panel shows the flow's bonuses (each colour without the shared part), never goes
+// below 0, and applies counts and bonuses to the game.
+TEST_F(OnceGameScene, TheItemSettingPanelEditsAndAppliesCountsAndBonuses) {
+  platform::App& app = InGame();
+  {
+    S_FlowController_OnceGame& flow = Flow(app);
+    flow.allBlockBonusScore = 30;
+    for (auto& [color, bonus] : flow.blockBonusScore) bonus = 30;
+    flow.blockBonusScore[BlockType::Red] = 50;
+  }
+  Give(app, ItemType::ChangeColor, 2);
+  ASSERT_TRUE(Tap(app, "itemSettingButton"));
+  EXPECT_EQ(Text(app, "bonusSettingValue0"), "20") << "red without the shared 30";
+  EXPECT_EQ(Text(app, "bonusSettingValue6"), "30");
+  EXPECT_EQ(Text(app, "itemSettingValue1"), "2");
+  struct Press {
+    const char* button;
+    const char* value;
+    std::string shown;
+  };
+  const Press presses[] = {
+      {"itemSettingDown0", "itemSettingValue0", "0"},   // never below 0
+      {"itemSettingUp0", "itemSettingValue0", "1"},
+      {"itemSettingUp1", "itemSettingValue1", "3"},
+      {"bonusSettingDown1", "bonusSettingValue1", "0"},  // blue 0 - 10 stays 0
+      {"bonusSettingUp5", "bonusSettingValue5", "10"},   // the remaining-block bonus
+      {"popCountSettingUp", "popCountSettingValue", "1"},
+  };
+  for (const Press& p : presses) {
+    ASSERT_TRUE(Tap(app, p.button)) << p.button;
+    EXPECT_EQ(Text(app, p.value), p.shown) << p.button;
+  }
+  ASSERT_TRUE(Tap(app, "itemSettingButton")) << "pressed again, the opener applies";
+  S_FlowController_OnceGame& flow = Flow(app);
+  EXPECT_EQ(flow.blockBonusScore[BlockType::Red], 50) << "unchanged values give the old bonus back";
+  EXPECT_EQ(flow.blockBonusScore[BlockType::Blue], 30);
+  EXPECT_EQ(flow.blockBonusScore[BlockType::Green], 30);
+  EXPECT_EQ(flow.remainBlockBonusScore, 10);
+  EXPECT_EQ(flow.ItemCount(ItemType::Destroy1Block), 1);
+  EXPECT_EQ(flow.ItemCount(ItemType::ChangeColor), 3);
+  platform::App::Scope s(app);
+  platform::Transform* count = app.Find("itemButton1")->transform().Find("itemCount");
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->gameObject()->GetComponent<platform::ui::Label>()->text(), "3") << "the buttons take the counts";
+  EXPECT_FALSE(app.FindObjectOfType<Tmp_ItemSetting>(true)->gameObject()->activeSelf()) << "applying hides the panel";
+}
+#endif
 
 }  // namespace
 }  // namespace brisora

@@ -65,6 +65,15 @@ platform::Vector2 BlockBoardView::CellPos(float x, float y) const {
   return {(x - half) * kCell * cellScale_, (y - half) * kCell * cellScale_};
 }
 
+platform::Vector2 BlockBoardView::CellPosition(BlockCell cell) const {
+  return CellPos(static_cast<float>(cell.first), static_cast<float>(cell.second));
+}
+
+platform::Vector3 BlockBoardView::CellWorld(BlockCell cell) const {
+  const platform::Vector2 at = CellPosition(cell);
+  return transform().TransformPoint({at.x, at.y, 0});
+}
+
 // The tap cells of the board's side, moved only when the side or the board's scale changes.
 void BlockBoardView::PlaceCells(int side) {
   side_ = side;

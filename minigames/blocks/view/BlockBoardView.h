@@ -30,6 +30,9 @@ class BlockBoardView : public platform::Behaviour<BlockBoardView> {
   // A tap on a cell of the board (or its background when the cell is empty).
   std::function<void(BlockCell)> onTapCell;
   void SendBurst(BlockType type, int popIndex, BlockCell cell);
+  // Where a cell of the board as last drawn stands: on the view's rect, and in the world.
+  platform::Vector2 CellPosition(BlockCell cell) const;
+  platform::Vector3 CellWorld(BlockCell cell) const;
   // The board as it stands: `boardScale` is the board's own (side / 11 of the full board's at rest).
   void Draw(const O_Board& board, const S_CameraController& camera, float boardScale, float dt);
 

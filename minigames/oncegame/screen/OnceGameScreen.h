@@ -1,7 +1,6 @@
 #pragma once
-// The single-board scene's game and its display: it runs the game in game time, draws the blocks
-// (each a picture on the board, at its drawn place and scale), the focus, the pop bursts and the
-// camera's shake, and keeps the display: the score counting up to the total in 0.5 s, the best
+// The single-board scene's game and its display: it runs the game in game time, has the board's
+// view draw the blocks, the focus, the pop bursts and the camera's shake, and keeps the display: the score counting up to the total in 0.5 s, the best
 // score, the group panel "x n = points", the banner, the item counts, the colour panel beside the
 // touched block. Items travel on the tower bus: a chosen item (USE_ITEM) and a chosen colour
 // (USE_CHANGE_COLOR) reach the board from there, and an applied item goes back on it (USE_ITEM
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/blocks/view/GroupPanelView.h"
 #include "minigames/oncegame/OnceGame.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
@@ -23,22 +23,20 @@
 
 namespace brisora {
 
+class BlockBoardView;
 class MiniGameClearUI;
 
 class OnceGameScreen : public platform::Behaviour<OnceGameScreen> {
  public:
-  static constexpr float kCell = 86;  // pixels per cell at scale 1
-  static constexpr int kBursts = 16;
 
   uint64_t seed = 0;        // scene; 0 draws one
   bool keepOnGoing = true;  // scene: an unfinished game is kept and resumed
   float aspect = 0.5625f;   // scene: the screen's width / height
-  platform::GameObject* boardRoot = nullptr;
+  platform::Weak<BlockBoardView> view;
   platform::Weak<platform::ui::Label> scoreText, topScoreText, groupText, bannerText;
-  platform::GameObject* groupPanel = nullptr;
-  platform::ui::Image* groupIcon = nullptr;
-  platform::GameObject* colorPanel = nullptr;
-  std::vector<platform::GameObject*> colorButtons;  // by colour value 0 to 4
+  platform::Weak<platform::GameObject> groupPanel, colorPanel;
+  platform::Weak<platform::ui::Image> groupIcon;
+  std::vector<platform::Weak<platform::GameObject>> colorButtons;  // by colour value 0 to 4
   platform::Weak<MiniGameClearUI> result;
 
   OnceGame& Game() { return *game_; }
@@ -55,6 +53,8 @@ class OnceGameScreen : public platform::Behaviour<OnceGameScreen> {
   // The flow's item counts go to the item buttons (INIT_ITEM_COUNT).
   void PostItemCounts();
   void OnEvent(EVENT_TYPE type, OnEvent::Sender sender, const EventParam& param);
+  // The tower's last-login watcher: the account was signed in elsewhere.
+  void LastLoginChangeSuccessCallback();
 
   void Awake() override;
   void Start() override;
@@ -63,34 +63,18 @@ class OnceGameScreen : public platform::Behaviour<OnceGameScreen> {
   void OnDestroy() override;
 
  private:
-  struct Drawn {
-    platform::ui::Image* image = nullptr;
-    platform::ui::RectTransform* rect = nullptr;
-    platform::GameObject* ring = nullptr;
-  };
-  struct Burst {
-    platform::ui::Image* image = nullptr;
-    platform::ui::RectTransform* rect = nullptr;
-    float age = 1;
-  };
-  void BuildBlocks();
-  void DrawBlocks();
-  void DrawBursts(float dt);
-  void SendBurst(BlockType type, int popIndex, BlockCell cell);
   void CountScore(float dt);
   void DrawHud();
   void OpenColorPanel(bool open, BlockCell cell, BlockType focus);
-  platform::Vector2 CellPos(float x, float y) const;
 
   std::unique_ptr<OnceGame> game_;
-  std::vector<Drawn> drawn_;
-  std::vector<Burst> bursts_;
   int nowShowTotalScore_ = 0, countFrom_ = 0, countTo_ = 0;
   float countAge_ = 0;
   bool resultShown_ = false;
   int drawnScore_ = -1;
-  S_FlowController_OnceGame::GroupPanel drawnPanel_;
+  GroupPanelView groupView_;
   MainGameShowType drawnBanner_ = MainGameShowType::Clear;
+  bool colorsOpen_ = false;
   bool listening_ = false;
 };
 

@@ -4,29 +4,18 @@
 
 #include "app/base/LanguageManager.h"
 #include "minigames/blocks/view/BlockBoardView.h"
+#include "minigames/blocks/view/GroupPanelView.h"
+#include "minigames/blocks/view/PanelMotion.h"
+#include "minigames/blocks/view/SceneFade.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "tower/core/data/M_DataManager.h"
+#include "tower/core/dialogs/UI_PopUp_DuplicateLogin.h"
 #include "tower/core/managers/M_GameManager.h"
 #include "tower/core/managers/M_SoundManager.h"
 #include "tower/core/popup/S_PopUpController.h"
 
 namespace brisora {
-
-namespace {
-
-template <class T>
-void SetActive(const platform::Weak<T>& go, bool active) {
-  if (platform::GameObject* o = go.get(); o && o->activeSelf() != active) o->SetActive(active);
-}
-
-void SetText(const platform::Weak<platform::ui::Label>& label, std::string& drawn, const std::string& now) {
-  if (drawn == now) return;
-  drawn = now;
-  if (platform::ui::Label* l = label.get()) l->set_text(now);
-}
-
-}  // namespace
 
 void QuestGameScreen::Awake() {
   if (seed == 0) seed = static_cast<uint64_t>(platform::Random::Range(1, 1 << 30));
@@ -66,51 +55,52 @@ void QuestGameScreen::Start() {
 }
 
 void QuestGameScreen::ClickGoLobby() {
-  if (leaving_) return;
-  leaving_ = true;
-  fadeTo_ = 1;
-  if (platform::ui::Image* fade = fadeImage.get()) fade->gameObject()->SetActive(true);
+  const platform::Weak<QuestGameScreen> self(this);
+  auto lobby = [self] {
+    if (QuestGameScreen* s = self.get(); s && s->moveScene) s->moveScene("Lobby");
+  };
+  if (SceneFade* f = fade.get()) f->FadeOut(lobby);
+  else lobby();
 }
 
-void QuestGameScreen::Update() {
-  const float dt = platform::Time::deltaTime();
-  game_->Tick(dt);
-  DrawFade(dt);
+void QuestGameScreen::LastLoginChangeSuccessCallback() {
+  if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->OpenPopUp(UI_PopUp_DuplicateLogin::kId);
 }
 
-void QuestGameScreen::DrawFade(float dt) {
-  platform::ui::Image* fade = fadeImage.get();
-  if (!fade || fade_ == fadeTo_) return;
-  fade_ = fadeTo_ > fade_ ? std::min(fadeTo_, fade_ + dt / kFadeSeconds) : std::max(fadeTo_, fade_ - dt / kFadeSeconds);
-  platform::Color c = fade->color();
-  c.a = fade_;
-  fade->set_color(c);
-  if (fade_ == 0) fade->gameObject()->SetActive(false);
-  if (fade_ == 1 && leaving_ && moveScene) moveScene("Lobby");
-}
+void QuestGameScreen::Update() { game_->Tick(platform::Time::deltaTime()); }
 
 void QuestGameScreen::LateUpdate() {
   if (BlockBoardView* v = view.get()) v->Draw(game_->board, game_->camera, game_->board.normalBoardSize, platform::Time::deltaTime());
   DrawHud();
 }
 
+// The panels open and close with a motion, and are moved only when what they show changes.
 void QuestGameScreen::DrawHud() {
   const S_UIController_QuestGame& hud = game_->hud;
-  SetActive(focusingBlockCountPanel, hud.FocusShown());
-  if (hud.FocusShown() && hud.FocusCount() != drawnCount_) {
-    drawnCount_ = hud.FocusCount();
-    if (platform::ui::Label* t = focusingBlockCountText.get()) t->set_text("x " + std::to_string(drawnCount_));
-    if (platform::ui::Image* icon = focusingBlockIconImage.get()) icon->set_color(BlockBoardView::BlockColor(hud.FocusType()));
+  groupView_.Draw(focusingBlockCountPanel.get(), focusingBlockCountText.get(), focusingBlockIconImage.get(), hud.FocusShown(),
+                  hud.FocusCount(), GroupPanelView::kNoPoints, hud.FocusType());
+  const auto& quest = hud.QuestPanel();
+  if (quest.shown != drawnQuestShown_ || (quest.shown && quest.text != drawnQuest_)) {
+    const bool textChanged = quest.text != drawnQuest_;
+    drawnQuestShown_ = quest.shown;
+    drawnQuest_ = quest.text;
+    if (platform::ui::Label* t = questText.get(); t && quest.shown) {
+      t->set_text(quest.text);
+      if (textChanged) PanelMotion::Punch(t->transform());
+    }
+    PanelMotion::ShowY(questPanel.get(), quest.shown, 0.2f);
   }
-  if (!hud.FocusShown()) drawnCount_ = -1;
-  SetActive(questPanel, hud.QuestPanel().shown);
-  SetText(questText, drawnQuest_, hud.QuestPanel().text);
-  SetActive(questAlarmPanel, hud.AlarmPanel().shown);
-  SetText(questAlarmText, drawnAlarm_, hud.AlarmPanel().text);
+  const auto& alarm = hud.AlarmPanel();
+  if (alarm.shown != drawnAlarmShown_ || (alarm.shown && alarm.text != drawnAlarm_)) {
+    drawnAlarmShown_ = alarm.shown;
+    drawnAlarm_ = alarm.text;
+    if (platform::ui::Label* t = questAlarmText.get(); t && alarm.shown) t->set_text(alarm.text);
+    PanelMotion::ShowY(questAlarmPanel.get(), alarm.shown, 0.2f);
+  }
   if (platform::ui::Label* banner = bannerText.get(); banner && drawnBanner_ != hud.showPanel.Showing()) {
     drawnBanner_ = hud.showPanel.Showing();
     banner->gameObject()->SetActive(drawnBanner_ == MainGameShowType::Clear);
-    banner->set_text("Quest clear");
+    banner->set_text(LanguageManager::TranslateLanguage("block_banner_quest_clear"));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "minigames/blocks/view/GroupPanelView.h"
 #include "minigames/questgame/QuestGame.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
@@ -17,23 +18,25 @@
 namespace brisora {
 
 class BlockBoardView;
+class SceneFade;
 
 class QuestGameScreen : public platform::Behaviour<QuestGameScreen> {
  public:
-  static constexpr float kFadeSeconds = 0.5f;
-
   uint64_t seed = 0;  // scene; 0 draws one
   float aspect = 0.5625f;
   std::vector<QuestProbability> questProbability;  // scene: the quests offered and their weights
   std::function<void(std::string_view)> moveScene;
   platform::Weak<BlockBoardView> view;
+  platform::Weak<SceneFade> fade;
   platform::Weak<platform::ui::Label> focusingBlockCountText, questText, questAlarmText, bannerText;
   platform::Weak<platform::GameObject> focusingBlockCountPanel, questPanel, questAlarmPanel;
-  platform::Weak<platform::ui::Image> focusingBlockIconImage, fadeImage;
+  platform::Weak<platform::ui::Image> focusingBlockIconImage;
 
   QuestGame& Game() { return *game_; }
   // Fades to black, then the app's lobby.
   void ClickGoLobby();
+  // The tower's last-login watcher: the account was signed in elsewhere.
+  void LastLoginChangeSuccessCallback();
 
   void Awake() override;
   void Start() override;
@@ -42,13 +45,11 @@ class QuestGameScreen : public platform::Behaviour<QuestGameScreen> {
 
  private:
   void DrawHud();
-  void DrawFade(float dt);
 
   std::unique_ptr<QuestGame> game_;
-  float fade_ = 1, fadeTo_ = 0;
-  bool leaving_ = false;
   std::string drawnQuest_, drawnAlarm_;
-  int drawnCount_ = -1;
+  GroupPanelView groupView_;
+  bool drawnQuestShown_ = false, drawnAlarmShown_ = false;
   MainGameShowType drawnBanner_ = MainGameShowType::Clear;
 };
 

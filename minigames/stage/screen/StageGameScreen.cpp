@@ -1,15 +1,22 @@
 #include "minigames/stage/screen/StageGameScreen.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "app/base/LanguageManager.h"
 #include "app/widgets/NumberText.h"
 #include "app/widgets/UiKit.h"
 #include "minigames/blocks/view/BlockBoardView.h"
+#include "minigames/blocks/view/GroupPanelView.h"
+#include "minigames/blocks/view/PanelMotion.h"
+#include "minigames/blocks/view/SceneFade.h"
 #include "minigames/stage/screen/UI_PopUp_GameResult.h"
+#include "platform/anim/Tweens.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "tower/core/data/M_DataManager.h"
+#include "tower/core/dialogs/UI_PopUp_DuplicateLogin.h"
 #include "tower/core/managers/M_SoundManager.h"
 #include "tower/core/popup/S_PopUpController.h"
 #include "tower/core/records/C_OnGoingGame.h"
@@ -20,15 +27,22 @@ namespace {
 
 using platform::Color;
 
-const char* BannerText(MainGameShowType type) {
+// The stage's own banners: Perfect stands for the few-moves warning, Clear for a cleared stage.
+const char* BannerKey(MainGameShowType type) {
   switch (type) {
-    case MainGameShowType::Good: return "Good!";
-    case MainGameShowType::Cool: return "Cool!!";
-    case MainGameShowType::Awesome: return "Awesome!!!";
-    case MainGameShowType::Perfect: return "5 moves left!";
-    case MainGameShowType::Clear: return "Stage clear";
-    default: return "";
+    case MainGameShowType::Perfect: return "block_banner_few_moves";
+    case MainGameShowType::Clear: return "block_banner_stage_clear";
+    default: return PopResultShow::TextKey(type);
   }
+}
+
+std::string Tr(std::string_view key) { return LanguageManager::TranslateLanguage(key); }
+
+std::string WithNumber(std::string_view key, const std::string& number) {
+  std::string text = Tr(key);
+  for (size_t at = text.find("&x"); at != std::string::npos; at = text.find("&x", at + number.size()))
+    text.replace(at, 2, number);
+  return text;
 }
 
 template <class T>
@@ -113,28 +127,21 @@ void StageGameScreen::ClickCloseItemDescriptionPanel() {
 }
 
 void StageGameScreen::ClickGoLobby() {
-  if (leaving_) return;
-  leaving_ = true;
-  fadeTo_ = 1;
-  if (platform::ui::Image* fade = fadeImage.get()) fade->gameObject()->SetActive(true);
+  const platform::Weak<StageGameScreen> self(this);
+  auto lobby = [self] {
+    if (StageGameScreen* s = self.get(); s && s->moveScene) s->moveScene("Lobby");
+  };
+  if (SceneFade* f = fade.get()) f->FadeOut(lobby);
+  else lobby();
+}
+
+void StageGameScreen::LastLoginChangeSuccessCallback() {
+  if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->OpenPopUp(UI_PopUp_DuplicateLogin::kId);
 }
 
 void StageGameScreen::Update() {
-  const float dt = platform::Time::deltaTime();
   if (!started_ && !TryStart()) return;
-  game_->Tick(dt);
-  DrawFade(dt);
-}
-
-void StageGameScreen::DrawFade(float dt) {
-  platform::ui::Image* fade = fadeImage.get();
-  if (!fade || fade_ == fadeTo_) return;
-  fade_ = fadeTo_ > fade_ ? std::min(fadeTo_, fade_ + dt / kFadeSeconds) : std::max(fadeTo_, fade_ - dt / kFadeSeconds);
-  Color c = fade->color();
-  c.a = fade_;
-  fade->set_color(c);
-  if (fade_ == 0) fade->gameObject()->SetActive(false);
-  if (fade_ == 1 && leaving_ && moveScene) moveScene("Lobby");
+  game_->Tick(platform::Time::deltaTime());
 }
 
 void StageGameScreen::LateUpdate() {
@@ -157,29 +164,14 @@ void StageGameScreen::DrawHud() {
   number(remainPopCountText, drawnMoves_, hud.RemainPopCount(), false);
   if (platform::ui::RectTransform* gauge = targetScoreGauge.get())
     gauge->set_sizeDelta({std::max(0.0f, hud.GaugeFill()) * kGaugeWidth, gauge->sizeDelta().y});
-  SetActive(targetScoreKey, hud.KeyLit());
   if (platform::ui::Image* back = topScoreBackImage.get(); back && hud.OverTopScore()) back->set_color(Color::FromBytes(250, 200, 50));
   const auto& group = hud.Group();
-  SetActive(groupPanel, group.shown);
-  if (group.shown && (group.blockCount != drawnGroup_.blockCount || group.gainScore != drawnGroup_.gainScore ||
-                      group.blockType != drawnGroup_.blockType || !drawnGroup_.shown)) {
-    if (platform::ui::Label* text = groupText.get())
-      text->set_text("x " + std::to_string(group.blockCount) + " = " + std::to_string(group.gainScore));
-    if (platform::ui::Image* icon = groupIcon.get()) icon->set_color(BlockBoardView::BlockColor(group.blockType));
-  }
-  drawnGroup_ = group;
+  groupView_.Draw(groupPanel.get(), groupText.get(), groupIcon.get(), group.shown, group.blockCount, group.gainScore,
+                  group.blockType);
   if (platform::ui::Label* banner = bannerText.get(); banner && drawnBanner_ != hud.showPanel.Showing()) {
     drawnBanner_ = hud.showPanel.Showing();
     banner->gameObject()->SetActive(drawnBanner_ != MainGameShowType::None);
-    banner->set_text(BannerText(drawnBanner_));
-  }
-  if (platform::ui::Label* alarm = stageAlarmText.get(); alarm && alarm->gameObject()->activeSelf() != hud.StageAlarmShown()) {
-    alarm->set_text("STAGE " + std::to_string(hud.Stage()));
-    alarm->gameObject()->SetActive(hud.StageAlarmShown());
-  }
-  if (platform::ui::Label* alarm = targetScoreAlarmText.get(); alarm && alarm->gameObject()->activeSelf() != hud.TargetAlarmShown()) {
-    alarm->set_text("TARGET " + NumberText::Format(hud.TargetScore()));
-    alarm->gameObject()->SetActive(hud.TargetAlarmShown());
+    banner->set_text(Tr(BannerKey(drawnBanner_)));
   }
   if (platform::ui::RectTransform* b = balloon.get()) {
     const float s = hud.stageBalloon.Scale();
@@ -187,23 +179,13 @@ void StageGameScreen::DrawHud() {
   }
   if (platform::ui::Image* b = balloonImage.get())
     b->set_color(BlockBoardView::BlockColor(static_cast<BlockType>(hud.stageBalloon.balloonType)));
-  SetActive(tutorialBubble1, hud.Bubble1());
-  SetActive(tutorialBubble2, hud.Bubble2());
-  const auto& change = hud.ChangeColor();
-  SetActive(colorPanel, change.open);
-  if (change.open) {
-    const auto& exist = game_->board.existBlockTypes;
-    for (size_t c = 0; c < colorButtons.size(); ++c) {
-      const auto type = static_cast<BlockType>(c);
-      SetActive(colorButtons[c], type != change.focusColor && std::find(exist.begin(), exist.end(), type) != exist.end());
-    }
-  }
   const ItemType now = game_->board.NowItemState();
   if (now != drawnItem_) {
     drawnItem_ = now;
-    SetActive(itemDescriptionPanel, now != ItemType::None);
     if (platform::ui::Label* text = itemDescriptionText.get(); text && now != ItemType::None)
-      text->set_text(LanguageManager::TranslateLanguage("block_item_desc_" + std::to_string(static_cast<int>(now))));
+      text->set_text(Tr("block_item_desc_" + std::to_string(static_cast<int>(now))));
+    if (now != ItemType::None) PanelMotion::ShowY(itemDescriptionPanel.get(), true, 0.2f);
+    else SetActive(itemDescriptionPanel, false);
   }
   for (ItemType item : kInGameItems) {
     const auto i = static_cast<size_t>(item);
@@ -211,6 +193,65 @@ void StageGameScreen::DrawHud() {
     if (i < itemButtonImages.size())
       if (platform::ui::Image* image = itemButtonImages[i].get())
         image->set_color(now == item ? UiPalette::kBrand : UiPalette::kWindow);
+  }
+  DrawPanels();
+}
+
+// The panels that open and close with a motion, moved only when what they show changes.
+void StageGameScreen::DrawPanels() {
+  const S_UIController_MainGame& hud = game_->hud;
+  if (hud.StageAlarmShown() != drawnStageAlarm_) {
+    drawnStageAlarm_ = hud.StageAlarmShown();
+    if (platform::ui::Label* alarm = stageAlarmText.get()) {
+      if (drawnStageAlarm_) alarm->set_text(WithNumber("block_stage_alarm", std::to_string(hud.Stage())));
+      PanelMotion::ShowY(alarm->gameObject(), drawnStageAlarm_, 0.2f);
+    }
+  }
+  if (hud.TargetAlarmShown() != drawnTargetAlarm_) {
+    drawnTargetAlarm_ = hud.TargetAlarmShown();
+    if (platform::ui::Label* alarm = targetScoreAlarmText.get()) {
+      if (drawnTargetAlarm_) alarm->set_text(WithNumber("block_target_alarm", NumberText::Format(hud.TargetScore())));
+      PanelMotion::ShowY(alarm->gameObject(), drawnTargetAlarm_, 0.2f);
+    }
+  }
+  // The key lights with a grow and a punch; a new stage puts it out at once.
+  if (hud.KeyLit() != drawnKey_) {
+    drawnKey_ = hud.KeyLit();
+    if (platform::GameObject* key = targetScoreKey.get()) {
+      platform::anim::KillTweens(&key->transform());
+      key->SetActive(drawnKey_);
+      if (drawnKey_) {
+        key->transform().set_localScale({0, 0, 1});
+        platform::anim::TweenScale(key->transform(), platform::Vector3{1, 1, 1}, 0.2f).SetEase(platform::anim::Ease::OutBack)
+            .OnComplete([w = platform::Weak<platform::GameObject>(key)] {
+              if (platform::GameObject* k = w.get()) platform::anim::TweenPunchScale(k->transform(), {0.2f, 0.2f, 0.2f}, 0.2f, 3, 1);
+            });
+      }
+    }
+  }
+  // The tutorial's bubbles grow in 0.2 s and shrink away in 0.1 s.
+  auto bubble = [](const platform::Weak<platform::GameObject>& go, bool& drawn, bool shown) {
+    platform::GameObject* b = go.get();
+    if (!b || drawn == shown) return;
+    drawn = shown;
+    platform::anim::KillTweens(&b->transform());
+    if (shown) b->SetActive(true);
+    platform::anim::TweenScale(b->transform(), platform::Vector3{shown ? 1.0f : 0.0f, shown ? 1.0f : 0.0f, 1}, shown ? 0.2f : 0.1f)
+        .SetEase(shown ? platform::anim::Ease::OutBack : platform::anim::Ease::Linear);
+  };
+  bubble(tutorialBubble1, drawnBubble1_, hud.Bubble1());
+  bubble(tutorialBubble2, drawnBubble2_, hud.Bubble2());
+  const auto& change = hud.ChangeColor();
+  if (change.open != drawnColors_) {
+    drawnColors_ = change.open;
+    PanelMotion::ShowY(colorPanel.get(), change.open, 0.1f, true);
+  }
+  if (change.open) {
+    const auto& exist = game_->board.existBlockTypes;
+    for (size_t c = 0; c < colorButtons.size(); ++c) {
+      const auto type = static_cast<BlockType>(c);
+      SetActive(colorButtons[c], type != change.focusColor && std::find(exist.begin(), exist.end(), type) != exist.end());
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "minigames/blocks/view/GroupPanelView.h"
 #include "minigames/stage/StageGame.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
@@ -20,10 +21,10 @@
 namespace brisora {
 
 class BlockBoardView;
+class SceneFade;
 
 class StageGameScreen : public platform::Behaviour<StageGameScreen> {
  public:
-  static constexpr float kFadeSeconds = 0.5f;
   static constexpr float kGaugeWidth = 700;
 
   uint64_t seed = 0;        // scene; 0 draws one
@@ -31,11 +32,12 @@ class StageGameScreen : public platform::Behaviour<StageGameScreen> {
   float aspect = 0.5625f;
   std::function<void(std::string_view)> moveScene;
   platform::Weak<BlockBoardView> view;
+  platform::Weak<SceneFade> fade;
   platform::Weak<platform::ui::Label> totalScoreText, topScoreText, stageText, targetScoreText, remainPopCountText;
   platform::Weak<platform::ui::Label> groupText, bannerText, stageAlarmText, targetScoreAlarmText, itemDescriptionText;
   platform::Weak<platform::GameObject> groupPanel, targetScoreKey, tutorialBubble1, tutorialBubble2, colorPanel;
   platform::Weak<platform::GameObject> itemDescriptionPanel;
-  platform::Weak<platform::ui::Image> groupIcon, balloonImage, topScoreBackImage, fadeImage;
+  platform::Weak<platform::ui::Image> groupIcon, balloonImage, topScoreBackImage;
   platform::Weak<platform::ui::RectTransform> targetScoreGauge, balloon;
   std::vector<platform::Weak<platform::ui::Label>> itemCountTexts;   // by item value
   std::vector<platform::Weak<platform::ui::Image>> itemButtonImages;  // by item value
@@ -47,7 +49,10 @@ class StageGameScreen : public platform::Behaviour<StageGameScreen> {
   void TapCell(BlockCell cell);
   void ClickItem(ItemType item);
   void ClickChangeColor(int color);
+  // Fades to black, then the app's lobby.
   void ClickGoLobby();
+  // The tower's last-login watcher: the account was signed in elsewhere.
+  void LastLoginChangeSuccessCallback();
   // The item description's close button: the chosen item is put back.
   void ClickCloseItemDescriptionPanel();
 
@@ -59,17 +64,17 @@ class StageGameScreen : public platform::Behaviour<StageGameScreen> {
   bool TryStart();
   void OpenResult(const BlockGameResult& result);
   void DrawHud();
-  void DrawFade(float dt);
+  void DrawPanels();
 
   std::unique_ptr<StageGame> game_;
   bool started_ = false;
-  float fade_ = 1, fadeTo_ = 0;
-  bool leaving_ = false;
   int drawnScore_ = -1, drawnStage_ = -1, drawnTarget_ = -1, drawnMoves_ = -1;
   std::array<int, 5> drawnCounts_ = {-1, -1, -1, -1, -1};
-  S_UIController_MainGame::GroupPanel drawnGroup_;
+  GroupPanelView groupView_;
   MainGameShowType drawnBanner_ = MainGameShowType::Clear;
   ItemType drawnItem_ = ItemType::Refill;
+  bool drawnStageAlarm_ = false, drawnTargetAlarm_ = false, drawnKey_ = true, drawnColors_ = false;
+  bool drawnBubble1_ = false, drawnBubble2_ = false;
 };
 
 }  // namespace brisora

@@ -1,6 +1,7 @@
 #pragma once
-// "GameResult": the end of a block game, opened with the game's figures (a BlockGameResult). It
-// shows the score, "new record" only when it beats the stored best, the stored best, what the game
+// "GameResult": the end of a block game, opened with the game's figures (a BlockGameResult). Its
+// pieces come in one after another (the header, the new-record ribbon with its turning light or the
+// plain score, the best, what was won, then the buttons), and it shows the score, "new record" only when it beats the stored best, the stored best, what the game
 // won, and the player's own coins, keys (against the keys a quest needs, with a gauge) and hearts,
 // which it follows while open. Lobby goes back to the app's lobby. Retry spends one heart and
 // starts a new game of the same mode (drawn off without a heart; one heart per press). The
@@ -9,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "minigames/blocks/view/RevealSequence.h"
 #include "minigames/stage/S_FlowController_MainGame.h"
 #include "platform/core/Weak.h"
 #include "platform/ui/Button.h"
@@ -35,15 +37,20 @@ class UI_PopUp_GameResult : public UI_PopUp {
 
   const BlockGameResult& Shown() const { return result_; }
   bool IsNewRecord() const { return newRecord_; }
+  bool Revealed() const { return revealed_; }
 
-  platform::Weak<platform::ui::Label> scoreText, bestScoreText, coinText, newRecordText;
+  platform::Weak<platform::ui::Label> scoreText, bestScoreText, coinText;
   platform::Weak<platform::ui::Label> coinAmountText, keyAmountText, heartAmountText;
   platform::Weak<platform::ui::RectTransform> keyAmountGauge;
-  platform::Weak<platform::GameObject> coverImage, adsButton, retryButton;
+  platform::Weak<platform::GameObject> coverImage, adsButton, retryButton, newRecordPanel, newRecordBackEffect;
   float firstKeyGaugeWidth = 0;
 
  private:
   void ShowWallet();
+  platform::Routine Reveal();
+
+  RevealSequence revealNewRecord_, revealPlain_;
+  bool revealed_ = false;
 
   MoveScene moveScene_;
   std::string retryScene_;

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/base/TextDataContainer.h"
 #include "app/labels/LanguageListCanvas.h"
@@ -20,7 +21,12 @@ namespace fs = std::filesystem;
 // Text keys are the string literals of the game's sources that start so.
 constexpr std::string_view kKeyPrefixes[] = {"\"popup_",          "\"word_",           "\"message_",
                                              "\"minigame_help_",  "\"minigame_rules_", "\"minigame_item_",
-                                             "\"tutorial_minigame_", "\"tutorial_puzzle_"};
+                                             "\"tutorial_minigame_", "\"tutorial_puzzle_", "\"block_result_",
+                                             "\"block_banner_",  "\"block_stage_",    "\"block_target_",
+                                             "\"block_moves_",   "\"block_best_",     "\"quest_game_over_",
+                                             "\"quest_clear_"};
+// Keys the sources build from a stem and a number.
+constexpr std::pair<std::string_view, int> kNumberedKeys[] = {{"block_item_desc_", 5}, {"quest_mode_", 11}};
 constexpr const char* kGameFolders[] = {"app",   "util", "records", "online",    "avatar", "world",
                                         "lobby", "shop", "studio",  "minigames", "tower"};
 
@@ -47,6 +53,8 @@ std::set<std::string> UsedKeys() {
       CollectKeys(std::string(std::istreambuf_iterator<char>(in), {}), keys);
     }
   }
+  for (const auto& [stem, count] : kNumberedKeys)
+    for (int i = 0; i < count; ++i) keys.insert(std::string(stem) + std::to_string(i));
   return keys;
 }
 

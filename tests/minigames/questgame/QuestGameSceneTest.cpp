@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "minigames/questgame/screen/QuestGameSceneBuilder.h"
 #include "minigames/questgame/screen/QuestGameScreen.h"
+#include "minigames/questgame/screen/MaMatchPanel.h"
 #include "platform/core/App.h"
+#include "platform/core/Harness.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/kit/GameKit.h"
+#include "tests/minigames/BackKeyRule.h"
 #include "tower/core/popup/S_PopUpController.h"
 
 namespace brisora {
@@ -66,6 +72,54 @@ TEST_F(QuestGameScene, ADeadEndWithoutTheQuestLeadsToGameOverAndBackToTheLobby) 
   EXPECT_TRUE(IsOpen(app, "GameOver")) << "the back key leaves it alone";
   ASSERT_TRUE(Tap(app, "lobbyButton"));
   EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 120));
+}
+
+
+// The opening slides the backgrounds and the quest's pane to their marks and then grows the way
+// out; the back key toggles "Exit" with no dialog open and is held while "DuplicateLogin" (the
+// last-login handler's) is up.
+TEST_F(QuestGameScene, TheOpeningSlidesInAndTheBackKeyTogglesExitUnlessADuplicateLoginIsUp) {
+  platform::App& app = InGame();
+  auto y = [&](const char* name) {
+    platform::App::Scope s(app);
+    return app.Find(name)->GetComponent<platform::ui::RectTransform>()->anchoredPosition().y;
+  };
+  auto scale = [&](const char* name) {
+    platform::App::Scope s(app);
+    return app.Find(name)->transform().localScale().x;
+  };
+  ASSERT_TRUE(h.RunUntil([&] { return std::abs(scale("goLobbyButton") - 1) < 0.01f; }, 300));
+  EXPECT_NEAR(y("backgroundFront"), 600, 1);
+  EXPECT_NEAR(y("questAimPane"), 600, 1);
+  EXPECT_TRUE(h.RunUntil([&] {
+    platform::App::Scope s(app);
+    return app.Find("questPanel")->transform().localScale().y > 0.99f;
+  }, 60)) << "the quest's panel is open";
+
+  testkit::ExpectTheBackKeyRule(h, app, [&] { Screen(app)->LastLoginChangeSuccessCallback(); });
+}
+
+// The cube panel lays its pool out column by column at world (column, row); a short pool fills what it can.
+TEST(MaMatchPanel, LaysThePoolOutColumnByColumn) {
+  platform::Harness h;
+  platform::App::Scope scope(h.AddApp());
+  auto* panel = platform::GameObject::Create("maMatchPanel")->AddComponent<MaMatchPanel>();
+  panel->width = 3, panel->height = 2;
+  std::vector<platform::GameObject*> cubes;
+  for (int i = 0; i < 5; ++i) {
+    cubes.push_back(platform::GameObject::Create("cube" + std::to_string(i)));
+    cubes.back()->SetActive(false);
+    panel->cubePool.emplace_back(cubes.back());
+  }
+  panel->Init();
+  EXPECT_EQ(panel->panel.size(), 6u);
+  const platform::Vector3 expected[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+  for (size_t i = 0; i < cubes.size(); ++i) {
+    EXPECT_TRUE(cubes[i]->activeSelf()) << i;
+    const platform::Vector3 at = cubes[i]->transform().position();
+    EXPECT_EQ(at.x, expected[i].x) << i;
+    EXPECT_EQ(at.y, expected[i].y) << i;
+  }
 }
 
 }  // namespace

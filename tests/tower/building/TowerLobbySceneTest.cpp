@@ -17,6 +17,7 @@
 #include "tower/core/data/M_DataManager.h"
 #include "tower/core/events/EventManager.h"
 #include "tower/core/loading/S_LoadingPanelController.h"
+#include "tower/core/popup/S_PopUpController.h"
 #include "tower/core/records/C_OnGoingOnceGame.h"
 
 using namespace brisora;
@@ -337,6 +338,27 @@ TEST(TowerLobbyStartTest, AnUnfinishedSingleBoardGameGoesStraightToIt) {
   EXPECT_TRUE(moved.empty()) << "not before 0.2 s";
   ASSERT_TRUE(h.RunUntil([&] { return !moved.empty(); }, 120));
   EXPECT_EQ(moved, std::vector<std::string>{"OnceGame"});
+}
+
+// A best-score reward of an in-game item, claimed in the achievements, is announced by "GainInGameItem".
+TEST_F(TowerLobbySceneTest, AnItemBestScoreRewardOpensTheGainedItemDialog) {
+  M_DataManager& data = *M_DataManager::Instance();
+  C_AchievementDataBestScore reward;
+  reward.targetScore = 100;
+  reward.rewardType = AchievementRewardType::Item;
+  reward.rewardAmount = 1;
+  reward.rewardItemId = static_cast<int>(ItemType::BlockShuffle);
+  data.catalog.achievementBestScoreList = {{100, reward}};
+  data.dbUser.SetTopScore(700);
+  ASSERT_TRUE(finger.Tap("btnTowerAchievements"));
+  ASSERT_TRUE(h.RunUntil([&] {
+    platform::GameObject* row = app.Find("bestScoreElement100");
+    platform::Transform* button = row ? row->transform().Find("rewardButton") : nullptr;
+    return button && button->gameObject()->activeInHierarchy();
+  }, 120));
+  ASSERT_TRUE(finger.Tap(app.Find("bestScoreElement100")->transform().Find("rewardButton")->gameObject()));
+  ASSERT_TRUE(h.RunUntil([&] { return S_PopUpController::Instance()->IsNowOpen("GainInGameItem"); }, 60));
+  EXPECT_EQ(data.dbUser.gainedRewardScore, 100);
 }
 
 #ifdef BRISORA_DEVELOPER

@@ -1,5 +1,6 @@
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
 
+#include "minigames/oncegame/screen/UI_PopUp_GainInGameItem.h"
 #include "platform/core/App.h"
 #include "platform/render/Camera.h"
 #include "platform/scene3d/BoxView.h"
@@ -101,7 +102,7 @@ GameObject* TowerLobbySceneBuilder::Build(const SceneKit::MoveScene& moveScene) 
   lobby->SetControls({InputState::SHOW_TOWER}, BuildLobbyButtons(canvas, ui, moveScene));
   SceneKit::LeaveButton(canvas)->onClick.Add([moveScene] { moveScene("Lobby"); });
   K::Rect(kPanels, canvas, K::Box::Fill());
-  TowerLobbyStandInBuilder::BuildPopUps(canvas);
+  TowerLobbyStandInBuilder::BuildPopUps(canvas, [](GameObject* popUps) { UI_PopUp_GainInGameItem::Build(popUps); });
   return canvas;
 }
 

@@ -253,12 +253,18 @@ void UI_PopUp_AchievementList::ClickBestScoreReward(int targetScore) {
   const auto entry = table.find(targetScore);
   if (entry == table.end()) return;
   const AchievementRewardType type = entry->second.rewardType;
+  const auto item = static_cast<ItemType>(entry->second.rewardItemId);
   const auto seg = std::find_if(segments.begin(), segments.end(), [targetScore](const SegmentView& s) { return s.targetScore == targetScore; });
   const platform::Vector2 from = seg != segments.end() && seg->go ? CanvasPoint(seg->go.get()) : platform::Vector2{};
-  const bool claimed = data->dbUser.ClaimBestScoreReward(targetScore, [w = platform::Weak(this), type, from] {
-    if (type != AchievementRewardType::Item)
+  const bool claimed = data->dbUser.ClaimBestScoreReward(targetScore, [w = platform::Weak(this), type, item, from] {
+    if (type != AchievementRewardType::Item) {
       if (S_AssetGainShowController* gain = S_AssetGainShowController::Instance())
         gain->CreateAssetGainShow(type == AchievementRewardType::Coin ? AssetType::Coin : AssetType::Gem, from, 6);
+    } else {
+      // The gained in-game item is announced by the block game's "GainInGameItem" dialog.
+      if (M_SoundManager* sound = M_SoundManager::Instance()) sound->PlaySFX(SFX::Reward);
+      if (S_PopUpController* popUps = S_PopUpController::Instance()) popUps->OpenPopUp("GainInGameItem", UI_PopUp::SendData(item));
+    }
     if (EventManager* bus = EventManager::Instance())
       bus->PostNotification(EVENT_TYPE::UPDATE_ACHIEVEMENT_BEST_SCORE_REWARD_BUTTON, nullptr);
     if (auto* p = w.get()) p->Redraw();

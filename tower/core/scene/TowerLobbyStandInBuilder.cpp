@@ -116,10 +116,11 @@ void TowerLobbyStandInBuilder::BuildCommonDialogs(platform::GameObject* popUps) 
   UI_PopUp_DuplicateLogin::Build(popUps);
 }
 
-void TowerLobbyStandInBuilder::BuildPopUps(platform::GameObject* canvas) {
+void TowerLobbyStandInBuilder::BuildPopUps(platform::GameObject* canvas, const std::function<void(platform::GameObject*)>& more) {
   platform::GameObject* popUps = K::Rect("TowerPopUps", canvas, K::Box::Fill());
   BuildLobbyDialogs(popUps);
   BuildQuestDialogs(popUps);
+  if (more) more(popUps);
   BuildCommonDialogs(popUps);
   popUps->AddComponent<S_PopUpController>()->ClaimBackKey({UI_PopUp_DuplicateLogin::kId});
   S_LoadingPanelController::Build(canvas);

@@ -7,6 +7,7 @@
 // manager), "Store", "LobbySetting" and the quest's "QuestClear", one that takes and saves the
 // capture, and "leaveButton" back to the lobby.
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -21,9 +22,9 @@ class TowerLobbyStandInBuilder {
   static platform::GameObject* Build(const SceneKit::MoveScene& moveScene);
   // The tower's managers on a new scene object (what the building's lobby needs as well).
   static platform::GameObject* BuildManagers();
-  // The dialogs of these screens under `canvas`, then their controller, the loading panel and the
-  // asset-gain effect.
-  static void BuildPopUps(platform::GameObject* canvas);
+  // The dialogs of these screens under `canvas` (with those `more` builds, from the folders above),
+  // then their controller, the loading panel and the asset-gain effect.
+  static void BuildPopUps(platform::GameObject* canvas, const std::function<void(platform::GameObject*)>& more = {});
   // The dialogs by kind under `popUps` (a scene builds the kinds it shows, then adds its
   // S_PopUpController to `popUps`): the tower lobby's; the quest scene's settings, clear and reward dialogs;
   // those of every tower scene (notices, "Exit", "DuplicateLogin").
