@@ -177,11 +177,13 @@ void WorldSceneBuilder::AddParts(WorldManager& world, B::Core& core) {
     world.AddPart(WorldPart::Of(portraits, &DisplayCharacterManager::InitDisplayCharacterMgr)
                       .Join(portraits, &DisplayCharacterManager::JoinPlayer)
                       .Leave(portraits, &DisplayCharacterManager::LeavePlayer));
+  if (cards) {  // a departure closes the player's card (and its toast) before the chat's whisper
+    WorldPart closeCard;
+    world.AddPart(std::move(closeCard.Leave(cards, &CharacterInfoManager::LeavePlayer)));
+  }
   world.AddPart(std::move(p.chat));
   world.AddPart(std::move(p.player));
-  if (cards)
-    world.AddPart(WorldPart::Of(cards, &CharacterInfoManager::InitCharacterInfoMgr)
-                      .Leave(cards, &CharacterInfoManager::LeavePlayer));
+  if (cards) world.AddPart(WorldPart::Of(cards, &CharacterInfoManager::InitCharacterInfoMgr));
   world.AddPart(std::move(p.pointer));
   if (hashtags) world.AddPart(WorldPart::Of(hashtags, &HashtagRoomManager::InitHashtagRoomMgr));
   world.AddPart(std::move(p.characters));
