@@ -11,8 +11,8 @@
 #include "platform/core/ServiceRegistry.h"
 #include "platform/ui/Button.h"
 #include "world/activities/oxquiz/WorldVoteManager.h"
+#include "world/base/WorldManager.h"
 #include "world/npc/NPCManager.h"
-#include "world/scene/WorldManager.h"
 
 namespace brisora {
 

@@ -6,10 +6,10 @@
 
 #include "platform/core/App.h"
 #include "platform/core/Math.h"
+#include "world/base/CameraManager.h"
+#include "world/base/WorldManager.h"
 #include "world/character/Character.h"
 #include "world/character/CharacterManager.h"
-#include "world/scene/CameraManager.h"
-#include "world/scene/WorldManager.h"
 
 namespace testkit {
 

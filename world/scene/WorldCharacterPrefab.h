@@ -5,15 +5,10 @@
 
 #include "platform/core/GameObject.h"
 
-namespace platform::rooms {
-class RoomClient;
-}
-
 namespace brisora {
 
 class WorldCharacterPrefab {
  public:
-  static void Register(platform::rooms::RoomClient& client);
   static platform::GameObject* Build();
 };
 

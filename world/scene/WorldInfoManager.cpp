@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/sound/SoundManager.h"
+#include "world/base/WorldManager.h"
 #include "world/portrait/DisplayCharacterManager.h"
 #include "world/portrait/UserDisplayProfile.h"
 #include "world/rooms/WorldInfoPanel.h"
 #include "world/rooms/WorldUserInfoPanel.h"
-#include "world/scene/WorldManager.h"
 
 namespace brisora {
 

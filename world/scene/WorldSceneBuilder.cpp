@@ -8,17 +8,11 @@
 #include "app/display/UIManager.h"
 #include "app/effects/EffectManager.h"
 #include "app/widgets/UiKit.h"
-#include "online/rooms/WorldRoomPropertyManager.h"
 #include "online/stores/FriendManager.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/nav/PathFinder.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/rooms/NetworkView.h"
 #include "platform/rooms/RoomClient.h"
@@ -35,9 +29,10 @@
 #include "world/activities/setup/ActivityCharacterPrefab.h"
 #include "world/activities/setup/ActivityPlaces.h"
 #include "world/activities/tutorial/TutorialManager.h"
+#include "world/base/HoverUI.h"
+#include "world/base/PlayerManager.h"
+#include "world/base/WorldManager.h"
 #include "world/character/CharacterManager.h"
-#include "world/character/CharacterPrefab.h"
-#include "world/character/YSortManager.h"
 #include "world/chat/ChatLinePanel.h"
 #include "world/chat/ChatManager.h"
 #include "world/chat/ChatPanel.h"
@@ -64,18 +59,10 @@
 #include "world/rooms/RoomPanelsBuilder.h"
 #include "world/rooms/WorldInfoPanel.h"
 #include "world/rooms/WorldUserInfoPanel.h"
-#include "world/scene/CameraManager.h"
 #include "world/scene/CharCanvasManager.h"
-#include "world/scene/DestinationPointerManager.h"
-#include "world/scene/HoverManager.h"
-#include "world/scene/HoverUI.h"
-#include "world/scene/PlayerManager.h"
 #include "world/scene/ProfileMenuPanel.h"
-#include "world/scene/WorldArt.h"
 #include "world/scene/WorldCharacterPrefab.h"
 #include "world/scene/WorldInfoManager.h"
-#include "world/scene/WorldLayoutPainter.h"
-#include "world/scene/WorldManager.h"
 #include "world/social/CharacterInfoManager.h"
 #include "world/social/ChatUserProfileManager.h"
 #include "world/social/HeartAdManager.h"
@@ -90,18 +77,24 @@ namespace brisora {
 using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
+using B = WorldBaseBuilder;
 using K = UiKit;
 using P = UiPalette;
 
 namespace {
 
-constexpr int kCanvasOrder = 10, kNameTagOrder = 5, kMenuOrder = 20;
-constexpr float kTopY = 960 - 40;
+constexpr int kNameTagOrder = 5, kMenuOrder = 20;
+constexpr float kTopY = WorldBaseBuilder::kTopY;
 constexpr float kNPCBalloonLift = 0.6f;  // the NPC balloon's foot over its name tag
 
 template <class T>
 T* Manager(GameObject* root, const char* name) {
   return GameObject::Create(name, root)->AddComponent<T>();
+}
+
+template <class T>
+T* Child(GameObject* root) {
+  return root->GetComponentInChildren<T>(true);
 }
 
 std::string Tr(const char* key) { return LanguageManager::TranslateLanguage(key); }
@@ -116,99 +109,104 @@ WorldManager* WorldSceneBuilder::Build(const Variant& variant) {
     platform::Log::Error("the world cannot be built without its layout");
     return nullptr;
   }
-  platform::App& app = platform::App::Current();
-  platform::nav::PathFinder::Of(app).SetGrid(layout->grid);
-  WorldCharacterPrefab::Register(platform::rooms::RoomClient::Of(app));
-  const Markers markers = BuildCamera(*layout);
-  GameObject* world = GameObject::Create("World");
-  WorldLayoutPainter::Paint(*layout, world);
-  WorldNPCs::PlaceAmbient(*GameObject::Create("Ambient", world), *layout);
-  BuildColliders(*layout, world);
-  return BuildRoot(variant, markers, world);
+  B::Core core = B::BuildGround(*layout, &WorldCharacterPrefab::Build);
+  WorldNPCs::PlaceAmbient(*GameObject::Create("Ambient", core.world), *layout);
+  return BuildRoot(variant, core);
 }
 
-WorldSceneBuilder::Markers WorldSceneBuilder::BuildCamera(const WorldLayout& layout) {
-  GameObject* go = GameObject::Create("Main Camera");
-  go->set_tag("MainCamera");
-  auto* cam = go->AddComponent<platform::render::Camera>();
-  cam->set_orthographicSize(CameraManager::kStartSize);
-  cam->set_backgroundColor(kBackground);
-  go->transform().set_position({layout.spawn.x, layout.spawn.y, CameraManager::kCameraZ});
-  return BuildBoundaries(layout);
-}
-
-// Markers of the pan limits: [0] top, [1] bottom, [2] left, [3] right (read back by the camera).
-WorldSceneBuilder::Markers WorldSceneBuilder::BuildBoundaries(const WorldLayout& layout) {
-  const CameraBounds& b = layout.cameraBounds;
-  const Vector2 at[] = {{0, b.top}, {0, b.bottom}, {b.left, 0}, {b.right, 0}};
-  const char* names[] = {"boundaryTop", "boundaryBottom", "boundaryLeft", "boundaryRight"};
-  GameObject* parent = GameObject::Create("boundaries");
-  Markers markers{};
-  for (size_t i = 0; i < markers.size(); ++i) {
-    markers[i] = GameObject::Create(names[i], parent);
-    markers[i]->transform().set_position({at[i].x, at[i].y, 0});
-  }
-  return markers;
-}
-
-void WorldSceneBuilder::BuildColliders(const WorldLayout& layout, GameObject* parent) {
-  GameObject* holder = GameObject::Create("Colliders", parent);
-  for (const LayoutCollider& c : layout.colliders) {
-    GameObject* go = GameObject::Create(c.name, holder);
-    go->set_layer(c.layer);
-    if (!c.tag.empty()) go->set_tag(c.tag);
-    go->transform().set_position({c.center.x, c.center.y, 0});
-    if (c.shape == LayoutShape::Circle) go->AddComponent<platform::physics::CircleCollider2D>()->set_radius(c.radius);
-    else go->AddComponent<platform::physics::BoxCollider2D>()->set_size(c.size);
-  }
-}
-
-// The root and its managers, each on a child named after its class, in the root's field order.
-WorldManager* WorldSceneBuilder::BuildRoot(const Variant& variant, const Markers& markers, GameObject* world) {
-  const WorldLayout& layout = *variant.layout;
-  GameObject* root = GameObject::Create("WorldManager");
-  auto* view = root->AddComponent<platform::rooms::NetworkView>();
-  view->SetViewId(WorldManager::kRoomViewId);
-  Manager<WorldRoomPropertyManager>(root, "WorldRoomPropertyManager");
-  Manager<WorldFriendManager>(root, "WorldFriendManager")->view = view;
-  auto* chat = Manager<ChatManager>(root, "ChatManager");
-  Manager<CharacterManager>(root, "CharacterManager");
-  auto* camera = Manager<CameraManager>(root, "CameraManager");
-  camera->mainCamera = platform::render::Camera::main();
-  for (size_t i = 0; i < markers.size(); ++i) camera->boundaries[i] = markers[i];
+// The root and its managers, each on a child named after its class; the root starts them in the
+// order of its parts.
+WorldManager* WorldSceneBuilder::BuildRoot(const Variant& variant, B::Core& core) {
+  B::BuildCore(core);
+  GameObject* root = core.root;
+  auto* friends = Manager<WorldFriendManager>(root, "WorldFriendManager");
+  friends->view = root->GetComponent<platform::rooms::NetworkView>();
   Manager<CharacterInfoManager>(root, "CharacterInfoManager");
-  auto* player = Manager<PlayerManager>(root, "PlayerManager");
-  auto* pointer = Manager<DestinationPointerManager>(root, "DestinationPointerManager");
-  BuildPointer(pointer->gameObject());
-  auto* emoticons = Manager<EmoticonManager>(root, "EmoticonManager");
-  ChatPanel* chatPanel = ChatPanelBuilder::BuildWorldChat(*chat, emoticons);
-  emoticons->mainDancerDance = [](const std::string& trigger) { return MainDancerDance(trigger); };
+  core.emoticons->mainDancerDance = [](const std::string& trigger) { return MainDancerDance(trigger); };
   auto* info = Manager<WorldInfoManager>(root, "WorldInfoManager");
   BuildLaterManagers(root, variant);
   auto* canvas = Manager<CharCanvasManager>(root, "CharCanvasManager");
-  const platform::Vector2 spawn = layout.spawn;
+  const platform::Vector2 spawn = variant.layout->spawn;
   if (variant.worldActivities)
     ActivityPlaces::BuildTutorial(*root, spawn + platform::Vector2{-10, 6}, spawn + platform::Vector2{4, 4},
                                   spawn + platform::Vector2{14, 8});
   PresetBuilder::Build(root, PresetSetting::Current());
-  Manager<HoverManager>(root, "HoverManager");
-  Manager<YSortManager>(root, "YSortManager")->SetWorldBounds(layout.yTop, layout.yBottom);
-  chat->setWorldHover = [](bool hover) { HoverManager::SetHover(hover); };
-  chat->followLocalAvatar = [cam = platform::Weak<CameraManager>(camera)] {
-    const CharacterManager* characters = CharacterManager::Instance();
-    world::Character* me = characters ? characters->myCharacter.get() : nullptr;
-    if (cam.get() && me) cam->MoveToFollowSmooth(CameraManager::FollowPoint(*me));
+  B::BuildLast(core);
+  core.player->avatarMenu = [menus = platform::Weak<CharCanvasManager>(canvas)](world::Character* c) {
+    CharCanvasManager* m = menus.get();
+    if (!m) return;
+    if (c) m->ActiveProfileMenu(true, c);
+    else if (m->CheckActiveProfileChecker()) m->ActiveProfileMenu(false, nullptr);
   };
-  player->charMoveCallback.Add(chatPanel, [chatPanel] { chatPanel->CharMove(); });
-  player->cameraMgr = camera;
-  player->charCanvasMgr = canvas;
-  player->destinationPointerMgr = pointer;
   BuildInterface(info, canvas);
-  BuildSocial(root, chatPanel, info, player);
+  BuildSocial(root, core.chatPanel, info, core.player);
   if (auto* portraits = root->GetComponentInChildren<DisplayCharacterManager>())
     portraits->OnRenderDone.Add(info, [info] { info->UpdateWorldInfo(); });
-  if (variant.extra) variant.extra(root, world);
-  return variant.addRoot ? variant.addRoot(root) : root->AddComponent<WorldManager>();
+  if (variant.extra) variant.extra(root, core.world);
+  WorldManager* world = variant.addRoot ? variant.addRoot(root) : root->AddComponent<WorldManager>();
+  AddParts(*world, core);
+  return world;
+}
+
+// The start order of the world's managers; each part also names the other steps its manager takes.
+void WorldSceneBuilder::AddParts(WorldManager& world, B::Core& core) {
+  GameObject* root = core.root;
+  auto* tutorial = Child<world::TutorialManager>(root);
+  auto* canvas = Child<CharCanvasManager>(root);
+  auto* portraits = Child<DisplayCharacterManager>(root);
+  auto* cards = Child<CharacterInfoManager>(root);
+  auto* hashtags = Child<HashtagRoomManager>(root);
+  auto* npcs = Child<NPCManager>(root);
+  auto* info = Child<WorldInfoManager>(root);
+  auto* functions = Child<WorldFunctionManager>(root);
+  auto* spots = Child<ApprochInteractManager>(root);
+  auto* inventory = Child<InventoryManager>(root);
+  auto* heartAd = Child<HeartAdManager>(root);
+  auto* friends = Child<WorldFriendManager>(root);
+  auto* presets = Child<PresetManager>(root);
+  B::Core::Parts& p = core.parts;
+  world.AddPart(std::move(p.camera));
+  if (tutorial)
+    world.AddPart(WorldPart::Of(tutorial, &world::TutorialManager::InitTutorialMgr)
+                      .FirstVisit(tutorial, &world::TutorialManager::PlayGooseTutorial));
+  if (canvas)
+    world.AddPart(WorldPart::Of(canvas, &CharCanvasManager::InitCharCanvasMgr)
+                      .Join(canvas, &CharCanvasManager::JoinPlayer)
+                      .Leave(canvas, &CharCanvasManager::LeavePlayer));
+  if (portraits)
+    world.AddPart(WorldPart::Of(portraits, &DisplayCharacterManager::InitDisplayCharacterMgr)
+                      .Join(portraits, &DisplayCharacterManager::JoinPlayer)
+                      .Leave(portraits, &DisplayCharacterManager::LeavePlayer));
+  if (cards) {  // a departure closes the player's card (and its toast) before the chat's whisper
+    WorldPart closeCard;
+    world.AddPart(std::move(closeCard.Leave(cards, &CharacterInfoManager::LeavePlayer)));
+  }
+  world.AddPart(std::move(p.chat));
+  world.AddPart(std::move(p.player));
+  if (cards) world.AddPart(WorldPart::Of(cards, &CharacterInfoManager::InitCharacterInfoMgr));
+  world.AddPart(std::move(p.pointer));
+  if (hashtags) world.AddPart(WorldPart::Of(hashtags, &HashtagRoomManager::InitHashtagRoomMgr));
+  world.AddPart(std::move(p.characters));
+  if (npcs) world.AddPart(WorldPart::Of(npcs, &NPCManager::InitNPCMgr));
+  world.AddPart(std::move(p.emoticons));
+  if (info)
+    world.AddPart(
+        WorldPart::Of(info, &WorldInfoManager::InitWorldInfoMgr).Update(info, &WorldInfoManager::UpdateWorldInfo));
+  if (functions)
+    world.AddPart(WorldPart::Of(functions, &WorldFunctionManager::InitWorldFunctionMgr)
+                      .Join(functions, &WorldFunctionManager::JoinPlayer)
+                      .Leave(functions, &WorldFunctionManager::LeavePlayer)
+                      .LeaveWorld(functions, &WorldFunctionManager::LeaveWorld));
+  if (spots) world.AddPart(WorldPart::Of(spots, &ApprochInteractManager::InitApprochInteractMgr));
+  if (inventory) world.AddPart(WorldPart::Of(inventory, &InventoryManager::InitInventoryMgr));
+  if (heartAd) world.AddPart(WorldPart::Of(heartAd, &HeartAdManager::InitHeartAdMgr));
+  if (friends)
+    world.AddPart(WorldPart::Of(friends, &WorldFriendManager::InitWorldFriendMgr)
+                      .Leave(friends, &WorldFriendManager::LeavePlayer));
+  if (presets)
+    world.AddPart(WorldPart::Of(presets, &PresetManager::InitMgr)
+                      .Join(presets, &PresetManager::JoinPlayer)
+                      .LeaveWorld(presets, &PresetManager::LeaveWorld));
 }
 
 // The stage takes an emoticon of the local main dancer as its dance.
@@ -236,29 +234,11 @@ void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const Variant& vari
   Manager<HeartAdManager>(root, "HeartAdManager");
 }
 
-void WorldSceneBuilder::BuildPointer(GameObject* manager) {
-  GameObject* go = GameObject::Create("DestinationPointer", manager);
-  auto* r = go->AddComponent<platform::render::SpriteRenderer>();
-  r->set_sprite(WorldArt::Get(WorldArt::Shape::Disc));
-  r->set_color({1, 1, 1, 0.7f});
-  r->set_sortingOrder(-350);
-  go->transform().set_localScale({1.2f, 0.6f, 1});
-  manager->GetComponent<DestinationPointerManager>()->curDestinatioPointer = go->AddComponent<DestinationPointer>();
-  go->SetActive(false);
-}
-
 void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager* charCanvas) {
-  GameObject* canvas = K::Canvas("WorldCanvas", nullptr, kCanvasOrder);
+  GameObject* canvas = B::BuildCanvas();
   BuildInfoBox(canvas, info);
   if (auto* hub = platform::App::Current().FindObjectOfType<HashtagRoomManager>()) HashtagRoomBuilder::Build(*hub, canvas, kTopY);
-  const K::TextLook look{.size = 44, .color = P::kCaptionLight, .shrinkTo = 28};
-  auto* leave = K::Button("btnLeaveWorld", canvas, K::Box{{220, 110}, {540 - 130, kTopY - 55}},
-                          Color{0.85f, 0.3f, 0.35f}, {.text = Tr("word_leave"), .look = look, .inset = {8, 4}});
-  leave->gameObject()->AddComponent<HoverUI>();
-  leave->gameObject()->AddComponent<AdTopUI>();
-  leave->onClick.Add(leave, [] {
-    if (WorldManager* w = WorldManager::Instance()) w->OnClickedLeaveWorld();
-  });
+  B::AddLeaveButton(canvas);
   if (auto* friends = platform::App::Current().FindObjectOfType<WorldFriendManager>())
     FriendCanvasBuilder::Build(*friends, canvas, {540 - 130, kTopY - 450});
   if (auto* presets = platform::App::Current().FindObjectOfType<PresetManager>()) {
@@ -339,7 +319,9 @@ void WorldSceneBuilder::BuildSocial(GameObject* root, ChatPanel* chatPanel, Worl
   if (auto* m = app.FindObjectOfType<InventoryManager>(true)) SocialBuilder::BuildInventory(*m);
   auto* chatUsers = Manager<ChatUserProfileManager>(root, "ChatUserProfileManager");
   SocialBuilder::BuildChatUserProfile(*chatUsers);
-  player->chatUserProfileMgr = chatUsers;
+  player->closeTapPopups = [users = platform::Weak<ChatUserProfileManager>(chatUsers)] {
+    if (users) users->ActiveChatUserProfilePanel(false, nullptr, {});
+  };
   chatPanel->onNickPressed = [users = platform::Weak<ChatUserProfileManager>(chatUsers)](const ChatLinePanel& line) {
     if (users) users->ActiveChatUserProfilePanel(true, &line, platform::input::Input::Current().mousePosition());
   };

@@ -1,15 +1,15 @@
 #pragma once
-// Builds the "World" scene from the world layout: the world camera, the drawn ground and props,
-// the colliders taps and activities meet, the camera's boundary markers, the world root with every
-// manager on a child named after its class, the room view of fixed id, the move marker and the
-// interface (room information, leave button, profile menu, name-tag pool). It installs the
-// layout's walkable grid as the App's path-finding grid. The composition root calls it.
+// Builds the "World" scene from the world layout: the bare world (WorldBaseBuilder) with the
+// subsystems' managers on children named after their classes (friends, cards, portraits, NPCs,
+// activities, hashtag rooms, presets, social windows), the avatars' parts of those folders, their
+// controls (room information, friends, costume, quiz, profile menu, name-tag pool) and the order
+// the root starts them in. The composition root calls it.
 
-#include <array>
 #include <functional>
 #include <string>
 
 #include "platform/core/Math.h"
+#include "world/base/WorldBaseBuilder.h"
 
 namespace platform {
 class App;
@@ -28,7 +28,7 @@ class WorldManager;
 
 class WorldSceneBuilder {
  public:
-  static constexpr platform::Color kBackground{0.47f, 0.745f, 0.373f};  // the grass tile's ground
+  static constexpr platform::Color kBackground = WorldBaseBuilder::kBackground;
 
   // A variant of the world (the OX quiz hall): its layout, its own parts built under the root and
   // the drawing before `addRoot` puts its root component on, and whether the world's activities
@@ -45,15 +45,10 @@ class WorldSceneBuilder {
   static WorldManager* Build(const Variant& variant);
 
  private:
-  using Markers = std::array<platform::GameObject*, 4>;
-
-  static Markers BuildCamera(const WorldLayout& layout);
-  static Markers BuildBoundaries(const WorldLayout& layout);
-  static void BuildColliders(const WorldLayout& layout, platform::GameObject* parent);
-  static WorldManager* BuildRoot(const Variant& variant, const Markers& markers, platform::GameObject* world);
+  static WorldManager* BuildRoot(const Variant& variant, WorldBaseBuilder::Core& core);
+  static void AddParts(WorldManager& world, WorldBaseBuilder::Core& core);
   static void BuildLaterManagers(platform::GameObject* root, const Variant& variant);
   static bool MainDancerDance(const std::string& trigger);
-  static void BuildPointer(platform::GameObject* manager);
   static void BuildInterface(WorldInfoManager* info, CharCanvasManager* charCanvas);
   static void BuildInfoBox(platform::GameObject* canvas, WorldInfoManager* info);
   static void BuildProfileMenu(CharCanvasManager* manager);

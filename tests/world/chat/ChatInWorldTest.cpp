@@ -1,24 +1,26 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScriptRunner.h"
+#include "tests/common/Finger.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
-#include "tests/world/scene/WorldKit.h"
+#include "tests/kit/BareWorldKit.h"
+#include "world/base/HoverManager.h"
 #include "world/chat/CharChatManager.h"
 #include "world/chat/ChatManager.h"
 #include "world/chat/ChatPanel.h"
-#include "world/scene/HoverManager.h"
 
 namespace brisora {
 namespace {
 
 // The chat inside the real world scene: players typing through the panel, balloons over the world
 // avatars, the avatar registry's names and block flags, emoticons on the own avatar.
-class ChatInWorld : public WorldKit {
+class ChatInWorld : public BareWorldKit {
  protected:
   bool EachSees(std::initializer_list<platform::App*> apps, size_t avatars) {
     return h.RunUntil([&] {

@@ -5,13 +5,13 @@
 #include "app/popup/PopUpManager.h"
 #include "platform/input/Input.h"
 #include "tests/common/Finger.h"
-#include "tests/world/scene/WorldKit.h"
+#include "tests/kit/BareWorldKit.h"
 
 namespace brisora {
 namespace {
 
 // The spam warning lives on the persistent popups, its confirm belongs to the world's chat panel.
-class ChatSpamWarning : public WorldKit {
+class ChatSpamWarning : public BareWorldKit {
  protected:
   static bool Shown(platform::App& app, PopUpType type) {
     platform::App::Scope s(app);

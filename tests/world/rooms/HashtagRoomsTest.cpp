@@ -189,7 +189,7 @@ TEST_F(HashtagRooms, TheNewWorldFormChecksTheNameInOrder) {
   platform::ui::InputField* field = app.Find("txt_hashtag")->GetComponent<platform::ui::InputField>();
   for (const Case& c : cases) {
     const size_t before = app.trace().Matching("popup ").size();
-    field->set_text(c.name);
+    ASSERT_TRUE(Retype(app, "txt_hashtag", c.name));
     ASSERT_TRUE(finger.Tap("btnDoneMakeRoom"));
     const std::vector<std::string> popups = app.trace().Matching("popup ");
     ASSERT_EQ(popups.size(), before + 1) << c.name;
@@ -203,7 +203,7 @@ TEST_F(HashtagRooms, TheNewWorldFormChecksTheNameInOrder) {
     }
     EXPECT_EQ(field->text().empty(), c.cleared || c.name.empty()) << c.name;
   }
-  field->set_text("picnic");
+  ASSERT_TRUE(Retype(app, "txt_hashtag", "picnic"));
   ASSERT_TRUE(finger.Tap("btnDoneMakeRoom"));
   platform::App::Scope s(app);
   const WorldData& made = app.FindObjectOfType<MakeHashtagRoomManager>()->worldData;

@@ -9,8 +9,8 @@
 #include "platform/input/Input.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
+#include "world/base/WorldLayoutPainter.h"
 #include "world/layout/WorldLayout.h"
-#include "world/scene/WorldLayoutPainter.h"
 #include "world/scene/WorldSceneBuilder.h"
 
 namespace brisora {

@@ -14,20 +14,14 @@
 #include "platform/rooms/RoomServer.h"
 #include "platform/ui/Label.h"
 #include "tests/common/Finger.h"
-#include "tests/kit/GameKit.h"
-#include "tests/kit/WorldReads.h"
+#include "tests/kit/BareWorldKit.h"
 #include "world/scene/WorldSceneBuilder.h"
 
 namespace brisora {
 
-class WorldKit : public testkit::GameKit, public testkit::WorldReads {
+class WorldKit : public BareWorldKit {
  protected:
-  // The reference point that walks the avatar when the world opens (open ground below it).
-  static constexpr platform::Vector2 kGroundTap{540, 800};
-
   void BuildWorld() override { WorldSceneBuilder::Build(); }
-  // The own avatar is made once the room's players are known.
-  bool Ready(platform::App& app) override { return Own(app) != nullptr; }
 };
 
 }  // namespace brisora

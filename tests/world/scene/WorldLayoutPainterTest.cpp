@@ -1,4 +1,4 @@
-#include "world/scene/WorldLayoutPainter.h"
+#include "world/base/WorldLayoutPainter.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,14 @@
 #include "WorldKit.h"
 #include "app/ads/AdManager.h"
 #include "app/base/LanguageManager.h"
+#include "app/popup/PopUpManager.h"
 #include "online/player/User.h"
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/cloud/InstanceConfig.h"
 #include "platform/data/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScriptRunner.h"
 #include "world/activities/core/ApprochInteractManager.h"
 #include "world/activities/core/WorldFunctionManager.h"
 #include "world/activities/tutorial/TutorialManager.h"
@@ -134,6 +136,29 @@ TEST_F(WorldScene, NameTagsArePooledAndFollowTheirAnchors) {
   const Vector2 screen = ScreenOf(app, {3, 2});
   EXPECT_NEAR(a->GetComponent<platform::ui::RectTransform>()->anchoredPosition().x, screen.x - 540, 1.0f);
   EXPECT_NEAR(a->GetComponent<platform::ui::RectTransform>()->anchoredPosition().y, screen.y - 960, 1.0f);
+}
+
+// The script command `names` lists the world's controls while a toast shows, as it does without one.
+TEST_F(WorldScene, ScriptNamesListTheControlsWhileAToastShows) {
+  platform::App& app = Enter();
+  const auto names = [&] {
+    const size_t before = app.trace().Matching("names ").size();
+    EXPECT_TRUE(platform::ui::ScriptRunner::Of(app).LoadText("names\n").ok());
+    EXPECT_TRUE(h.RunUntil([&] { return app.trace().Matching("names ").size() > before; }, 60));
+    const std::vector<std::string> lines = app.trace().Matching("names ");
+    return lines.empty() ? std::string() : lines.back();
+  };
+  const std::string plain = names();
+  ASSERT_NE(plain.find("btnLeaveWorld"), std::string::npos) << plain;
+  {
+    platform::App::Scope s(app);
+    PopUpManager::ShowPopUp(PopUpType::TOAST, "a toast");
+  }
+  h.Step(5);
+  ASSERT_TRUE(app.trace().Has("toast \"a toast\""));
+  const std::string during = names();
+  EXPECT_NE(during.find("btnLeaveWorld"), std::string::npos) << during;
+  EXPECT_NE(during.find("chatStartBtnTr"), std::string::npos) << during;
 }
 
 TEST_F(WorldScene, RoomCodesArePaddedToFourCharacters) {

@@ -5,9 +5,13 @@
 #include "SocialKit.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/rooms/RoomPlayerManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/common/ScreenPicture.h"
+#include "tests/common/TempDir.h"
 #include "world/activities/core/InteractButton.h"
 #include "world/social/ChatUserProfilePanel.h"
 #include "world/social/SocialHooks.h"
@@ -19,6 +23,19 @@ using platform::Vector2;
 
 class Menus : public SocialKit {
  protected:
+  static constexpr platform::Color kHifiveYellow{0.98f, 0.86f, 0.35f};
+  static constexpr float kTagY = -0.7f;  // an avatar's name tag under its feet
+  static constexpr Vector2 kTagHalf{2.4f, 0.45f};
+  static Vector2 Flat(const platform::GameObject& go) {
+    const platform::Vector3 p = go.transform().position();
+    return {p.x, p.y};
+  }
+  static Vector2 WorldOf(platform::App& app, Vector2 screen) {
+    platform::App::Scope s(app);
+    const platform::Vector3 w = platform::render::Camera::main()->ScreenToWorldPoint({screen.x, screen.y, 0});
+    return {w.x, w.y};
+  }
+  const testkit::TempDir dir_;
   static constexpr const char* kCardButtons[] = {"heartBtnObj", "addFriendlistBtn", "addBlacklistBtn",
                                                  "removeBlacklistBtn", "okBtn"};
   static std::vector<std::string> CardButtons(platform::App& app) {
@@ -123,23 +140,58 @@ TEST_F(Menus, TheAvatarMenuShowsWholeCaptionsOverNoHighFiveButton) {
   EXPECT_TRUE(Shown(a, hifive)) << "back once the menu closed";
 }
 
-// Another avatar's high-five button is drawn under the name tags, under a seat's or the stage's
-// button and under the world's controls (Costume among them), wherever it comes to stand.
-TEST_F(Menus, TheHighFiveButtonDrawsUnderNameTagsSpotButtonsAndControls) {
-  platform::App& a = Enter();
+// As A sees it, B's high-five button covers no name tag and no control: a third player stands with
+// its tag right where B's button shows, and B walks to where its button meets the Costume button.
+// Neither keeps a pixel of the button's yellow. $BRISORA_HIFIVE_TAG_PNG and $BRISORA_HIFIVE_COSTUME_PNG
+// keep the pictures.
+TEST_F(Menus, TheHighFiveButtonCoversNoNameTagAndNoControl) {
+  platform::App& a = Enter(kCode, true);
   platform::App& b = Enter();
-  ASSERT_TRUE(EachSees({&a, &b}, 2));
-  WalkTo(b, {860, 700}, {&a});
-  ASSERT_TRUE(Shown(a, "btnhifiveBtnObj"));
-  auto order = [&](const char* name) {
-    platform::GameObject* go = a.Find(name);
-    platform::ui::Canvas* canvas = go ? go->GetComponentInParent<platform::ui::Canvas>() : nullptr;
-    return canvas ? canvas->rootCanvas()->sortingOrder() : -1000;
+  platform::App& c = Enter();
+  ASSERT_TRUE(EachSees({&a, &b, &c}, 3));
+  const auto button = [&] { return Flat(*AvatarOf(a, Uid(b))->gameObject()->FindChild("hifiveBtnObj")); };
+  const auto shot = [&](const char* name, const char* keep, testkit::ScreenPicture& out) {
+    h.Step(3);
+    platform::render::Renderer* renderer = platform::render::Renderer::Find(a);
+    ASSERT_TRUE(renderer);
+    ASSERT_TRUE(testkit::ScreenPicture::Take(*renderer, dir_.Picture(name, keep), out));
   };
-  const int hifive = order("btnhifiveBtnObj");
-  EXPECT_LT(hifive, order("profileInfoCanvas")) << "name tags";
-  EXPECT_LT(hifive, order("presetBtn")) << "the Costume button";
-  EXPECT_LT(hifive, InteractButton::kCanvasOrder) << "the spots' buttons";
+  // Pixels of the button's own yellow in the screen box of two world corners.
+  const auto yellow = [&](const testkit::ScreenPicture& pic, Vector2 low, Vector2 high) {
+    const Vector2 from = ScreenOf(a, low), to = ScreenOf(a, high);
+    int found = 0;
+    for (float x = from.x; x <= to.x; x += 4)
+      for (float y = from.y; y <= to.y; y += 4)
+        if (pic.Is({x, y}, kHifiveYellow, 10)) ++found;
+    return found;
+  };
+
+  WalkTo(b, ScreenOf(b, At(Own(a)) + Vector2{3, -6}), {&a});
+  ASSERT_TRUE(Shown(a, "btnhifiveBtnObj"));
+  testkit::ScreenPicture alone;
+  shot("hifive.png", "BRISORA_HIFIVE_PNG", alone);
+  ASSERT_GT(yellow(alone, button() - Vector2{0.5f, 0.3f}, button() + Vector2{0.5f, 0.3f}), 0) << "B's button shows";
+  // C's tag over the button's upper half (a tap on the button itself would start a high five).
+  WalkTo(c, ScreenOf(c, button() + Vector2{0, 0.5f - kTagY}), {&a});
+  const Vector2 tag = At(AvatarOf(a, Uid(c))) + Vector2{0, kTagY};
+  ASSERT_LT(std::abs(tag.x - button().x), 1.0f);
+  ASSERT_LT(std::abs(tag.y - button().y), 0.8f) << "C's tag stands where B's button is";
+  testkit::ScreenPicture first;
+  shot("hifive_tag.png", "BRISORA_HIFIVE_TAG_PNG", first);
+  EXPECT_EQ(yellow(first, tag - kTagHalf, tag + kTagHalf), 0) << "C's name tag is not covered";
+
+  platform::GameObject* costume = a.Find("presetBtn");
+  ASSERT_TRUE(costume);
+  const platform::Rect box = costume->GetComponent<platform::ui::RectTransform>()->worldRect();
+  constexpr float kCorner = 24;  // its rounded corners show what lies behind
+  const Vector2 low = WorldOf(a, {box.x + kCorner, box.y + kCorner});
+  const Vector2 high = WorldOf(a, {box.x + box.width - kCorner, box.y + box.height - kCorner});
+  const Vector2 over = (low + high) * 0.5f;
+  WalkTo(b, ScreenOf(b, over - (button() - At(AvatarOf(a, Uid(b))))), {&a});
+  ASSERT_LT(DistanceSq(button(), over), 1.0f) << "B's button meets the Costume button";
+  testkit::ScreenPicture second;
+  shot("hifive_costume.png", "BRISORA_HIFIVE_COSTUME_PNG", second);
+  EXPECT_EQ(yellow(second, low, high), 0) << "the Costume button is not covered";
 }
 
 // A player leaving closes the card shown for it with the "popup_velmo_world_left" toast.

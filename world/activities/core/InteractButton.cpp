@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -20,20 +21,32 @@ constexpr platform::Color kColor{0.98f, 0.86f, 0.35f};
 }  // namespace
 
 void InteractButton::Build() {
-  const char* canvasName = overAvatar ? kAvatarCanvasName : kCanvasName;
-  platform::GameObject* canvas = app().Find(canvasName);
-  if (!canvas) canvas = UiKit::Canvas(canvasName, nullptr, overAvatar ? kAvatarCanvasOrder : kCanvasOrder);
+  platform::GameObject* canvas = overAvatar ? AvatarCanvas() : app().Find(kCanvasName);
+  if (!canvas) canvas = UiKit::Canvas(kCanvasName, nullptr, kCanvasOrder);
   const ApprochInteract* owner = spot.get();
   const std::string name = "btn" + (owner ? owner->gameObject()->name() : gameObject()->name());
-  UiKit::Caption caption{.look = UiKit::TextLook{.size = 40, .shrinkTo = 24}};
+  UiKit::Caption caption{.look = UiKit::TextLook{.size = overAvatar ? 36.0f : 40.0f, .shrinkTo = 24}};
   platform::ui::Button* b =
-      UiKit::Button(name, canvas, UiKit::Box{kSize, {0, 0}}, kColor, caption);
+      UiKit::Button(name, canvas, UiKit::Box{overAvatar ? kAvatarSize : kSize, {0, 0}}, kColor, caption);
   b->onClick.Add(this, [this] {
     if (ApprochInteract* s = spot.get()) s->OnClickedInteraction();
     else if (tapped) tapped();
   });
   button = b;
   label = b->gameObject()->GetComponentInChildren<platform::ui::Label>(true);
+}
+
+platform::GameObject* InteractButton::AvatarCanvas() {
+  platform::GameObject* holder = platform::GameObject::Create(kAvatarCanvasName, gameObject());
+  holder->SetActive(false);  // a canvas that starts as a screen canvas takes the screen's place
+  holder->AddComponent<platform::ui::RectTransform>()->set_sizeDelta(kAvatarSize);
+  auto* canvas = holder->AddComponent<platform::ui::Canvas>();
+  canvas->set_renderMode(platform::ui::RenderMode::WorldSpace);
+  canvas->set_sortingLayerName(kAvatarLayer);
+  canvas->set_sortingOrder(kAvatarOrder);
+  holder->transform().set_localScale({kAvatarScale, kAvatarScale, 1});
+  holder->SetActive(true);
+  return holder;
 }
 
 void InteractButton::OnEnable() {
@@ -49,6 +62,7 @@ void InteractButton::OnDisable() {
 }
 
 void InteractButton::OnDestroy() {
+  if (overAvatar) return;  // goes with this object
   if (platform::ui::Button* b = button.get()) platform::Destroy(b->gameObject());
 }
 
@@ -86,6 +100,7 @@ void InteractButton::Caption() {
 }
 
 void InteractButton::Place() {
+  if (overAvatar) return;  // moves with the avatar
   const platform::render::Camera* cam = platform::render::Camera::main();
   platform::ui::Button* b = button.get();
   auto* rect = b ? b->gameObject()->GetComponent<platform::ui::RectTransform>() : nullptr;

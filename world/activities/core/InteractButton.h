@@ -3,13 +3,15 @@
 // activity canvas ("btn" + the spot object's name) stands over the panel's world point, captioned
 // with the spot's text key; a tap calls the spot's OnClickedInteraction. Without a spot it shows
 // `labelKey` and a tap calls `tapped`. It hides with the panel and goes with it; placing it each
-// frame allocates nothing.
+// frame allocates nothing. A button on an avatar (`overAvatar`) hangs in a small world-space canvas
+// of its own under the object instead and moves and sorts with the avatar.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 #include "platform/core/Weak.h"
 
 namespace platform::render {
@@ -29,9 +31,13 @@ class InteractButton : public platform::Behaviour<InteractButton> {
  public:
   static constexpr int kCanvasOrder = 8;
   static constexpr const char* kCanvasName = "ActivityCanvas";
-  // Buttons over avatars: under the name tags (order 5), the spots' buttons and the controls.
-  static constexpr int kAvatarCanvasOrder = 4;
+  // Buttons on avatars: drawn over the avatars, under every name tag (order 29000), quiz board and
+  // balloon, and under the screen's controls.
   static constexpr const char* kAvatarCanvasName = "AvatarButtonCanvas";
+  static constexpr const char* kAvatarLayer = "CHARACTER_ACCESORRY";
+  static constexpr int kAvatarOrder = 28000;
+  static constexpr float kAvatarScale = 0.02f;  // world units per canvas unit, as the name tags
+  static constexpr platform::Vector2 kAvatarSize{220, 90};
 
   platform::Weak<ApprochInteract> spot;
   platform::Weak<platform::ui::Button> button;
@@ -39,7 +45,7 @@ class InteractButton : public platform::Behaviour<InteractButton> {
   platform::Weak<platform::ui::Image> picture;  // the spot's picture, made when one is first shown
   std::string labelKey;           // without a spot
   std::function<void()> tapped;   // without a spot; goes with this button
-  bool overAvatar = false;        // on the avatar buttons' canvas
+  bool overAvatar = false;        // in a world-space canvas on the avatar
 
   void OnEnable() override;
   void OnDisable() override;
@@ -48,6 +54,7 @@ class InteractButton : public platform::Behaviour<InteractButton> {
 
  private:
   void Build();
+  platform::GameObject* AvatarCanvas();
   void Place();
   void Caption();
   void Dress();

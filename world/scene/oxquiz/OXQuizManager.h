@@ -8,7 +8,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Weak.h"
-#include "world/scene/WorldManager.h"
+#include "world/base/WorldManager.h"
 
 namespace brisora {
 

@@ -42,5 +42,47 @@ TEST_F(DanceScene, TheMainDancerStandsOnTheMarkOnEveryScreen) {
   }
 }
 
+// Two players: A walks as near the mark as the ground lets it, stands still, then takes the stage
+// and dances an emoticon from the panel. B, watching all along, sees A on the mark throughout.
+TEST_F(DanceScene, AMainDancerWhoArrivedFirstStandsOnTheMarkForTheOtherPlayerWhileDancing) {
+  platform::App& a = Enter();
+  platform::App& b = Enter();
+  const platform::Vector2 mark = Mark(a);
+  testkit::Finger fa(h, a);
+  const size_t walks = a.trace().Matching("walk " + Uid(a)).size();
+  fa.Tap(ScreenOf(a, mark - platform::Vector2{0, 7}));
+  ASSERT_TRUE(h.RunUntil([&] { return a.trace().Matching("walk " + Uid(a)).size() > walks; }, 900));
+  h.StepSeconds(1);
+  fa.Tap(ScreenOf(a, mark));
+  ASSERT_TRUE(fa.WaitFor("btnmainDanceStage"));
+  platform::Vector2 last{1e9f, 1e9f};
+  ASSERT_TRUE(h.RunUntil(
+      [&] {
+        const platform::Vector2 now = At(Own(a));
+        const bool still = DistanceSq(now, last) < 1e-6f;
+        last = now;
+        return still;
+      },
+      1800))
+      << "A comes to a stop";
+  ASSERT_TRUE(fa.Tap("btnmainDanceStage"));
+  ASSERT_TRUE(h.RunUntil([&] { return Own(a)->GetWorldCharState() == WorldCharState::DANCE; }, 300));
+  const auto seen = [&](const char* when) {
+    for (platform::App* viewer : {&a, &b}) {
+      const platform::Vector2 at = At(AvatarOf(*viewer, Uid(a)));
+      EXPECT_LT(DistanceSq(at, mark), 0.01f) << when << ": viewer " << Uid(*viewer) << " sees A at " << at.x << ", "
+                                             << at.y << " (mark " << mark.x << ", " << mark.y << ")";
+    }
+  };
+  h.StepSeconds(2);
+  seen("on the stage");
+  ASSERT_TRUE(fa.Tap("btnEmoticon"));
+  ASSERT_TRUE(fa.Tap("Emoticon_F_Hello"));
+  h.StepSeconds(1);
+  seen("dancing");
+  h.StepSeconds(4);
+  seen("after the dance");
+}
+
 }  // namespace
 }  // namespace brisora

@@ -119,7 +119,7 @@ TEST_F(DanceStageTest, TheMasterClearsADancerWhoseAvatarIsGoneWhenSomeoneJoins) 
 class HifiveTest : public ActivityWorld {};
 
 TEST_F(HifiveTest, TheTargetHighFivesOnceTheStarterComesCloseAndOnlyFromTheStarter) {
-  Peer& a = Enter("uA", {-8, 0});
+  Peer& a = AddPeerWithScreen("uA", {-8, 0});  // the button hangs over B's avatar in the world
   Peer& b = Enter("uB", {0, 0});
   platform::ui::EventSystem::Of(*a.app);
   testkit::Finger finger(h, *a.app);

@@ -86,18 +86,8 @@ class QuizWorld : public WorldKit {
     ASSERT_TRUE(c.finger->Tap(ok));
   }
 
-  // Taps the field, types `text` and leaves the field.
-  void Type(Client& c, const char* field, const std::string& text) {
-    platform::GameObject* go = c.app->Find(field);
-    ASSERT_TRUE(go) << field;
-    {
-      platform::App::Scope s(*c.app);
-      go->GetComponent<platform::ui::InputField>()->set_text("");
-    }
-    ASSERT_TRUE(c.finger->Tap(go)) << field;
-    platform::input::Input::Of(*c.app).InjectText(text);
-    h.Step(2);
-  }
+  // Taps the field, erases what it holds with the keyboard and types `text`.
+  void Type(Client& c, const char* field, const std::string& text) { ASSERT_TRUE(Retype(*c.app, field, text)); }
 
   template <class F>
   static F* QuizOf(platform::App& viewer, const std::string& askerId) {

@@ -1,4 +1,4 @@
-#include "world/scene/DestinationPointerManager.h"
+#include "world/base/DestinationPointerManager.h"
 
 #include "platform/core/GameObject.h"
 #include "world/character/CharacterManager.h"

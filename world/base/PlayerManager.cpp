@@ -1,4 +1,4 @@
-#include "world/scene/PlayerManager.h"
+#include "world/base/PlayerManager.h"
 
 #include "app/sound/SoundManager.h"
 #include "platform/core/GameObject.h"
@@ -6,16 +6,14 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "world/base/AvatarTapArea.h"
+#include "world/base/CameraManager.h"
+#include "world/base/DestinationPointerManager.h"
+#include "world/base/HoverManager.h"
 #include "world/character/CharNoteIconManager.h"
 #include "world/character/Character.h"
 #include "world/character/CharacterManager.h"
 #include "world/layout/WorldLayout.h"
-#include "world/social/ChatUserProfileManager.h"
-#include "world/scene/AvatarTapArea.h"
-#include "world/scene/CameraManager.h"
-#include "world/scene/CharCanvasManager.h"
-#include "world/scene/DestinationPointerManager.h"
-#include "world/scene/HoverManager.h"
 
 namespace brisora {
 
@@ -125,8 +123,7 @@ void PlayerManager::EndedTouch(int i, Vector2 world, Vector2 screen) {
 void PlayerManager::CheckTouchCollider(Vector2 world) {
   if (HoverManager::IsHover() || TouchCount() > 1 || isDrag || isZoom) return;
   platform::physics::Physics2D::Instance().OverlapPointAll(world, {}, hits_);
-  if (ChatUserProfileManager* chatUsers = chatUserProfileMgr.get())
-    chatUsers->ActiveChatUserProfilePanel(false, nullptr, {});
+  if (closeTapPopups) closeTapPopups();
   ClosePreviousTarget();
   for (platform::physics::Collider2D* hit : hits_) {
     if (!hit->gameObject()->CompareTag(AvatarTapArea::kTag)) continue;
@@ -145,7 +142,7 @@ void PlayerManager::CheckTouchCollider(Vector2 world) {
 bool PlayerManager::TapAvatar(world::Character& c) {
   preTargetChar = &c;
   if (&c == OwnAvatar()) return false;
-  if (CharCanvasManager* canvas = charCanvasMgr.get()) canvas->ActiveProfileMenu(true, &c);
+  if (avatarMenu) avatarMenu(&c);
   if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::Click, SoundType::EFFECT);
   MoveToCharacter(c);
   return true;
@@ -153,10 +150,10 @@ bool PlayerManager::TapAvatar(world::Character& c) {
 
 void PlayerManager::ClosePreviousTarget() {
   if (!preTargetChar) return;
-  CharCanvasManager* canvas = charCanvasMgr.get();
-  if (canvas && canvas->CheckActiveProfileChecker()) canvas->ActiveProfileMenu(false, nullptr);
+  if (avatarMenu) avatarMenu(nullptr);
   if (world::Character* previous = preTargetChar.get())
-    if (CharNoteIconManager* notes = previous->noteIconMgr.get()) notes->ActiveNoteIcon(NoteIconType::POINTER, false, 0);
+    if (CharNoteIconManager* notes = previous->noteIconMgr.get())
+      notes->ActiveNoteIcon(NoteIconType::POINTER, false, 0);
   preTargetChar = nullptr;
 }
 
@@ -168,7 +165,8 @@ void PlayerManager::MoveToCharacter(world::Character& c) {
   const float side = Planar(*centre).x - target.x > 0 ? kBesideDistance : -kBesideDistance;
   targetCharPos = {target.x + side, target.y};
   if (DestinationPointerManager* marker = destinationPointerMgr.get()) marker->ActivePointer(false, {});
-  if (CharNoteIconManager* notes = c.noteIconMgr.get()) notes->ActiveNoteIcon(NoteIconType::POINTER, true, kPointerSeconds);
+  if (CharNoteIconManager* notes = c.noteIconMgr.get())
+    notes->ActiveNoteIcon(NoteIconType::POINTER, true, kPointerSeconds);
   charStarMove.vec = targetCharPos;
   preTargetPos = targetCharPos;
   own->DoBehaviour(charStarMove);

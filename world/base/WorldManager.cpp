@@ -1,4 +1,4 @@
-#include "world/scene/WorldManager.h"
+#include "world/base/WorldManager.h"
 
 #include <array>
 #include <sstream>
@@ -14,7 +14,6 @@
 #include "online/player/TimeManager.h"
 #include "online/player/User.h"
 #include "online/rooms/RoomNetworkManager.h"
-#include "online/rooms/WorldRoomPropertyManager.h"
 #include "online/stores/CommonDB.h"
 #include "online/stores/HashtagDB.h"
 #include "online/stores/UserDB.h"
@@ -23,25 +22,8 @@
 #include "platform/data/Settings.h"
 #include "platform/rooms/NetworkView.h"
 #include "util/GachaFunction.h"
-#include "world/activities/core/ApprochInteractManager.h"
-#include "world/activities/core/WorldFunctionManager.h"
-#include "world/activities/tutorial/TutorialManager.h"
+#include "world/base/CameraManager.h"
 #include "world/character/CharacterManager.h"
-#include "world/chat/ChatManager.h"
-#include "world/chat/EmoticonManager.h"
-#include "world/friends/WorldFriendManager.h"
-#include "world/npc/NPCManager.h"
-#include "world/portrait/DisplayCharacterManager.h"
-#include "world/presets/PresetManager.h"
-#include "world/rooms/HashtagRoomManager.h"
-#include "world/scene/CameraManager.h"
-#include "world/scene/CharCanvasManager.h"
-#include "world/scene/DestinationPointerManager.h"
-#include "world/scene/PlayerManager.h"
-#include "world/scene/WorldInfoManager.h"
-#include "world/social/CharacterInfoManager.h"
-#include "world/social/HeartAdManager.h"
-#include "world/social/InventoryManager.h"
 
 namespace brisora {
 
@@ -81,34 +63,17 @@ void WorldManager::Awake() {
   FindManagers();
   ListenToRoom();
   // The world takes the back key from the quit question while it is up.
-  BackKey::Of(app()).Claim(this, [this] { AskGoBack(); }, BackKey::Repeat::WhileHeld);
+  BackKey::Of(app()).Claim(
+      this, [this] { AskGoBack(); }, BackKey::Repeat::WhileHeld);
 }
 
 void WorldManager::OnDestroy() { platform::App::Current().services().ReleaseSingleton(this); }
 
 void WorldManager::FindManagers() {
   platform::GameObject* root = gameObject();
-  FindChild(root, propertyMgr);
-  FindChild(root, friendMgr);
-  FindChild(root, chatMgr);
   FindChild(root, characterMgr);
   FindChild(root, cameraMgr);
-  FindChild(root, characterInfoMgr);
-  FindChild(root, playerMgr);
-  FindChild(root, destinationPointerMgr);
-  FindChild(root, emoticonMgr);
-  FindChild(root, worldInfoMgr);
-  FindChild(root, displaycharacterMgr);
-  FindChild(root, npcMgr);
-  FindChild(root, approchInteractMgr);
-  FindChild(root, inventoryMgr);
-  FindChild(root, worldFunctionMgr);
-  FindChild(root, hashtagRoomMgr);
-  FindChild(root, heartAdMgr);
-  FindChild(root, charCanvasMgr);
-  FindChild(root, tutorialMgr);
   roomNetworkView = root->GetComponent<platform::rooms::NetworkView>();
-  FindChild(root, presetMgr);
 }
 
 // The room's heart call, the joins the avatar registry reports and the departures the room layer
@@ -143,25 +108,8 @@ void WorldManager::InitWorldMgr() {
 }
 
 void WorldManager::StartManagers() {
-  if (auto* m = cameraMgr.get()) m->InitCameraMgr();
-  if (auto* m = tutorialMgr.get()) m->InitTutorialMgr();
-  if (auto* m = charCanvasMgr.get()) m->InitCharCanvasMgr();
-  if (auto* m = displaycharacterMgr.get()) m->InitDisplayCharacterMgr();
-  if (auto* m = chatMgr.get()) m->InitChatMgr();
-  if (auto* m = playerMgr.get()) m->InitPlayerMgr();
-  if (auto* m = characterInfoMgr.get()) m->InitCharacterInfoMgr();
-  if (auto* m = destinationPointerMgr.get()) m->InitDestinationPointerMgr();
-  if (auto* m = hashtagRoomMgr.get()) m->InitHashtagRoomMgr();
-  if (auto* m = characterMgr.get()) m->InitCharacterMgr();
-  if (auto* m = npcMgr.get()) m->InitNPCMgr();
-  if (auto* m = emoticonMgr.get()) m->InitEmoticonMgr();
-  if (auto* m = worldInfoMgr.get()) m->InitWorldInfoMgr();
-  if (auto* m = worldFunctionMgr.get()) m->InitWorldFunctionMgr();
-  if (auto* m = approchInteractMgr.get()) m->InitApprochInteractMgr();
-  if (auto* m = inventoryMgr.get()) m->InitInventoryMgr();
-  if (auto* m = heartAdMgr.get()) m->InitHeartAdMgr();
-  if (auto* m = friendMgr.get()) m->InitWorldFriendMgr();
-  if (auto* m = presetMgr.get()) m->InitMgr();
+  for (const WorldPart& p : parts_)
+    if (p.start) p.start();
 }
 
 void WorldManager::AfterManagers() {
@@ -172,7 +120,8 @@ void WorldManager::AfterManagers() {
   if (settings.GetInt(kSettingTutorialFirst, 0) == 0) {
     settings.SetInt(kSettingTutorialFirst, 1);
     settings.Save();
-    if (auto* t = tutorialMgr.get()) t->PlayGooseTutorial();
+    for (const WorldPart& p : parts_)
+      if (p.firstVisit) p.firstVisit();
   }
   playTime_ = StartCoroutine(PlayTime());
 }
@@ -194,16 +143,13 @@ platform::Routine WorldManager::PlayTime() {
 void WorldManager::UpdateWorld() {
   const User* user = User::Instance();
   if (!user || user->worldServerIdx.empty()) return;
-  if (auto* m = characterMgr.get()) m->UpdateWorld();
-  if (auto* m = worldInfoMgr.get()) m->UpdateWorldInfo();
+  for (const WorldPart& p : parts_)
+    if (p.update) p.update();
 }
 
 void WorldManager::JoinPlayer(const std::string& _uId) {
-  if (auto* m = characterMgr.get()) m->JoinPlayer(_uId);
-  if (auto* m = worldFunctionMgr.get()) m->JoinPlayer(_uId);
-  if (auto* m = displaycharacterMgr.get()) m->JoinPlayer(_uId);
-  if (auto* m = charCanvasMgr.get()) m->JoinPlayer(_uId);
-  if (auto* m = presetMgr.get()) m->JoinPlayer(_uId);
+  for (const WorldPart& p : parts_)
+    if (p.join) p.join(_uId);
   UpdateWorld();
 }
 
@@ -213,20 +159,15 @@ void WorldManager::SyncPlayer(const std::string& _uId) {
 
 void WorldManager::LeavePlayer(const std::string& _uId) {
   if (_uId.empty()) return;
-  if (auto* m = characterMgr.get()) m->LeavePlayer(_uId);
-  if (auto* m = worldFunctionMgr.get()) m->LeavePlayer(_uId);
-  if (auto* m = displaycharacterMgr.get()) m->LeavePlayer(_uId);
-  if (auto* m = charCanvasMgr.get()) m->LeavePlayer(_uId);
-  if (auto* m = characterInfoMgr.get()) m->LeavePlayer(_uId);
-  if (auto* m = chatMgr.get()) m->LeavePlayer(_uId);
-  if (auto* m = friendMgr.get()) m->LeavePlayer(_uId);
+  for (const WorldPart& p : parts_)
+    if (p.leave) p.leave(_uId);
   UpdateWorld();
 }
 
 void WorldManager::LeaveWorld(const std::string& _uId) {
   if (AnalyticsManager* a = AnalyticsManager::Instance()) a->SceneChange(Scene::LOBBY);
-  if (auto* m = worldFunctionMgr.get()) m->LeaveWorld(_uId);
-  if (auto* m = presetMgr.get()) m->LeaveWorld(_uId);
+  for (const WorldPart& p : parts_)
+    if (p.leaveWorld) p.leaveWorld(_uId);
 }
 
 void WorldManager::OnClickedLeaveWorld() {

@@ -1,7 +1,7 @@
-#include "world/scene/HoverUI.h"
+#include "world/base/HoverUI.h"
 
 #include "online/player/User.h"
-#include "world/scene/HoverManager.h"
+#include "world/base/HoverManager.h"
 
 namespace brisora {
 

@@ -1,4 +1,4 @@
-#include "world/scene/AvatarTapArea.h"
+#include "world/base/AvatarTapArea.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"

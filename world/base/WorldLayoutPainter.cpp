@@ -1,4 +1,4 @@
-#include "world/scene/WorldLayoutPainter.h"
+#include "world/base/WorldLayoutPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "world/base/FlatRect.h"
+#include "world/base/WorldArt.h"
 #include "world/character/YSort.h"
 #include "world/layout/WorldLayout.h"
-#include "world/scene/FlatRect.h"
-#include "world/scene/WorldArt.h"
 
 namespace brisora {
 
@@ -31,10 +31,10 @@ constexpr Color kWaterBlue{0.36f, 0.62f, 0.87f}, kShore{0.80f, 0.74f, 0.55f}, kL
 constexpr Color kLeafLight{0.33f, 0.66f, 0.34f}, kStone{0.60f, 0.61f, 0.64f}, kLampLight{1.0f, 0.92f, 0.55f};
 constexpr Color kPetals[] = {{0.96f, 0.55f, 0.70f}, {1.0f, 0.86f, 0.35f}, {0.80f, 0.62f, 0.95f}};
 
-constexpr float kPathTile = 3;        // a path tile's side, in units, before fitting the path
-constexpr float kSeatFoot = 0.4f;     // how far below the seated spot the seat's foot stands
+constexpr float kPathTile = 3;     // a path tile's side, in units, before fitting the path
+constexpr float kSeatFoot = 0.4f;  // how far below the seated spot the seat's foot stands
 constexpr float kSeatScale = 1.25f;
-constexpr float kBeyond = 30;         // the ground drawn beyond the fence, each side
+constexpr float kBeyond = 30;  // the ground drawn beyond the fence, each side
 
 GameObject* Placed(const char* name, GameObject* parent, Vector2 at, Vector2 scale) {
   GameObject* go = GameObject::Create(name, parent);

@@ -1,4 +1,4 @@
-#include "world/scene/HoverManager.h"
+#include "world/base/HoverManager.h"
 
 #include "platform/core/App.h"
 

@@ -1,4 +1,4 @@
-#include "world/scene/FlatRect.h"
+#include "world/base/FlatRect.h"
 
 #include <algorithm>
 

@@ -1,16 +1,19 @@
 #pragma once
-// The root of the "World" scene, one per scene (Instance()): finds its managers among its children
-// when created, starts them in a fixed order when the scene starts, relays players' arrival,
-// resync and departure to the managers that keep per-player state, counts the room's hearts,
-// stamps the play time into the user record every kPlayTimeSeconds, and takes the player out of
-// the world (leave button or a held back key, which asks first).
+// The root of the "World" scene, one per scene (Instance()): finds the avatar registry and the
+// camera among its children when created, starts its managers' parts (WorldPart, added by the
+// scene's builder) in their order when the scene starts, relays players' arrival, resync and
+// departure to them, counts the room's hearts, stamps the play time into the user record every
+// kPlayTimeSeconds, and takes the player out of the world (leave button or a held back key, which
+// asks first).
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Weak.h"
+#include "world/base/WorldPart.h"
 
 namespace platform::rooms {
 class NetworkView;
@@ -18,28 +21,8 @@ class NetworkView;
 
 namespace brisora {
 
-class WorldRoomPropertyManager;
-class WorldFriendManager;
-class ChatManager;
 class CharacterManager;
 class CameraManager;
-class CharacterInfoManager;
-class PlayerManager;
-class DestinationPointerManager;
-class EmoticonManager;
-class WorldInfoManager;
-class DisplayCharacterManager;
-class NPCManager;
-class ApprochInteractManager;
-class InventoryManager;
-class WorldFunctionManager;
-class HashtagRoomManager;
-class HeartAdManager;
-class CharCanvasManager;
-class PresetManager;
-namespace world {
-class TutorialManager;
-}
 
 class WorldManager : public platform::Behaviour<WorldManager> {
  public:
@@ -52,33 +35,18 @@ class WorldManager : public platform::Behaviour<WorldManager> {
 
   static WorldManager* Instance();
 
-  platform::Weak<WorldRoomPropertyManager> propertyMgr;
-  platform::Weak<WorldFriendManager> friendMgr;
-  platform::Weak<ChatManager> chatMgr;
   platform::Weak<CharacterManager> characterMgr;
   platform::Weak<CameraManager> cameraMgr;
-  platform::Weak<CharacterInfoManager> characterInfoMgr;
-  platform::Weak<PlayerManager> playerMgr;
-  platform::Weak<DestinationPointerManager> destinationPointerMgr;
-  platform::Weak<EmoticonManager> emoticonMgr;
-  platform::Weak<WorldInfoManager> worldInfoMgr;
-  platform::Weak<DisplayCharacterManager> displaycharacterMgr;
-  platform::Weak<NPCManager> npcMgr;
-  platform::Weak<ApprochInteractManager> approchInteractMgr;
-  platform::Weak<InventoryManager> inventoryMgr;
-  platform::Weak<WorldFunctionManager> worldFunctionMgr;
-  platform::Weak<HashtagRoomManager> hashtagRoomMgr;
-  platform::Weak<HeartAdManager> heartAdMgr;
-  platform::Weak<CharCanvasManager> charCanvasMgr;
-  platform::Weak<world::TutorialManager> tutorialMgr;
   platform::Weak<platform::rooms::NetworkView> roomNetworkView;
-  platform::Weak<PresetManager> presetMgr;
   // The room name split at ':'; [1] is the room code padded with '0' to at least 4 characters.
   std::vector<std::string> worldInfo;
   bool leavePlayAd = false;
 
   // "<hashtag>:<code>:<language>:19" split, the code padded.
   static std::vector<std::string> SplitWorldInfo(const std::string& roomName);
+
+  // Before the scene starts (the builder adds them once the root is on).
+  void AddPart(WorldPart part) { parts_.push_back(std::move(part)); }
 
   virtual void InitWorldMgr();
   virtual void OnClickedLeaveWorld();
@@ -105,6 +73,7 @@ class WorldManager : public platform::Behaviour<WorldManager> {
   void AskGoBack();
   platform::Routine PlayTime();
 
+  std::vector<WorldPart> parts_;
   platform::RoutineHandle playTime_;
   bool asking_ = false;
 };

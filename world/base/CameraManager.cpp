@@ -1,4 +1,4 @@
-#include "world/scene/CameraManager.h"
+#include "world/base/CameraManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,9 +33,7 @@ void CameraManager::InitCameraMgr() {
   cam->transform().set_position(vecForPosition);
   // The own avatar is created later in the world's start; the camera follows it from then on.
   if (CharacterManager* characters = CharacterManager::Instance()) {
-    characters->OnCreateMyCharacter.Add(this, [this](world::Character& c) {
-      FollowCharacter(FollowPoint(c));
-    });
+    characters->OnCreateMyCharacter.Add(this, [this](world::Character& c) { FollowCharacter(FollowPoint(c)); });
   }
 }
 

@@ -1,4 +1,4 @@
-#include "world/scene/WorldArt.h"
+#include "world/base/WorldArt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,19 +2,20 @@
 // The world's touch input, read after the frame's other updates: a tap (the finger never got more
 // than kDragPixels from where it went down, no second finger) walks the own avatar to the tapped
 // ground or opens the tapped avatar's menu and walks beside it; a one-finger drag past kDragPixels
-// pans the camera; two fingers pinch-zoom; every tap closes the chat user popup first. Touches
+// pans the camera; two fingers pinch-zoom; every tap closes the tap-closed popups first. Touches
 // that begin over the interface (hover flag or a raycast target) are not tracked. The two finger
 // records and both move commands are reused.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Weak.h"
+#include "world/base/TouchIdxPosition.h"
 #include "world/character/CharStartMove.h"
-#include "world/scene/TouchIdxPosition.h"
 
 namespace platform::physics {
 class Collider2D;
@@ -26,8 +27,6 @@ namespace world {
 class Character;
 }
 class CameraManager;
-class CharCanvasManager;
-class ChatUserProfileManager;
 class DestinationPointerManager;
 
 class PlayerManager : public platform::Behaviour<PlayerManager> {
@@ -54,9 +53,10 @@ class PlayerManager : public platform::Behaviour<PlayerManager> {
 
   // Set by the scene builder.
   platform::Weak<CameraManager> cameraMgr;
-  platform::Weak<CharCanvasManager> charCanvasMgr;
-  platform::Weak<ChatUserProfileManager> chatUserProfileMgr;
   platform::Weak<DestinationPointerManager> destinationPointerMgr;
+  // The menu over a tapped avatar: opened over it, or closed (if open) with null.
+  std::function<void(world::Character*)> avatarMenu;
+  std::function<void()> closeTapPopups;  // the popups any world tap closes
 
   void InitPlayerMgr();
   void MoveToCharacter(world::Character& c);

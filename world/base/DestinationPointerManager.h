@@ -6,7 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Weak.h"
-#include "world/scene/DestinationPointer.h"
+#include "world/base/DestinationPointer.h"
 
 namespace brisora {
 
