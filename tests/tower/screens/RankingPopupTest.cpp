@@ -53,6 +53,7 @@ TEST_F(RankingPopupTest, RowsComeAtMostElevenAFrame) {
 TEST_F(RankingPopupTest, TwoParsesCloseTogetherListTheRowsOnce) {
   SeedPlayers(20);
   ASSERT_TRUE(finger.Tap("btnTowerRanking"));
+  ASSERT_TRUE(Revealed(UI_PopUp_Ranking::kId));  // slid into place
   UI_PopUp_Ranking* p = popUp();
   const Json node = seeded->nodes[RankingSource::PersonalPath()];
   p->ParseRanking(node);
@@ -66,6 +67,7 @@ TEST_F(RankingPopupTest, TwoParsesCloseTogetherListTheRowsOnce) {
 TEST_F(RankingPopupTest, CountryRewardWaitsForItsAmountAndPaysOnce) {
   const int coins = Coins();
   ASSERT_TRUE(finger.Tap("btnTowerRanking"));
+  ASSERT_TRUE(Revealed(UI_PopUp_Ranking::kId));  // slid into place
   ASSERT_TRUE(finger.Tap("tab2"));
   UI_PopUp_Ranking* p = popUp();
   EXPECT_FALSE(p->countryScoreRewardButton->interactable());  // no amount known yet
@@ -87,6 +89,7 @@ TEST_F(RankingPopupTest, CountryRewardWaitsForItsAmountAndPaysOnce) {
 TEST_F(RankingPopupTest, OfflineClaimShowsTheNoInternetPanelUntilReachable) {
   SeedCountries();
   ASSERT_TRUE(finger.Tap("btnTowerRanking"));
+  ASSERT_TRUE(Revealed(UI_PopUp_Ranking::kId));  // slid into place
   ASSERT_TRUE(finger.Tap("tab2"));
   UI_PopUp_Ranking* p = popUp();
   ASSERT_TRUE(h.RunUntil([&] { return p->countryScoreRewardButton->interactable(); }));
