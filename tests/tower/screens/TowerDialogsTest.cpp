@@ -8,6 +8,7 @@
 #include "tower/core/achievements/UI_PopUp_AchievementList.h"
 #include "tower/core/dialogs/UI_PopUp_Assetless.h"
 #include "tower/core/dialogs/UI_PopUp_ButtonNotice.h"
+#include "tower/core/dialogs/UI_PopUp_BuyHeart.h"
 #include "tower/core/dialogs/UI_PopUp_Credit.h"
 #include "tower/core/dialogs/UI_PopUp_DuplicateLogin.h"
 #include "tower/core/dialogs/UI_PopUp_Exit.h"
@@ -162,6 +163,22 @@ TEST_F(TowerDialogsTest, ListDialogsSlideInAndOut) {
     EXPECT_TRUE(popUps().Find(id)->gameObject()->activeSelf()) << "shown while it slides down";
     ASSERT_TRUE(h.RunUntil([&] { return !popUps().Find(id)->gameObject()->activeSelf(); }));
     EXPECT_EQ(window->anchoredPosition().y, closed);
+  }
+}
+
+TEST_F(TowerDialogsTest, BuyHeartShowsItsPriceAndFreeCountEachOpeningWithTheButtonsHidden) {
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    popUps().OpenPopUp(UI_PopUp_BuyHeart::kId);
+    ASSERT_TRUE(Revealed(UI_PopUp_BuyHeart::kId));
+    auto text = [&](const char* name) { return In(UI_PopUp_BuyHeart::kId, name)->GetComponent<platform::ui::Label>()->text(); };
+    EXPECT_NE(text("popUpWindow/buyHeartToGemPriceText").find("200"), std::string::npos);
+    EXPECT_EQ(text("popUpWindow/buyHeartToAdsRemainCountText"), "5/5");
+    EXPECT_FALSE(In(UI_PopUp_BuyHeart::kId, "popUpWindow/btnBuyHeartGem")->activeSelf());
+    EXPECT_FALSE(In(UI_PopUp_BuyHeart::kId, "popUpWindow/btnBuyHeartAds")->activeSelf());
+    EXPECT_FLOAT_EQ(In(UI_PopUp_BuyHeart::kId, "popUpWindow/fullHeart")->transform().localScale().x, 0.9f);
+    popUps().ClosePopUp(UI_PopUp_BuyHeart::kId);
+    ASSERT_TRUE(h.RunUntil([&] { return !popUps().Find(UI_PopUp_BuyHeart::kId)->gameObject()->activeSelf(); }));
   }
 }
 
