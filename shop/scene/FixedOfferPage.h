@@ -26,6 +26,9 @@ class FixedOfferPage : public platform::Behaviour<FixedOfferPage> {
   void SetOffer(const ShopProductData& product);
 
   void RemapReferences(const platform::CloneMap& map) override;
+
+ private:
+  int asked_ = 0;  // the latest SetOffer: an earlier answer of the clock is dropped
 };
 
 }  // namespace brisora

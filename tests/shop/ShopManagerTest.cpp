@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/widgets/UiKit.h"
 #include "avatar/catalog/ItemDataContainer.h"
+#include "online/player/TimeManager.h"
 #include "online/stores/ShopProductDataContainer.h"
 #include "platform/data/DateTime.h"
 #include "records/online/LocalDataLoader.h"
@@ -223,9 +225,11 @@ class ProductInfoTest : public ShopManagerTest {
     App& app = Shop(code);
     {
       App::Scope s(app);
-      brisora::LocalDataLoader::Instance().SaveLocalData(
-          brisora::LocalDataLoader::FIRST_OPEN_TIME,
-          brisora::GachaFunction::DateTimeToString(platform::data::DateTime::Now().AddSeconds(-ago)));
+      std::optional<platform::data::DateTime> now;  // the server's clock, as the welcome window counts
+      brisora::TimeManager::Instance()->GetNetTime([&](platform::data::DateTime t) { now = t; });
+      EXPECT_TRUE(h.RunUntil([&] { return now.has_value(); }));
+      brisora::LocalDataLoader::Instance().SaveLocalData(brisora::LocalDataLoader::FIRST_OPEN_TIME,
+                                                         brisora::GachaFunction::DateTimeToString(now->AddSeconds(-ago)));
     }
     EnterShop(app);
     return app;
@@ -257,6 +261,7 @@ TEST_F(ProductInfoTest, WelcomePackageCountsDownItsWindowOnly) {
     SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.ago));
     App& app = EnterWith(c.code, c.ago);
     ASSERT_TRUE(Shown(app, "packageShopInfoPage"));
+    Until(app, [&] { return Shown(app, "packageShopInfoPage/fixedOfferPage"); }, 30);
     EXPECT_EQ(Shown(app, "packageShopInfoPage/fixedOfferPage"), c.shown);
     if (!c.shown) continue;
     EXPECT_EQ(TextOf(app, "fixedOfferPage/offerNameText"), "Welcome Package");
