@@ -225,14 +225,19 @@ class ProductInfoTest : public ShopManagerTest {
     App& app = Shop(code);
     {
       App::Scope s(app);
-      std::optional<platform::data::DateTime> now;  // the server's clock, as the welcome window counts
-      brisora::TimeManager::Instance()->GetNetTime([&](platform::data::DateTime t) { now = t; });
-      EXPECT_TRUE(h.RunUntil([&] { return now.has_value(); }));
-      brisora::LocalDataLoader::Instance().SaveLocalData(brisora::LocalDataLoader::FIRST_OPEN_TIME,
-                                                         brisora::GachaFunction::DateTimeToString(now->AddSeconds(-ago)));
+      brisora::LocalDataLoader::Instance().SaveLocalData(
+          brisora::LocalDataLoader::FIRST_OPEN_TIME, brisora::GachaFunction::DateTimeToString(ServerNow(app).AddSeconds(-ago)));
     }
     EnterShop(app);
     return app;
+  }
+  // The server's clock, as the welcome window counts, once it has answered.
+  platform::data::DateTime ServerNow(App& app) {
+    App::Scope s(app);
+    std::optional<platform::data::DateTime> now;
+    brisora::TimeManager::Instance()->GetNetTime([&](platform::data::DateTime t) { now = t; });
+    EXPECT_TRUE(h.RunUntil([&] { return now.has_value(); }));
+    return now.value_or(platform::data::DateTime::Now());
   }
   static constexpr double kDay = 86400;
 };
@@ -261,7 +266,7 @@ TEST_F(ProductInfoTest, WelcomePackageCountsDownItsWindowOnly) {
     SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.ago));
     App& app = EnterWith(c.code, c.ago);
     ASSERT_TRUE(Shown(app, "packageShopInfoPage"));
-    Until(app, [&] { return Shown(app, "packageShopInfoPage/fixedOfferPage"); }, 30);
+    ServerNow(app);  // asked after the page's own question of the clock, so answered after it
     EXPECT_EQ(Shown(app, "packageShopInfoPage/fixedOfferPage"), c.shown);
     if (!c.shown) continue;
     EXPECT_EQ(TextOf(app, "fixedOfferPage/offerNameText"), "Welcome Package");
