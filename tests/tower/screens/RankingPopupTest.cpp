@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/device/Device.h"
 #include "platform/device/SimDevice.h"
@@ -106,6 +107,23 @@ TEST_F(RankingPopupTest, OfflineClaimShowsTheNoInternetPanelUntilReachable) {
   device.SetReachability(platform::device::Reachability::ViaLAN);
   ASSERT_TRUE(h.RunUntil([&] { return !panel->activeSelf(); }));
   EXPECT_EQ(Coins(), coins);
+}
+
+// The reward's gift: turned to 8 degrees on opening, punched every 2 s, over a turning background.
+TEST_F(RankingPopupTest, TheRewardGiftWobblesOverItsTurningBackground) {
+  ASSERT_TRUE(finger.Tap("btnTowerRanking"));
+  UI_PopUp_Ranking* p = popUp();
+  platform::Transform& gift = p->giftImageTrans->transform();
+  platform::Transform& back = p->giftBackground->transform();
+  EXPECT_FLOAT_EQ(gift.localEulerAngles().z, 8);
+  const float backAngle = back.localEulerAngles().z;
+  int frames = 0;
+  ASSERT_TRUE(h.RunUntil([&] {
+    ++frames;
+    return std::abs(gift.localEulerAngles().z - 8) > 0.5f;
+  }));
+  EXPECT_GE(frames, static_cast<int>(UI_PopUp_Ranking::kGiftWobbleSeconds * 60) - 1) << "still until the first punch";
+  EXPECT_NE(back.localEulerAngles().z, backAngle);
 }
 
 }  // namespace
