@@ -49,6 +49,7 @@ void GameSeams::InstallShop(platform::GameObject* root) {
   WealthDisplayBuilder::BuildUIRoot(root);
   IAP* iap = IAPBuilder::Build(root);
   for (const SOItem& product : TowerStoreProducts::List()) iap->packageList.push_back(product);  // the tower's store
+  iap->grantOther = &TowerStoreProducts::GrantDelivered;  // its packs delivered unasked
   StorePrice::Install([](std::string_view productId) -> std::optional<std::string> {
     const IAP* store = IAP::instance();
     return store ? store->PriceText(productId) : std::nullopt;

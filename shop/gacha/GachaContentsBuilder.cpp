@@ -42,7 +42,7 @@ GachaItemProbabilityIcon* Entry(GameObject* grid, int i) {
   return entry;
 }
 
-GachaShopItemPreview* Preview(GameObject* page, CharacterCaptureCamera* camera) {
+GachaShopItemPreview* PreviewOn(GameObject* page, CharacterCaptureCamera* camera) {
   ui::Button* back = K::Button("gachaShopItemPreview", page, K::Box::Fill(), Color{0, 0, 0, 0.55f});
   auto* preview = back->gameObject()->AddComponent<GachaShopItemPreview>();
   K::Image("previewFrame", back->gameObject(), {{440, 570}}, Color{1, 1, 1, 0.95f});
@@ -80,7 +80,7 @@ GachaContentsBuilder::Parts GachaContentsBuilder::Build(GameObject* page, const 
   scroll->set_viewport(view->GetComponent<ui::RectTransform>());
   auto* list = view->AddComponent<GachaShopProbabilityInfo>();
   for (int i = 0; i < entries; ++i) list->probabilityIcons.push_back(Entry(grid, i));
-  parts.preview = Preview(page, camera);
+  parts.preview = PreviewOn(page, camera);
   list->gachaShopItemPreview = parts.preview;
   parts.list = list;
   parts.effect = view->AddComponent<GachaItemGetEffect>();
@@ -89,6 +89,10 @@ GachaContentsBuilder::Parts GachaContentsBuilder::Build(GameObject* page, const 
   parts.effect->gachaShopProbabilityInfo = list;
   app.EndBuild();
   return parts;
+}
+
+GachaShopItemPreview* GachaContentsBuilder::BuildPreview(GameObject* page, CharacterCaptureCamera* camera) {
+  return PreviewOn(page, camera);
 }
 
 }  // namespace brisora

@@ -26,6 +26,8 @@ class GachaContentsBuilder {
 
   // The list fills `box` of `page`; `entries` entries; the preview pictures through `camera`.
   static Parts Build(platform::GameObject* page, const UiKit::Box& box, int entries, CharacterCaptureCamera* camera);
+  // The try-on alone, over all of `page`.
+  static GachaShopItemPreview* BuildPreview(platform::GameObject* page, CharacterCaptureCamera* camera);
 };
 
 }  // namespace brisora

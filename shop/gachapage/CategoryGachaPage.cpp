@@ -13,6 +13,7 @@
 #include "records/lobby/QuestEvents.h"
 #include "shop/gacha/GachaEffect.h"
 #include "shop/gacha/GachaResult.h"
+#include "shop/gachapage/ItemIconAutoScroll.h"
 #include "shop/gachapage/ItemPageUI.h"
 #include "shop/pay/ShopPayment.h"
 
@@ -34,6 +35,7 @@ void CategoryGachaPage::SetPage() {
   if (platform::ui::Label* l = onecePriceText.get()) l->set_text(std::to_string(Price(1)));
   if (platform::ui::Label* l = tenthPriceText.get()) l->set_text(std::to_string(Price(10)));
   SetProductItems();
+  if (ItemIconAutoScroll* strip = itemIconAutoScroll.get()) strip->SetItem(productItems);
 }
 
 void CategoryGachaPage::SetProductItems() {
@@ -91,6 +93,7 @@ void CategoryGachaPage::RemapReferences(const platform::CloneMap& map) {
   askPopup = map.Map(askPopup.get());
   gachaResult = map.Map(gachaResult.get());
   itemPageUI = map.Map(itemPageUI.get());
+  itemIconAutoScroll = map.Map(itemIconAutoScroll.get());
 }
 
 }  // namespace brisora

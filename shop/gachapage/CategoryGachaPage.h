@@ -14,6 +14,7 @@ namespace brisora {
 
 class ChoicePopup;
 class GachaResult;
+class ItemIconAutoScroll;
 class ItemPageUI;
 
 class CategoryGachaPage : public platform::Behaviour<CategoryGachaPage> {
@@ -21,7 +22,8 @@ class CategoryGachaPage : public platform::Behaviour<CategoryGachaPage> {
   CategoryGachaPage() = default;
   CategoryGachaPage(const CategoryGachaPage& o)
       : Behaviour(o), productCode(o.productCode), gachaBoxType(o.gachaBoxType), onecePriceText(o.onecePriceText),
-        tenthPriceText(o.tenthPriceText), askPopup(o.askPopup), gachaResult(o.gachaResult), itemPageUI(o.itemPageUI) {}
+        tenthPriceText(o.tenthPriceText), askPopup(o.askPopup), gachaResult(o.gachaResult), itemPageUI(o.itemPageUI),
+        itemIconAutoScroll(o.itemIconAutoScroll) {}
 
   int productCode = 0;                                   // scene
   GachaBoxType gachaBoxType = GachaBoxType::GACHA;       // scene
@@ -29,6 +31,7 @@ class CategoryGachaPage : public platform::Behaviour<CategoryGachaPage> {
   platform::Weak<ChoicePopup> askPopup;                  // scene
   platform::Weak<GachaResult> gachaResult;               // scene
   platform::Weak<ItemPageUI> itemPageUI;                 // scene
+  platform::Weak<ItemIconAutoScroll> itemIconAutoScroll; // scene: the box's items drifting by
   std::vector<int> productItems;
 
   void SetPage();

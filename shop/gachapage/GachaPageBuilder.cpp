@@ -9,11 +9,13 @@
 #include "shop/gacha/GachaResult.h"
 #include "shop/gacha/GachaItemIcon.h"
 #include "shop/gacha/GachaResultBuilder.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "shop/gacha/GachaContentsBuilder.h"
 #include "shop/gachapage/AdsCategoryGacha.h"
 #include "shop/gachapage/CategoryGachaPage.h"
 #include "shop/gachapage/GachaShopInfoPage.h"
+#include "shop/gachapage/ItemIconAutoScroll.h"
 #include "shop/gachapage/ItemPageUI.h"
 #include "shop/gacha/GachaShopProbabilityInfo.h"
 #include "shop/gacha/GachaShopItemPreview.h"
@@ -27,6 +29,29 @@ using K = UiKit;
 using platform::GameObject;
 
 constexpr platform::Color kRow{0.93f, 0.88f, 1, 1}, kDraw{0.75f, 0.6f, 1, 1};
+constexpr float kRowHeight = 250, kRowStep = 265;
+// The drifting strip along a box row's foot: icons come in at the right edge, leave at the left.
+constexpr float kStripWidth = 980, kStripIcon = 64, kStripStep = 76;
+constexpr int kStripShown = 13;  // kStripShown * kStripStep just spans the strip
+
+ItemIconAutoScroll* BuildStrip(GameObject* row) {
+  GameObject* go = K::Rect("itemIconAutoScroll", row, {{kStripWidth, kStripIcon + 8}, {0, -kRowHeight / 2 + kStripIcon / 2 + 8}});
+  go->AddComponent<platform::ui::RectMask2D>();
+  K::Paint(go, {1, 1, 1, 0.55f})->set_raycastTarget(false);
+  auto* strip = go->AddComponent<ItemIconAutoScroll>();
+  const float half = kStripShown * kStripStep / 2;
+  strip->inPos = {half, 0};
+  strip->outPos = {-half, 0};
+  strip->distance = kStripStep;
+  strip->scrollSpeed = 1.5f;
+  strip->displayIconCount = kStripShown;
+  for (int i = 0; i <= kStripShown; ++i) {
+    GachaItemIcon* icon = GachaResultBuilder::BuildIcon(("StripIcon" + std::to_string(i)).c_str(), go, kStripIcon, 0, 0);
+    icon->gameObject()->SetActive(false);
+    strip->gachaItemIcons.emplace_back(icon);
+  }
+  return strip;
+}
 
 ItemPageUI* BuildItemList(GameObject* page) {
   GameObject* go = K::Rect("itemPageUI", page, {{1000, 300}, {0, -560}});
@@ -47,30 +72,32 @@ ItemPageUI* BuildItemList(GameObject* page) {
 CategoryGachaPage* BuildBox(GameObject* page, int code, float y, ChoicePopup* popup, GachaResult* result, ItemPageUI* list,
                             const std::function<void(int)>& showInfo) {
   const std::string name = "Gacha" + std::to_string(code);
-  GameObject* row = K::Rect(name, page, {{1000, 170}, {0, y}});
+  GameObject* row = K::Rect(name, page, {{1000, kRowHeight}, {0, y}});
   K::Paint(row, kRow);
+  GameObject* top = K::Rect(name + "Top", row, {{1000, 170}, {0, (kRowHeight - 170) / 2}});
   auto* box = row->AddComponent<CategoryGachaPage>();
   box->productCode = code;
   box->askPopup = popup;
   box->gachaResult = result;
   box->itemPageUI = list;
-  K::Text(name + "Name", row, {{300, 80}, {-330, 25}}, {.size = 36},
+  K::Text(name + "Name", top, {{300, 80}, {-330, 25}}, {.size = 36},
           LanguageManager::TranslateLanguage("product_name_" + std::to_string(code)));
-  platform::ui::Button* items = K::Button("GachaList" + std::to_string(code), row, {{220, 56}, {-330, -45}},
+  platform::ui::Button* items = K::Button("GachaList" + std::to_string(code), top, {{220, 56}, {-330, -45}},
                                           UiPalette::kButton, {.text = "Items", .look = {.size = 28}});
   items->onClick.Add(box, [box] { box->ShowGachaList(); });
-  platform::ui::Button* info = K::Button("GachaInfo" + std::to_string(code), row, {{70, 56}, {-170, -45}},
+  platform::ui::Button* info = K::Button("GachaInfo" + std::to_string(code), top, {{70, 56}, {-170, -45}},
                                          UiPalette::kButton, {.text = "i", .look = {.size = 30}});
   info->onClick.Add(box, [showInfo, code] {
     if (showInfo) showInfo(code);
   });
   for (int draws : {1, 10}) {
-    platform::ui::Button* b = K::Button(name + "x" + std::to_string(draws), row, {{280, 130}, {draws == 1 ? 40.f : 350.f, 0}}, kDraw);
+    platform::ui::Button* b = K::Button(name + "x" + std::to_string(draws), top, {{280, 130}, {draws == 1 ? 40.f : 350.f, 0}}, kDraw);
     K::Text("countText", b->gameObject(), {{260, 50}, {0, 30}}, {.size = 34}, "x" + std::to_string(draws));
     platform::ui::Label* price = K::Text("priceText", b->gameObject(), {{260, 50}, {0, -30}}, {.size = 30});
     (draws == 1 ? box->onecePriceText : box->tenthPriceText) = price;
     b->onClick.Add(box, [box, draws] { draws == 1 ? box->OnAskOneceGacha() : box->OnAskTenthGacha(); });
   }
+  box->itemIconAutoScroll = BuildStrip(row);
   return box;
 }
 
@@ -121,8 +148,8 @@ GameObject* GachaPageBuilder::Build(GameObject* canvas, const std::vector<int>& 
   ItemPageUI* list = BuildItemList(page);
   std::vector<CategoryGachaPage*> pages;
   for (size_t i = 0; i < boxes.size(); ++i)
-    pages.push_back(BuildBox(page, boxes[i], 480 - static_cast<float>(i) * 190, popup, result, list, showInfo));
-  BuildAdsGacha(page, 480 - static_cast<float>(boxes.size()) * 190, pages);
+    pages.push_back(BuildBox(page, boxes[i], 450 - static_cast<float>(i) * kRowStep, popup, result, list, showInfo));
+  BuildAdsGacha(page, 480 - static_cast<float>(boxes.size()) * kRowStep, pages);
   list->gameObject()->transform().SetAsLastSibling();
   page->SetActive(false);
   return page;

@@ -201,8 +201,10 @@ int IAP::CrystalsOf(std::string_view productId) const {
 
 bool IAP::GrantByProductId(std::string_view productId) {
   const auto row = std::find_if(packageList.begin(), packageList.end(), [&](const SOItem& r) { return r.ProductID == productId; });
+  if (row == packageList.end()) return false;
+  if (row->Type == SHOP_TYPE_NONE) return grantOther && grantOther(productId);
   User* user = User::Instance();
-  if (row == packageList.end() || !user) return false;
+  if (!user) return false;
   if (const int crystals = CrystalsOf(productId); crystals > 0) {
     user->AddCrystal(crystals);
     ShowCrystalGain(crystals);

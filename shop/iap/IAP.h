@@ -58,6 +58,9 @@ class IAP : public platform::Behaviour<IAP> {
   // advertisement-free mode with its crystals, the contents of a package (then marked bought).
   // False for a product without such a grant.
   bool GrantByProductId(std::string_view productId);
+  // Products of rows the wrapper cannot grant itself (rows other screens added, SHOP_TYPE_NONE):
+  // set by the composition root; true when it took the product.
+  std::function<bool(std::string_view productId)> grantOther;
 
   void Start() override;
   void Awake() override;

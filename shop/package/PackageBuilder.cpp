@@ -11,7 +11,12 @@
 #include "shop/package/GachaShopPage.h"
 #include "shop/package/PackageShopInfoPage.h"
 #include "shop/package/PackageTextControl.h"
+#include "app/base/LanguageManager.h"
+#include "shop/gacha/GachaItemIcon.h"
+#include "shop/gacha/GachaResultBuilder.h"
 #include "shop/package/FeaturedOfferCat.h"
+#include "shop/package/FeaturedOfferInfoPage.h"
+#include "shop/package/FeaturedOfferItemButton.h"
 #include "shop/package/FeaturedOfferPage.h"
 #include "shop/package/FeaturedOfferSizeFilter.h"
 #include "shop/package/FeaturedOfferSizeObject.h"
@@ -132,6 +137,34 @@ PackageShopInfoPage* PackageBuilder::BuildPage(GameObject* canvas, CharacterCapt
   cat->character = parts.preview;
   parts.preview->gameObject()->transform().SetAsLastSibling();
   bubble->transform().SetAsLastSibling();  // the mascot speaks over the try-on
+  page->SetActive(false);
+  return info;
+}
+
+FeaturedOfferInfoPage* PackageBuilder::BuildOfferInfoPage(GameObject* canvas, CharacterCaptureCamera* camera) {
+  GameObject* page = K::Rect("featuredOfferInfoPage", canvas, K::Box::Fill());
+  K::Paint(page, {0.95f, 0.93f, 1, 1});
+  auto* info = page->AddComponent<FeaturedOfferInfoPage>();
+  info->packageNameText = K::Text("packageNameText", page, {{900, 100}, {0, 600}}, {.size = 54, .style = platform::ui::FontStyle::Bold});
+  K::Text("offerTryOnHint", page, {{900, 60}, {0, 510}}, {.size = 32, .color = {0.4f, 0.35f, 0.5f, 1}},
+          LanguageManager::TranslateLanguage("shop_try_on"));
+  GachaShopItemPreview* preview = GachaContentsBuilder::BuildPreview(page, camera);
+  info->shopPriviewCharacter = preview;
+  constexpr int kColumns = 3;
+  constexpr float kCell = 230;
+  for (int i = 0; i < kContents; ++i) {
+    const float x = (static_cast<float>(i % kColumns) - 1) * (kCell + 30);
+    const float y = 300 - static_cast<float>(i / kColumns) * (kCell + 40);
+    GachaItemIcon* icon = GachaResultBuilder::BuildIcon(("offerItemButton" + std::to_string(i)).c_str(), page, kCell, x, y);
+    auto* button = icon->gameObject()->AddComponent<FeaturedOfferItemButton>();
+    button->gachaItemIcon = icon;
+    icon->gameObject()->GetComponent<platform::ui::Button>()->onClick.Add(button, [button] { button->OnClick(); });
+    info->offerItemButtons.emplace_back(button);
+  }
+  platform::ui::Button* buy = K::Button("offerBuyButton", page, {{420, 130}, {0, -430}}, {0.55f, 0.8f, 1, 1},
+                                        {.text = LanguageManager::TranslateLanguage("word_buy")});
+  buy->onClick.Add(info, [info] { info->BuySpecialOffer(); });
+  preview->gameObject()->transform().SetAsLastSibling();
   page->SetActive(false);
   return info;
 }

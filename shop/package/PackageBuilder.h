@@ -14,6 +14,7 @@ namespace brisora {
 
 class CharacterCaptureCamera;
 class GachaShopPage;
+class FeaturedOfferInfoPage;
 class FeaturedOfferSizeFilter;
 class PackageShopInfoPage;
 
@@ -34,6 +35,9 @@ class PackageBuilder {
   static FeaturedOfferSizeFilter* BuildOfferStack(platform::GameObject* content,
                                                   const std::function<void(int)>& showPackage);
   static PackageShopInfoPage* BuildPage(platform::GameObject* canvas, CharacterCaptureCamera* camera);
+  // The try-on page "featuredOfferInfoPage" (hidden) on the canvas: "packageNameText", one
+  // "offerItemButton<i>" per item (kContents), the try-on "gachaShopItemPreview" and "offerBuyButton".
+  static FeaturedOfferInfoPage* BuildOfferInfoPage(platform::GameObject* canvas, CharacterCaptureCamera* camera);
 };
 
 }  // namespace brisora

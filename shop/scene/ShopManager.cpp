@@ -8,7 +8,10 @@
 #include "records/shop/ShopEntry.h"
 #include "shop/dailydeal/DailyDealPage.h"
 #include "shop/gachapage/GachaShopInfoPage.h"
+#include "shop/package/FeaturedOfferInfoPage.h"
 #include "shop/package/PackageShopInfoPage.h"
+#include "shop/scene/FixedOfferPage.h"
+#include "shop/scene/ProductInfoPageControl.h"
 
 namespace brisora {
 
@@ -46,28 +49,37 @@ void ShopManager::ToMain() {
   Show(resellCanvas, false);
   if (PackageShopInfoPage* page = packageShopInfoPage.get()) page->gameObject()->SetActive(false);
   if (GachaShopInfoPage* page = gachaShopInfoPage.get()) page->gameObject()->SetActive(false);
+  if (FeaturedOfferInfoPage* page = featuredOfferInfoPage.get()) page->gameObject()->SetActive(false);
   Show(mainCanvas, true);
 }
 
 void ShopManager::ToTargetPackagePage() { ShowPackage(ShopEntry::TakeOpenPackageId()); }
 
 void ShopManager::ShowPackage(int productCode) {
-  PackageShopInfoPage* page = packageShopInfoPage.get();
+  ProductInfoPageControl* control = productInfoPageControl.get();
   const ShopProductData* product = ShopProductDataContainer::GetShopProductData(productCode);
-  if (!page || !product) return;
+  if (!control || !product) return;
   nowShopPageType = ShopPageType::GACHA_INFO;
-  page->gameObject()->SetActive(true);
-  page->SetPackage(*product);
+  if (FeaturedOfferInfoPage* offer = featuredOfferInfoPage.get()) offer->gameObject()->SetActive(false);
+  control->SetProduct(*product, nullptr);
+  if (FixedOfferPage* fixed = fixedOfferPage.get()) fixed->SetOffer(*product);
 }
 
 void ShopManager::ShowGachaProduct(int productCode) {
-  GachaShopInfoPage* page = gachaShopInfoPage.get();
+  ProductInfoPageControl* control = productInfoPageControl.get();
   const ShopProductData* product = ShopProductDataContainer::GetShopProductData(productCode);
-  const GachaImageInfo* look = GachaImageInfo::FindProductIndex(gachaImageInfos, productCode);
-  if (!page || !product || !look) return;
-  nowShopPageType = ShopPageType::GACHA_INFO;
-  page->gameObject()->SetActive(true);
-  page->SetPage(*product, nullptr, look);
+  if (!control || !product) return;
+  if (control->SetGacha(*product, nullptr, GachaImageInfo::FindProductIndex(gachaImageInfos, productCode)))
+    nowShopPageType = ShopPageType::GACHA_INFO;
+}
+
+void ShopManager::ShowOfferInfo() {
+  PackageShopInfoPage* package = packageShopInfoPage.get();
+  FeaturedOfferInfoPage* offer = featuredOfferInfoPage.get();
+  if (!package || !offer || !package->currentProduct) return;
+  nowShopPageType = ShopPageType::SPECIAL_OFFER_INFO;
+  offer->gameObject()->SetActive(true);
+  offer->SetPackage(*package->currentProduct);
 }
 
 void ShopManager::ToGachaInfo() {
@@ -84,8 +96,13 @@ void ShopManager::ToResell() {
 }
 
 void ShopManager::ClickBackButton() {
-  if (nowShopPageType == ShopPageType::MAIN) ToLobby();
-  else ToMain();
+  if (nowShopPageType == ShopPageType::MAIN) return ToLobby();
+  if (nowShopPageType == ShopPageType::SPECIAL_OFFER_INFO) {  // from the try-on back to its package
+    nowShopPageType = ShopPageType::GACHA_INFO;
+    if (FeaturedOfferInfoPage* offer = featuredOfferInfoPage.get()) offer->gameObject()->SetActive(false);
+    return;
+  }
+  ToMain();
 }
 
 void ShopManager::ToLobby() {

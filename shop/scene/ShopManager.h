@@ -17,8 +17,11 @@ namespace brisora {
 
 class CurrenyShopScroll;
 class DailyDealPage;
+class FeaturedOfferInfoPage;
+class FixedOfferPage;
 class GachaShopInfoPage;
 class PackageShopInfoPage;
+class ProductInfoPageControl;
 
 class ShopManager : public platform::Behaviour<ShopManager> {
  public:
@@ -39,6 +42,9 @@ class ShopManager : public platform::Behaviour<ShopManager> {
   platform::Weak<CurrenyShopScroll> currenyShopScroll;            // scene
   platform::Weak<PackageShopInfoPage> packageShopInfoPage;        // scene
   platform::Weak<GachaShopInfoPage> gachaShopInfoPage;            // scene
+  platform::Weak<ProductInfoPageControl> productInfoPageControl;  // scene: shows one of the two pages above
+  platform::Weak<FixedOfferPage> fixedOfferPage;                  // scene: on the package page
+  platform::Weak<FeaturedOfferInfoPage> featuredOfferInfoPage;    // scene: an offer's try-on page
   std::vector<GachaImageInfo> gachaImageInfos;                    // scene: the look of each gacha product
   std::function<void(std::string_view)> moveScene;                // scene
 
@@ -52,6 +58,8 @@ class ShopManager : public platform::Behaviour<ShopManager> {
   void ShowPackage(int productCode);
   // The information page of a gacha product over the current page.
   void ShowGachaProduct(int productCode);
+  // The try-on page of the package shown; back leads to the package again.
+  void ShowOfferInfo();
   void SetShopPageType(ShopPageType type) { nowShopPageType = type; }
   void ClickBackButton();
   void ToLobby();

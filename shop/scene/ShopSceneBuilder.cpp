@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ads/AdTopUI.h"
+#include "app/base/LanguageManager.h"
 #include "app/widgets/UiKit.h"
 #include "avatar/capture/CharacterCaptureCamera.h"
 #include "avatar/items/AvatarPopupsBuilder.h"
@@ -33,7 +34,11 @@
 #include "shop/package/FeaturedOfferSizeFilter.h"
 #include "shop/randombox/RandomBoxBuilder.h"
 #include "shop/resale/ResellBuilder.h"
+#include "shop/package/FeaturedOfferInfoPage.h"
 #include "shop/scene/CurrenyShopScroll.h"
+#include "shop/scene/FixedOfferPage.h"
+#include "shop/scene/ProductInfoPageControl.h"
+#include "shop/scene/ShopTimer.h"
 #include "shop/scene/ShopManager.h"
 #include "shop/scene/ShopMaskScroll.h"
 #include "shop/scene/ShopMaskScrollObject.h"
@@ -178,6 +183,59 @@ GameObject* BuildMain(GameObject* canvas, ShopManager* shop, ChoicePopup* popup,
   return main;
 }
 
+// A page's heading above its own title: which kind of product the page shows.
+GameObject* Heading(const char* name, GameObject* page, const char* key) {
+  GameObject* go = K::Text(name, page, {{600, 56}, {0, 735}}, {.size = 32, .color = {0.45f, 0.35f, 0.55f, 1}},
+                           LanguageManager::TranslateLanguage(key))
+                       ->gameObject();
+  go->SetActive(false);
+  return go;
+}
+
+// The welcome package's strip over its picture on the package page: its name and the time left.
+FixedOfferPage* BuildFixedOffer(GameObject* page) {
+  GameObject* go = K::Rect("fixedOfferPage", page, {{900, 64}, {0, 162}});
+  K::Paint(go, {0.3f, 0.2f, 0.35f, 0.75f})->set_raycastTarget(false);
+  auto* fixed = go->AddComponent<FixedOfferPage>();
+  fixed->fixedProduct = PackageBuilder::kWelcomePackage;
+  fixed->offerNameText = K::Text("offerNameText", go, {{400, 56}, {-230, 0}}, {.size = 32, .color = platform::Color::White()});
+  fixed->timeText = K::Text("timeText", go, {{440, 56}, {210, 0}}, {.size = 32, .color = {1, 0.9f, 0.55f, 1}});
+  auto* timer = go->AddComponent<ShopTimer>();
+  timer->timerText = fixed->timeText;
+  fixed->shopTimer = timer;
+  go->SetActive(false);
+  return fixed;
+}
+
+// One control over the gacha product page and the package page, each with its heading; the
+// package page leads to its offer's try-on page.
+void BuildProductInfo(GameObject* canvas, ShopManager* shop, CharacterCaptureCamera* camera, GachaResult* result) {
+  GachaShopInfoPage* gacha = GachaPageBuilder::BuildInfoPage(canvas, result, camera);
+  PackageShopInfoPage* package = PackageBuilder::BuildPage(canvas, camera);
+  shop->gachaShopInfoPage = gacha;
+  shop->packageShopInfoPage = package;
+  auto* control = canvas->AddComponent<ProductInfoPageControl>();
+  control->gachaShopInfoPage = gacha;
+  control->packageShopInfoPage = package;
+  control->gachaPage = gacha->gameObject();
+  control->packagePage = package->gameObject();
+  control->gachaText = Heading("gachaText", gacha->gameObject(), "shop_info_gacha");
+  control->packageText = Heading("packageText", package->gameObject(), "shop_info_package");
+  shop->productInfoPageControl = control;
+  shop->fixedOfferPage = BuildFixedOffer(package->gameObject());
+  platform::ui::Button* tryOn = K::Button("tryOnButton", package->gameObject(), {{220, 80}, {320, 340}}, UiPalette::kButton,
+                                          {.text = LanguageManager::TranslateLanguage("shop_try_on_button"), .look = {.size = 30}});
+  tryOn->onClick.Add(shop, [shop] { shop->ShowOfferInfo(); });
+  FeaturedOfferInfoPage* offer = PackageBuilder::BuildOfferInfoPage(canvas, camera);
+  offer->buyOffer = [shop](const ShopProductData& product) {
+    shop->ClickBackButton();  // to the package page, where the offer is paid for
+    if (PackageShopInfoPage* page = shop->packageShopInfoPage.get(); page && page->currentProduct &&
+                                                                      page->currentProduct->product == product.product)
+      page->OnBuy();
+  };
+  shop->featuredOfferInfoPage = offer;
+}
+
 }  // namespace
 
 platform::GameObject* ShopSceneBuilder::Build(const SceneKit::MoveScene& moveScene) {
@@ -194,10 +252,9 @@ platform::GameObject* ShopSceneBuilder::Build(const SceneKit::MoveScene& moveSce
   shop->gachaInfoCanvas = GachaPageBuilder::Build(canvas, kGachaBoxes, popup, result,
                                                   [shop](int code) { shop->ShowGachaProduct(code); });
   CharacterCaptureCamera* camera = CharacterCaptureCamera::Build();
-  shop->gachaShopInfoPage = GachaPageBuilder::BuildInfoPage(canvas, result, camera);
   shop->gachaImageInfos = kGachaLooks;
   shop->resellCanvas = ResellBuilder::Build(canvas, popup);
-  shop->packageShopInfoPage = PackageBuilder::BuildPage(canvas, camera);
+  BuildProductInfo(canvas, shop, camera, result);
   WealthDisplayBuilder::AddCounters(canvas, true);
   platform::ui::Button* back = SceneKit::BigButton("backButton", "backText", canvas, "Back", {{300, 110}, {0, -790}});
   back->onClick.Add(shop, [shop] { shop->ClickBackButton(); });

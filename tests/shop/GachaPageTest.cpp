@@ -10,8 +10,15 @@
 #include "platform/ui/Button.h"
 #include "shop/gacha/GachaItemProbabilityIcon.h"
 #include "shop/gacha/GachaShopItemPreview.h"
+#include "platform/ui/RectTransform.h"
+#include "shop/gacha/GachaItemIcon.h"
+#include "shop/gachapage/CategoryGachaPage.h"
+#include "shop/gachapage/ItemIconAutoScroll.h"
 #include "shop/gachapage/ItemPageUI.h"
+#include "platform/render/Renderer.h"
 #include "tests/common/Finger.h"
+#include "tests/common/ScreenPicture.h"
+#include "tests/common/TempDir.h"
 #include "tests/shop/ShopKit.h"
 
 namespace {
@@ -175,6 +182,48 @@ TEST_F(GachaInfoPageTest, TappingAnEntryTriesItOnWithoutChangingTheSlot) {
   EXPECT_TRUE(Until(app, [&] { return preview->previewImage->texture() != nullptr; }, 30)) << "pictured";
   EXPECT_EQ(platform::data::JsonWrite(brisora::User::Instance()->characterSlots->CurrentCharacterData()),
             platform::data::JsonWrite(before));
+}
+
+}  // namespace
+
+namespace {
+
+// The strip along a box row: the box's codes drift leftwards in order, and past the left edge an
+// icon makes way for the next code coming in on the right, so the codes cycle.
+TEST_F(GachaPageTest, ItemStripCyclesTheBoxCodesFromRightToLeft) {
+  App& app = Player(0, 0, {}, true, {}, true);
+  EnterShop(app);
+  ASSERT_TRUE(TapMain(app, "toGachaButton"));
+  App::Scope s(app);
+  auto* strip = FindIn(app, "Gacha800002/itemIconAutoScroll")->GetComponent<brisora::ItemIconAutoScroll>();
+  auto* box = FindIn(app, "Gacha800002")->GetComponent<brisora::CategoryGachaPage>();
+  const std::vector<int>& codes = box->productItems;
+  ASSERT_GT(codes.size(), 1u);
+  const auto codeOf = [](brisora::GachaItemIcon* icon) { return icon->GetItemData() ? icon->GetItemData()->itemCode : 0; };
+  const auto xOf = [](brisora::GachaItemIcon* icon) {
+    return icon->gameObject()->GetComponent<platform::ui::RectTransform>()->anchoredPosition().x;
+  };
+  const size_t shown = static_cast<size_t>(strip->displayIconCount);
+  ASSERT_EQ(strip->activeIconList.size(), shown);
+  for (size_t i = 0; i < shown; ++i) EXPECT_EQ(codeOf(strip->activeIconList[i]), codes[i % codes.size()]) << i;
+  brisora::GachaItemIcon* first = strip->activeIconList[0];
+  brisora::GachaItemIcon* second = strip->activeIconList[1];
+  const float before = xOf(second);
+  EXPECT_LT(xOf(first), before);
+  ASSERT_TRUE(Until(app, [&] { return !first->gameObject()->activeSelf() || first != strip->activeIconList[0]; }, 3000));
+  EXPECT_EQ(strip->activeIconList.size(), shown) << "one left, one came in";
+  brisora::GachaItemIcon* newest = strip->activeIconList.back();
+  EXPECT_EQ(codeOf(newest), codes[shown % codes.size()]) << "the next code after the first shown";
+  EXPECT_NEAR(xOf(newest), strip->inPos.x, strip->scrollSpeed + 0.01f);
+  EXPECT_EQ(strip->activeIconList[0], second);
+  EXPECT_LT(xOf(second), before) << "drifted left";
+  const testkit::TempDir dir;
+  testkit::ScreenPicture shot;
+  ASSERT_TRUE(testkit::ScreenPicture::Take(platform::render::Renderer::Of(app), dir.Picture("gacha-strip.png", "BRISORA_GACHA_STRIP_PNG"), shot));
+  platform::Vector3 corners[4];
+  strip->gameObject()->GetComponent<platform::ui::RectTransform>()->GetWorldCorners(corners);
+  const platform::Vector2 row{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  EXPECT_TRUE(shot.HasMarks(row, {900, 50})) << "the strip's icons are drawn";
 }
 
 }  // namespace

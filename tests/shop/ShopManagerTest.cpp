@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/widgets/UiKit.h"
+#include "avatar/catalog/ItemDataContainer.h"
+#include "online/player/TimeManager.h"
+#include "online/stores/ShopProductDataContainer.h"
+#include "platform/data/DateTime.h"
+#include "records/online/LocalDataLoader.h"
+#include "shop/gacha/GachaShopItemPreview.h"
+#include "util/GachaFunction.h"
 #include "platform/core/Harness.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScriptRunner.h"
@@ -202,6 +210,119 @@ TEST(ShopTimerTest, WritesOnStartAndStopsWhenDisabled) {
   timer->timerText->set_text("");
   h.StepSeconds(2.5);
   EXPECT_EQ(timer->timerText->text(), "") << "no writes once disabled";
+}
+
+}  // namespace
+
+namespace {
+
+// The product information pages: one control shows the package page or the gacha page with its
+// heading; the welcome package's page counts down its window; a package leads to its try-on page.
+class ProductInfoTest : public ShopManagerTest {
+ protected:
+  // Entry with `code` asked for, by a player first seen `ago` seconds ago.
+  App& EnterWith(int code, double ago) {
+    App& app = Shop(code);
+    {
+      App::Scope s(app);
+      brisora::LocalDataLoader::Instance().SaveLocalData(
+          brisora::LocalDataLoader::FIRST_OPEN_TIME, brisora::GachaFunction::DateTimeToString(ServerNow(app).AddSeconds(-ago)));
+    }
+    EnterShop(app);
+    return app;
+  }
+  // The server's clock, as the welcome window counts, once it has answered.
+  platform::data::DateTime ServerNow(App& app) {
+    App::Scope s(app);
+    std::optional<platform::data::DateTime> now;
+    brisora::TimeManager::Instance()->GetNetTime([&](platform::data::DateTime t) { now = t; });
+    EXPECT_TRUE(h.RunUntil([&] { return now.has_value(); }));
+    return now.value_or(platform::data::DateTime::Now());
+  }
+  static constexpr double kDay = 86400;
+};
+
+TEST_F(ProductInfoTest, OnePageAtATimeWithItsHeading) {
+  App& app = EnterWith(800009, kDay);
+  EXPECT_TRUE(Shown(app, "packageShopInfoPage/packageText"));
+  EXPECT_EQ(TextOf(app, "packageShopInfoPage/packageText"), "Package");
+  testkit::Finger finger(h, app);
+  ASSERT_TRUE(finger.Tap("backButton"));
+  ASSERT_TRUE(TapMain(app, "toGachaButton"));
+  ASSERT_TRUE(finger.Tap("GachaInfo800003"));
+  EXPECT_TRUE(Shown(app, "gachaShopInfoPage/gachaText"));
+  EXPECT_EQ(TextOf(app, "gachaShopInfoPage/gachaText"), "Gacha Box");
+  EXPECT_FALSE(Shown(app, "packageShopInfoPage"));
+  EXPECT_EQ(PageType(app), Page::GACHA_INFO);
+}
+
+TEST_F(ProductInfoTest, WelcomePackageCountsDownItsWindowOnly) {
+  struct Case {
+    int code;
+    double ago;
+    bool shown;
+  };
+  for (const Case& c : {Case{800005, kDay, true}, Case{800005, 4 * kDay, false}, Case{800009, kDay, false}}) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.ago));
+    App& app = EnterWith(c.code, c.ago);
+    ASSERT_TRUE(Shown(app, "packageShopInfoPage"));
+    ServerNow(app);  // asked after the page's own question of the clock, so answered after it
+    EXPECT_EQ(Shown(app, "packageShopInfoPage/fixedOfferPage"), c.shown);
+    if (!c.shown) continue;
+    EXPECT_EQ(TextOf(app, "fixedOfferPage/offerNameText"), "Welcome Package");
+    const std::string first = TextOf(app, "fixedOfferPage/timeText");
+    EXPECT_EQ(first.rfind("1일 23:59:", 0), 0u) << first;
+    EXPECT_NE(first.find(" 남았다옹"), std::string::npos) << first;
+  }
+}
+
+TEST_F(ProductInfoTest, TryOnPageShowsTheItemsAndItsBuyPaysOnThePackagePage) {
+  App& app = Player(0, 500);
+  {
+    App::Scope s(app);
+    app.scenes().Register(kShopScene, [this](platform::Scene&) {
+      brisora::ShopSceneBuilder::Build([this](std::string_view scene) { moves.emplace_back(scene); });
+    });
+    brisora::ShopProductData row;  // a crystal package of the seed's three package rows
+    row.product = 800006;
+    row.productType = "Package";
+    row.priceType = "CRYSTAL";
+    row.priceValue = 300;
+    row.startTime = "01/01/2024 00:00:00";
+    row.endTime = "12/31/2099 23:59:59";
+    std::vector<brisora::ShopProductData> rows{row};
+    brisora::ShopProductDataContainer::Init(std::move(rows));
+    brisora::ShopManager::set_openPackageId(800006);
+  }
+  EnterShop(app);
+  testkit::Finger finger(h, app);
+  ASSERT_TRUE(finger.Tap("tryOnButton"));
+  EXPECT_EQ(PageType(app), Page::SPECIAL_OFFER_INFO);
+  EXPECT_EQ(TextOf(app, "featuredOfferInfoPage/packageNameText"), TextOf(app, "packageShopInfoPage/titleText"));
+  const std::vector<int> items = {250022, 260020, 120023};  // the package's rows
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(Shown(app, "featuredOfferInfoPage/offerItemButton" + std::to_string(i)), i < 3) << i;
+  ASSERT_TRUE(finger.Tap("ShopCanvas/featuredOfferInfoPage/offerItemButton1"));
+  {
+    App::Scope s(app);
+    auto* preview = FindIn(app, "featuredOfferInfoPage/gachaShopItemPreview")->GetComponent<brisora::GachaShopItemPreview>();
+    ASSERT_TRUE(preview->previewData.has_value());
+    const brisora::ItemData* item = brisora::ItemDataContainer::GetItemData(items[1]);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(preview->previewData->GetItemCodeData(item->ItemType(), false), items[1]) << "the tapped item is worn";
+  }
+  EXPECT_EQ(Owned(app, items[1]), 0) << "trying on gives nothing";
+  ASSERT_TRUE(finger.Tap("ShopCanvas/featuredOfferInfoPage/gachaShopItemPreview"));
+  ASSERT_TRUE(finger.Tap("offerBuyButton"));
+  EXPECT_FALSE(Shown(app, "featuredOfferInfoPage")) << "back on the package page, which asks first";
+  EXPECT_EQ(Owned(app, items[0]), 0);
+  ASSERT_TRUE(finger.Tap("btnYes"));
+  EXPECT_EQ(Crystals(app), 200);
+  for (int code : items) EXPECT_EQ(Owned(app, code), 1) << code;
+  ASSERT_TRUE(finger.Tap("tryOnButton"));
+  ASSERT_TRUE(finger.Tap("backButton"));
+  EXPECT_TRUE(Shown(app, "packageShopInfoPage")) << "back from the try-on leads to its package";
+  EXPECT_EQ(PageType(app), Page::GACHA_INFO);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST_F(AchievementPopupTest, BestScoreTrackClaimsTheLowestOpenTargetOnce) {
   user().SetGainedRewardScore(100);
   const int gems = user().assetData.Amount(AssetType::Gem);
   ASSERT_TRUE(finger.Tap("btnTowerAchievements"));
+  ASSERT_TRUE(Revealed(UI_PopUp_AchievementList::kId));  // slid into place
   ASSERT_TRUE(h.RunUntil([&] { return Shown("bestScoreElement500/rewardButton"); }));
   EXPECT_TRUE(Shown("bestScoreElement100/rewardComplete"));
   EXPECT_TRUE(Shown("bestScoreElement900/rewardYet"));
@@ -58,6 +59,7 @@ TEST_F(AchievementPopupTest, RowRewardsPayCoinsOrGemsOnce) {
                         {AchievementKind::RedBlockSameTimePop, 5, AssetType::Gem, 3}};
   user().SetIsActiveVip(true);
   ASSERT_TRUE(finger.Tap("btnTowerAchievements"));
+  ASSERT_TRUE(Revealed(UI_PopUp_AchievementList::kId));  // slid into place
   auto* popUp = app.FindObjectOfType<UI_PopUp_AchievementList>(true);
   for (const Case& c : cases) {
     M_DataManager::Instance()->catalog.Achievement(c.kind)->SetNowProcess(0, c.progress);
@@ -75,6 +77,7 @@ TEST_F(AchievementPopupTest, RowRewardsPayCoinsOrGemsOnce) {
 TEST_F(AchievementPopupTest, RowsFromTheFourthAreCoveredWithoutVip) {
   user().SetIsActiveVip(false);
   ASSERT_TRUE(finger.Tap("btnTowerAchievements"));
+  ASSERT_TRUE(Revealed(UI_PopUp_AchievementList::kId));  // slid into place
   auto* popUp = app.FindObjectOfType<UI_PopUp_AchievementList>(true);
   ASSERT_TRUE(finger.WaitFor("achievementRows"));
   for (size_t i = 0; i < popUp->rows.size(); ++i)

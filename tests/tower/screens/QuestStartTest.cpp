@@ -8,6 +8,7 @@
 #include "tower/core/data/M_DataManager.h"
 #include "tower/core/dialogs/UI_PopUp_QuestStart.h"
 #include "tower/core/popup/S_PopUpController.h"
+#include "tower/core/widgets/AssetBarInput.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ class QuestStartTest : public towertest::TowerScreensTest {
   UI_PopUp_QuestStart* popUp() { return app.FindObjectOfType<UI_PopUp_QuestStart>(true); }
   std::string KeyText() { return app.Find("nowKeyText")->GetComponent<platform::ui::Label>()->text(); }
   bool IsOpen() { return S_PopUpController::Instance()->IsNowOpen(UI_PopUp_QuestStart::kId); }
+
+  // The currency bar's fades, as the lobby would run them.
+  QuestStartTest() {
+    AssetBarInput::Of(app).fadeTopAsset = [this](bool isActive, float seconds) { fades.push_back({isActive, seconds}); };
+  }
+  static bool BarTakesPresses() { return AssetBarInput::Of().isTouchPossible; }
+  struct Fade {
+    bool isActive;
+    float seconds;
+    bool operator==(const Fade&) const = default;
+  };
+  std::vector<Fade> fades;
 
   // Opens the dialog with `keys` and counts the starts of the quest.
   void OpenWith(int keys) {
@@ -57,10 +70,14 @@ class QuestStartTest : public towertest::TowerScreensTest {
 TEST_F(QuestStartTest, TenKeysCountDownFlyAtMultiplesOfThreeAndAreTakenBeforeTheQuest) {
   OpenWith(10);
   EXPECT_EQ(KeyText(), "10/10");
+  EXPECT_TRUE(BarTakesPresses());
   const Show show = RunShow([&] {
     ASSERT_TRUE(finger.Tap("btnClose"));  // ignored while the start runs
     EXPECT_TRUE(IsOpen());
+    EXPECT_FALSE(BarTakesPresses()) << "the currency bar is off from the start press on";
   });
+  EXPECT_EQ(fades, (std::vector<Fade>{{false, 0.1f}})) << "the bar faded out once, before the scene change";
+  EXPECT_FALSE(BarTakesPresses());
   EXPECT_EQ(show.counts, (std::vector<std::string>{"9/10", "8/10", "7/10", "6/10", "5/10", "4/10", "3/10",
                                                    "2/10", "1/10", "0/10"}));
   EXPECT_EQ(show.flights, (std::vector<std::string>{"9", "6", "3", "0"}));
@@ -99,6 +116,10 @@ TEST_F(QuestStartTest, AFailedTakeKeepsThePlayerOnTheDialog) {
     const int keys = refusedWrite ? 12 : 5;
     EXPECT_EQ(assets().Amount(AssetType::Key), keys);
     EXPECT_EQ(KeyText(), std::to_string(keys) + "/10");
+    EXPECT_TRUE(BarTakesPresses()) << "back on the dialog, the bar is the player's again";
+    ASSERT_FALSE(fades.empty());
+    EXPECT_TRUE(fades.back().isActive);
+    fades.clear();
     M_DataManager::Instance()->dbUser.set_store(nullptr);
     S_PopUpController::Instance()->ClosePopUp(UI_PopUp_QuestStart::kId);
     h.Step(30);

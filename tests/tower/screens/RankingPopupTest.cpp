@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/device/Device.h"
 #include "platform/device/SimDevice.h"
@@ -53,6 +54,7 @@ TEST_F(RankingPopupTest, RowsComeAtMostElevenAFrame) {
 TEST_F(RankingPopupTest, TwoParsesCloseTogetherListTheRowsOnce) {
   SeedPlayers(20);
   ASSERT_TRUE(finger.Tap("btnTowerRanking"));
+  ASSERT_TRUE(Revealed(UI_PopUp_Ranking::kId));  // slid into place
   UI_PopUp_Ranking* p = popUp();
   const Json node = seeded->nodes[RankingSource::PersonalPath()];
   p->ParseRanking(node);
@@ -66,6 +68,7 @@ TEST_F(RankingPopupTest, TwoParsesCloseTogetherListTheRowsOnce) {
 TEST_F(RankingPopupTest, CountryRewardWaitsForItsAmountAndPaysOnce) {
   const int coins = Coins();
   ASSERT_TRUE(finger.Tap("btnTowerRanking"));
+  ASSERT_TRUE(Revealed(UI_PopUp_Ranking::kId));  // slid into place
   ASSERT_TRUE(finger.Tap("tab2"));
   UI_PopUp_Ranking* p = popUp();
   EXPECT_FALSE(p->countryScoreRewardButton->interactable());  // no amount known yet
@@ -87,6 +90,7 @@ TEST_F(RankingPopupTest, CountryRewardWaitsForItsAmountAndPaysOnce) {
 TEST_F(RankingPopupTest, OfflineClaimShowsTheNoInternetPanelUntilReachable) {
   SeedCountries();
   ASSERT_TRUE(finger.Tap("btnTowerRanking"));
+  ASSERT_TRUE(Revealed(UI_PopUp_Ranking::kId));  // slid into place
   ASSERT_TRUE(finger.Tap("tab2"));
   UI_PopUp_Ranking* p = popUp();
   ASSERT_TRUE(h.RunUntil([&] { return p->countryScoreRewardButton->interactable(); }));
@@ -103,6 +107,23 @@ TEST_F(RankingPopupTest, OfflineClaimShowsTheNoInternetPanelUntilReachable) {
   device.SetReachability(platform::device::Reachability::ViaLAN);
   ASSERT_TRUE(h.RunUntil([&] { return !panel->activeSelf(); }));
   EXPECT_EQ(Coins(), coins);
+}
+
+// The reward's gift: turned to 8 degrees on opening, punched every 2 s, over a turning background.
+TEST_F(RankingPopupTest, TheRewardGiftWobblesOverItsTurningBackground) {
+  ASSERT_TRUE(finger.Tap("btnTowerRanking"));
+  UI_PopUp_Ranking* p = popUp();
+  platform::Transform& gift = p->giftImageTrans->transform();
+  platform::Transform& back = p->giftBackground->transform();
+  EXPECT_FLOAT_EQ(gift.localEulerAngles().z, 8);
+  const float backAngle = back.localEulerAngles().z;
+  int frames = 0;
+  ASSERT_TRUE(h.RunUntil([&] {
+    ++frames;
+    return std::abs(gift.localEulerAngles().z - 8) > 0.5f;
+  }));
+  EXPECT_GE(frames, static_cast<int>(UI_PopUp_Ranking::kGiftWobbleSeconds * 60) - 1) << "still until the first punch";
+  EXPECT_NE(back.localEulerAngles().z, backAngle);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include "platform/input/Input.h"
 #include "tests/tower/screens/TowerScreensFixture.h"
+#include "platform/ui/RectTransform.h"
+#include "tower/core/achievements/UI_PopUp_AchievementList.h"
 #include "tower/core/dialogs/UI_PopUp_Assetless.h"
 #include "tower/core/dialogs/UI_PopUp_ButtonNotice.h"
+#include "tower/core/dialogs/UI_PopUp_BuyHeart.h"
 #include "tower/core/dialogs/UI_PopUp_Credit.h"
 #include "tower/core/dialogs/UI_PopUp_DuplicateLogin.h"
 #include "tower/core/dialogs/UI_PopUp_Exit.h"
@@ -15,6 +18,7 @@
 #include "tower/core/managers/M_GameManager.h"
 #include "tower/core/popup/PopUpData.h"
 #include "tower/core/popup/S_PopUpController.h"
+#include "tower/core/rankings/UI_PopUp_Ranking.h"
 #include "tower/core/scene/TowerLobbyStandInBuilder.h"
 
 namespace {
@@ -122,6 +126,60 @@ TEST_F(TowerDialogsTest, TheLobbyInvitesARatingOnceAfterTheFirstQuestReward) {
   ASSERT_TRUE(h.RunUntil([&] { return S_PopUpController::Instance() && IsOpen(UI_PopUp_RateUs::kId); }));
   EXPECT_EQ(M_GameManager::Instance(), game);  // kept across the load, with its flags
   EXPECT_FALSE(game->isTurnRateUs);
+}
+
+TEST_F(TowerDialogsTest, AssetlessDecorationPopsInAfterTheWindowOnEveryOpening) {
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    popUps().OpenPopUp(UI_PopUp_Assetless::kId, AssetType::Coin);
+    platform::GameObject* deco = In(UI_PopUp_Assetless::kId, "popUpWindow/topDeco");
+    int frames = 0;
+    ASSERT_TRUE(h.RunUntil([&] {
+      ++frames;
+      return deco->transform().localScale().x > 0;
+    }));
+    EXPECT_GE(frames, static_cast<int>(UI_PopUp_Assetless::kDecoPause * 60)) << "after the window's own opening";
+    ASSERT_TRUE(h.RunUntil([&] { return deco->transform().localScale().x == 1; }));
+    popUps().ClosePopUp(UI_PopUp_Assetless::kId);
+    ASSERT_TRUE(h.RunUntil([&] { return !IsOpen(UI_PopUp_Assetless::kId) && !deco->activeInHierarchy(); }));
+    EXPECT_EQ(deco->transform().localScale().x, 0);
+  }
+}
+
+// The tall list dialogs slide up from below the screen and back down, and hide once down.
+TEST_F(TowerDialogsTest, ListDialogsSlideInAndOut) {
+  for (const char* id : {UI_PopUp_Ranking::kId, UI_PopUp_AchievementList::kId}) {
+    SCOPED_TRACE(id);
+    auto* window = In(id, "popUpWindow")->GetComponent<platform::ui::RectTransform>();
+    const float closed = window->anchoredPosition().y;
+    EXPECT_LT(closed, -1000) << "waits below the screen";
+    popUps().OpenPopUp(id);
+    h.Step();
+    EXPECT_GT(window->anchoredPosition().y, closed);
+    EXPECT_EQ(window->transform().localScale().y, 1) << "slides, does not grow";
+    ASSERT_TRUE(h.RunUntil([&] { return window->anchoredPosition().y == 0; }));
+    popUps().ClosePopUp(id);
+    h.Step();
+    EXPECT_TRUE(popUps().Find(id)->gameObject()->activeSelf()) << "shown while it slides down";
+    ASSERT_TRUE(h.RunUntil([&] { return !popUps().Find(id)->gameObject()->activeSelf(); }));
+    EXPECT_EQ(window->anchoredPosition().y, closed);
+  }
+}
+
+TEST_F(TowerDialogsTest, BuyHeartShowsItsPriceAndFreeCountEachOpeningWithTheButtonsHidden) {
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    popUps().OpenPopUp(UI_PopUp_BuyHeart::kId);
+    ASSERT_TRUE(Revealed(UI_PopUp_BuyHeart::kId));
+    auto text = [&](const char* name) { return In(UI_PopUp_BuyHeart::kId, name)->GetComponent<platform::ui::Label>()->text(); };
+    EXPECT_NE(text("popUpWindow/buyHeartToGemPriceText").find("200"), std::string::npos);
+    EXPECT_EQ(text("popUpWindow/buyHeartToAdsRemainCountText"), "5/5");
+    EXPECT_FALSE(In(UI_PopUp_BuyHeart::kId, "popUpWindow/btnBuyHeartGem")->activeSelf());
+    EXPECT_FALSE(In(UI_PopUp_BuyHeart::kId, "popUpWindow/btnBuyHeartAds")->activeSelf());
+    EXPECT_FLOAT_EQ(In(UI_PopUp_BuyHeart::kId, "popUpWindow/fullHeart")->transform().localScale().x, 0.9f);
+    popUps().ClosePopUp(UI_PopUp_BuyHeart::kId);
+    ASSERT_TRUE(h.RunUntil([&] { return !popUps().Find(UI_PopUp_BuyHeart::kId)->gameObject()->activeSelf(); }));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tower/core/popup/S_PopUpController.h"
 #include "tower/core/scene/TowerLobbyStandInBuilder.h"
 #include "tower/core/widgets/UI_PopUpReveal.h"
+#include "tower/core/widgets/UI_PopUpSlide.h"
 
 namespace towertest {
 
@@ -29,7 +30,8 @@ TowerScreensTest::TowerScreensTest() : finger(h, app) {
   brisora::UI_PopUp* popUp = brisora::S_PopUpController::Instance()->Find(id);
   if (!popUp) return ::testing::AssertionFailure() << "no dialog " << id;
   auto* reveal = popUp->gameObject()->GetComponent<brisora::UI_PopUpReveal>();
-  if (!reveal || h.RunUntil([reveal] { return !reveal->IsPlaying(); })) return ::testing::AssertionSuccess();
+  const bool done = h.RunUntil([reveal, popUp] { return (!reveal || !reveal->IsPlaying()) && !brisora::UI_PopUpSlide::Moving(*popUp); });
+  if (done) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << id << " is still revealing";
 }
 

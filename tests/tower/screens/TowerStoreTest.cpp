@@ -25,6 +25,7 @@ class TowerStoreTest : public towertest::TowerScreensTest {
   TowerStoreTest() {
     IAP* iap = IAPBuilder::Build(platform::GameObject::Create("StoreRoot"));
     for (const SOItem& product : TowerStoreProducts::List()) iap->packageList.push_back(product);
+    iap->grantOther = &TowerStoreProducts::GrantDelivered;  // as the game's composition root does
     EXPECT_TRUE(h.RunUntil([iap] { return iap->IsInitialized(); }));
   }
   C_AssetData& assets() { return M_DataManager::Instance()->dbUser.assetData; }
@@ -120,6 +121,38 @@ TEST_F(TowerStoreTest, VipIsBoughtOnceAndRaisesTheHeartCap) {
   EXPECT_FALSE(app.Find("btnVip")->GetComponent<platform::ui::Button>()->interactable());
   ASSERT_TRUE(h.RunUntil([&] { return !store()->IsPaying(); }));
   EXPECT_EQ(Purchases(TowerStoreProducts::Vip().ProductID + " SUCCESS"), 1);
+}
+
+// What the store delivers while no store screen asked (a purchase that ended later, a redelivery
+// of one the app did not hear): granted by its product once, and kept until the record is there.
+TEST_F(TowerStoreTest, PacksDeliveredUnaskedAreGrantedOnceAlsoWhenDeliveredAgain) {
+  assets().SetAssetAmount(AssetType::Gem, 0);
+  const std::string pack = TowerStoreProducts::GemPack(1).ProductID;
+  SimStore::Of(app).DeliverUnrequested(pack);
+  ASSERT_TRUE(h.RunUntil([&] { return assets().Amount(AssetType::Gem) == VarList::assetStoreGemAmount[1]; }));
+  SimStore::Of(app).RedeliverLast();
+  h.Step(30);
+  EXPECT_EQ(assets().Amount(AssetType::Gem), VarList::assetStoreGemAmount[1]) << "the same purchase pays once";
+  EXPECT_EQ(TowerStoreProducts::Kept(pack), 0);
+  SimStore::Of(app).DeliverUnrequested(TowerStoreProducts::Vip().ProductID);
+  ASSERT_TRUE(h.RunUntil([&] { return M_DataManager::Instance()->dbUser.isActiveVip; }));
+}
+
+TEST_F(TowerStoreTest, APackDeliveredBeforeTheRecordIsLoadedWaitsForIt) {
+  M_DataManager* data = M_DataManager::Instance();
+  assets().SetAssetAmount(AssetType::Gem, 5);
+  data->isLoaded = false;
+  const std::string pack = TowerStoreProducts::GemPack(0).ProductID;
+  SimStore::Of(app).DeliverUnrequested(pack);
+  ASSERT_TRUE(h.RunUntil([&] { return TowerStoreProducts::Kept(pack) == 1; }));
+  h.Step(10);
+  EXPECT_EQ(assets().Amount(AssetType::Gem), 5) << "no record to pay into yet";
+  data->isLoaded = true;
+  data->onLoaded.Invoke();
+  EXPECT_EQ(assets().Amount(AssetType::Gem), 5 + VarList::assetStoreGemAmount[0]);
+  EXPECT_EQ(TowerStoreProducts::Kept(pack), 0);
+  data->onLoaded.Invoke();
+  EXPECT_EQ(assets().Amount(AssetType::Gem), 5 + VarList::assetStoreGemAmount[0]) << "granted once";
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "tower/core/managers/M_SoundManager.h"
 #include "tower/core/managers/M_TimeManager.h"
 #include "tower/core/popup/S_PopUpController.h"
+#include "platform/ui/RectTransform.h"
 #include "tower/core/widgets/TowerPopUpKit.h"
+#include "tower/core/widgets/UI_PopUpSlide.h"
 
 namespace brisora {
 
@@ -30,6 +32,7 @@ constexpr float kRowWidth = 880, kRowHeight = 170, kBarWidth = 480;
 constexpr float kSegmentWidth = 280;
 constexpr int kVipFreeRows = 3;
 constexpr int kStoreFocusVip = 2;
+constexpr float kClosedDrop = 1900;  // the closed window waits below the screen
 
 GameObject* Child(GameObject* go, const char* path) {
   auto* t = go->transform().Find(path);
@@ -69,11 +72,14 @@ UI_PopUp_AchievementList* UI_PopUp_AchievementList::Build(GameObject* canvas) {
   self->trackContent = K::Rect("bestScoreTrack", window, {{kRowWidth, 250}, {0, top - 340}});
   self->remainTimeText = K::Text("remainTimeText", window, {{kRowWidth, 60}, {0, top - 500}}, {.size = 30}, "");
   self->rowContent = K::Rect("achievementRows", window, {{kRowWidth, 1000}, {0, -top + 540}});
+  auto* slide = self->gameObject()->AddComponent<UI_PopUpSlide>();
+  slide->popUpMoveBeforePos = {0, -kClosedDrop};
+  window->GetComponent<platform::ui::RectTransform>()->set_anchoredPosition(slide->popUpMoveBeforePos);
   return self;
 }
 
-void UI_PopUp_AchievementList::OpenPopUp(const SendData& sendData) {
-  UI_PopUp::OpenPopUp(sendData);
+void UI_PopUp_AchievementList::OpenPopUp(const SendData&) {
+  UI_PopUpSlide::Open(*this);
   if (!built_) {
     InitAchievementList();
     InitBestScoreAchievementList();
@@ -91,6 +97,11 @@ void UI_PopUp_AchievementList::OnEnable() {
       InitAchievementList();
       Redraw();
     });
+}
+
+void UI_PopUp_AchievementList::ClosePopUp() {
+  StopAllCoroutines();
+  UI_PopUpSlide::Close(*this);
 }
 
 void UI_PopUp_AchievementList::OnDisable() { dayChange_ = {}; }

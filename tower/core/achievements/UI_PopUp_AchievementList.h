@@ -37,6 +37,7 @@ class UI_PopUp_AchievementList : public UI_PopUp {
   static UI_PopUp_AchievementList* Build(platform::GameObject* canvas);
 
   void OpenPopUp(const SendData& sendData) override;
+  void ClosePopUp() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

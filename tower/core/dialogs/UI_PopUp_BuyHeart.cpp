@@ -14,6 +14,7 @@ namespace brisora {
 namespace {
 using K = UiKit;
 using Kit = TowerPopUpKit;
+using platform::GameObject;
 }  // namespace
 
 UI_PopUp_BuyHeart* UI_PopUp_BuyHeart::Build(platform::GameObject* canvas) {
@@ -39,8 +40,13 @@ UI_PopUp_BuyHeart* UI_PopUp_BuyHeart::Build(platform::GameObject* canvas) {
   reveal->Add(heart, 0.05f);
   reveal->Add(back, 0.05f);
   reveal->Add(front, 0.1f);
+  GameObject* full = K::Picture("fullHeart", window, {{60, 60}, {330, 125}},
+                                S_AssetGainShowController::IconColor(AssetType::Heart))->gameObject();
   reveal->Add(content, 0.1f, Axis::Height);
   reveal->Add(self->buyHeartToGemPriceText->gameObject(), 0.1f, Axis::Height);
+  reveal->Add(self->buyButton->gameObject(), 0.1f);  // grows hidden
+  reveal->Add(full, 0.05f, Axis::Uniform, 0.9f);
+  reveal->Add(self->adsButton->gameObject(), 0.1f);  // grows hidden
   reveal->Add(self->buyHeartToAdsRemainCountText->gameObject(), 0);
   reveal->wobbleTarget = heart;
   return self;

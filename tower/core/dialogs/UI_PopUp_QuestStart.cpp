@@ -12,6 +12,7 @@
 #include "tower/core/data/M_DataManager.h"
 #include "tower/core/managers/M_GameManager.h"
 #include "tower/core/managers/M_SoundManager.h"
+#include "tower/core/widgets/AssetBarInput.h"
 #include "tower/core/widgets/TowerPopUpKit.h"
 #include "tower/core/widgets/UI_ControlScaleOnClick.h"
 #include "tower/core/widgets/UI_PopUpReveal.h"
@@ -145,6 +146,7 @@ void UI_PopUp_QuestStart::ClosePopUp() {
 
 void UI_PopUp_QuestStart::ClickQuestGameStart() {
   if (isStarted || OwnedKeys() < VarList::useKeyCount) return;
+  AssetBarInput::SetTouchPossible(false);
   Sfx(SFX::GameStartButtonClick);
   isStarted = true;
   if (platform::ui::Image* button = startButtonImage.get())
@@ -185,6 +187,7 @@ platform::Routine UI_PopUp_QuestStart::KeyShow() {
     }
     co_await platform::WaitForSeconds(0.1f);
   }
+  AssetBarInput::FadeTopAsset(false, 0.1f);
   co_await platform::WaitForSeconds(0.1f);
   if (platform::GameObject* closing = changeSceneImage.get()) {
     closing->SetActive(true);
@@ -222,6 +225,8 @@ void UI_PopUp_QuestStart::TakeKeysAndStart(int price) {
     if (!p) return;
     p->isStarted = false;
     p->ResetShow();
+    AssetBarInput::SetTouchPossible(true);  // back on the dialog: the bar is the player's again
+    AssetBarInput::FadeTopAsset(true, 0.1f);
   };
   auto done = [w = Weak(this), failed](bool ok) {
     UI_PopUp_QuestStart* p = w.get();

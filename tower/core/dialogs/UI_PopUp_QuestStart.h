@@ -5,7 +5,8 @@
 // every multiple of 3, then takes the keys (testing the balance again in that step) and only then
 // loads the quest. When the take fails (too few keys by then, or the document did not take it)
 // the player stays on the dialog with the keys shown as they are; so it does, keys kept, when there
-// is no quest scene to load. Closing is ignored while the start runs.
+// is no quest scene to load. Closing is ignored while the start runs, and the currency bar takes
+// no presses (nor shows) from the accepted start on, until a failed take gives the dialog back.
 
 #include <functional>
 #include <vector>

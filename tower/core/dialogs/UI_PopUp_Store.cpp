@@ -84,6 +84,14 @@ UI_PopUp_Store* UI_PopUp_Store::Build(platform::GameObject* canvas) {
   return self;
 }
 
+void UI_PopUp_Store::Start() {
+  UI_PopUp::Start();
+  M_DataManager* data = M_DataManager::Instance();
+  if (!data) return;
+  TowerStoreProducts::GrantKept();
+  loaded_ = data->onLoaded.Subscribe(this, [] { TowerStoreProducts::GrantKept(); });
+}
+
 void UI_PopUp_Store::OpenPopUp(const SendData& sendData) {
   const auto* focusData = std::any_cast<StoreFocusType>(&sendData);
   focus = focusData ? *focusData : StoreFocusType::None;

@@ -3,11 +3,13 @@
 // VIP and three gem packs are bought for money through the platform store (one purchase at a time;
 // each press asks the store once and grants on its success only); three coin packs are bought for
 // gems, the balance tested in the step that pays and both amounts stored in one write ("Assetless"
-// opens when gems are short). The focused section is marked.
+// opens when gems are short). The focused section is marked. Packs the store delivered unasked
+// are granted when the scene's tower record is ready.
 
 #include <array>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Subscription.h"
 #include "platform/core/Weak.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -32,6 +34,7 @@ class UI_PopUp_Store : public UI_PopUp {
   static UI_PopUp_Store* Build(platform::GameObject* canvas);
 
   bool TakesData() const override { return true; }
+  void Start() override;
   void OpenPopUp(const SendData& sendData) override;
   void ClickBuyCoinPack(int index);
   void ClickBuyGemPack(int index);
@@ -45,6 +48,7 @@ class UI_PopUp_Store : public UI_PopUp {
   void Gained(AssetType type);
 
   bool paying_ = false;
+  platform::Subscription loaded_;
 };
 
 }  // namespace brisora

@@ -4,10 +4,13 @@
 #include <cstdio>
 
 #include "app/base/LanguageManager.h"
+#include "platform/anim/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "tower/core/base/CoroutineHandler.h"
+#include "tower/core/widgets/UI_PopUpSlide.h"
 #include "tower/core/config/VarList.h"
 #include "tower/core/data/M_DataManager.h"
 #include "tower/core/loading/S_AssetGainShowController.h"
@@ -32,6 +35,7 @@ constexpr float kRowHeight = 96;
 constexpr float kListWidth = 880;
 constexpr float kListHeight = 980;
 constexpr float kGaugeWidth = 560;
+constexpr float kClosedDrop = 1900;  // the closed window waits below the screen
 constexpr const char* kTabKeys[3] = {"tower_ranking_personal", "tower_ranking_country", "tower_ranking_country_score"};
 
 platform::data::DateTime Now() {
@@ -158,6 +162,12 @@ UI_PopUp_Ranking* UI_PopUp_Ranking::Build(GameObject* canvas) {
   });
   self->countryScoreRewardButton = claim;
   SetText(self->countryScoreMyCountryText, CountryCode() + "(-)");
+  GameObject *back = nullptr, *front = nullptr;
+  self->giftImageTrans = Kit::Gift(reward, {-kListWidth / 2 - 10, 60}, 70, &back, &front);
+  self->giftBackground = front;
+  auto* slide = self->gameObject()->AddComponent<UI_PopUpSlide>();
+  slide->popUpMoveBeforePos = {0, -kClosedDrop};
+  window->GetComponent<platform::ui::RectTransform>()->set_anchoredPosition(slide->popUpMoveBeforePos);
   return self;
 }
 
@@ -166,8 +176,8 @@ RankingSource* UI_PopUp_Ranking::Source() {
   return source.get();
 }
 
-void UI_PopUp_Ranking::OpenPopUp(const SendData& sendData) {
-  UI_PopUp::OpenPopUp(sendData);
+void UI_PopUp_Ranking::OpenPopUp(const SendData&) {
+  UI_PopUpSlide::Open(*this);
   SubmitMyRow();
   LoadRanking();
   LoadCountryRanking();
@@ -410,7 +420,26 @@ platform::Routine UI_PopUp_Ranking::CountryRows(std::vector<CountryScoreRow> row
   p->HideLoading();
 }
 
+void UI_PopUp_Ranking::ClosePopUp() {
+  StopAllCoroutines();
+  UI_PopUpSlide::Close(*this);
+}
+
+platform::Routine UI_PopUp_Ranking::GiftWobble() {
+  GameObject* gift = giftImageTrans.get();
+  if (!gift) co_return;
+  gift->transform().set_localEulerAngles({0, 0, 8});
+  for (;;) {
+    co_await platform::WaitForSeconds(kGiftWobbleSeconds);
+    if (!giftImageTrans) co_return;
+    platform::anim::KillTweens(&gift->transform());
+    platform::anim::TweenPunchRotation(gift->transform(), {0, 0, -25}, 0.5f, 8, 1);
+  }
+}
+
 void UI_PopUp_Ranking::InitCountryScoreTapPanel() {
+  StopAllCoroutines();
+  if (gameObject()->activeInHierarchy()) StartCoroutine(GiftWobble());
   M_DataManager* data = M_DataManager::Instance();
   const bool taken = data && data->dbUser.countryRewardData.IsGainedRewardToday();
   if (platform::ui::Label* remain = remainTimeText.get()) remain->gameObject()->SetActive(taken);

@@ -43,6 +43,7 @@ class UI_PopUp_Ranking : public UI_PopUp {
   platform::Weak<platform::ui::Label> myRankingText, countryMyRankingText, countryName;
   platform::Weak<platform::ui::Label> countryScoreMyCountryText, countryScoreMyRewardAmountText, remainTimeText;
   platform::Weak<platform::ui::Button> countryScoreRewardButton;
+  platform::Weak<platform::GameObject> giftImageTrans, giftBackground;  // the reward's gift, its turning back
   std::array<platform::Weak<platform::ui::Button>, 3> tabs;
   std::string myCountryScore = "0";
   int myCountryRanking = 0;
@@ -52,7 +53,9 @@ class UI_PopUp_Ranking : public UI_PopUp {
   static UI_PopUp_Ranking* Build(platform::GameObject* canvas);
 
   void Update() override;
+  static constexpr float kGiftWobbleSeconds = 2;
   void OpenPopUp(const SendData& sendData) override;
+  void ClosePopUp() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -83,6 +86,7 @@ class UI_PopUp_Ranking : public UI_PopUp {
   platform::Routine CountryRows(std::vector<CountryScoreRow> rows, int generation);
   void HideLoading();
   void WriteRemainTime();
+  platform::Routine GiftWobble();
 
   platform::Subscription dayChange_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -41,7 +41,7 @@ platform::Routine UI_PopUpReveal::Reveal() {
   co_await platform::WaitForSeconds(firstPause);
   for (const Step& step : steps) {
     if (platform::GameObject* go = step.target.get())
-      anim::TweenScale(go->transform(), Scaled(step.axis, step.size), kGrowSeconds).SetEase(anim::Ease::OutBack);
+      anim::TweenScale(go->transform(), Scaled(step.axis, step.size), kGrowSeconds).SetEase(step.ease);
     co_await platform::WaitForSeconds(step.pauseAfter);
   }
   co_await platform::WaitForSeconds(kGrowSeconds);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/anim/Ease.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
@@ -21,6 +22,7 @@ class UI_PopUpReveal : public platform::Behaviour<UI_PopUpReveal> {
     float pauseAfter = 0.1f;
     Axis axis = Axis::Uniform;
     float size = 1;
+    platform::anim::Ease ease = platform::anim::Ease::OutBack;
   };
   static constexpr float kGrowSeconds = 0.3f;
 
@@ -29,8 +31,9 @@ class UI_PopUpReveal : public platform::Behaviour<UI_PopUpReveal> {
   platform::Weak<platform::GameObject> wobbleTarget;
   float wobbleAngle = 15, wobblePunch = -15, wobblePause = 2;
 
-  void Add(platform::GameObject* target, float pauseAfter, Axis axis = Axis::Uniform, float size = 1) {
-    steps.push_back({target, pauseAfter, axis, size});
+  void Add(platform::GameObject* target, float pauseAfter, Axis axis = Axis::Uniform, float size = 1,
+           platform::anim::Ease ease = platform::anim::Ease::OutBack) {
+    steps.push_back({target, pauseAfter, axis, size, ease});
   }
   void Play();
   // True from Play until the last part has grown.
