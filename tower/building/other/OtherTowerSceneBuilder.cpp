@@ -28,7 +28,7 @@ void OtherTowerSceneBuilder::Build() {
   tower->InitReadOnly(TowerData(), view);  // hidden until the record comes
   ui->tower = tower;
   ui->view = view;
-  ui->userNameText = K::Text("userNameText", canvas, {{900, 110}, {0, 820}},
+  ui->userNameText = K::Text("userNameText", canvas, {{900, 110}, {0, 690}},
                              {.size = 60, .color = UiPalette::kInkTitle, .shrinkTo = 32});
   auto* back = SceneKit::BigButton("btnBackToLobby", "txtBack", canvas, LanguageManager::TranslateLanguage("word_leave"),
                                    {{700, 150}, {0, SceneKit::kBottomButtonY}});

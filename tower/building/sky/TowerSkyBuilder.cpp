@@ -139,8 +139,8 @@ S_WeatherController* TowerSkyBuilder::Build(GameObject* panels, TowerLobby* lobb
   ScreenShape* sky = Shape("SkyBox", nullptr, kSkyOrder, Color::White());
   sky->material = weather->skyBoxMaterial;
 
-  ParticleSystem* stars = Particles("starsParticle", kStarsOrder, {1, 1, 0.85f, 1}, 0.9f, 0, 5, {60, 50});
-  stars->main().startLifetime = 8;
+  ParticleSystem* stars = Particles("starsParticle", kStarsOrder, {1, 1, 0.85f, 1}, 0.8f, 0, 14, {60, 70});
+  stars->main().startLifetime = 7;
   stars->colorOverLifetime().enabled = true;
   stars->colorOverLifetime().end = {1, 1, 1, 0};
   auto* starsEffect = stars->gameObject()->AddComponent<O_StarsParticle>();
