@@ -30,6 +30,7 @@ bool IsOwnRankingRow(const KeyPath& path, std::string_view uid) {
 
 bool IsPublicUserChild(const KeyPath& path) {
   const auto& k = path.keys();
+  if (k.size() >= 3 && k[0] == "towers" && k[2] == "building") return true;  // a tower is shown to other players
   return k.size() >= 3 && (k[2] == "pTime" || k[2] == "heartCount" || k[2] == "hashtagIdx");
 }
 

@@ -3,7 +3,8 @@
 // App that is not signed in. Per instance role:
 // - user instances: users/<uid>/... (the app's record) and towers/<uid>/... (the tower game's
 //   player document) are read and written only by <uid>; anyone signed in reads
-//   the children pTime, heartCount and hashtagIdx of other records; the account that took a guest
+//   the children pTime, heartCount and hashtagIdx of other users/ records and the tower
+//   towers/<uid>/building of other players' documents; the account that took a guest
 //   over (games-service sign-in after the guest) may remove the guest's users/<guest> record;
 // - default: read by all; only "oxQuizInfo" and an account's own ranking rows (ranking/<uid>,
 //   countryRanking/<code>/<uid>) are written. common-test: read only;

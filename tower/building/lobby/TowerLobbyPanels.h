@@ -7,9 +7,15 @@
 
 namespace brisora {
 
+class S_OtherTowerController;
+class S_WeatherController;
+
 class TowerLobbyPanels {
  public:
   static platform::GameObject* Build(const SceneKit::MoveScene& moveScene);
+  // Another player's tower, opened from the rankings' player rows: the lobby's canvas and tower
+  // hide meanwhile, and the sky of `weather` shows Day and Clear.
+  static S_OtherTowerController* HangOtherTower(platform::GameObject* canvas, S_WeatherController* weather);
 };
 
 }  // namespace brisora

@@ -51,6 +51,7 @@ void AdvanceDaily(AchievementKind kind) {
 void TowerLobby::Awake() { catalog_.Load(); }
 
 void TowerLobby::Start() {
+  if (readOnly_) return;
   // the player's record: shown once loaded (it loads after the scene is built)
   if (M_DataManager* data = M_DataManager::Instance()) {
     if (data->isLoaded) Show(&data->dbUser.towerData);
@@ -108,9 +109,31 @@ void TowerLobby::Init(TowerData* tower, platform::scene3d::BoxView* view) {
 
 void TowerLobby::Show(TowerData* tower) { Init(tower, view_); }
 
+void TowerLobby::InitReadOnly(const TowerData& tower, platform::scene3d::BoxView* view) {
+  readOnly_ = true;
+  demo_ = tower;
+  demo_.writer = nullptr;
+  Init(&demo_, view);
+}
+
+bool TowerLobby::FollowRoomMaterial() {
+  using F = platform::scene3d::BoxFace;
+  const platform::render::Material& m = *roomMaterial;
+  const platform::Color front = m.GetColor("_Color1_F"), back = m.GetColor("_Color1_B"), left = m.GetColor("_Color1_L"),
+                        right = m.GetColor("_Color1_R"), top = m.GetColor("_Color1_T"), down = m.GetColor("_Color1_D");
+  platform::Color* t = look_.faceTint;
+  if (t[int(F::Front)] == front && t[int(F::Back)] == back && t[int(F::Left)] == left && t[int(F::Right)] == right &&
+      t[int(F::Top)] == top && t[int(F::Bottom)] == down)
+    return false;
+  t[int(F::Front)] = front, t[int(F::Back)] = back, t[int(F::Left)] = left, t[int(F::Right)] = right;
+  t[int(F::Top)] = top, t[int(F::Bottom)] = down;
+  return true;
+}
+
 S_InputStateController* TowerLobby::Controller() const { return S_InputStateController::Instance(); }
 
 void TowerLobby::ChangeInputState(InputState state) {
+  if (readOnly_) return;
   if (S_InputStateController* c = Controller(); c && listening_) c->ChangeInputState(state);
   else Apply(state);
 }
@@ -324,6 +347,7 @@ bool TowerLobby::DragSelected(platform::Vector2 screen) {
 }
 
 void TowerLobby::Tap(platform::Vector2 screen) {
+  if (readOnly_) return;  // looked at only
   const platform::scene3d::Ray3D ray = ActiveCamera().ScreenRay(screen);
   const auto hit = batch_.Raycast(ray);
   if (state_ == InputState::SHOW_TOWER || state_ == InputState::EDIT_TOWER) {
@@ -387,6 +411,7 @@ void TowerLobby::Update() {
     dirty_ = true;
   }
   if (Editing() && shadows_.IsDue(editRoom_)) dirty_ = true;
+  if (roomMaterial && FollowRoomMaterial()) dirty_ = true;
   if (dirty_) RebuildBoxes();
   dirty_ = false;
 }

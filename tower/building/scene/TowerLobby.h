@@ -13,9 +13,11 @@
 // The boxes are rebuilt only when something shown changed and projected only when they or the
 // camera changed; shadows are worked out only when due.
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/Material.h"
 #include "platform/scene3d/BoxBatch.h"
 #include "platform/scene3d/BoxView.h"
 #include "platform/ui/EventInterfaces.h"
@@ -49,6 +51,12 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   // Shows another record in the same view (the player's once it has loaded: the lobby follows the
   // tower data manager when there is one).
   void Show(TowerData* tower);
+  // Shows a copy of another player's record, read-only: no room opens, no state changes, nothing
+  // is stored, and the lobby's bus events and the player's record do not reach it.
+  void InitReadOnly(const TowerData& tower, platform::scene3d::BoxView* view);
+  bool readOnly() const { return readOnly_; }
+  // The rooms' face colours ("_Color1_F", "_B", "_L", "_R", "_T", "_D"), followed every frame.
+  std::shared_ptr<platform::render::Material> roomMaterial;
   static TowerData DemoTower(const FurnitureCatalog& catalog, int floors);
 
   // Buttons shown only in `states` (objects of the same scene).
@@ -135,6 +143,7 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   bool DragSelected(platform::Vector2 screen);
   void ReadPinch();
   S_InputStateController* Controller() const;
+  bool FollowRoomMaterial();  // true when the face colours changed
 
   FurnitureCatalog catalog_;
   TowerData demo_;
@@ -163,6 +172,7 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   int modelRoom_ = 0;
   float pulseTime_ = 1;  // since the selection changed; the piece punches its scale meanwhile
   bool modelEdit_ = false;
+  bool readOnly_ = false;
   RoomBoxes::Look look_;
 };
 

@@ -17,13 +17,15 @@ constexpr float kFlat = 0.15f;  // coverings are drawn this thick
 platform::Color Scaled(platform::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 Box3D& Slab(platform::scene3d::BoxBatch& batch, const platform::Matrix4& world, Vector3 anchor, Aabb local,
-            platform::Color c) {
+            platform::Color c, const RoomBoxes::Look& look) {
   Box3D& b = batch.Add();
   b.world = world;
   b.local = local;
   b.sortAnchor = anchor;
   b.priority = kSlab;
   RoomBoxes::Shade(b, c);
+  for (int f = 0; f < 6; ++f)
+    if (look.faceTint[f] != platform::Color::White()) b.faces[f] = Color32::From(b.faces[f].ToColor() * look.faceTint[f]);
   return b;
 }
 
@@ -53,7 +55,7 @@ void RoomBoxes::Add(const TowerRoom& room, platform::scene3d::BoxBatch& batch, i
   const WallFlags& w = room.grid().walls();
   const Color32 shell = selection.wallOutline ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 0};
   const auto shellSlab = [&](Aabb local, platform::Color c, Vector3 outside) {
-    Box3D& b = Slab(batch, world, anchor, local, c);
+    Box3D& b = Slab(batch, world, anchor, local, c, look);
     b.outline = shell;
     b.outside = outside;
     b.outsidePriority = RoomBoxes::kSlabOutside;
@@ -68,9 +70,10 @@ void RoomBoxes::Add(const TowerRoom& room, platform::scene3d::BoxBatch& batch, i
     const platform::Color& k = look.shadow;
     const platform::Color onFloor{f.r + (k.r - f.r) * k.a, f.g + (k.g - f.g) * k.a, f.b + (k.b - f.b) * k.a, 1};
     for (const Aabb& footprint : *shadows) {
-      Box3D& s = Slab(batch, world, anchor, footprint, onFloor);
+      Box3D& s = Slab(batch, world, anchor, footprint, onFloor, look);
       for (auto& face : s.faces) face = Color32{0, 0, 0, 0};
-      s.faces[int(platform::scene3d::BoxFace::Top)] = Color32::From(onFloor);
+      const int top = int(platform::scene3d::BoxFace::Top);
+      s.faces[top] = Color32::From(onFloor * look.faceTint[top]);
       s.priority = kShadow;
     }
   }
@@ -84,7 +87,7 @@ void RoomBoxes::Add(const TowerRoom& room, platform::scene3d::BoxBatch& batch, i
       const Vector3 c{(a.min.x + a.max.x) * 0.5f, a.min.y, (a.min.z + a.max.z) * 0.5f};
       shown = {c + (a.min - c) * selection.scale, c + (a.max - c) * selection.scale};
     }
-    Box3D& b = Slab(batch, world, anchor, shown, p.entry().color);
+    Box3D& b = Slab(batch, world, anchor, shown, p.entry().color, look);
     b.priority = kPiece;
     b.tag = tagBase + i;
     if (i == selection.index) b.outline = selection.fits ? Color32{0, 255, 0, 255} : Color32{255, 0, 0, 255};

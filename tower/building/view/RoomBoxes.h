@@ -21,6 +21,9 @@ class RoomBoxes {
     platform::Color floor{0.93f, 0.85f, 0.72f, 1};
     platform::Color wall{0.80f, 0.86f, 0.93f, 1};
     platform::Color shadow{0.15f, 0.12f, 0.25f, 0.28f};
+    // Multiplies every box's face colours, by platform::scene3d::BoxFace (the sky's light).
+    platform::Color faceTint[6] = {platform::Color::White(), platform::Color::White(), platform::Color::White(),
+                                   platform::Color::White(), platform::Color::White(), platform::Color::White()};
   };
   struct Selection {
     int index = -1;

@@ -96,6 +96,7 @@ GameObject* PlayerRowShape(GameObject* content, size_t index) {
   K::Text("scoreText", row, {{240, 80}, {kListWidth / 2 - 140, 0}},
           {.size = 34, .align = platform::ui::TextAnchor::MiddleRight}, "");
   K::Text("upDown", row, {{40, 80}, {kListWidth / 2 - 10, 0}}, {.size = 30}, "");
+  row->AddComponent<platform::ui::Button>();  // opens the row player's tower
   return row;
 }
 
@@ -323,9 +324,22 @@ void UI_PopUp_Ranking::FillPlayerRow(GameObject* row, const RankingData& data, b
     medal->GetComponent<platform::ui::Image>()->set_color(Kit::MedalColor(data.ranking));
   }
   ChildLabel(row, "rankingText")->set_text(std::to_string(data.ranking));
+  if (auto* button = row->GetComponent<platform::ui::Button>()) {
+    button->onClick.Clear();
+    button->onClick.Add(this, [this, uid = data.uid, shownName = mine ? manager->dbUser.userName : data.name] {
+      ClickShowOtersTower(uid, shownName);
+    });
+  }
   ChildLabel(row, "nameText")->set_text(std::move(name));
   ChildLabel(row, "scoreText")->set_text(Grouped(data.score));
   ChildLabel(row, "upDown")->set_text(up ? "+" : down ? "-" : "");
+}
+
+void UI_PopUp_Ranking::ClickShowOtersTower(const std::string& uid, const std::string& userName) {
+  if (!showOtherTower) return;
+  if (M_SoundManager* sound = M_SoundManager::Instance()) sound->PlaySFX(SFX::ButtonClick);
+  if (S_LoadingPanelController* loading = S_LoadingPanelController::Instance()) loading->ActiveLoadingPanel();
+  showOtherTower(uid, userName);
 }
 
 void UI_PopUp_Ranking::FillCountryRow(GameObject* row, const CountryScoreRow& data, int place, bool isMine) {

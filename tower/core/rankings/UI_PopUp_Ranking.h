@@ -7,6 +7,7 @@
 // is known and the reward is not taken today.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ class UI_PopUp_Ranking : public UI_PopUp {
   int myCountryRanking = 0;
   int myCountryRewardAmount = 0;
   List shownList = List::Personal;
+  // Shows another player's tower (set by the tower lobby); a player row's tap opens it.
+  std::function<void(const std::string& uid, const std::string& userName)> showOtherTower;
 
   static UI_PopUp_Ranking* Build(platform::GameObject* canvas);
 
@@ -70,6 +73,8 @@ class UI_PopUp_Ranking : public UI_PopUp {
   void ShowList(List list);
   // The player's row in both player lists, written to the backend.
   void SubmitMyRow();
+  // A player row's tap: the loading panel, then that player's tower (nothing without the seam).
+  void ClickShowOtersTower(const std::string& uid, const std::string& userName);
 
   size_t RowsShown(List list) const { return lists[static_cast<int>(list)].shown; }
   platform::GameObject* Row(List list, size_t index) const;
