@@ -19,6 +19,7 @@
 #include "tower/core/loading/S_LoadingPanelController.h"
 #include "tower/core/popup/S_PopUpController.h"
 #include "tower/core/records/C_OnGoingOnceGame.h"
+#include "tower/core/widgets/UI_PopUpSlide.h"
 
 using namespace brisora;
 using platform::Vector2;
@@ -354,8 +355,9 @@ TEST_F(TowerLobbySceneTest, AnItemBestScoreRewardOpensTheGainedItemDialog) {
   ASSERT_TRUE(h.RunUntil([&] {
     platform::GameObject* row = app.Find("bestScoreElement100");
     platform::Transform* button = row ? row->transform().Find("rewardButton") : nullptr;
-    return button && button->gameObject()->activeInHierarchy();
-  }, 120));
+    UI_PopUp* list = S_PopUpController::Instance()->Find("AchievementList");
+    return button && button->gameObject()->activeInHierarchy() && list && !UI_PopUpSlide::Moving(*list);
+  }, 120)) << "the list has slid in with the reward shown";
   ASSERT_TRUE(finger.Tap(app.Find("bestScoreElement100")->transform().Find("rewardButton")->gameObject()));
   ASSERT_TRUE(h.RunUntil([&] { return S_PopUpController::Instance()->IsNowOpen("GainInGameItem"); }, 60));
   EXPECT_EQ(data.dbUser.gainedRewardScore, 100);
