@@ -2,6 +2,7 @@
 
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
+#include "tower/building/edit/EditPanels.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
 
@@ -11,8 +12,7 @@ platform::GameObject* TowerLobbyPanels::Build(const SceneKit::MoveScene& moveSce
   platform::GameObject* canvas = TowerLobbySceneBuilder::Build(moveScene);
   platform::GameObject* panels = platform::GameObject::Find(TowerLobbySceneBuilder::kPanels);
   auto* lobby = platform::App::Current().FindObjectOfType<TowerLobby>();
-  (void)panels;
-  (void)lobby;
+  EditPanels::Build(panels, lobby);
   return canvas;
 }
 
