@@ -5,6 +5,7 @@
 
 #include "platform/core/App.h"
 #include "platform/core/Harness.h"
+#include "platform/core/Subscription.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -19,6 +20,7 @@
 #include "tower/building/scene/S_LobbyUIController.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/core/data/M_DataManager.h"
+#include "tower/core/loading/S_AssetGainShowController.h"
 #include "tower/core/loading/S_LoadingPanelController.h"
 #include "tower/core/popup/S_PopUpController.h"
 
@@ -84,6 +86,13 @@ class EditPanelsTest : public ::testing::Test {
       return p && p->isNowOpen && p->popUpTrans.get()->transform().localScale().y == 1;
     }, 120);
   }
+  // The currency each opening of "Assetless" names.
+  std::vector<AssetType>& AssetlessOpenings() {
+    if (!assetlessSub_.active())
+      assetlessSub_ = S_PopUpController::Instance()->Find("Assetless")->onOpenEventWithData.Subscribe(
+          [this](const UI_PopUp::SendData& d) { assetless_.push_back(std::any_cast<AssetType>(d)); });
+    return assetless_;
+  }
   bool LoadingDown() {
     return h.RunUntil([] { return !S_LoadingPanelController::Instance()->loadingPanel.get()->activeSelf(); }, 120);
   }
@@ -108,6 +117,8 @@ class EditPanelsTest : public ::testing::Test {
   testkit::Finger finger{h, app};
   testkit::TempDir dir;
   TowerLobby* lobby = nullptr;
+  std::vector<AssetType> assetless_;
+  platform::Subscription assetlessSub_;
 };
 
 TEST_F(EditPanelsTest, TheFurnitureListFollowsPlacementsAndItsCountsAreWrittenBackOnCompletion) {
@@ -180,10 +191,12 @@ TEST_F(EditPanelsTest, WallChoicesArePricedPerCellAndTooFewCoinsOpenAssetless) {
   Shoot("wall-edit.png", "BRISORA_WALL_EDIT_PNG");
 
   user().assetData.nowCoin = 17999;
+  const auto& assetless = AssetlessOpenings();
   ASSERT_TRUE(finger.Tap("btnWall_3"));
   EXPECT_EQ(lobby->tower().NowWallType(), WallType::Bottom);
   ASSERT_TRUE(finger.Tap("btnBuildRoom"));
   EXPECT_TRUE(Settled("Assetless"));
+  EXPECT_EQ(assetless, std::vector<AssetType>{AssetType::Coin});
   EXPECT_FALSE(IsOpen("CreateRoom"));
   EXPECT_EQ(lobby->state(), InputState::EDIT_WAll) << "the panel and the preview stay";
   ASSERT_TRUE(finger.Tap(ChildOf("Assetless", "popUpWindow/btnClose")));
@@ -222,6 +235,7 @@ TEST_F(EditPanelsTest, TheFirstRoomOnACellRefillsTheHeartsAndARoomBuiltThereAgai
   ASSERT_TRUE(h.RunUntil([&] { return !IsOpen("CreateRoom"); }, 120));
   EXPECT_EQ(user().assetData.nowCoin, 94000);
   EXPECT_EQ(user().assetData.nowHeart, 5);
+  EXPECT_EQ(S_AssetGainShowController::Instance()->Flying(), 2) << "the two hearts gained fly to the bar";
   EXPECT_TRUE(user().alreadyCreatedGridData.Has({0, 0}));
   EXPECT_EQ(Achieved(AchievementKind::UseCoin), used + 6000);
   ASSERT_NE(user().towerData.GetRoomData(0, 0), nullptr);
@@ -288,6 +302,7 @@ TEST_F(EditPanelsTest, AModelRoomOnAnEmptyFloorOneCellCostsItsWallsWhenAllItsFur
   ASSERT_TRUE(finger.Tap("btnBuildModelRoom"));
   ASSERT_TRUE(Settled("CreateModelRoom"));
   EXPECT_FALSE(Shown("furnitureGemPrice")) << "no gem line";
+  Shoot("model-room.png", "BRISORA_MODEL_ROOM_PNG");
   ASSERT_TRUE(finger.Tap("btnCreateModelRoom"));
   ASSERT_TRUE(h.RunUntil([&] { return !IsOpen("CreateModelRoom"); }, 120));
   EXPECT_EQ(user().assetData.nowCoin, 8000);
@@ -313,13 +328,15 @@ TEST_F(EditPanelsTest, LackingModelRoomPiecesArePricedPerPieceAndBoughtWithIt) {
   user().assetData.nowCoin = 100000;
   user().assetData.nowGem = gems - 1;
   const int collected = Achieved(AchievementKind::CollectFurniture);
+  const auto& assetless = AssetlessOpenings();
   ASSERT_TRUE(finger.Tap("btnEditTower"));
   ASSERT_TRUE(finger.Tap("btnModelRoom"));
   ASSERT_TRUE(finger.Tap("btnModelRoom_2"));
   EXPECT_EQ(TextOf("btnModelRoom_2", "txtCoinPrice"), std::to_string(12000 + coins));
   EXPECT_EQ(TextOf("btnModelRoom_2", "txtGemPrice"), std::to_string(gems));
   ASSERT_TRUE(finger.Tap("btnBuildModelRoom"));
-  EXPECT_TRUE(Settled("Assetless")) << "one gem short";
+  EXPECT_TRUE(Settled("Assetless"));
+  EXPECT_EQ(assetless, std::vector<AssetType>{AssetType::Gem}) << "one gem short";
   ASSERT_TRUE(finger.Tap(ChildOf("Assetless", "popUpWindow/btnClose")));
   ASSERT_TRUE(h.RunUntil([&] { return !IsOpen("Assetless"); }, 60));
 

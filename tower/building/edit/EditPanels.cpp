@@ -261,14 +261,14 @@ void BuildModelRooms(GameObject* panels, TowerLobby* lobby) {
   constexpr float w = 300;
   GameObject* strip = Strip("ModelRooms", content, 40 + rooms.size() * (w + 16));
   for (int i = 0; i < static_cast<int>(rooms.size()); ++i) {
-    auto* b = K::Button("btnModelRoom_" + std::to_string(i), strip, StripCell(i, w, 250), kCell,
-                        {rooms[i].name, {.size = 34, .shrinkTo = 22}, "Text", {10, 70}});
+    auto* b = K::Button("btnModelRoom_" + std::to_string(i), strip, StripCell(i, w, 250), kCell);
     GameObject* go = b->gameObject();
+    K::Text("Text", go, {{w - 20, 70}, {0, 75}}, {.size = 34, .shrinkTo = 22}, rooms[i].name);
     auto* entry = go->AddComponent<UI_ModelRoomElement>();
     entry->index = i;
     entry->lobby = lobby;
-    entry->coinPriceText = PriceLine(go, -20, AssetType::Coin, "txtCoinPrice");
-    entry->gemPriceText = PriceLine(go, -80, AssetType::Gem, "txtGemPrice");
+    entry->coinPriceText = PriceLine(go, -5, AssetType::Coin, "txtCoinPrice");
+    entry->gemPriceText = PriceLine(go, -70, AssetType::Gem, "txtGemPrice");
     Kit::Bind(b, entry, &UI_ModelRoomElement::CreateModelRoom);
     panel->modelRoomElementList.emplace_back(entry);
   }
