@@ -13,6 +13,7 @@
 #include "platform/scene3d/Vec3.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/building/scene/S_InputStateController.h"
+#include "tower/building/lobby/TowerLobbyPanels.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
 #include "tower/core/data/M_DataManager.h"
 #include "tower/core/events/EventManager.h"
@@ -28,11 +29,12 @@ using platform::scene3d::Near;
 
 namespace {
 
-// The tower lobby on a 540 x 960 renderer, showing a tower of three furnished floors.
+// The tower lobby (with its panels) on a 540 x 960 renderer, showing a tower of three furnished
+// floors.
 class TowerLobbySceneTest : public ::testing::Test {
  protected:
   TowerLobbySceneTest() : app(h.AddApp()), scope(app), renderer(platform::render::Renderer::Create(app, {.width = 540, .height = 960})) {
-    TowerLobbySceneBuilder::Build([this](std::string_view scene) { moved.emplace_back(scene); });
+    TowerLobbyPanels::Build([this](std::string_view scene) { moved.emplace_back(scene); });
     lobby = app.FindObjectOfType<TowerLobby>();
     // the player's record (a fresh, empty tower here) loads first; then three furnished floors
     EXPECT_TRUE(h.RunUntil([&] { return M_DataManager::Instance() && M_DataManager::Instance()->isLoaded; }, 600));
@@ -260,6 +262,7 @@ TEST_F(TowerLobbySceneTest, InputStatesReachTheBusAndSetTheTapThreshold) {
   auto& daily = M_DataManager::Instance()->dbUser.dailyAchievementData.dailyAchievementList;
   daily.assign({AchievementKind::EditRoom});
   const int edits = M_DataManager::Instance()->achievementList().at(AchievementKind::EditRoom).nowProcessValue;
+  ASSERT_TRUE(finger.Tap("btnItemSet"));  // set down, then done
   ASSERT_TRUE(finger.Tap("btnDone"));
   EXPECT_EQ(lobby->state(), InputState::EDIT_TOWER) << "back where the room was opened";
   EXPECT_EQ(M_DataManager::Instance()->achievementList().at(AchievementKind::EditRoom).nowProcessValue, edits + 1);
@@ -270,9 +273,14 @@ TEST_F(TowerLobbySceneTest, AddingARoomAboveTheTopMakesANewFloorAndRaisesTheCame
   ASSERT_TRUE(finger.Tap("btnAddRoom"));
   EXPECT_EQ(lobby->state(), InputState::EDIT_WAll);
   EXPECT_EQ(lobby->tower().editGridY(), 3);
-  ASSERT_TRUE(finger.Tap("btnNextWall"));  // AllPossible -> AllImpossible
+  ASSERT_TRUE(finger.Tap("btnWall_8"));  // AllPossible -> AllImpossible
   EXPECT_EQ(lobby->tower().NowWallType(), WallType::AllImpossible);
   ASSERT_TRUE(finger.Tap("btnBuildRoom"));
+  ASSERT_TRUE(h.RunUntil([] {  // the room's price is confirmed
+    platform::GameObject* w = platform::GameObject::Find("CreateRoom");
+    return w && w->FindChild("popUpWindow")->transform().localScale().y == 1;
+  }, 120));
+  ASSERT_TRUE(finger.Tap("btnCreateRoom"));
   EXPECT_EQ(lobby->state(), InputState::EDIT_TOWER);
   ASSERT_NE(lobby->record().GetRoomData(0, 3), nullptr);
   EXPECT_EQ(lobby->record().GetRoomData(0, 3)->wallType, WallType::AllImpossible);

@@ -25,6 +25,9 @@ bool ReadEntry(const Json& j, FurnitureEntry& out) {
   out.info.size = {j["size"][0].get<float>(), j["size"][1].get<float>(), j["size"][2].get<float>()};
   out.info.layer = j.value("layer", "") == "AerialFurniture" ? ItemLayer::AerialFurniture : ItemLayer::GroundFurniture;
   out.info.price = j.value("price", 0);
+  out.info.brandType = static_cast<BrandType>(j.value("brand", -1));
+  out.info.buyType = j.value("buyType", "") == "Gem" ? BuyType::Gem : BuyType::Coin;
+  out.info.maxHaveAmount = j.value("maxHaveAmount", 0);
   out.info.objectTemplate = out.name = j.value("name", "");
   out.color = HexColor(j.value("color", ""));
   return true;

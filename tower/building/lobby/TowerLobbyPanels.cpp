@@ -2,6 +2,7 @@
 
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
+#include "tower/building/edit/EditPanels.h"
 #include "tower/building/other/OtherTowerSceneBuilder.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
@@ -34,9 +35,8 @@ platform::GameObject* TowerLobbyPanels::Build(const SceneKit::MoveScene& moveSce
   platform::GameObject* canvas = TowerLobbySceneBuilder::Build(moveScene);
   platform::GameObject* panels = platform::GameObject::Find(TowerLobbySceneBuilder::kPanels);
   auto* lobby = platform::App::Current().FindObjectOfType<TowerLobby>();
-  (void)panels;
-  (void)lobby;
   S_WeatherController* weather = TowerSkyBuilder::Build(panels, lobby);
+  EditPanels::Build(panels, lobby);
   HangOtherTower(canvas, weather);
   return canvas;
 }

@@ -73,6 +73,8 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   void CloseRoom();
   void TurnSelected();
   void RemoveSelected();
+  // Sets the selected piece down where it is (back to EDIT_ROOM).
+  void Deselect() { Select(-1); }
   void ClearRoom();
   // A new piece of catalogue `itemId` in the edit room, selected; a piece still selected is removed
   // first (choosing another piece replaces it). False when the room has no floor or wall for it.

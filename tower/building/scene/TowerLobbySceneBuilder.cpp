@@ -45,16 +45,7 @@ void BuildStateButtons(GameObject* canvas, TowerLobby* lobby) {
                      {Button("btnAddRoom", canvas, {-375, 700}, "Add", [lobby] { lobby->EditAddCell(); }),
                       Button("btnModelRoom", canvas, {-125, 700}, "Model", [lobby] { lobby->EditModelRoom(); }),
                       Button("btnEditDone", canvas, {375, 700}, "Done", [lobby] { lobby->ChangeInputState(S::SHOW_TOWER); })});
-  // one set of buttons for both previews: the walls of a new shell, or the model rooms
-  lobby->SetControls({S::EDIT_WAll},
-                     {Button("btnNextWall", canvas, {-375, 700}, "Next", [lobby] { lobby->NextPreview(); }),
-                      Button("btnBuildRoom", canvas, {-125, 700}, "Build", [lobby] { lobby->CompletePreview(); }),
-                      Button("btnCancelWall", canvas, {375, 700}, "Cancel", [lobby] { lobby->CancelEditWall(); })});
-  lobby->SetControls({S::EDIT_ROOM, S::SELECTED_FURNITURE},
-                     {Button("btnTurn", canvas, {-375, 700}, "Turn", [lobby] { lobby->TurnSelected(); }),
-                      Button("btnRemove", canvas, {-125, 700}, "Remove", [lobby] { lobby->RemoveSelected(); }),
-                      Button("btnClear", canvas, {125, 700}, "Clear", [lobby] { lobby->ClearRoom(); }),
-                      Button("btnDone", canvas, {375, 700}, "Done", [lobby] { lobby->CloseRoom(); })});
+  // the previews (walls, model rooms) and the room editor have their panels (tower/building/edit)
 }
 
 std::vector<GameObject*> BuildLobbyButtons(GameObject* canvas, S_LobbyUIController* ui, const SceneKit::MoveScene& moveScene) {

@@ -23,6 +23,12 @@ void S_PopUpController::Register() {
   }
 }
 
+bool S_PopUpController::AddPopUp(UI_PopUp* popUp) {
+  if (!popUp || Find(popUp->popUpId)) return false;
+  popUpList.push_back({popUp->popUpId, platform::Weak<UI_PopUp>(popUp)});
+  return true;
+}
+
 void S_PopUpController::ClaimBackKey(std::vector<std::string> ignoreWhileOpen) {
   backKeyIgnoredWhileOpen_ = std::move(ignoreWhileOpen);
   BackKey::Of(app()).Claim(this, [this] { OnBackKey(); });

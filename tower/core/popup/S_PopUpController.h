@@ -34,6 +34,8 @@ class S_PopUpController : public L_Singletone<S_PopUpController> {
   void ClaimBackKey(std::vector<std::string> ignoreWhileOpen);
   void OnBackKey();
 
+  // Registers a dialog built after the controller (above the others); false for a taken id.
+  bool AddPopUp(UI_PopUp* popUp);
   UI_PopUp* Find(std::string_view popUpId) const;
   size_t RegisteredCount() const { return popUpList.size(); }
 

@@ -60,6 +60,8 @@ void TowerSceneData::FillTables(M_DataManager& data) {
       Achievement(T::General, K::BlueBlockSameTimePop, R::Gem, "Pop blue blocks at once", {5, 10}, {3, 6}),
       Achievement(T::General, K::RiseBuiding, R::Coin, "Raise the tower", {2, 5, 10}, {500, 2000, 5000}),
       Achievement(T::Daily, K::EditRoom, R::Coin, "Furnish a room", {1}, {200}),
+      Achievement(T::General, K::UseCoin, R::Gem, "Spend coins on rooms", {10000, 50000, 200000}, {5, 10, 20}),
+      Achievement(T::General, K::CollectFurniture, R::Coin, "Collect furniture", {5, 20, 50}, {500, 2000, 5000}),
   };
   data.achievementBestScoreData = {
       BestScore(0, 100, R::Coin, 500), BestScore(100, 500, R::Gem, 10), BestScore(500, 900, R::Coin, 2000),
