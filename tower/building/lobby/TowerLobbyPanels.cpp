@@ -4,6 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
+#include "tower/building/store/FurnitureStoreBuilder.h"
+#include "tower/building/tutorial/TowerTutorialBuilder.h"
 
 namespace brisora {
 
@@ -13,6 +15,8 @@ platform::GameObject* TowerLobbyPanels::Build(const SceneKit::MoveScene& moveSce
   auto* lobby = platform::App::Current().FindObjectOfType<TowerLobby>();
   (void)panels;
   (void)lobby;
+  FurnitureStoreBuilder::Build();
+  TowerTutorialBuilder::Build(canvas);
   return canvas;
 }
 
