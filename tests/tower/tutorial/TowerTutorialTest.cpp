@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/anim/Tweens.h"
 #include "platform/core/Time.h"
 #include "platform/data/Settings.h"
+#include "tests/tower/core/TowerFixture.h"
 #include "tests/tower/store/LobbyFixture.h"
 #include "tower/building/store/UI_PopUp_Furniture.h"
 #include "tower/building/tutorial/TowerTutorialBuilder.h"
@@ -158,10 +160,14 @@ TEST_F(TowerTutorialTest, TheSecondPhaseBuildsARoomThenBuysAndPlacesTheTutorialK
   ASSERT_TRUE(h.RunUntil([&] { return Shown(start + 6); }));
   Shoot("tutorial_buy.png", "BRISORA_TUTORIAL_BUY_PNG");
   ASSERT_TRUE(h.RunUntil([&] { return GameObject::Find("tutorialItemPriceText")->GetComponent<platform::ui::Label>()->text() == "300"; }));
+  auto document = std::make_unique<towertest::MemoryStore>(app);
+  user().set_store(document.get());
   ASSERT_TRUE(TapIn(start + 6, "tutorialBuy"));
   EXPECT_EQ(user().assetData.Amount(AssetType::Coin), 50000 - 300);
   EXPECT_EQ(user().inventory.Owned(VarList::tutorialBuyItemId), 1);
   ASSERT_TRUE(h.RunUntil([&] { return Shown(start + 7); }));
+  EXPECT_EQ(document->writes, 1) << "the piece, the achievements and the coins in one write";
+  user().set_store(nullptr);
   EXPECT_EQ(bought.values, std::vector<int>{VarList::tutorialBuyItemId});
 
   // place: a piece of the kind in the edited room

@@ -55,6 +55,7 @@ UI_StoreItemContoller* Page(UI_PopUp_Furniture* store, GameObject* window, Brand
   grid->set_spacing({18, 18});
   grid->set_constraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
   grid->set_constraintCount(3);
+  grid->set_childAlignment(ui::TextAnchor::UpperCenter);
   content->AddComponent<ui::ContentSizeFitter>()->set_verticalFit(ui::FitMode::PreferredSize);
   store->scrollRect.emplace_back(Scroll(view, content, false));
   auto* page = content->AddComponent<UI_StoreItemContoller>();

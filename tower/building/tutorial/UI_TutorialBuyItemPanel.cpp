@@ -44,11 +44,12 @@ void UI_TutorialBuyItemPanel::BuyItem(AssetType assetType, int price) {
   M_DataManager* data = M_DataManager::Instance();
   if (!data || !itemInfo) return;
   TowerPopUpKit::Sfx(SFX::ButtonClick);
+  paying_ = true;  // until the payment is stored (at once when nothing is written)
   const auto result = FurniturePurchase::Buy(data->dbUser, *itemInfo, assetType, price, [w = platform::Weak(this), assetType] {
     if (UI_TutorialBuyItemPanel* p = w.get()) p->Bought(assetType);
   });
-  paying_ = result == FurniturePurchase::Result::Paid;
   if (result == FurniturePurchase::Result::Paid) return;
+  paying_ = false;
   if (UI_TutorialStep* s = step.get()) {  // short or at the cap: the player may leave the step
     s->blocking = false;
     if (platform::GameObject* skip = s->skipButton.get()) skip->SetActive(true);
