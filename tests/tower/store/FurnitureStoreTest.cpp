@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "LobbyFixture.h"
+#include "platform/device/Device.h"
+#include "platform/device/SimDevice.h"
 #include "tests/tower/core/TowerFixture.h"
 #include "tower/building/store/FurniturePurchase.h"
 #include "tower/building/store/UI_PopUp_Furniture.h"
@@ -160,6 +162,21 @@ TEST_F(FurnitureStoreTest, ABuyPaysOnceInOneWriteShowsThePieceAndTellsTheBus) {
   h.Step(30);
   EXPECT_EQ(document->writes, 1);
   user().set_store(nullptr);
+}
+
+TEST_F(FurnitureStoreTest, OfflineABuyTakesNothingAndTheNoInternetPanelLeavesWithTheNetwork) {
+  auto& device = static_cast<platform::device::SimDevice&>(platform::device::Device::Instance());
+  OpenStore();
+  const int coins = user().assetData.Amount(AssetType::Coin);
+  device.SetReachability(platform::device::Reachability::NotReachable);
+  ASSERT_TRUE(TapBuy(105));
+  EXPECT_EQ(user().assetData.Amount(AssetType::Coin), coins);
+  EXPECT_EQ(user().inventory.Owned(105), 0);
+  EXPECT_FALSE(IsOpen(UI_PopUp_GainFurniture::kId));
+  GameObject* panel = S_LoadingPanelController::Instance()->loadingPanel.get();
+  EXPECT_TRUE(panel->activeSelf());
+  device.SetReachability(platform::device::Reachability::ViaLAN);
+  EXPECT_TRUE(h.RunUntil([&] { return !panel->activeSelf(); })) << "the panel does not stay up";
 }
 
 TEST_F(FurnitureStoreTest, GemKindsAreBoughtWithGems) {
