@@ -13,6 +13,7 @@
 #include "platform/scene3d/Vec3.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/building/scene/S_InputStateController.h"
+#include "tower/building/scene/S_LobbyUIController.h"
 #include "tower/building/lobby/TowerLobbyPanels.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
 #include "tower/core/data/M_DataManager.h"
@@ -34,10 +35,16 @@ namespace {
 class TowerLobbySceneTest : public ::testing::Test {
  protected:
   TowerLobbySceneTest() : app(h.AddApp()), scope(app), renderer(platform::render::Renderer::Create(app, {.width = 540, .height = 960})) {
+    // past the tower's own tutorial, which would cover the lobby
+    platform::data::Settings::Instance().SetInt(M_DataManager::kTutorialProgressKey, static_cast<int>(TutorialProgress::Complete));
     TowerLobbyPanels::Build([this](std::string_view scene) { moved.emplace_back(scene); });
     lobby = app.FindObjectOfType<TowerLobby>();
     // the player's record (a fresh, empty tower here) loads first; then three furnished floors
     EXPECT_TRUE(h.RunUntil([&] { return M_DataManager::Instance() && M_DataManager::Instance()->isLoaded; }, 600));
+    // past the start sequence, without its name prompt
+    EXPECT_TRUE(h.RunUntil([] { return S_LobbyUIController::Instance()->startChecked(); }, 600));
+    S_PopUpController::Instance()->ClosePopUp("SetName");
+    EXPECT_TRUE(h.RunUntil([] { return !platform::GameObject::Find("SetName"); }, 600));
     h.Step();
     EXPECT_EQ(&lobby->record(), &M_DataManager::Instance()->dbUser.towerData) << "the lobby shows the player's record";
     demo = TowerLobby::DemoTower(lobby->catalog(), 3);

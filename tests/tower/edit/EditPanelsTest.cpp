@@ -6,6 +6,7 @@
 #include "platform/core/App.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Subscription.h"
+#include "platform/data/Settings.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -35,6 +36,8 @@ namespace {
 class EditPanelsTest : public ::testing::Test {
  protected:
   EditPanelsTest() : app(h.AddApp()), scope(app), renderer(platform::render::Renderer::Create(app, {.width = 540, .height = 960})) {
+    // past the tower's own tutorial, which would cover the lobby
+    platform::data::Settings::Instance().SetInt(M_DataManager::kTutorialProgressKey, static_cast<int>(TutorialProgress::Complete));
     TowerLobbyPanels::Build([](std::string_view) {});
     lobby = app.FindObjectOfType<TowerLobby>();
     EXPECT_TRUE(h.RunUntil([&] { return M_DataManager::Instance() && M_DataManager::Instance()->isLoaded; }, 600));
@@ -157,14 +160,14 @@ TEST_F(EditPanelsTest, TheFurnitureListFollowsPlacementsAndItsCountsAreWrittenBa
 }
 
 TEST_F(EditPanelsTest, FiltersNarrowTheRowsAndCancelLeavesRoomAndCountsAsTheyWere) {
-  Own({{105, 1}, {201, 1}, {202, 1}});  // lamp (floor, brand 0), painting (wall, brand 0), clock (wall, brand 1)
+  Own({{105, 1}, {201, 1}, {202, 1}});  // lamp (floor, brand 0), painting (wall, brand 0), clock (wall, brand 2)
   Rooms({RoomData(0, 0, WallType::Left)});
   lobby->OpenRoom(0, 0);
   ASSERT_TRUE(finger.WaitFor("FurnitureRow_201"));
   EXPECT_FALSE(Shown("FurnitureRow_105")) << "a room without a floor opens on the wall-hung kinds";
 
   ASSERT_TRUE(finger.Tap("btnBrandFilter"));
-  ASSERT_TRUE(finger.Tap("btnBrand_1"));
+  ASSERT_TRUE(finger.Tap("btnBrand_2"));
   EXPECT_FALSE(Shown("FurnitureRow_201"));
   EXPECT_TRUE(Shown("FurnitureRow_202"));
   EXPECT_TRUE(Shown("nowSelectedBrandImage"));

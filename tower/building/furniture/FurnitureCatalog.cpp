@@ -18,6 +18,23 @@ platform::Color HexColor(const std::string& s) {
   return platform::Color::FromBytes(uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), 255);
 }
 
+bool ValidBrand(int b) { return (b >= -1 && b <= 8) || b == 10 || b == 11; }
+
+// The store's side of an entry: brand, currency, cap and puzzle effect (absent: none, coins, no cap).
+bool ReadSale(const Json& j, C_ItemStaticInfo& info) {
+  const int brand = j.value("brand", -1), skill = j.value("skillType", 0);
+  const std::string buy = j.value("buyType", "Coin");
+  if (!ValidBrand(brand) || (buy != "Coin" && buy != "Gem") || skill < 0 ||
+      skill > static_cast<int>(SkillType::AddItem_Refill) || info.price < 0)
+    return false;
+  info.brandType = static_cast<BrandType>(brand);
+  info.buyType = buy == "Gem" ? BuyType::Gem : BuyType::Coin;
+  info.skillType = static_cast<SkillType>(skill);
+  info.skillEffect = j.value("skillEffect", 0);
+  info.maxHaveAmount = j.value("maxHaveAmount", 0);
+  return true;
+}
+
 bool ReadEntry(const Json& j, FurnitureEntry& out) {
   if (!j.is_object() || !j.contains("id") || !j.contains("size") || !j["size"].is_array() || j["size"].size() != 3)
     return false;
@@ -25,9 +42,7 @@ bool ReadEntry(const Json& j, FurnitureEntry& out) {
   out.info.size = {j["size"][0].get<float>(), j["size"][1].get<float>(), j["size"][2].get<float>()};
   out.info.layer = j.value("layer", "") == "AerialFurniture" ? ItemLayer::AerialFurniture : ItemLayer::GroundFurniture;
   out.info.price = j.value("price", 0);
-  out.info.brandType = static_cast<BrandType>(j.value("brand", -1));
-  out.info.buyType = j.value("buyType", "") == "Gem" ? BuyType::Gem : BuyType::Coin;
-  out.info.maxHaveAmount = j.value("maxHaveAmount", 0);
+  if (!ReadSale(j, out.info)) return false;
   out.info.objectTemplate = out.name = j.value("name", "");
   out.color = HexColor(j.value("color", ""));
   return true;

@@ -1,7 +1,7 @@
 #pragma once
 // The building's furniture and model rooms read from resources "Tower/TowerFurniture": names,
-// sizes in cells, layers, brands (-1: none), prices in coins or gems ("buyType"), caps and
-// colours. A bad entry is skipped with a log line.
+// sizes in cells, layers, prices and colours, and for the store brand, currency, cap and puzzle
+// effect. A bad entry is skipped with a log line.
 
 #include <map>
 #include <string>

@@ -3,13 +3,27 @@
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "tower/building/edit/EditPanels.h"
+#include "tower/building/edit/UI_PopUp_CreateModelRoom.h"
 #include "tower/building/other/OtherTowerSceneBuilder.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
 #include "tower/building/sky/TowerSkyBuilder.h"
+#include "tower/building/store/FurnitureStoreBuilder.h"
+#include "tower/building/tutorial/TowerTutorialBuilder.h"
+#include "tower/building/tutorial/UI_TutorialCanvas.h"
 #include "tower/core/rankings/UI_PopUp_Ranking.h"
 
 namespace brisora {
+
+namespace {
+
+// A model room built during the tutorial's room step moves the tutorial on.
+void WireTutorial() {
+  if (auto* created = platform::App::Current().FindObjectOfType<UI_PopUp_CreateModelRoom>(true))
+    created->showTutorial = [] { UI_TutorialCanvas::ShowTutorial(); };
+}
+
+}  // namespace
 
 S_OtherTowerController* TowerLobbyPanels::HangOtherTower(platform::GameObject* canvas, S_WeatherController* weather) {
   S_OtherTowerController* other =
@@ -37,6 +51,9 @@ platform::GameObject* TowerLobbyPanels::Build(const SceneKit::MoveScene& moveSce
   auto* lobby = platform::App::Current().FindObjectOfType<TowerLobby>();
   S_WeatherController* weather = TowerSkyBuilder::Build(panels, lobby);
   EditPanels::Build(panels, lobby);
+  FurnitureStoreBuilder::Build();
+  TowerTutorialBuilder::Build(canvas);
+  WireTutorial();
   HangOtherTower(canvas, weather);
   return canvas;
 }
