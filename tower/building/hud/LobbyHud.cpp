@@ -1,6 +1,8 @@
 #include "tower/building/hud/LobbyHud.h"
 
+#include "app/ads/AdManager.h"
 #include "platform/core/App.h"
+#include "platform/render/Screen.h"
 #include "tower/building/hud/TowerEditIcons.h"
 #include "tower/building/hud/UI_AssetPanel.h"
 #include "tower/building/hud/UI_MainPanel.h"
@@ -21,6 +23,15 @@ void LobbyHud::Build(platform::GameObject* panels, TowerLobby* lobby) {
     if (platform::GameObject* back = bar->gameObject()->FindChild("AssetBack"))
       ui->assetBackImage = back->GetComponent<platform::ui::Image>();
   }
+}
+
+float LobbyHud::TopInset() {
+  constexpr float kCanvasWidth = 1080;
+  const AdManager* ads = AdManager::Instance();
+  const platform::GameObject* banner = ads ? ads->bannerCanvas.get() : nullptr;
+  const float width = static_cast<float>(platform::render::Screen::width());
+  if (!banner || !banner->activeInHierarchy() || width <= 0) return 0;
+  return AdManager::BannerBackdropHeight() * kCanvasWidth / width;
 }
 
 platform::Event<>* LobbyHud::CaptureButton(platform::GameObject* panels) {

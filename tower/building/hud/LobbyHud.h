@@ -16,6 +16,9 @@ class LobbyHud {
   // The panels' names (what capture mode hides).
   static inline const std::vector<std::string> kPanels = {"TowerEditIcons", "AssetPanel", "MainPanel", "SelectedUi"};
   static void Build(platform::GameObject* panels, TowerLobby* lobby);
+  // The height the app's banner takes at the top of the screen now, in the canvas's units (0 without
+  // a banner); the lobby's top controls stand below it.
+  static float TopInset();
   // The main panel's capture press, for the capture panel.
   static platform::Event<>* CaptureButton(platform::GameObject* panels);
 };

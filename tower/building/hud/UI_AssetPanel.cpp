@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "tower/building/hud/LobbyHud.h"
 #include "tower/building/scene/S_LobbyUIController.h"
 #include "tower/core/config/VarList.h"
 #include "tower/core/data/M_DataManager.h"
@@ -117,6 +118,8 @@ void UI_AssetPanel::Awake() {
 
 void UI_AssetPanel::Start() {
   started_ = true;
+  if (auto* rect = gameObject()->GetComponent<platform::ui::RectTransform>())
+    rect->set_anchoredPosition({rect->anchoredPosition().x, -LobbyHud::TopInset()});
   Listen(true);
   StartCoroutine(StartRoutine());
 }
@@ -125,8 +128,10 @@ void UI_AssetPanel::Start() {
 void UI_AssetPanel::Listen(bool on) {
   EventManager* bus = EventManager::Instance();
   if (!bus || on == listening_) return;
-  if (on) bus->AddListener(EVENT_TYPE::UPDATE_ASSET_AMOUNT, OnEvent::Of(this));
-  else bus->RemoveListener(EVENT_TYPE::UPDATE_ASSET_AMOUNT, OnEvent::Of(this));
+  for (EVENT_TYPE type : {EVENT_TYPE::UPDATE_ASSET_AMOUNT, EVENT_TYPE::CHANGE_INPUT_STATE}) {
+    if (on) bus->AddListener(type, OnEvent::Of(this));
+    else bus->RemoveListener(type, OnEvent::Of(this));
+  }
   listening_ = on;
 }
 
@@ -142,8 +147,20 @@ void UI_AssetPanel::OnDestroy() {
 }
 
 void UI_AssetPanel::OnEvent(EVENT_TYPE type, OnEvent::Sender, const EventParam& param) {
+  if (type == EVENT_TYPE::CHANGE_INPUT_STATE) {
+    if (const auto* state = std::get_if<InputState>(&param)) MakeRoomFor(*state);
+    return;
+  }
   if (type != EVENT_TYPE::UPDATE_ASSET_AMOUNT) return;
   if (const auto* asset = std::get_if<AssetType>(&param)) UpdateAssetAmount(*asset);
+}
+
+void UI_AssetPanel::MakeRoomFor(InputState state) {
+  // below the app's banner the bar would lie over the editors' buttons: it steps aside there
+  const bool editor = state == InputState::EDIT_WAll || state == InputState::EDIT_ROOM ||
+                      state == InputState::SELECTED_FURNITURE;
+  const bool shown = !(editor && LobbyHud::TopInset() > 0);
+  for (const auto& child : gameObject()->children()) child->SetActive(shown);
 }
 
 platform::Routine UI_AssetPanel::StartRoutine() {

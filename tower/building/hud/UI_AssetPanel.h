@@ -17,6 +17,7 @@
 #include "tower/core/base/CoroutineHandler.h"
 #include "tower/core/events/EventManager.h"
 #include "tower/core/types/AssetTypes.h"
+#include "tower/core/types/TowerTypes.h"
 
 namespace brisora {
 
@@ -79,6 +80,7 @@ class UI_AssetPanel : public platform::Behaviour<UI_AssetPanel> {
   platform::RoutineHandle gemCor_, coinCor_;
   platform::Weak<CoroutineHandler> heartTimerCor_;
   void Listen(bool on);
+  void MakeRoomFor(InputState state);
   bool listening_ = false, started_ = false;
   std::vector<std::pair<platform::Weak<platform::ui::Graphic>, float>> shownAlpha_;
 };

@@ -102,13 +102,13 @@ UI_MainPanel* UI_MainPanel::Build(GameObject* panels, TowerLobby* lobby) {
   platform::ui::Image* weatherImage = K::Picture("WeatherIcon", weather->gameObject(), {{100, 100}, {}}, {1, 1, 1, 1});
   weatherImage->gameObject()->SetActive(false);
 
-  // the top buttons: settings and the tower's name
-  auto* setting = TowerPopUpKit::ActionButton("btnTowerSetting", root, {{180, 100}, {435, 800}}, "tower_setting_title");
+  // settings above the edit icons, the tower's name on the left (the top belongs to the bar)
+  auto* setting = TowerPopUpKit::ActionButton("btnTowerSetting", root, {{180, 100}, {430, 590}}, "tower_setting_title");
   setting->onClick.Add([] {
     Sound();
     TowerPopUpKit::Open("LobbySetting");
   });
-  TowerPopUpKit::ActionButton("btnTowerName", root, {{200, 100}, {-420, 800}}, "tower_set_name_title")->onClick.Add([] {
+  TowerPopUpKit::ActionButton("btnTowerName", root, {{200, 100}, {-430, -290}}, "tower_set_name_title")->onClick.Add([] {
     Sound();
     TowerPopUpKit::Open("SetName");
   });
