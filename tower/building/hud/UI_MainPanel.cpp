@@ -103,15 +103,18 @@ UI_MainPanel* UI_MainPanel::Build(GameObject* panels, TowerLobby* lobby) {
   weatherImage->gameObject()->SetActive(false);
 
   // settings above the edit icons, the tower's name on the left (the top belongs to the bar)
-  auto* setting = TowerPopUpKit::ActionButton("btnTowerSetting", root, {{180, 100}, {430, 590}}, "tower_setting_title");
+  platform::ui::Button* setting = TowerPopUpKit::ActionButton("btnTowerSetting", root, {{180, 100}, {430, 590}}, "tower_setting_title");
   setting->onClick.Add([] {
     Sound();
     TowerPopUpKit::Open("LobbySetting");
   });
-  TowerPopUpKit::ActionButton("btnTowerName", root, {{200, 100}, {-430, -290}}, "tower_set_name_title")->onClick.Add([] {
+  platform::ui::Button* name =
+      TowerPopUpKit::ActionButton("btnTowerName", root, {{200, 100}, {-430, -290}}, "tower_set_name_title");
+  name->onClick.Add([] {
     Sound();
     TowerPopUpKit::Open("SetName");
   });
+  self->towerButtons_ = {setting->gameObject(), name->gameObject()};
   if (S_LobbyUIController* ui = platform::App::Current().FindObjectOfType<S_LobbyUIController>()) {
     ui->weatherIconImage = weatherImage;
     ui->topSettingButtonImage = setting->gameObject()->GetComponent<platform::ui::Image>();
@@ -337,6 +340,9 @@ void UI_MainPanel::OnEvent(EVENT_TYPE type, OnEvent::Sender, const EventParam& p
 void UI_MainPanel::Follow(InputState state) {
   const InputState was = seen_;
   seen_ = state;
+  // the tower's own buttons give the editors their room
+  for (auto& b : towerButtons_)
+    if (GameObject* go = b.get()) go->SetActive(state == InputState::SHOW_TOWER || state == InputState::EDIT_TOWER);
   switch (state) {
     case InputState::SHOW_TOWER:
       if (was == InputState::SHOW_TOWER) return;

@@ -63,6 +63,7 @@ class UI_MainPanel : public platform::Behaviour<UI_MainPanel> {
   void Follow(InputState state);
 
   TowerLobby* lobby_ = nullptr;
+  std::vector<platform::Weak<platform::GameObject>> towerButtons_;  // settings, name
   InputState seen_ = InputState::SHOW_TOWER;
   platform::RoutineHandle slide_;
   bool listening_ = false, opened_ = false;

@@ -363,6 +363,7 @@ void TowerLobby::Tap(platform::Vector2 screen) {
   const platform::scene3d::Ray3D ray = ActiveCamera().ScreenRay(screen);
   const auto hit = batch_.Raycast(ray);
   if (state_ == InputState::SHOW_TOWER || state_ == InputState::EDIT_TOWER) {
+    if (captureMode_) return;  // the tower is being framed for a picture: no room opens
     if (hit && hit->tag < static_cast<int>(refs_.size())) OpenRoom(refs_[hit->tag].side, refs_[hit->tag].floor);
     return;
   }

@@ -85,7 +85,8 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   bool isStructureMode = true;
   // The world point at the middle of a cell (side, floor), also of one without a room.
   platform::Vector3 CellCenter(int gridX, int gridY) const;
-  // Capture mode: the edit camera keeps its first view and drags do not turn it.
+  // Capture mode: the edit camera keeps its first view and drags do not turn it; a tap on the
+  // tower opens no room.
   void OnOffCaptureMode(bool isOn);
   bool captureMode() const { return captureMode_; }
   // Dust puffs of a landed preview (each lasts 2 s).
