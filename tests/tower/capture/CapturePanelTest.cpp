@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "tests/tower/hud/LobbyFixture.h"
 #include "app/base/LanguageManager.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Label.h"
+#include "tests/tower/hud/LobbyFixture.h"
 #include "tower/building/capture/UI_CapturePanel.h"
 #include "tower/building/capture/UI_PopUp_Capture.h"
 #include "tower/core/capture/S_Capture.h"
@@ -44,8 +44,10 @@ TEST_F(CapturePanelTest, CaptureModeSwapsTheControlsAndTheShutterShowsThePicture
   ASSERT_TRUE(h.RunUntil([&] { return IsOpen("SimpleNotice"); }, 120));
   EXPECT_TRUE(std::filesystem::exists(capture->lastSaved()));
   EXPECT_EQ(capture->lastSaved().filename().string().rfind("Screenshot_", 0), 0u);
-  const auto* notice = S_PopUpController::Instance()->Find("SimpleNotice")->gameObject()->FindChild("popUpWindow/contentText");
-  EXPECT_EQ(notice->GetComponent<platform::ui::Label>()->text(), LanguageManager::TranslateLanguage("tower_capture_saved"));
+  const auto* notice =
+      S_PopUpController::Instance()->Find("SimpleNotice")->gameObject()->FindChild("popUpWindow/contentText");
+  EXPECT_EQ(notice->GetComponent<platform::ui::Label>()->text(),
+            LanguageManager::TranslateLanguage("tower_capture_saved"));
   EXPECT_TRUE(IsOpen(UI_PopUp_Capture::kId)) << "the picture stays up after saving";
   Back();  // the notice
   ASSERT_TRUE(h.RunUntil([&] { return !Shown("SimpleNotice"); }));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/tower/hud/LobbyFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "tests/tower/hud/LobbyFixture.h"
 #include "tower/building/hud/UI_AssetPanel.h"
 #include "tower/core/events/EventManager.h"
 #include "tower/core/records/TowerDate.h"
@@ -21,11 +21,9 @@ TEST(HeartCredit, OverdueHeartsAreGrantedOnePer900SecondsUpToTheCap) {
   };
   const Case cases[] = {
       {3, -2000, 5, true, 0},  // one for the due heart, one more for 900 of the rest, then the cap
-      {1, -1000, 3, false, 800},
-      {2, -900, 3, false, 0},  // exactly 900 over: one only, the next one due at once
-      {2, -900.5f, 4, false, 899.5f},
-      {2, 120, 2, false, 120},  // not due yet
-      {5, -5000, 5, true, 0},   // already full
+      {1, -1000, 3, false, 800},      {2, -900, 3, false, 0},   // exactly 900 over: one only, the next one due at once
+      {2, -900.5f, 4, false, 899.5f}, {2, 120, 2, false, 120},  // not due yet
+      {5, -5000, 5, true, 0},                                   // already full
   };
   for (const Case& c : cases) {
     const auto got = UI_AssetPanel::Credit(c.hearts, 5, c.left);
@@ -40,7 +38,9 @@ TEST(HeartCredit, OverdueHeartsAreGrantedOnePer900SecondsUpToTheCap) {
 class CurrencyBarTest : public hudtest::LobbyTest {
  protected:
   C_AssetData& assets() { return M_DataManager::Instance()->dbUser.assetData; }
-  std::string Text(const char* name) { return platform::GameObject::Find(name)->GetComponent<platform::ui::Label>()->text(); }
+  std::string Text(const char* name) {
+    return platform::GameObject::Find(name)->GetComponent<platform::ui::Label>()->text();
+  }
   UI_AssetPanel* bar() { return app.FindObjectOfType<UI_AssetPanel>(); }
   // Hearts `hearts` whose next one fell due `ago` seconds ago; the lobby comes back from the
   // background and credits them.
@@ -51,7 +51,8 @@ class CurrencyBarTest : public hudtest::LobbyTest {
     app.SetPause(true);
     h.Step();
     app.SetPause(false);
-    ASSERT_TRUE(h.RunUntil([&] { return Text("txtHeart") == std::to_string(assets().nowHeart) && assets().nowHeart != hearts; }));
+    ASSERT_TRUE(h.RunUntil(
+        [&] { return Text("txtHeart") == std::to_string(assets().nowHeart) && assets().nowHeart != hearts; }));
   }
 };
 

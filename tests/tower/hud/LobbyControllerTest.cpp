@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/tower/hud/LobbyFixture.h"
 #include "platform/data/Settings.h"
+#include "tests/tower/hud/LobbyFixture.h"
 #include "tower/building/hud/UI_MoveUI.h"
 #include "tower/building/scene/S_LobbyUIController.h"
 
@@ -24,10 +24,12 @@ TEST_F(LobbyControllerTest, ANameIsAskedForAtStartOnlyOnceTheTutorialIsComplete)
   for (const auto& [progress, asked] : cases) {
     platform::data::Settings::Instance().SetInt(M_DataManager::kTutorialProgressKey, static_cast<int>(progress));
     app.scenes().LoadScene("TowerLobby");
-    ASSERT_TRUE(h.RunUntil([&] {
-      auto* ui = S_LobbyUIController::Instance();
-      return ui && ui->startChecked() && M_DataManager::Instance()->isLoaded;
-    }, 300));
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+          auto* ui = S_LobbyUIController::Instance();
+          return ui && ui->startChecked() && M_DataManager::Instance()->isLoaded;
+        },
+        300));
     h.Step(30);  // past the 0.3 s of the start sequence
     EXPECT_EQ(IsOpen("SetName"), asked) << static_cast<int>(progress);
   }

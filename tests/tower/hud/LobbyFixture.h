@@ -31,10 +31,12 @@ class LobbyTest : public ::testing::Test {
       brisora::TowerLobbyPanels::Build([this](std::string_view scene) { moved.emplace_back(scene); });
     });
     app.scenes().LoadScene("TowerLobby");
-    EXPECT_TRUE(h.RunUntil([&] {
-      auto* data = brisora::M_DataManager::Instance();
-      return data && data->isLoaded && app.FindObjectOfType<brisora::TowerLobby>();
-    }, 600));
+    EXPECT_TRUE(h.RunUntil(
+        [&] {
+          auto* data = brisora::M_DataManager::Instance();
+          return data && data->isLoaded && app.FindObjectOfType<brisora::TowerLobby>();
+        },
+        600));
     lobby = app.FindObjectOfType<brisora::TowerLobby>();
     h.Step();
   }
@@ -66,11 +68,13 @@ class LobbyTest : public ::testing::Test {
   }
   // Waits until the sliding holder `name` is at rest, then taps its button `button`.
   ::testing::AssertionResult TapSettled(const char* holder, const char* button) {
-    if (!h.RunUntil([&] {
-          platform::GameObject* go = platform::GameObject::Find(holder);
-          auto* move = go ? go->GetComponent<brisora::UI_MoveUI>() : nullptr;
-          return move && move->isSettled();
-        }, 120))
+    if (!h.RunUntil(
+            [&] {
+              platform::GameObject* go = platform::GameObject::Find(holder);
+              auto* move = go ? go->GetComponent<brisora::UI_MoveUI>() : nullptr;
+              return move && move->isSettled();
+            },
+            120))
       return ::testing::AssertionFailure() << holder << " does not come to rest";
     return finger.Tap(button);
   }

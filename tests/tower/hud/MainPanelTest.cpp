@@ -92,9 +92,8 @@ TEST_F(MainPanelTest, RoomModeOpensARoomFromItsIconAndAChosenModeIsNotEnteredTwi
 TEST_F(MainPanelTest, TheLobbysButtonsOpenTheirDialogs) {
   Furnish();
   const std::pair<const char*, const char*> buttons[] = {
-      {"btnTowerRanking", "Ranking"},      {"btnTowerAchievements", "AchievementList"},
-      {"btnTowerStart", "MainGameStart"},  {"btnTowerStore", "Store"},
-      {"btnTowerSetting", "LobbySetting"}, {"btnTowerName", "SetName"},
+      {"btnTowerRanking", "Ranking"}, {"btnTowerAchievements", "AchievementList"}, {"btnTowerStart", "MainGameStart"},
+      {"btnTowerStore", "Store"},     {"btnTowerSetting", "LobbySetting"},         {"btnTowerName", "SetName"},
       {"btnTowerQuest", "QuestStart"}};
   for (const auto& [button, dialog] : buttons) {
     ASSERT_TRUE(finger.Tap(button)) << button;

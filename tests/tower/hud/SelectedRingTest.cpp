@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/tower/hud/LobbyFixture.h"
 #include "platform/render/Screen.h"
+#include "tests/tower/hud/LobbyFixture.h"
 #include "tower/building/hud/UI_SelectedUi.h"
 
 using namespace brisora;

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "app/widgets/UiKit.h"
-#include "platform/core/Transform.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "platform/device/Device.h"
 #include "tower/building/capture/UI_PopUp_Capture.h"
 #include "tower/core/capture/CaptureRegion.h"
@@ -46,12 +46,13 @@ UI_CapturePanel* UI_CapturePanel::Build(platform::GameObject* panels, TowerLobby
   platform::GameObject* panel = K::Rect(kName, panels, K::Box::Fill());
   auto* self = panel->AddComponent<UI_CapturePanel>();
   self->lobby_ = lobby;
-  static constexpr std::string_view kKept[] = {"touchSurface", "TowerLobbyPanels", "TowerPopUps", "TowerLoading",
-                                               "TowerAssetGain", "FadeImage", "RoomEditFadeImage"};
+  static constexpr std::string_view kKept[] = {"touchSurface",   "TowerLobbyPanels", "TowerPopUps",      "TowerLoading",
+                                               "TowerAssetGain", "FadeImage",        "RoomEditFadeImage"};
   if (platform::Transform* canvas = panels->transform().parent())
     for (int i = 0; i < canvas->childCount(); ++i) {
       platform::GameObject* go = canvas->GetChild(i)->gameObject();
-      if (std::find(std::begin(kKept), std::end(kKept), go->name()) == std::end(kKept)) self->notCaptureCanvas.emplace_back(go);
+      if (std::find(std::begin(kKept), std::end(kKept), go->name()) == std::end(kKept))
+        self->notCaptureCanvas.emplace_back(go);
     }
   for (const std::string& name : hudPanels)
     if (platform::GameObject* go = panels->FindChild(name)) self->notCaptureCanvas.emplace_back(go);

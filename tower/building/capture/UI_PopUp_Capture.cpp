@@ -98,7 +98,8 @@ void UI_PopUp_Capture::ClickSave() {
   Kit::Sfx(SFX::ButtonClick);
   capture->SaveImage([](bool saved) {
     // the notice only once the file is written
-    if (saved) Kit::Open(UI_PopUp_SimpleNotice::kId, SendData(LanguageManager::TranslateLanguage("tower_capture_saved")));
+    if (saved)
+      Kit::Open(UI_PopUp_SimpleNotice::kId, SendData(LanguageManager::TranslateLanguage("tower_capture_saved")));
   });
 }
 

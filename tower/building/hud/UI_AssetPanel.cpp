@@ -79,8 +79,10 @@ UI_AssetPanel* UI_AssetPanel::Build(platform::GameObject* panels, TowerLobby*) {
     float x, width;
     const char* icon;
   };
-  const Cell cells[] = {{"CoinCell", -400, 250, "icon_coin"}, {"GemCell", -135, 240, "icon_crystal"},
-                        {"HeartCell", 125, 260, "icon_heart"}, {"KeyCell", 405, 240, nullptr}};
+  const Cell cells[] = {{"CoinCell", -400, 250, "icon_coin"},
+                        {"GemCell", -135, 240, "icon_crystal"},
+                        {"HeartCell", 125, 260, "icon_heart"},
+                        {"KeyCell", 405, 240, nullptr}};
   platform::GameObject* made[4] = {};
   for (int i = 0; i < 4; ++i) {
     made[i] = K::Picture(cells[i].name, bar, {{cells[i].width, 84}, {cells[i].x, 0}}, kCellBack)->gameObject();
@@ -93,15 +95,18 @@ UI_AssetPanel* UI_AssetPanel::Build(platform::GameObject* panels, TowerLobby*) {
   self->createHeartTimeText = CellText("txtHeartTime", made[2], {{110, 80}, {25, 0}}, 32);
   // the gauge fills from the left inside its back
   K::Picture("KeyGaugeBack", made[3], {{kGaugeWidth, 44}, {0, 0}}, kGaugeBack);
-  platform::ui::Image* gauge = K::Picture("imgKeyGauge", made[3], {{kGaugeWidth, 44}, {-kGaugeWidth / 2, 0},
-                                                                   {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, kGauge);
+  platform::ui::Image* gauge =
+      K::Picture("imgKeyGauge", made[3],
+                 {{kGaugeWidth, 44}, {-kGaugeWidth / 2, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, kGauge);
   gauge->set_type(platform::ui::ImageType::Filled);
   gauge->set_fillMethod(platform::ui::FillMethod::Horizontal);
   self->keyGauge = gauge;
   self->nowKeyText = CellText("txtKey", made[3], {{kGaugeWidth, 80}, {0, 0}}, 36);
-  auto* buyGem = K::Button("btnBuyAsset", made[1], {{56, 56}, {88, 0}}, kBuy, {"+", {.size = 44, .color = Color::White()}});
+  auto* buyGem =
+      K::Button("btnBuyAsset", made[1], {{56, 56}, {88, 0}}, kBuy, {"+", {.size = 44, .color = Color::White()}});
   buyGem->onClick.Add([self] { self->ClickBuyAsset(); });
-  auto* buyHeart = K::Button("btnBuyHeart", made[2], {{56, 56}, {100, 0}}, kBuy, {"+", {.size = 44, .color = Color::White()}});
+  auto* buyHeart =
+      K::Button("btnBuyHeart", made[2], {{56, 56}, {100, 0}}, kBuy, {"+", {.size = 44, .color = Color::White()}});
   buyHeart->onClick.Add([self] { self->ClickBuyHeart(); });
   self->noneFadeGraphics = {buyGem->gameObject()->GetComponent<platform::ui::Image>(),
                             buyHeart->gameObject()->GetComponent<platform::ui::Image>()};
@@ -113,7 +118,8 @@ void UI_AssetPanel::Awake() {
   for (platform::ui::Graphic* g : gameObject()->GetComponentsInChildren<platform::ui::Graphic>(true))
     shownAlpha_.push_back({platform::Weak<platform::ui::Graphic>(g), g->color().a});
   if (platform::ui::Image* gauge = keyGauge.get())
-    if (auto* rect = gauge->gameObject()->GetComponent<platform::ui::RectTransform>()) firstKeyGaugeWidth = rect->sizeDelta().x;
+    if (auto* rect = gauge->gameObject()->GetComponent<platform::ui::RectTransform>())
+      firstKeyGaugeWidth = rect->sizeDelta().x;
 }
 
 void UI_AssetPanel::Start() {
@@ -157,8 +163,8 @@ void UI_AssetPanel::OnEvent(EVENT_TYPE type, OnEvent::Sender, const EventParam& 
 
 void UI_AssetPanel::MakeRoomFor(InputState state) {
   // below the app's banner the bar would lie over the editors' buttons: it steps aside there
-  const bool editor = state == InputState::EDIT_WAll || state == InputState::EDIT_ROOM ||
-                      state == InputState::SELECTED_FURNITURE;
+  const bool editor =
+      state == InputState::EDIT_WAll || state == InputState::EDIT_ROOM || state == InputState::SELECTED_FURNITURE;
   const bool shown = !(editor && LobbyHud::TopInset() > 0);
   for (const auto& child : gameObject()->children()) child->SetActive(shown);
 }
@@ -233,8 +239,7 @@ void UI_AssetPanel::UpdateAssetAmount(AssetType type) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

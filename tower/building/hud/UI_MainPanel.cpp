@@ -67,8 +67,10 @@ UI_MainPanel* UI_MainPanel::Build(GameObject* panels, TowerLobby* lobby) {
   UI_MoveUI* bottom = Slider("BottomPanel", root, {1080, 150}, {0, kBottomY}, {0, kOffBelow});
   self->bottomPanel = bottom;
   const K::Box boxes[] = {{{200, 130}, {-430, 0}}, {{200, 130}, {-215, 0}}, {{200, 130}, {0, 0}}};
-  for (GameObject* b : TowerLobbyStandInBuilder::BuildMainButtons(bottom->gameObject(), boxes)) self->bottomButtons.push_back(b);
-  auto* store = TowerPopUpKit::ActionButton("btnTowerStore", bottom->gameObject(), {{200, 130}, {215, 0}}, "tower_store_title");
+  for (GameObject* b : TowerLobbyStandInBuilder::BuildMainButtons(bottom->gameObject(), boxes))
+    self->bottomButtons.push_back(b);
+  auto* store =
+      TowerPopUpKit::ActionButton("btnTowerStore", bottom->gameObject(), {{200, 130}, {215, 0}}, "tower_store_title");
   store->onClick.Add([] {
     Sound();
     TowerPopUpKit::Open("Store", UI_PopUp::SendData(StoreFocusType::None));
@@ -85,7 +87,8 @@ UI_MainPanel* UI_MainPanel::Build(GameObject* panels, TowerLobby* lobby) {
     platform::ui::Image* alarm = K::Badge(achievements);
     alarm->gameObject()->set_name("AchievementAlarm");
     alarm->gameObject()->SetActive(false);
-    if (S_LobbyUIController* ui = platform::App::Current().FindObjectOfType<S_LobbyUIController>()) ui->possibleAchievementRewardAlarm = alarm->gameObject();
+    if (S_LobbyUIController* ui = platform::App::Current().FindObjectOfType<S_LobbyUIController>())
+      ui->possibleAchievementRewardAlarm = alarm->gameObject();
   }
 
   // quest and weather on the left
@@ -103,7 +106,8 @@ UI_MainPanel* UI_MainPanel::Build(GameObject* panels, TowerLobby* lobby) {
   weatherImage->gameObject()->SetActive(false);
 
   // settings above the edit icons, the tower's name on the left (the top belongs to the bar)
-  platform::ui::Button* setting = TowerPopUpKit::ActionButton("btnTowerSetting", root, {{180, 100}, {430, 590}}, "tower_setting_title");
+  platform::ui::Button* setting =
+      TowerPopUpKit::ActionButton("btnTowerSetting", root, {{180, 100}, {430, 590}}, "tower_setting_title");
   setting->onClick.Add([] {
     Sound();
     TowerPopUpKit::Open("LobbySetting");
@@ -131,18 +135,19 @@ UI_MainPanel* UI_MainPanel::Build(GameObject* panels, TowerLobby* lobby) {
     platform::Weak<platform::ui::Image>* active;
     void (UI_MainPanel::*click)();
   };
-  Mode modes[] = {
-      {"EditStructureIcon", "btnEditTower", "tower_edit_structure", 450, &self->editStructureIcon,
-       &self->editStructureTrans, &self->editStructureActiveImage, &UI_MainPanel::ClickEditStructureMode},
-      {"EditRoomIcon", "btnEditRoomMode", "tower_edit_room", 320, &self->editRoomIcon, &self->editRoomTrans,
-       &self->editRoomActiveImage, &UI_MainPanel::ClickEditRoomMode},
-      {"ModelRoomIcon", "btnModelRoomMode", "tower_model_room", 60, &self->modelRoomIcon, &self->modelRoomTrans,
-       &self->modelRoomActiveImage, &UI_MainPanel::ClickModelRoomMode},
-      {"CaptureIcon", "btnCapture", "tower_capture", 190, &self->captureIcon, nullptr, nullptr, &UI_MainPanel::ClickCapture}};
+  Mode modes[] = {{"EditStructureIcon", "btnEditTower", "tower_edit_structure", 450, &self->editStructureIcon,
+                   &self->editStructureTrans, &self->editStructureActiveImage, &UI_MainPanel::ClickEditStructureMode},
+                  {"EditRoomIcon", "btnEditRoomMode", "tower_edit_room", 320, &self->editRoomIcon, &self->editRoomTrans,
+                   &self->editRoomActiveImage, &UI_MainPanel::ClickEditRoomMode},
+                  {"ModelRoomIcon", "btnModelRoomMode", "tower_model_room", 60, &self->modelRoomIcon,
+                   &self->modelRoomTrans, &self->modelRoomActiveImage, &UI_MainPanel::ClickModelRoomMode},
+                  {"CaptureIcon", "btnCapture", "tower_capture", 190, &self->captureIcon, nullptr, nullptr,
+                   &UI_MainPanel::ClickCapture}};
   for (Mode& m : modes) {
     UI_MoveUI* icon = Slider(m.holder, root, {200, 120}, {kSideX, m.y}, {kOffSide, m.y});
     *m.icon = icon;
-    if (m.active) *m.active = K::Picture(std::string(m.button) + "Active", icon->gameObject(), {{200, 124}, {}}, kHighlight);
+    if (m.active)
+      *m.active = K::Picture(std::string(m.button) + "Active", icon->gameObject(), {{200, 124}, {}}, kHighlight);
     auto* b = TowerPopUpKit::ActionButton(m.button, icon->gameObject(), {{180, 106}, {}}, m.text, kMode);
     if (m.trans) *m.trans = b->gameObject();
     const auto click = m.click;
@@ -180,7 +185,8 @@ void UI_MainPanel::Start() {
 
 void UI_MainPanel::OnDestroy() {
   if (!listening_) return;
-  if (EventManager* bus = EventManager::Instance()) bus->RemoveListener(EVENT_TYPE::CHANGE_INPUT_STATE, OnEvent::Of(this));
+  if (EventManager* bus = EventManager::Instance())
+    bus->RemoveListener(EVENT_TYPE::CHANGE_INPUT_STATE, OnEvent::Of(this));
 }
 
 platform::Routine UI_MainPanel::StartRoutine() {
@@ -229,12 +235,13 @@ platform::Routine UI_MainPanel::StartRoutine() {
 
 void UI_MainPanel::ScaleModes(TowerEditType chosen, float seconds) {
   const std::pair<GameObject*, TowerEditType> modes[] = {{editStructureTrans.get(), TowerEditType::EditStructure},
-                                                          {editRoomTrans.get(), TowerEditType::EditRoom},
-                                                          {modelRoomTrans.get(), TowerEditType::ModelRoom}};
+                                                         {editRoomTrans.get(), TowerEditType::EditRoom},
+                                                         {modelRoomTrans.get(), TowerEditType::ModelRoom}};
   for (const auto& [trans, type] : modes) Scale(trans, type == chosen ? kChosen : kNotChosen, seconds);
   Show(editStructureActiveImage.get(), chosen == TowerEditType::EditStructure);
   Show(editRoomActiveImage.get(), chosen == TowerEditType::EditRoom);
-  Show(modelRoomActiveImage.get(), chosen == TowerEditType::ModelRoom && modelRoomTrans && modelRoomTrans->activeSelf());
+  Show(modelRoomActiveImage.get(),
+       chosen == TowerEditType::ModelRoom && modelRoomTrans && modelRoomTrans->activeSelf());
 }
 
 void UI_MainPanel::ClickEditTower() {

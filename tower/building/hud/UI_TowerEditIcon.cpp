@@ -71,7 +71,8 @@ bool UI_TowerEditIcon::NeverBuilt(platform::Vector2 cell) {
   M_DataManager* data = M_DataManager::Instance();
   if (!data) return true;
   const auto& built = data->dbUser.alreadyCreatedGridData.alreadyCreatedGrids;
-  return std::none_of(built.begin(), built.end(), [cell](platform::Vector2 g) { return g.x == cell.x && g.y == cell.y; });
+  return std::none_of(built.begin(), built.end(),
+                      [cell](platform::Vector2 g) { return g.x == cell.x && g.y == cell.y; });
 }
 
 void UI_TowerEditIcon::HideImmediate() {
@@ -117,16 +118,12 @@ void UI_TowerEditIcon::ControlActive(bool isActive, TowerEditType type, bool isN
       icon = isNewGrid ? kAdd : kRepair;
       heart = isNewGrid && NeverBuilt(grid);
       break;
-    case TowerEditType::EditRoom:
-      icon = kPut;
-      break;
+    case TowerEditType::EditRoom: icon = kPut; break;
     case TowerEditType::ModelRoom:
       icon = kModelRoom;
       heart = isNewGrid && NeverBuilt(grid);
       break;
-    case TowerEditType::None:
-      icon = kAdd;
-      break;
+    case TowerEditType::None: icon = kAdd; break;
   }
   gameObject()->SetActive(true);
   for (int i = 0; i < kIconCount; ++i) {
