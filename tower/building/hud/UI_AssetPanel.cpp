@@ -273,8 +273,9 @@ void UI_AssetPanel::StopCountdown() {
 }
 
 void UI_AssetPanel::CheckHeart() {
-  C_AssetData* assets = Assets();
-  if (!assets) return;
+  M_DataManager* data = M_DataManager::Instance();
+  if (!data || !data->isLoaded) return;  // the start checks once the record is there
+  C_AssetData* assets = &data->dbUser.assetData;
   const int maxHearts = VarList::maxHeartCount();
   int h = assets->nowHeart;
   ShowHearts(h);
