@@ -298,7 +298,8 @@ TEST_F(EditPanelsTest, AModelRoomOnAnEmptyFloorOneCellCostsItsWallsWhenAllItsFur
   user().assetData.nowCoin = 20000;
   user().assetData.nowHeart = 2;
   ASSERT_TRUE(finger.Tap("btnEditTower"));
-  ASSERT_TRUE(finger.Tap("btnModelRoom"));
+  ASSERT_TRUE(finger.Tap("btnModelRoomMode"));
+  ASSERT_TRUE(finger.Tap(ChildOf("TowerEditIcon_0_1", "btnIconModelRoom")));  // the cell above the room
   ASSERT_TRUE(finger.WaitFor("ModelRooms"));
   EXPECT_EQ(TextOf("btnModelRoom_0", "txtCoinPrice"), "12000");
   EXPECT_EQ(TextOf("btnModelRoom_0", "txtGemPrice"), "0");
@@ -333,7 +334,8 @@ TEST_F(EditPanelsTest, LackingModelRoomPiecesArePricedPerPieceAndBoughtWithIt) {
   const int collected = Achieved(AchievementKind::CollectFurniture);
   const auto& assetless = AssetlessOpenings();
   ASSERT_TRUE(finger.Tap("btnEditTower"));
-  ASSERT_TRUE(finger.Tap("btnModelRoom"));
+  ASSERT_TRUE(finger.Tap("btnModelRoomMode"));
+  ASSERT_TRUE(finger.Tap(ChildOf("TowerEditIcon_0_1", "btnIconModelRoom")));  // the cell above the room
   ASSERT_TRUE(finger.Tap("btnModelRoom_2"));
   EXPECT_EQ(TextOf("btnModelRoom_2", "txtCoinPrice"), std::to_string(12000 + coins));
   EXPECT_EQ(TextOf("btnModelRoom_2", "txtGemPrice"), std::to_string(gems));

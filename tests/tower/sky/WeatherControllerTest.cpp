@@ -60,7 +60,8 @@ TEST_F(WeatherControllerTest, EachWeatherAndSkyShowsItsEffectsColoursAndShadow) 
 
 TEST_F(WeatherControllerTest, AChangeFadesOverTenSecondsAndAnUnchangedAnswerRestartsNothing) {
   const platform::Color day = Sky1();
-  const auto floorTop = [&] { return lobby->batch().boxes()[0].faces[int(platform::scene3d::BoxFace::Top)]; };
+  // a room's box (the ground the tower stands on comes first and keeps its colour)
+  const auto floorTop = [&] { return lobby->batch().boxes().back().faces[int(platform::scene3d::BoxFace::Top)]; };
   const platform::render::Color32 dayTop = floorTop();
   const platform::Color night = weather->table.GetSkyBoxColor(SkyType::Night, WeatherType::Clear).color1;
   ASSERT_NE(day, night);

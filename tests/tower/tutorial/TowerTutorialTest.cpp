@@ -136,11 +136,9 @@ TEST_F(TowerTutorialTest, TheSecondPhaseBuildsARoomThenBuysAndPlacesTheTutorialK
   EXPECT_EQ(lobby->state(), InputState::EDIT_WAll);
   EXPECT_TRUE(lobby->tower().isEditingWall());
   ASSERT_TRUE(TapIn(start + 2, "tutorialTapTarget"));
+  ASSERT_TRUE(TapIn(start + 3, "tutorialTapTarget"));  // the model room's confirm
   ASSERT_TRUE(h.RunUntil([&] { return lobby->tower().GetGridController(0, 0) != nullptr; })) << "the room is built";
-
-  // no confirm dialog and no put icon in this scene: each step lets the lobby through and offers its skip
-  ASSERT_TRUE(TapIn(start + 3, "tutorialSkip"));
-  ASSERT_TRUE(TapIn(start + 4, "tutorialSkip"));
+  ASSERT_TRUE(TapIn(start + 4, "tutorialTapTarget"));  // the new room's put icon
 
   // the room editor on the lowest cell and the store, the tutorial kind's effect covered
   auto* store = app.FindObjectOfType<UI_PopUp_Furniture>(true);
@@ -162,9 +160,10 @@ TEST_F(TowerTutorialTest, TheSecondPhaseBuildsARoomThenBuysAndPlacesTheTutorialK
   ASSERT_TRUE(h.RunUntil([&] { return GameObject::Find("tutorialItemPriceText")->GetComponent<platform::ui::Label>()->text() == "300"; }));
   auto document = std::make_unique<towertest::MemoryStore>(app);
   user().set_store(document.get());
+  const int coins = user().assetData.Amount(AssetType::Coin), owned = user().inventory.Owned(VarList::tutorialBuyItemId);
   ASSERT_TRUE(TapIn(start + 6, "tutorialBuy"));
-  EXPECT_EQ(user().assetData.Amount(AssetType::Coin), 50000 - 300);
-  EXPECT_EQ(user().inventory.Owned(VarList::tutorialBuyItemId), 1);
+  EXPECT_EQ(user().assetData.Amount(AssetType::Coin), coins - 300);
+  EXPECT_EQ(user().inventory.Owned(VarList::tutorialBuyItemId), owned + 1);
   ASSERT_TRUE(h.RunUntil([&] { return Shown(start + 7); }));
   EXPECT_EQ(document->writes, 1) << "the piece, the achievements and the coins in one write";
   user().set_store(nullptr);

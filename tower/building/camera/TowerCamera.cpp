@@ -12,7 +12,7 @@ TowerCamera::TowerCamera() {
 }
 
 void TowerCamera::Place() {
-  const auto rot = platform::scene3d::Quaternion::Euler(kPitch, kYaw, 0);
+  const auto rot = platform::scene3d::Quaternion::Euler(kPitch, kYaw + yawOffset_, 0);
   camera_.node().set_localRotation(rot);
   const platform::Vector3 back = rot * platform::Vector3{0, 0, -kDistance};
   camera_.node().set_localPosition({back.x, y_ - kLookBelow + back.y, back.z});
@@ -61,7 +61,18 @@ void TowerCamera::Pinch(float scale) {
   camera_.set_size(std::clamp(camera_.size() / scale, kMinSize, kMaxSize));
 }
 
+void TowerCamera::PlayOpeningTurn(float yawOffset) {
+  turnFrom_ = yawOffset_ = yawOffset;
+  turnTime_ = 0;
+  Place();
+}
+
 void TowerCamera::Tick(float dt) {
+  if (turnTime_ < kOpeningSeconds) {
+    turnTime_ = std::min(turnTime_ + dt, kOpeningSeconds);
+    yawOffset_ = turnFrom_ * (1 - platform::anim::EaseValue(platform::anim::Ease::OutCirc, turnTime_ / kOpeningSeconds));
+    Place();
+  }
   if (sizeTime_ < kOpeningSeconds) {
     sizeTime_ = std::min(sizeTime_ + dt, kOpeningSeconds);
     const float t = platform::anim::EaseValue(platform::anim::Ease::OutCirc, sizeTime_ / kOpeningSeconds);

@@ -45,9 +45,14 @@ class TowerCamera {
   // nothing during the opening zoom.
   void Pinch(float scale);
   void Tick(float dt);
-  bool isMoving() const { return moveTime_ < moveSeconds_ || sizeTime_ < kOpeningSeconds; }
+  bool isMoving() const { return moveTime_ < moveSeconds_ || sizeTime_ < kOpeningSeconds || isTurning(); }
   // From 80 to the largest size over 1 s (out-circular); a pinch or an edit mode takes over.
   void PlayOpening() { sizeTime_ = 0; camera_.set_size(kOpeningSize); }
+  // The opening turn: from `yawOffset` degrees beside the view to the view over 1 s (out-circular).
+  static constexpr float kOpeningTurn = 40;
+  void PlayOpeningTurn(float yawOffset = kOpeningTurn);
+  float yawOffset() const { return yawOffset_; }
+  bool isTurning() const { return turnTime_ < kOpeningSeconds; }
 
  private:
   void Place();
@@ -55,6 +60,7 @@ class TowerCamera {
   platform::scene3d::OrthoCamera3D camera_;
   float y_ = 90, minY_ = 75, maxY_ = 90;
   float sizeTime_ = kOpeningSeconds;
+  float turnTime_ = kOpeningSeconds, turnFrom_ = 0, yawOffset_ = 0;
   bool down_ = false, dragging_ = false;
   float downY_ = 0, lastY_ = 0;
   float moveFrom_ = 0, moveTo_ = 0, moveTime_ = 0, moveSeconds_ = 0;

@@ -2,9 +2,12 @@
 
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
+#include "tower/building/capture/UI_CapturePanel.h"
 #include "tower/building/edit/EditPanels.h"
 #include "tower/building/edit/UI_PopUp_CreateModelRoom.h"
+#include "tower/building/hud/LobbyHud.h"
 #include "tower/building/other/OtherTowerSceneBuilder.h"
+#include "tower/building/scene/S_LobbyUIController.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
 #include "tower/building/sky/TowerSkyBuilder.h"
@@ -17,8 +20,10 @@ namespace brisora {
 
 namespace {
 
-// A model room built during the tutorial's room step moves the tutorial on.
-void WireTutorial() {
+// The lobby's controller knows the tutorial (the back key waits while it shows), and a model room
+// built during the tutorial's room step moves it on.
+void WireTutorial(platform::GameObject* tutorial) {
+  if (S_LobbyUIController* ui = S_LobbyUIController::Instance()) ui->tutorialCanvas = tutorial;
   if (auto* created = platform::App::Current().FindObjectOfType<UI_PopUp_CreateModelRoom>(true))
     created->showTutorial = [] { UI_TutorialCanvas::ShowTutorial(); };
 }
@@ -46,14 +51,15 @@ S_OtherTowerController* TowerLobbyPanels::HangOtherTower(platform::GameObject* c
 }
 
 platform::GameObject* TowerLobbyPanels::Build(const SceneKit::MoveScene& moveScene) {
-  platform::GameObject* canvas = TowerLobbySceneBuilder::Build(moveScene);
+  platform::GameObject* canvas = TowerLobbySceneBuilder::Build(moveScene, {.standInButtons = false});
   platform::GameObject* panels = platform::GameObject::Find(TowerLobbySceneBuilder::kPanels);
   auto* lobby = platform::App::Current().FindObjectOfType<TowerLobby>();
   S_WeatherController* weather = TowerSkyBuilder::Build(panels, lobby);
+  LobbyHud::Build(panels, lobby);
   EditPanels::Build(panels, lobby);
+  UI_CapturePanel::Build(panels, lobby, LobbyHud::kPanels)->ListenTo(LobbyHud::CaptureButton(panels));
   FurnitureStoreBuilder::Build();
-  TowerTutorialBuilder::Build(canvas);
-  WireTutorial();
+  WireTutorial(TowerTutorialBuilder::Build(canvas));
   HangOtherTower(canvas, weather);
   return canvas;
 }

@@ -48,10 +48,13 @@ void AdvanceDaily(AchievementKind kind) {
 
 }  // namespace
 
-void TowerLobby::Awake() { catalog_.Load(); }
+void TowerLobby::Awake() {
+  if (catalog_.entries().empty()) catalog_.Load();
+}
 
 void TowerLobby::Start() {
   if (readOnly_) return;
+  towerCamera_.PlayOpeningTurn();
   // the player's record: shown once loaded (it loads after the scene is built)
   if (M_DataManager* data = M_DataManager::Instance()) {
     if (data->isLoaded) Show(&data->dbUser.towerData);
@@ -89,6 +92,8 @@ TowerData TowerLobby::DemoTower(const FurnitureCatalog& catalog, int floors) {
 
 void TowerLobby::Init(TowerData* tower, platform::scene3d::BoxView* view) {
   view_ = view;
+  // a scene being built wakes its components only once it is done: the catalogue is needed now
+  if (catalog_.entries().empty()) catalog_.Load();
   const bool refused = tower && !TowerRecordCheck::Refusal(*tower).empty();
   if (tower && !refused) {
     record_ = tower;
@@ -237,6 +242,11 @@ void TowerLobby::TurnSelected() {
   Refresh();
 }
 
+void TowerLobby::PlaceSelected() {
+  if (selected_ < 0 || !selectedFits_) return;
+  Select(-1);
+}
+
 void TowerLobby::RemoveSelected() {
   if (selected_ < 0) return;
   editRoom_.Remove(selected_);
@@ -249,21 +259,47 @@ void TowerLobby::ClearRoom() {
 }
 
 void TowerLobby::EditAddCell() {
-  if (state_ != InputState::EDIT_TOWER || tower_.IsRotating()) return;
   const int side = tower_.nowShowGridX();
-  modelEdit_ = false;
-  tower_.EditWall(side, tower_.AddCellFloor(side));
-  ChangeInputState(InputState::EDIT_WAll);
+  EditWallAt(side, tower_.AddCellFloor(side));
 }
 
 void TowerLobby::EditModelRoom() {
+  const int side = tower_.nowShowGridX();
+  EditModelRoomAt(side, tower_.AddCellFloor(side));
+}
+
+bool TowerLobby::EditWallAt(int gridX, int gridY) {
+  if (state_ != InputState::EDIT_TOWER || tower_.IsRotating() || gridX < 0 || gridX >= kSidesPerFloor || gridY < 0)
+    return false;
+  modelEdit_ = false;
+  tower_.EditWall(gridX, gridY);
+  ChangeInputState(InputState::EDIT_WAll);
+  return true;
+}
+
+bool TowerLobby::EditModelRoomAt(int gridX, int gridY) {
   const auto& rooms = catalog_.modelRooms();
-  if (state_ != InputState::EDIT_TOWER || tower_.IsRotating() || rooms.empty()) return;
-  const int side = tower_.nowShowGridX(), floor = tower_.AddCellFloor(side);
+  if (state_ != InputState::EDIT_TOWER || tower_.IsRotating() || rooms.empty() || gridX < 0 ||
+      gridX >= kSidesPerFloor || gridY < 0)
+    return false;
   modelRoom_ = 0;
   modelEdit_ = true;
-  tower_.EditModelRoom(side, floor, rooms[0].ToRoomData(side, floor));
+  tower_.EditModelRoom(gridX, gridY, rooms[0].ToRoomData(gridX, gridY));
   ChangeInputState(InputState::EDIT_WAll);
+  return true;
+}
+
+platform::Vector3 TowerLobby::CellCenter(int gridX, int gridY) const {
+  constexpr float kHalf = 7.5f;  // half a room's 15 cells
+  platform::scene3d::Node3D cell(&tower_.node());
+  cell.set_localPosition({0, TowerFloor::kFloorHeight * static_cast<float>(gridY), 0});
+  cell.set_localEuler({0, -90.0f * static_cast<float>(gridX), 0});
+  return cell.TransformPoint({kHalf, kHalf, kHalf});
+}
+
+void TowerLobby::OnOffCaptureMode(bool isOn) {
+  if (isOn) editCamera_.SetFirstTrans();
+  captureMode_ = isOn;
 }
 
 void TowerLobby::NextModelRoom() {
@@ -351,6 +387,7 @@ void TowerLobby::Tap(platform::Vector2 screen) {
   const platform::scene3d::Ray3D ray = ActiveCamera().ScreenRay(screen);
   const auto hit = batch_.Raycast(ray);
   if (state_ == InputState::SHOW_TOWER || state_ == InputState::EDIT_TOWER) {
+    if (captureMode_) return;  // the tower is being framed for a picture: no room opens
     if (hit && hit->tag < static_cast<int>(refs_.size())) OpenRoom(refs_[hit->tag].side, refs_[hit->tag].floor);
     return;
   }
@@ -389,6 +426,7 @@ void TowerLobby::RebuildBoxes() {
     markers_.Add(editRoom_, batch_, RoomBoxes::kMarker, {});
     return;
   }
+  AddGroundAndPuffs();
   for (const auto& [number, floor] : tower_.floors())
     for (const auto& [side, room] : floor->rooms()) {
       const int base = static_cast<int>(refs_.size());
@@ -402,6 +440,7 @@ void TowerLobby::Update() {
   const float dt = platform::Time::deltaTime();
   ReadPinch();
   if (tower_.Tick(dt)) dirty_ = true;
+  WatchLanding(dt);
   if (editRoom_.Tick(dt)) dirty_ = true;
   towerCamera_.Tick(dt);
   editCamera_.Tick(dt);
@@ -414,6 +453,52 @@ void TowerLobby::Update() {
   if (roomMaterial && FollowRoomMaterial()) dirty_ = true;
   if (dirty_) RebuildBoxes();
   dirty_ = false;
+}
+
+void TowerLobby::WatchLanding(float dt) {
+  for (Puff& p : puffs_) p.age += dt;
+  const size_t before = puffs_.size();
+  std::erase_if(puffs_, [](const Puff& p) { return p.age >= kPuffSeconds; });
+  if (!puffs_.empty() || before != puffs_.size()) dirty_ = true;
+  const TowerRoom* preview = tower_.preview();
+  if (preview != landingPreview_) {
+    landingPreview_ = preview;
+    landingTime_ = 0;
+    if (!preview) return;
+  }
+  if (!preview || landingTime_ >= TowerStack::kDropSeconds) return;
+  landingTime_ += dt;
+  if (landingTime_ < TowerStack::kDropSeconds || tower_.NowWallType() == WallType::EmptyWall) return;
+  // landed: a ring of dust puffs from the cell's floor, drifting out and up
+  const platform::Vector3 c = CellCenter(tower_.editGridX(), tower_.editGridY());
+  constexpr int kPuffs = 12;
+  for (int i = 0; i < kPuffs; ++i) {
+    const float a = 6.2831853f * static_cast<float>(i) / kPuffs;
+    puffs_.push_back({{c.x, c.y - 7.5f, c.z}, {std::cos(a), 0.35f, std::sin(a)}});
+  }
+  dirty_ = true;
+}
+
+void TowerLobby::AddGroundAndPuffs() {
+  // the ground the tower stands on, so a tower without rooms still stands somewhere
+  constexpr float kGround = 26;
+  platform::scene3d::Box3D& g = batch_.Add();
+  g.world = tower_.node().WorldMatrix();
+  g.local = {{-kGround, -3, -kGround}, {kGround, 0, kGround}};
+  g.sortAnchor = tower_.node().TransformPoint({0, -3, 0});
+  g.priority = RoomBoxes::kSlab - 1;
+  RoomBoxes::Shade(g, {0.55f, 0.74f, 0.42f, 1});
+  for (const Puff& p : puffs_) {
+    const float t = p.age / kPuffSeconds;
+    const float size = 1.6f * (1 - t) + 0.2f;
+    const platform::Vector3 at = p.from + p.dir * (9.0f * (1 - (1 - t) * (1 - t)));
+    platform::scene3d::Box3D& b = batch_.Add();
+    b.world = platform::Matrix4::Identity();
+    b.local = {{at.x - size / 2, at.y, at.z - size / 2}, {at.x + size / 2, at.y + size, at.z + size / 2}};
+    b.sortAnchor = at;
+    b.priority = RoomBoxes::kPiece;
+    RoomBoxes::Shade(b, {0.96f, 0.94f, 0.88f, 1});
+  }
 }
 
 platform::Vector2 TowerLobby::ToScreen(platform::Vector2 p) const {
@@ -442,7 +527,9 @@ void TowerLobby::OnDrag(platform::ui::PointerEventData& e) {
     return;
   }
   if (dragSelected_) DragSelected(now);
-  else if (Editing()) {
+  else if (Editing() && captureMode_) {
+    // the view stays as it is while a picture is framed
+  } else if (Editing()) {
     const S_InputStateController* c = Controller();
     if (c && c->nowCameraDragMode == CameraDragMode::Move) editCamera_.Pan(lastDrag_, now);
     else editCamera_.Drag(lastDrag_, now);

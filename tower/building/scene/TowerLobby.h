@@ -34,6 +34,9 @@ namespace brisora {
 
 class S_InputStateController;
 
+// The kind of structure edit the tower's cell icons offer (chosen on the main panel).
+enum class TowerEditType { None = 0, EditStructure = 1, EditRoom = 2, ModelRoom = 3 };
+
 class TowerLobby : public platform::Behaviour<TowerLobby>,
                    public platform::ui::IPointerDownHandler,
                    public platform::ui::IPointerUpHandler,
@@ -75,12 +78,29 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   void RemoveSelected();
   // Sets the selected piece down where it is (back to EDIT_ROOM).
   void Deselect() { Select(-1); }
+  // The selected piece stays where it is (when it fits there) and is let go.
+  void PlaceSelected();
   void ClearRoom();
   // A new piece of catalogue `itemId` in the edit room, selected; a piece still selected is removed
   // first (choosing another piece replaces it). False when the room has no floor or wall for it.
   bool ItemCreate(int itemId);
   // Structure edits on the side shown: a wall preview on its add cell, the next wall type, store.
   void EditAddCell();
+  // A wall preview (or the first model room) on one cell, in tower edit mode while the tower
+  // stands still; false when refused.
+  bool EditWallAt(int gridX, int gridY);
+  bool EditModelRoomAt(int gridX, int gridY);
+  // The cell icons' mode (None until the main panel picks one) and the structure flag it keeps.
+  TowerEditType towerEditType = TowerEditType::None;
+  bool isStructureMode = true;
+  // The world point at the middle of a cell (side, floor), also of one without a room.
+  platform::Vector3 CellCenter(int gridX, int gridY) const;
+  // Capture mode: the edit camera keeps its first view and drags do not turn it; a tap on the
+  // tower opens no room.
+  void OnOffCaptureMode(bool isOn);
+  bool captureMode() const { return captureMode_; }
+  // Dust puffs of a landed preview (each lasts 2 s).
+  int landingPuffs() const { return static_cast<int>(puffs_.size()); }
   void NextWall();
   void CompleteEditWall();
   void CancelEditWall();
@@ -175,7 +195,18 @@ class TowerLobby : public platform::Behaviour<TowerLobby>,
   float pulseTime_ = 1;  // since the selection changed; the piece punches its scale meanwhile
   bool modelEdit_ = false;
   bool readOnly_ = false;
+  bool captureMode_ = false;
   RoomBoxes::Look look_;
+  struct Puff {
+    platform::Vector3 from, dir;
+    float age = 0;
+  };
+  static constexpr float kPuffSeconds = 2;
+  std::vector<Puff> puffs_;
+  const TowerRoom* landingPreview_ = nullptr;  // the preview whose drop is watched
+  float landingTime_ = 0;
+  void WatchLanding(float dt);
+  void AddGroundAndPuffs();
 };
 
 }  // namespace brisora

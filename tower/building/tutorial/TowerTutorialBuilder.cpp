@@ -6,6 +6,7 @@
 #include "app/base/LanguageManager.h"
 #include "app/widgets/UiKit.h"
 #include "platform/core/App.h"
+#include "tower/building/hud/UI_MainPanel.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/building/store/UI_PopUp_Furniture.h"
 #include "tower/building/tutorial/TowerTutorialStarter.h"
@@ -164,6 +165,11 @@ void BuildPlaceStep(Steps& steps, UI_TutorialCanvas* canvas) {
   place->nextButton = next->gameObject();
 }
 
+// The cells' put icons show in the room-edit mode of the tower editor.
+void ShowPutIcons() {
+  if (UI_MainPanel* main = UI_MainPanel::Instance()) main->ClickEditRoomMode();
+}
+
 void BuildSteps(UI_TutorialCanvas* canvas, GameObject* root) {
   auto* store = platform::App::Current().FindObjectOfType<UI_PopUp_Furniture>(true);
   Steps steps(canvas, root);
@@ -182,7 +188,7 @@ void BuildSteps(UI_TutorialCanvas* canvas, GameObject* root) {
   Step confirm = steps.Add("tower_tutorial_confirm", kTop, {"btnCreateModelRoom"}, {}, 0.3f);
   confirm.step->onTap = {steps.Next(), Forward(confirm.step)};
   Step put = steps.Add("tower_tutorial_edit", kTop, {"TowerEditIcon_0_0/btnIconPut"},
-                        {steps.Call(&UI_TutorialCanvas::SetFollowPutButtonTarget)}, 0.5f);
+                        {ShowPutIcons, steps.Call(&UI_TutorialCanvas::SetFollowPutButtonTarget)}, 0.5f);
   put.step->onTap = {steps.Call(&UI_TutorialCanvas::ClickEditRoom), steps.Next()};
 
   Step effect = steps.Add("tower_tutorial_effect", kTop, {},
