@@ -10,11 +10,11 @@
 
 #include "platform/rooms/Message.h"
 #include "platform/rooms/MessageLimits.h"
+#include "platform/rooms/RoomPlacement.h"
 #include "platform/rooms/RoomTypes.h"
 
 namespace platform::rooms {
 
-class RoomPlacement;
 class ServerConnection;
 class ServerRoom;
 
@@ -50,6 +50,9 @@ class ServerRegion {
   ServerRoom& CreateRoom(const Message& op);
   void Publish(const ServerRoom& room, bool removed);
   void SendListing(ServerConnection& to, const ServerRoom& room, bool removed);
+  void SendListing(ServerConnection& to, const RoomPlacement::Listing& room, bool removed, bool visible = true);
+  // Tells the directory where a signed-in user of this region is now.
+  void PublishUser(const ServerConnection& conn, bool online);
   void SendListEnd(ServerConnection& to);
 
   const double& now_;
