@@ -56,6 +56,27 @@ constexpr Statement kStatements[] = {
                         "JOIN accounts a ON a.uid=s.uid WHERE s.secret=$1 AND s.uid=$2"},
 };
 
+// Statements of the batches' own session, named at the SQL level so that a batch's text runs
+// them without parsing or planning each one again (EXECUTE name(...)).
+constexpr const char* kSessionStatements = R"sql(
+PREPARE brisora_put_leaf(bigint, text, text) AS INSERT INTO nodes(inst,path,value) VALUES($1,$2,$3)
+  ON CONFLICT(inst,path) DO UPDATE SET value=EXCLUDED.value;
+PREPARE brisora_del_leaf(bigint, text) AS DELETE FROM nodes WHERE inst=$1 AND path=$2;
+PREPARE brisora_del_under(bigint, text) AS DELETE FROM nodes WHERE inst=$1 AND (path=$2 OR (path>=$2||'/' AND path<$2||'0'));
+PREPARE brisora_del_all(bigint) AS DELETE FROM nodes WHERE inst=$1;
+PREPARE brisora_notify(text[]) AS SELECT count(pg_notify('brisora', x)) FROM unnest($1) x;
+PREPARE brisora_prefetch(bigint[], text[]) AS
+  SELECT p.i, 0, n.path, n.value FROM unnest($1, $2) WITH ORDINALITY p(inst, path, i),
+    LATERAL (SELECT path, value FROM nodes WHERE inst=p.inst AND p.path<>'' AND
+               (path=p.path OR (path>=p.path||'/' AND path<p.path||'0'))
+             UNION ALL SELECT path, value FROM nodes WHERE inst=p.inst AND p.path='') n
+  UNION ALL
+  SELECT p.i, 1, o.path, o.uid FROM unnest($1, $2) WITH ORDINALITY p(inst, path, i),
+    LATERAL (SELECT path, uid FROM owners WHERE inst=p.inst AND p.path<>'' AND
+               (path=p.path OR (path>=p.path||'/' AND path<p.path||'0'))
+             UNION ALL SELECT path, uid FROM owners WHERE inst=p.inst AND p.path='') o;
+)sql";
+
 Account AccountOf(const pqxx::row& r) {
   return Account{r[0].as<std::string>(), r[1].as<bool>(), r[2].as<std::string>(), r[3].as<std::string>()};
 }
@@ -188,6 +209,11 @@ bool PgStore::Begin() {
   Forget();
   inTx_ = true;
   pending_ = "BEGIN;\n";
+  // A connection opened again is a new session: its statements are named again first.
+  if (db_->conn.backendpid() != preparedFor_) {
+    pending_ += kSessionStatements;
+    preparedFor_ = db_->conn.backendpid();
+  }
   return true;
 }
 
@@ -201,14 +227,13 @@ bool PgStore::Commit() {
     Forget();
     return true;
   }
-  std::string notes;
-  auto note = [&](const std::string& payload) { notes += "SELECT pg_notify('" + std::string(kChannel) + "'," + Quote(payload) + ");\n"; };
-  for (const auto& [inst, path] : units_) note(server_ + " d " + std::to_string(inst) + " " + path);
-  for (const auto& uid : users_) note(server_ + " a " + uid);
-  for (const auto& stored : endedSessions_) note(server_ + " s " + stored);
+  std::vector<std::string> notes;
+  for (const auto& [inst, path] : units_) notes.push_back(server_ + " d " + std::to_string(inst) + " " + path);
+  for (const auto& uid : users_) notes.push_back(server_ + " a " + uid);
+  for (const auto& stored : endedSessions_) notes.push_back(server_ + " s " + stored);
+  if (!notes.empty()) Queue("EXECUTE brisora_notify(" + TextArray(notes) + ")");
   try {
     // The writes, the announcements and the commit in one round trip.
-    pending_ += notes;
     Send("COMMIT");
     Forget();
     return true;
@@ -217,6 +242,12 @@ bool PgStore::Commit() {
     Rollback();
     return false;
   }
+}
+
+std::string PgStore::TextArray(const std::vector<std::string>& items) const {
+  std::string out = "ARRAY[";
+  for (size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + Quote(items[i]);
+  return out + "]::text[]";
 }
 
 void PgStore::Rollback() {
@@ -255,28 +286,21 @@ bool PgStore::TakeLocks(const std::vector<Lock>& locks) {
   return !txFailed_;
 }
 
-std::string PgStore::SubtreeWhere(int64_t inst, const std::string& path) const {
-  const std::string where = "inst=" + std::to_string(inst);
-  if (path.empty()) return where;
-  return where + " AND (path=" + Quote(path) + " OR (path>=" + Quote(path + '/') + " AND path<" + Quote(path + '0') + "))";
-}
-
 bool PgStore::Prefetch(const std::vector<std::pair<int64_t, std::string>>& places) {
   if (!inTx_ || txFailed_) return false;
   if (places.empty()) return true;
-  std::string sql;
+  std::string ids = "ARRAY[";
+  std::vector<std::string> paths;
   for (size_t i = 0; i < places.size(); ++i) {
-    const std::string where = SubtreeWhere(places[i].first, places[i].second), n = std::to_string(i);
-    if (i) sql += " UNION ALL ";
-    sql += "SELECT " + n + ",0,path,value FROM nodes WHERE " + where + " UNION ALL SELECT " + n +
-           ",1,path,uid FROM owners WHERE " + where;
+    ids += (i ? "," : "") + std::to_string(places[i].first);
+    paths.push_back(places[i].second);
   }
   try {
     // With the locks queued before it: both in one round trip.
-    const pqxx::result rows = Send(sql);
+    const pqxx::result rows = Send("EXECUTE brisora_prefetch(" + ids + "]::bigint[]," + TextArray(paths) + ")");
     for (const auto& place : places) prefetched_[place];
     for (const auto& r : rows) {
-      Subtree& t = prefetched_[places[r[0].as<size_t>()]];
+      Subtree& t = prefetched_[places[r[0].as<size_t>() - 1]];
       (r[1].as<int>() == 0 ? t.leaves : t.owners).emplace_back(r[2].c_str(), r[3].c_str());
     }
     return true;
@@ -358,18 +382,18 @@ Status PgStore::ReadSignInsOf(std::string_view uid, const Visitor& v) {
 
 void PgStore::DeleteSubtree(int64_t inst, std::string_view path) {
   NoteUnit(inst, path);
-  Queue("DELETE FROM nodes WHERE " + SubtreeWhere(inst, std::string(path)));
+  if (path.empty()) Queue("EXECUTE brisora_del_all(" + std::to_string(inst) + ")");
+  else Queue("EXECUTE brisora_del_under(" + std::to_string(inst) + "," + Quote(path) + ")");
 }
 
 void PgStore::DeleteLeaf(int64_t inst, std::string_view path) {
   NoteUnit(inst, path);
-  Queue("DELETE FROM nodes WHERE inst=" + std::to_string(inst) + " AND path=" + Quote(path));
+  Queue("EXECUTE brisora_del_leaf(" + std::to_string(inst) + "," + Quote(path) + ")");
 }
 
 void PgStore::PutLeaf(int64_t inst, std::string_view path, std::string_view json) {
   NoteUnit(inst, path);
-  Queue("INSERT INTO nodes(inst,path,value) VALUES(" + std::to_string(inst) + "," + Quote(path) + "," + Quote(json) +
-        ") ON CONFLICT(inst,path) DO UPDATE SET value=EXCLUDED.value");
+  Queue("EXECUTE brisora_put_leaf(" + std::to_string(inst) + "," + Quote(path) + "," + Quote(json) + ")");
 }
 
 void PgStore::MarkSeeded(int64_t inst) { Queue("UPDATE instances SET seeded=true WHERE id=" + std::to_string(inst)); }
