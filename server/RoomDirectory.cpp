@@ -157,29 +157,47 @@ void RoomDirectory::Heard(const std::string& note) {
   if (from == address_) return;
   const char kind = note[space + 1];
   const std::vector<std::string> f = Fields(note.size() > space + 3 ? note.substr(space + 3) : std::string());
-  std::lock_guard lock(othersMutex_);
-  heard_[from] = Clock::now();
-  switch (kind) {
-    case 'l':
-      if (f.size() == 4) rooms_[f[0]] = {from, {{}, std::atoi(f[1].c_str()), std::atoi(f[2].c_str()), f[3] == "1"}};
-      break;
-    case 'x':
-      if (auto it = rooms_.find(f[0]); it != rooms_.end() && it->second.address == from) rooms_.erase(it);
-      break;
-    case 'u':
-      if (f.size() == 3) users_[f[0] + '\n' + f[1]] = {from, f[2]};
-      break;
-    case 'g':
-      if (f.size() == 2)
-        if (auto it = users_.find(f[0] + '\n' + f[1]); it != users_.end() && it->second.address == from) users_.erase(it);
-      break;
-    case 'q':
-      std::erase_if(rooms_, [&](const auto& r) { return r.second.address == from; });
-      std::erase_if(users_, [&](const auto& u) { return u.second.address == from; });
-      heard_.erase(from);
-      break;
-    default: break;  // 'h': a renewal
+  std::optional<Room> changed;  // a listing the watcher hears of, once the lock is let go
+  bool removed = false;
+  {
+    std::lock_guard lock(othersMutex_);
+    heard_[from] = Clock::now();
+    switch (kind) {
+      case 'l':
+        if (f.size() != 4) break;
+        changed = rooms_[f[0]] = {from, {{}, std::atoi(f[1].c_str()), std::atoi(f[2].c_str()), f[3] == "1"}};
+        break;
+      case 'x':
+        if (auto it = rooms_.find(f[0]); it != rooms_.end() && it->second.address == from) {
+          changed = it->second;
+          removed = true;
+          rooms_.erase(it);
+        }
+        break;
+      case 'u':
+        if (f.size() == 3) users_[f[0] + '\n' + f[1]] = {from, f[2]};
+        break;
+      case 'g':
+        if (f.size() == 2)
+          if (auto it = users_.find(f[0] + '\n' + f[1]); it != users_.end() && it->second.address == from)
+            users_.erase(it);
+        break;
+      case 'q':
+        std::erase_if(rooms_, [&](const auto& r) { return r.second.address == from; });
+        std::erase_if(users_, [&](const auto& u) { return u.second.address == from; });
+        heard_.erase(from);
+        break;
+      default: break;  // 'h': a renewal
+    }
   }
+  if (!changed) return;
+  std::lock_guard lock(watchMutex_);
+  if (watcher_) watcher_(f[0], changed->listing, removed);
+}
+
+void RoomDirectory::Watch(Watcher watcher) {
+  std::lock_guard lock(watchMutex_);
+  watcher_ = std::move(watcher);
 }
 
 bool RoomDirectory::Live(const std::string& address, Clock::time_point now) const {

@@ -45,6 +45,7 @@ class RoomDirectory : public platform::rooms::RoomPlacement {
   void Publish(const std::string& key, const Listing& room, bool removed) override;
   void PublishUser(const std::string& region, const std::string& uid, const std::string& room, bool online) override;
   std::vector<Listing> ListElsewhere(const std::string& region) override;
+  void Watch(Watcher watcher) override;
   std::optional<std::string> FindElsewhere(const std::string& region, const std::string& uid) override;
   // Leases renewed once more now (the renewal thread does this by itself).
   void Renew();
@@ -84,6 +85,8 @@ class RoomDirectory : public platform::rooms::RoomPlacement {
   std::unordered_map<std::string, Room> rooms_;    // by key: the visible rooms of other servers
   std::unordered_map<std::string, User> users_;    // by region + '\n' + uid
   std::unordered_map<std::string, Clock::time_point> heard_;  // by server address
+  std::mutex watchMutex_;  // held while the watcher runs
+  Watcher watcher_;
   std::unique_ptr<platform::cloud::PgListener> listener_;
   std::unique_ptr<CallQueue> writes_ = std::make_unique<CallQueue>();
 };

@@ -382,11 +382,15 @@ void RoomShard::Admitted(Peer& p, std::shared_ptr<const platform::cloud::Session
   std::vector<std::vector<uint8_t>> held;
   held.swap(p.held);
   p.heldBytes = 0;
-  for (const auto& packet : held) OnReceive(p, packet.data(), packet.size());
+  for (const auto& packet : held) Read(p, packet.data(), packet.size());
 }
 
 void RoomShard::OnReceive(Peer& p, const uint8_t* data, size_t size) {
   ++packetsIn_;
+  Read(p, data, size);
+}
+
+void RoomShard::Read(Peer& p, const uint8_t* data, size_t size) {
   if (p.refused) return;
   const uint8_t type = RoomPacket::TypeOf({data, size});
   if (p.conn == 0 && p.checking) {

@@ -114,6 +114,8 @@ class RoomShard {
   void Dispatch(ENetEvent& event);
   void OnConnect(ENetPeer* peer);
   void OnReceive(Peer& p, const uint8_t* data, size_t size);
+  // One packet of the peer (counted already).
+  void Read(Peer& p, const uint8_t* data, size_t size);
   void OnHello(Peer& p, const uint8_t* data, size_t size);
   // The Hello named `account` (null: a guest): the peer's room connection opens, and what it
   // sent meanwhile is read.

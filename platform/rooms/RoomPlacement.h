@@ -5,6 +5,7 @@
 // rooms and users from what the directory last heard of them.
 // Called under the room server's lock: Publish and the lists never wait on the directory's store.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ class RoomPlacement {
   // Before a room `key` is made here: "" when this server now holds it, else the room address
   // ("host:port") of the live server that does.
   virtual std::string Claim(const std::string& key) = 0;
+  // Hears each change to another server's listed room `key` as it is announced (on the
+  // directory's own thread, holding none of its locks); null stops it. The room server sets it.
+  using Watcher = std::function<void(const std::string& key, const Listing& room, bool removed)>;
+  virtual void Watch(Watcher watcher) { (void)watcher; }
   // The room address of the server holding `key`; "" when no live server does.
   virtual std::string Locate(const std::string& key) = 0;
   // The room `key` of this server closed.

@@ -150,6 +150,16 @@ void ServerRegion::Publish(const ServerRoom& room, bool removed) {
   }
 }
 
+void ServerRegion::ListedElsewhere(const std::string& name, const RoomPlacement::Listing& room, bool removed) {
+  if (rooms_.contains(name)) return;
+  RoomPlacement::Listing named = room;
+  named.name = name;
+  for (ServerConnection* c : lobby_) {
+    SendListing(*c, named, removed);
+    SendListEnd(*c);
+  }
+}
+
 void ServerRegion::SendListing(ServerConnection& to, const ServerRoom& room, bool removed) {
   SendListing(to, {room.name(), room.playerCount(), room.maxPlayers(), room.isOpen()}, removed, room.isVisible());
 }

@@ -40,6 +40,11 @@ class ServerRegion {
   void SetRoomVisible(ServerConnection& conn, bool visible);
   void FindFriends(ServerConnection& conn, const Message& op);
 
+  // A room of another server changed: the lobby hears it, unless a room of that name is here.
+  void ListedElsewhere(const std::string& name, const RoomPlacement::Listing& room, bool removed);
+  // What this region's room keys start with.
+  const std::string& key() const { return key_; }
+
   size_t roomCount() const { return rooms_.size(); }
   bool empty() const { return members_ == 0 && rooms_.empty(); }
 

@@ -183,41 +183,37 @@ TEST_F(RoomDirectoryTest, TheListsTakeInWhatTheOtherServersAnnounced) {
   EXPECT_TRUE(Eventually([&] { return !listedOnB("hall") && !b->FindElsewhere("v/r/", "u1"); }));
 }
 
-TEST_F(RoomDirectoryTest, TheLobbyOfOneServerListsTheRoomsOfTheOther) {
+TEST_F(RoomDirectoryTest, TheLobbyOfOneServerListsTheRoomsOfTheOtherAsTheyChange) {
   testkit::TempDir dirA, dirB;
   auto a = Server(dirA), b = Server(dirB);
   ASSERT_TRUE(a && b);
   auto linkA = LinkTo(*a), linkB = LinkTo(*b);
   Message joined;
   ASSERT_TRUE(Await(*linkA, AskToJoin(*linkA), MessageKind::JoinedRoom, joined)) << joined.text;
-  // Asked until b has heard of a's room: each lobby join lists what b knows then.
   const uint32_t conn = linkB->Open(nullptr);
   MessageQueue out;
   out.Push(0, 0).kind = MessageKind::Connect;
+  out.Push(0, 0).kind = MessageKind::JoinLobby;
   linkB->Send(conn, out);
-  ASSERT_TRUE(Await(*linkB, conn, MessageKind::ConnectedToMaster, joined));
-  bool listed = false;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!listed && std::chrono::steady_clock::now() < end) {
-    out.Push(0, 0).kind = MessageKind::JoinLobby;
-    linkB->Send(conn, out);
-    // The lobby's list, up to its end.
-    for (bool ended = false; !ended && std::chrono::steady_clock::now() < end;) {
+  // b's lobby lists room "r" of a with `players` in it, at once or once b heard of it.
+  auto listed = [&](int players) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
       linkB->Advance();
       MessageQueue in;
       linkB->Receive(conn, in);
       for (; !in.empty(); in.PopFront()) {
         const Message& m = in.front().msg;
-        if (m.kind == MessageKind::RoomListEntry && m.name == "r" && m.code == 1) listed = true;
-        ended = ended || m.kind == MessageKind::RoomListEnd;
+        if (m.kind == MessageKind::RoomListEntry && m.name == "r" && m.code == players) return true;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    out.Push(0, 0).kind = MessageKind::LeaveLobby;
-    linkB->Send(conn, out);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  EXPECT_TRUE(listed);
+    return false;
+  };
+  EXPECT_TRUE(listed(1));
+  auto second = LinkTo(*a);
+  ASSERT_TRUE(Await(*second, AskToJoin(*second), MessageKind::JoinedRoom, joined)) << joined.text;
+  EXPECT_TRUE(listed(2));
 }
 
 }  // namespace
