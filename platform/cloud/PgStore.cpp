@@ -132,7 +132,15 @@ std::string_view PgStore::UnitOf(std::string_view path) {
   return second == std::string_view::npos ? path : path.substr(0, second);
 }
 
-std::string PgStore::Quote(std::string_view text) const { return db_->conn.quote(std::string(text)); }
+std::string PgStore::Quote(std::string_view text) {
+  try {
+    return db_->conn.quote(std::string(text));
+  } catch (const std::exception& e) {  // the connection is gone: the batch fails, the next one opens another
+    txFailed_ = reconnect_ = true;
+    lastError_ = e.what();
+    return "NULL";
+  }
+}
 
 void PgStore::Queue(std::string sql) {
   if (!inTx_) {
@@ -148,8 +156,15 @@ pqxx::result PgStore::Send(const std::string& last) {
   sql.swap(pending_);
   sql += last;
   sent_ = true;
-  pqxx::nontransaction n(db_->conn);
-  return n.exec(sql);
+  try {
+    pqxx::nontransaction n(db_->conn);
+    return n.exec(sql);
+  } catch (const pqxx::sql_error&) {
+    throw;
+  } catch (const std::exception&) {
+    reconnect_ = true;  // not an answer of the database: the connection is not to be trusted
+    throw;
+  }
 }
 
 template <typename Fn>
@@ -209,12 +224,23 @@ bool PgStore::Begin() {
   Forget();
   inTx_ = true;
   pending_ = "BEGIN;\n";
-  // A connection opened again is a new session: its statements are named again first.
-  if (db_->conn.backendpid() != preparedFor_) {
-    pending_ += kSessionStatements;
+  try {
+    // A lost connection is made anew (its texts are quoted by it), and a new session's
+    // statements are named first.
+    if (reconnect_ || !db_->conn.is_open()) {
+      db_ = std::make_unique<Connection>(conninfo_);
+      reconnect_ = false;
+    }
+    if (db_->conn.backendpid() == preparedFor_ && preparedFor_ != 0) return true;
+    pqxx::nontransaction n(db_->conn);
+    n.exec(kSessionStatements);
     preparedFor_ = db_->conn.backendpid();
+    return true;
+  } catch (const std::exception& e) {
+    lastError_ = std::string("PostgreSQL: ") + e.what();
+    Forget();
+    return false;
   }
-  return true;
 }
 
 bool PgStore::Commit() {
@@ -244,7 +270,7 @@ bool PgStore::Commit() {
   }
 }
 
-std::string PgStore::TextArray(const std::vector<std::string>& items) const {
+std::string PgStore::TextArray(const std::vector<std::string>& items) {
   std::string out = "ARRAY[";
   for (size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + Quote(items[i]);
   return out + "]::text[]";

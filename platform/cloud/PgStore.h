@@ -80,8 +80,8 @@ class PgStore : public RowStore {
   template <typename Fn>
   platform::data::Status ReadCommitted(Fn&& fn);
   void Forget();  // the transaction's state
-  std::string Quote(std::string_view text) const;
-  std::string TextArray(const std::vector<std::string>& items) const;
+  std::string Quote(std::string_view text);
+  std::string TextArray(const std::vector<std::string>& items);
   static std::string ArrayOf(const std::vector<Lock>& locks, bool exclusive);
   void NoteUnit(int64_t inst, std::string_view path);
   void NoteUser(std::string_view uid);
@@ -90,6 +90,7 @@ class PgStore : public RowStore {
   struct Connection;  // the libpqxx connection and its open transaction
   std::unique_ptr<Connection> db_;
   bool inTx_ = false, sent_ = false, txFailed_ = false;
+  bool reconnect_ = false;  // the connection failed: the next batch opens another
   int preparedFor_ = 0;  // the session (backend pid) the batches' statements were named in
   std::string pending_;
   struct Subtree {
