@@ -24,6 +24,11 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
   s->rooms_ = platform::rooms::RoomServer::Create(std::move(roomSettings));
   s->rest_ = std::make_unique<RestService>(s->backend_);
   s->rest_->gateway().roomTickets().set_required(!options.certFile.empty());
+  if (!options.database.empty()) {
+    auto tickets = SharedRoomTickets::Open(options.database);
+    if (!tickets.ok()) return platform::data::Error{tickets.error()};
+    s->rest_->gateway().ShareTickets(std::move(*tickets));
+  }
   s->rest_->SetStreamLimits({.total = static_cast<size_t>(options.streamsTotal),
                              .perUser = static_cast<size_t>(options.streamsPerAccount),
                              .queuedBytes = options.streamBytesTotal});
@@ -49,9 +54,13 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
                      .maxThreads = options.httpMaxThreads};
     http.connections.perAddress = static_cast<size_t>(options.connectionsPerAddress);
     if (started = s->http_->Start(http); !started.ok()) return platform::data::Error{started.error()};
-    if (s->directory_)
-      if (started = s->directory_->SetAddress(options.host + ":" + std::to_string(s->http_->port())); !started.ok())
-        return platform::data::Error{started.error()};
+    if (s->directory_) {
+      const std::string advertised = options.AdvertisedAddress(s->http_->port());
+      if (advertised.empty())
+        return platform::data::Error{"--listen " + options.host + " names no one address for other servers to send "
+                                     "players to: give --advertise HOST[:PORT]"};
+      if (started = s->directory_->SetAddress(advertised); !started.ok()) return platform::data::Error{started.error()};
+    }
     s->roomHost_ = std::make_unique<RoomHost>(s->rooms_, &s->rest_->gateway());
     s->roomHost_->set_peer_limits({.perAddress = static_cast<size_t>(options.roomPeersPerAddress)});
     if (started = s->roomHost_->Start(options.host, s->http_->port(), static_cast<size_t>(options.roomPeersPerThread),

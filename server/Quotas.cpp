@@ -25,16 +25,4 @@ bool Quotas::TakeGuest(const std::string& address, Clock::time_point now) {
   return true;
 }
 
-size_t Quotas::StoredBytes(const std::filesystem::path& root, const std::string& uid) {
-  std::error_code ec;
-  size_t bytes = 0;
-  for (const auto& folder : std::filesystem::directory_iterator(root, ec)) {
-    const auto own = folder.path() / uid;
-    if (uid.empty() || !std::filesystem::is_directory(own, ec)) continue;
-    for (auto it = std::filesystem::recursive_directory_iterator(own, ec); !ec && it != decltype(it)(); it.increment(ec))
-      if (it->is_regular_file(ec)) bytes += it->file_size(ec);
-  }
-  return bytes;
-}
-
 }  // namespace platform::server

@@ -28,8 +28,6 @@ class Quotas {
 
   // True, and counted, when `address` may make one more guest account now.
   bool TakeGuest(const std::string& address, Clock::time_point now = Clock::now());
-  // The bytes of the objects `uid` has stored under `root`.
-  static size_t StoredBytes(const std::filesystem::path& root, const std::string& uid);
 
  private:
   mutable std::mutex mutex_;

@@ -42,7 +42,7 @@ RestAnswer Unauthorised() { return Error(401, "the token names no session; sign 
 }  // namespace
 
 RestService::RestService(std::shared_ptr<platform::cloud::EmbeddedBackend> backend)
-    : gateway_(backend), files_(backend->folder() / "storage") {}
+    : gateway_(backend), objects_(backend->objects()) {}
 
 RestService::~RestService() {
   gateway_.backend().WaitIdle();  // no stream opening under way calls back into this
@@ -181,8 +181,9 @@ RestAnswer RestService::Auth(const RestRequest& request) {
   }
   if (p == "/.auth/room-ticket" && post) {
     if (!gateway_.AccountOf(request.token)) return Unauthorised();
-    return RestAnswer{200, Dump(OrderedJson{{"ticket", gateway_.roomTickets().Issue(request.token)}}),
-                      "application/json", {}};
+    const std::string ticket = gateway_.IssueTicket(request.token);
+    if (ticket.empty()) return Error(503, "no room ticket could be made; try again");
+    return RestAnswer{200, Dump(OrderedJson{{"ticket", ticket}}), "application/json", {}};
   }
   Operation op;
   if (post && p == "/.auth/anonymous") {
@@ -217,7 +218,7 @@ RestAnswer RestService::Storage(const RestRequest& request, bool url) {
   auto path = KeyPath::Parse(std::string_view(request.path).substr(prefix.size()));
   if (!path.ok()) return Error(400, path.error());
   if (!url && request.method == "GET") {  // download addresses are open, as on the embedded form
-    auto bytes = files_.Get(*path);
+    auto bytes = objects_.Get(*path);
     if (!bytes) return Error(404, "no object at \"" + path->text() + "\"");
     return RestAnswer{200, std::string(bytes->begin(), bytes->end()), "application/octet-stream", {}};
   }
@@ -241,10 +242,9 @@ RestAnswer RestService::Storage(const RestRequest& request, bool url) {
 std::optional<RestAnswer> RestService::PastStorageQuota(const std::string& uid, const platform::cloud::KeyPath& path,
                                                         size_t bytes) const {
   const size_t limit = quotas_.limits().storageBytesPerAccount;
-  std::error_code ec;
-  const auto replaced = std::filesystem::file_size(files_.FileOf(path), ec);
+  const auto replaced = objects_.SizeOf(path);
   const bool own = path.keys().size() >= 2 && path.keys()[1] == uid;  // counted in what it stored
-  const size_t stored = Quotas::StoredBytes(files_.root(), uid) - (own && !ec ? replaced : 0);
+  const size_t stored = objects_.BytesOf(uid) - (own && replaced ? *replaced : 0);
   if (stored + bytes <= limit) return std::nullopt;
   return Error(413, "storage: the account's objects would pass its quota of " + std::to_string(limit) + " bytes");
 }

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/cloud/FileStore.h"
 #include "platform/cloud/KeyPath.h"
 #include "server/BackendGateway.h"
 #include "server/EventStream.h"
@@ -57,6 +56,7 @@ class RestService {
   // What all listener streams hold queued now.
   size_t queuedStreamBytes() const;
   const BackendGateway& gateway() const { return gateway_; }
+  BackendGateway& gateway() { return gateway_; }
 
  private:
   struct Place {
@@ -88,7 +88,7 @@ class RestService {
                                              size_t bytes) const;
 
   BackendGateway gateway_;
-  platform::cloud::FileStore files_;
+  platform::cloud::ObjectStore& objects_;
   Quotas quotas_;
   mutable std::mutex streamsMutex_;
   std::vector<std::weak_ptr<EventStream>> streams_;

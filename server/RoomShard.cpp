@@ -55,9 +55,14 @@ RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer
       maxBeforeHello_(rooms_->settings().limits.maxBytes + kMessageOverheadBytes),
       wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       group_(rooms_->AddGroup()) {
+  checked_->shard = this;
 }
 
 RoomShard::~RoomShard() {
+  {
+    std::lock_guard lock(checked_->mutex);
+    checked_->shard = nullptr;
+  }
   Halt();
   slots_.Restore();
   for (auto& [peer, p] : peers_) enet_peer_disconnect_now(peer, 0);
@@ -151,6 +156,7 @@ bool RoomShard::WaitForWork(bool more) {
 
 bool RoomShard::Pass(bool sendAll) {
   const uint64_t messagesBefore = messagesIn_;
+  TakeChecked();
   const bool more = Receive();
   const auto readEnd = std::chrono::steady_clock::now();
   moved_ = moved_ || !inbound_.empty();
@@ -282,6 +288,7 @@ void RoomShard::OnConnect(ENetPeer* peer) {
   p->address = AddressOf(peer->address);
   p->ip = IpOf(peer->address);
   p->since = std::chrono::steady_clock::now();
+  p->serial = ++nextSerial_;
   size_t& fromThere = perAddress_[p->ip];
   if (fromThere >= limits_.perAddress) {
     ++refusedPeers_;
@@ -311,18 +318,56 @@ void RoomShard::OnHello(Peer& p, const uint8_t* data, size_t size) {
   if (!RoomPacket::ReadHello({data, size}, token)) return Refuse(p, "malformed hello");
   if (!token.empty() && !RoomTickets::IsTicket(token) && gateway_ && gateway_->roomTickets().required())
     return Refuse(p, "a session token in the clear where a room ticket is needed");
+  // Several servers: tickets are the database's, and a session memory does not know yet may be
+  // one another server just made. Both are asked on the gateway's thread, never on this one.
+  if (gateway_ && gateway_->shared() &&
+      (RoomTickets::IsTicket(token) || (!token.empty() && !gateway_->AccountOf(token, false)))) {
+    p.checking = true;
+    gateway_->CheckHello(std::move(token), [box = checked_, peer = p.peer, serial = p.serial](
+                                               std::shared_ptr<const platform::cloud::SessionLink> account,
+                                               std::string refusal) {
+      std::lock_guard lock(box->mutex);
+      if (!box->shard) return;
+      box->checked.push_back({peer, serial, std::move(account), std::move(refusal)});
+      box->shard->Wake();
+    });
+    return;
+  }
   if (RoomTickets::IsTicket(token)) {
     token = gateway_ ? gateway_->roomTickets().Redeem(token) : std::string();
     if (token.empty()) return Refuse(p, "unknown or used room ticket");
   }
   std::shared_ptr<const platform::cloud::SessionLink> account;
-  std::string who = "a guest of the room service", uid;
-  if (!token.empty() && gateway_) {
-    if (auto session = gateway_->SessionFor(token)) {
-      uid = session->uid();
-      who = "user " + uid;
-      account = std::move(session);
+  if (!token.empty() && gateway_) account = gateway_->SessionFor(token, false);
+  Admitted(p, std::move(account));
+}
+
+void RoomShard::TakeChecked() {
+  {
+    std::lock_guard lock(checked_->mutex);
+    if (checked_->checked.empty()) return;
+    taking_.swap(checked_->checked);
+  }
+  for (Checked& c : taking_) {
+    auto it = peers_.find(c.peer);
+    if (it == peers_.end() || it->second->serial != c.serial || !it->second->checking) continue;
+    Peer& p = *it->second;
+    p.checking = false;
+    if (!c.refusal.empty()) {
+      p.held.clear();
+      Refuse(p, c.refusal.c_str());
+      continue;
     }
+    Admitted(p, std::move(c.account));
+  }
+  taking_.clear();
+}
+
+void RoomShard::Admitted(Peer& p, std::shared_ptr<const platform::cloud::SessionLink> account) {
+  std::string who = "a guest of the room service", uid;
+  if (account) {
+    uid = account->uid();
+    who = "user " + uid;
   }
   p.conn = rooms_->Open(std::move(account), group_);
   byConn_[p.conn] = &p;
@@ -334,12 +379,27 @@ void RoomShard::OnHello(Peer& p, const uint8_t* data, size_t size) {
     rooms_->Drop(older, platform::rooms::DisconnectCause::DisconnectByClient);
   }
   lastClock_ = -kClockEverySeconds;  // a clock reading goes out at once
+  std::vector<std::vector<uint8_t>> held;
+  held.swap(p.held);
+  p.heldBytes = 0;
+  for (const auto& packet : held) Read(p, packet.data(), packet.size());
 }
 
 void RoomShard::OnReceive(Peer& p, const uint8_t* data, size_t size) {
   ++packetsIn_;
+  Read(p, data, size);
+}
+
+void RoomShard::Read(Peer& p, const uint8_t* data, size_t size) {
   if (p.refused) return;
   const uint8_t type = RoomPacket::TypeOf({data, size});
+  if (p.conn == 0 && p.checking) {
+    // Read once its Hello is through, within what a peer may send before it.
+    if (p.heldBytes + size > maxBeforeHello_) return Refuse(p, "too much sent before its hello was through");
+    p.heldBytes += size;
+    p.held.emplace_back(data, data + size);
+    return;
+  }
   if (p.conn == 0) {
     if (type != RoomPacket::kHello) return Refuse(p, "the first packet is not a hello");
     return OnHello(p, data, size);

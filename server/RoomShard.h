@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -84,7 +85,11 @@ class RoomShard {
     std::string address, ip;
     std::chrono::steady_clock::time_point since;  // connected
     uint32_t conn = 0;  // 0 until the Hello came
+    uint64_t serial = 0;  // tells this connection from a later one in the same ENet slot
     bool refused = false;  // closing: what else it sends is ignored
+    bool checking = false;  // its Hello is being checked elsewhere: what it sends meanwhile is held
+    std::vector<std::vector<uint8_t>> held;
+    size_t heldBytes = 0;
     platform::rooms::MessageQueue in, out;  // read this pass, due to be sent
   };
 
@@ -109,7 +114,14 @@ class RoomShard {
   void Dispatch(ENetEvent& event);
   void OnConnect(ENetPeer* peer);
   void OnReceive(Peer& p, const uint8_t* data, size_t size);
+  // One packet of the peer (counted already).
+  void Read(Peer& p, const uint8_t* data, size_t size);
   void OnHello(Peer& p, const uint8_t* data, size_t size);
+  // The Hello named `account` (null: a guest): the peer's room connection opens, and what it
+  // sent meanwhile is read.
+  void Admitted(Peer& p, std::shared_ptr<const platform::cloud::SessionLink> account);
+  // Takes the Hellos checked elsewhere since the last pass.
+  void TakeChecked();
   void OnDisconnect(ENetPeer* peer);
   void Refuse(Peer& p, const char* why);
   void SendDue();
@@ -155,6 +167,21 @@ class RoomShard {
   uint32_t lastReceived_ = 0, lastSent_ = 0;  // the host's 32-bit counters at the last pass
   std::chrono::steady_clock::time_point lastReadEnd_;
   mutable std::atomic<double> longestPass_{0};
+  // Hellos checked on the gateway's thread come back here (kept while a check may answer).
+  struct Checked {
+    ENetPeer* peer = nullptr;
+    uint64_t serial = 0;
+    std::shared_ptr<const platform::cloud::SessionLink> account;
+    std::string refusal;
+  };
+  struct CheckedBox {
+    std::mutex mutex;
+    RoomShard* shard = nullptr;  // null once the shard is gone
+    std::vector<Checked> checked;
+  };
+  std::shared_ptr<CheckedBox> checked_ = std::make_shared<CheckedBox>();
+  std::vector<Checked> taking_;
+  uint64_t nextSerial_ = 0;
   std::thread thread_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace platform::server {
 
-std::string RoomTickets::Issue(const std::string& token) {
+std::string RoomTickets::NewTicket() {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::random_device random;  // the system's entropy source
   std::string ticket(kPrefix);
@@ -12,6 +12,11 @@ std::string RoomTickets::Issue(const std::string& token) {
     const uint32_t bits = random();
     for (int j = 0; j < 8; ++j) ticket += kDigits[(bits >> (4 * j)) & 15];
   }
+  return ticket;
+}
+
+std::string RoomTickets::Issue(const std::string& token) {
+  const std::string ticket = NewTicket();
   const auto now = Clock::now();
   std::lock_guard lock(mutex_);
   DropExpired(now);

@@ -19,6 +19,8 @@ class RoomTickets {
   static constexpr std::string_view kPrefix = "rt-";
 
   static bool IsTicket(std::string_view text) { return text.starts_with(kPrefix); }
+  // A fresh ticket text: the prefix and 256 random bits in hex.
+  static std::string NewTicket();
   // A server on TLS takes no session token in a Hello: it would have crossed in the clear.
   void set_required(bool required) { required_ = required; }
   bool required() const { return required_; }

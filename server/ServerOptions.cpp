@@ -24,7 +24,15 @@ bool Number(const std::string& flag, const std::string& text, T low, T high, T& 
   return true;
 }
 
+bool IsUnspecified(const std::string& host) { return host == "0.0.0.0" || host == "::"; }
+
 }  // namespace
+
+std::string ServerOptions::AdvertisedAddress(int boundPort) const {
+  const std::string& h = advertiseHost.empty() ? host : advertiseHost;
+  if (IsUnspecified(h)) return {};
+  return platform::net::ServerAddress{h, advertisePort > 0 ? advertisePort : boundPort}.text();
+}
 
 const char* ServerOptions::Usage() {
   return "usage: brisora-server --data-dir DIR [--listen HOST:PORT] [--tls-cert FILE --tls-key FILE]\n"
@@ -37,6 +45,8 @@ const char* ServerOptions::Usage() {
          "                shared with other servers; default $BRISORA_DATABASE, else SQLite in --data-dir.\n"
          "                Servers sharing one database need the same session.key and games-service.key\n"
          "                in their data folders\n"
+         "  --advertise HOST[:PORT]  the room address other servers of the database send players to\n"
+         "                (default: the --listen host and the bound port; needed when listening on 0.0.0.0)\n"
          "  --room-threads  threads serving the room port (default 2)\n"
          "  --admin-token-file FILE  /.health, /.metrics and /.admin/backup also answer this token\n"
          "                (Authorization: Bearer), not only loopback\n"
@@ -77,7 +87,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
   };
   const char* const valued[] = {"--data-dir", "--tls-cert", "--tls-key", "--resources", "--port-file",
                                 "--admin-token-file", "--max-body-bytes", "--storage-bytes-per-account",
-                                "--stream-bytes-total", "--listen", "--database"};
+                                "--stream-bytes-total", "--listen", "--database", "--advertise"};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool known = std::find(std::begin(valued), std::end(valued), a) != std::end(valued) ||
@@ -104,6 +114,16 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
       if (!Number(a, v, size_t{0}, size_t{1} << 40, o.storageBytesPerAccount, error)) return std::nullopt;
     } else if (a == "--stream-bytes-total") {
       if (!Number(a, v, size_t{1} << 20, size_t{1} << 40, o.streamBytesTotal, error)) return std::nullopt;
+    } else if (a == "--advertise") {
+      const size_t colon = v.rfind(':'), close = v.rfind(']');
+      const bool hasPort = colon != std::string::npos && (close == std::string::npos || colon > close);
+      auto parsed = platform::net::ServerAddress::Parse(hasPort ? v : v + ":0", true);
+      if (!parsed.ok() || IsUnspecified(parsed->host)) {
+        error = "--advertise: " + (parsed.ok() ? "an address others can reach, not " + parsed->host : parsed.error());
+        return std::nullopt;
+      }
+      o.advertiseHost = parsed->host;
+      o.advertisePort = parsed->port;
     } else if (a == "--listen") {
       auto parsed = platform::net::ServerAddress::Parse(v, true);
       if (!parsed.ok()) {

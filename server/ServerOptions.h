@@ -3,7 +3,8 @@
 // default; TCP for HTTP and UDP for rooms on the same port, 0 = any free port), --tls-cert FILE
 // --tls-key FILE, --resources DIR, --port-file FILE (the bound port is written there),
 // --room-threads N (threads serving the room port, 1 to 16), --database URL (PostgreSQL shared
-// by several servers; else $BRISORA_DATABASE, else SQLite in the data folder), and the limits below.
+// by several servers; else $BRISORA_DATABASE, else SQLite in the data folder), --advertise
+// HOST[:PORT] (the room address other servers send players to), and the limits below.
 // `brisora-server backup [--server HOST:PORT] DEST` has a running server copy its data folder.
 
 #include <cstddef>
@@ -19,6 +20,10 @@ struct ServerOptions {
   std::string database;  // PostgreSQL shared with other servers; empty = SQLite in dataDir
   std::string host = "127.0.0.1";
   int port = 7350;
+  // The room address published in the room directory; empty host: the listen host. Port 0: the
+  // bound port.
+  std::string advertiseHost;
+  int advertisePort = 0;
   std::string certFile, keyFile;
   std::filesystem::path resourceDir;
   std::filesystem::path portFile;
@@ -37,6 +42,9 @@ struct ServerOptions {
 
   static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
+  // "host:port" others reach this server's rooms at, once `boundPort` is known; empty when the
+  // listen host names no one address (0.0.0.0, ::) and nothing is advertised.
+  std::string AdvertisedAddress(int boundPort) const;
 };
 
 }  // namespace platform::server

@@ -8,6 +8,7 @@
 
 
 #include "platform/cloud/BatchLocks.h"
+#include "platform/cloud/PgObjects.h"
 #include "platform/cloud/PgStore.h"
 #include "platform/cloud/StoreSalvage.h"
 #include "platform/core/AppConfig.h"
@@ -129,6 +130,10 @@ Status EmbeddedBackend::OpenSharedStore() {
   });
   if (!store.ok()) return Error{"backend store: " + store.error()};
   store_ = std::move(*store);
+  auto objects = PgObjects::Open(options_.database);
+  if (!objects.ok()) return Error{"backend store: " + objects.error()};
+  sharedObjects_ = std::move(*objects);
+  objects_ = sharedObjects_.get();
   engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
   if (auto st = LoadState(); !st.ok()) return Error{"backend store: " + st.error()};
   Log::Info("backend: rows in a shared PostgreSQL database, this server is " + server);
@@ -268,7 +273,7 @@ Status EmbeddedBackend::StartWebServer() {
       [this](std::string_view path) -> std::optional<platform::data::Bytes> {
         auto key = KeyPath::Parse(path);
         if (!key.ok()) return std::nullopt;
-        return files_.Get(*key);
+        return objects_->Get(*key);
       });
   return web_->Start(options_.webPort);
 }
@@ -457,14 +462,24 @@ void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
 bool EmbeddedBackend::LockBatch(const std::vector<Operation>& batch, Done& done) {
   if (!store_->shared()) return true;
   BatchLocks locks;
-  for (const Operation& op : batch)
+  std::vector<std::pair<int64_t, std::string>> reads;
+  for (const Operation& op : batch) {
     if (op.instance >= 0 && op.instance < static_cast<int>(config_.instances().size())) locks.Add(op);
-  if (locks.empty()) return true;
-  if (!store_->TakeLocks(locks.Locks([this](int inst) { return engine_->storeId(inst); }))) {
+    // What another server announced is read with the rest ("d <store id> <path>").
+    if (op.kind == OpKind::Refresh && op.text.starts_with("d "))
+      if (const size_t space = op.text.find(' ', 2); space != std::string::npos)
+        reads.emplace_back(std::strtoll(op.text.c_str() + 2, nullptr, 10), op.text.substr(space + 1));
+  }
+  const auto places = locks.places();
+  for (const auto& place : places) reads.emplace_back(engine_->storeId(place.inst), place.path.text());
+  std::sort(reads.begin(), reads.end());
+  reads.erase(std::unique(reads.begin(), reads.end()), reads.end());
+  if (!store_->TakeLocks(locks.Locks([this](int inst) { return engine_->storeId(inst); })) ||
+      !store_->Prefetch(reads)) {
     store_->Rollback();
     return false;
   }
-  for (const auto& place : locks.places())
+  for (const auto& place : places)
     if (auto st = engine_->Reload(place.inst, place.path, done.notes); !st.ok()) {
       store_->Rollback();
       return false;
@@ -695,6 +710,14 @@ void EmbeddedBackend::SignInGames(SessionLink& s, const std::optional<Account>& 
   StartSession(s, account, out, current && current->anonymous && current->uid != account.uid);
 }
 
+std::optional<Account> EmbeddedBackend::ValidateSession(std::string_view uid, std::string_view secret) const {
+  if (auto known = accounts_.Validate(uid, secret)) return known;
+  if (!store_ || !store_->shared() || uid.empty() || secret.empty()) return std::nullopt;
+  // Signed in through another server a moment ago: its announcement may still be on its way.
+  // Memory is left to the announcement, which also carries a sign-out that came after.
+  return store_->CommittedSession(uid, accounts_.StoredFormOf(secret));
+}
+
 // ---- file storage -------------------------------------------------------------------------------
 
 void EmbeddedBackend::ExecuteStorage(Operation& op, Done& done) {
@@ -716,17 +739,18 @@ void EmbeddedBackend::ExecuteStorage(Operation& op, Done& done) {
   }
   if (put) {
     // The reason names the server's folders: it stays in the log.
-    if (auto st = files_.Put(op.path, op.bytes); !st.ok()) {
+    if (auto st = objects_->Put(op.path, op.bytes); !st.ok()) {
       Log::Error("storage: " + st.error());
       done.outcome = Outcome::Failure(ErrorCode::Failed, "storage: the object could not be written");
     }
     return;
   }
-  if (!files_.Exists(op.path)) {
+  if (!objects_->Exists(op.path)) {
     done.outcome = Outcome::Failure(ErrorCode::NotFound, "no object at \"" + op.path.text() + "\"");
     return;
   }
-  done.outcome.text = web_ ? web_->ObjectUrl(op.path.text()) : "file://" + files_.FileOf(op.path).string();
+  if (web_) done.outcome.text = web_->ObjectUrl(op.path.text());
+  else if (objects_ == &files_) done.outcome.text = "file://" + files_.FileOf(op.path).string();
 }
 
 // ---- a failed commit ------------------------------------------------------------------------------

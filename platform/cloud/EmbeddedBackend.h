@@ -10,7 +10,8 @@
 // (accounts, sessions and records stay); a row that cannot be used (bad JSON, a path past the
 // limits) is skipped, reported and left in the store (see startReport()).
 //
-// Folder layout: store.db (+ -wal), storage/ (file storage objects), games-service.key.
+// Folder layout: store.db (+ -wal), storage/ (file storage objects), games-service.key. On a
+// shared PostgreSQL database the objects are rows there (PgObjects), served by every server.
 
 #include <atomic>
 #include <condition_variable>
@@ -93,6 +94,8 @@ class EmbeddedBackend : public Backend {
   const InstanceConfig& instances() const override { return config_; }
   const StartReport& startReport() const { return report_; }
   const std::filesystem::path& folder() const { return options_.folder; }
+  // Where file storage objects are kept (any thread may read).
+  ObjectStore& objects() const { return *objects_; }
   BackendHooks& hooks() { return *hooks_; }
   BackendClock& clock() { return clock_; }
   // What the simulated games service of an attached App signs its tokens with. Never logged.
@@ -126,7 +129,12 @@ class EmbeddedBackend : public Backend {
   // Client plumbing (Cloud, Database, Auth, Storage).
   std::shared_ptr<SessionLink> OpenSession(App& app) override;
   void Submit(Operation op) override;
-  std::optional<Account> ValidateSession(std::string_view uid, std::string_view secret) const override {
+  // On a shared store, a session memory does not know yet is looked up there (any thread).
+  std::optional<Account> ValidateSession(std::string_view uid, std::string_view secret) const override;
+  // What the store keeps of a session secret.
+  std::string StoredFormOf(std::string_view secret) const { return accounts_.StoredFormOf(secret); }
+  // Memory only: never waits on the store.
+  std::optional<Account> KnownSession(std::string_view uid, std::string_view secret) const {
     return accounts_.Validate(uid, secret);
   }
 
@@ -188,6 +196,8 @@ class EmbeddedBackend : public Backend {
   AccountRegistry accounts_;
   AccessRules storageRules_;
   FileStore files_;
+  std::unique_ptr<ObjectStore> sharedObjects_;  // a shared store's objects
+  ObjectStore* objects_ = &files_;
   std::unique_ptr<RowStore> store_;
   BackendStore* file_ = nullptr;  // store_ when it is the SQLite file
   std::unique_ptr<DatabaseEngine> engine_;

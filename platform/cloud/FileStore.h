@@ -8,12 +8,13 @@
 #include <string>
 
 #include "platform/cloud/KeyPath.h"
+#include "platform/cloud/ObjectStore.h"
 #include "platform/data/Bytes.h"
 #include "platform/data/Result.h"
 
 namespace platform::cloud {
 
-class FileStore {
+class FileStore : public ObjectStore {
  public:
   explicit FileStore(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -21,10 +22,12 @@ class FileStore {
 
   // Why `path` cannot name an object (a key too long for a file name, too deep); empty when it can.
   static std::string Refusal(const KeyPath& path);
-  platform::data::Status Put(const KeyPath& path, platform::data::ByteSpan bytes) const;
+  platform::data::Status Put(const KeyPath& path, platform::data::ByteSpan bytes) override;
   // The object's bytes; empty optional when there is none.
-  std::optional<platform::data::Bytes> Get(const KeyPath& path) const;
-  bool Exists(const KeyPath& path) const;
+  std::optional<platform::data::Bytes> Get(const KeyPath& path) const override;
+  bool Exists(const KeyPath& path) const override;
+  std::optional<size_t> SizeOf(const KeyPath& path) const override;
+  size_t BytesOf(std::string_view uid) const override;
   std::filesystem::path FileOf(const KeyPath& path) const;
   const std::filesystem::path& root() const { return root_; }
 

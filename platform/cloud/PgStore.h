@@ -12,7 +12,9 @@
 // listening connection `onNote` gets "*": everything may have changed.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +22,10 @@
 #include <vector>
 
 #include "platform/cloud/RowStore.h"
+
+namespace pqxx {
+class result;
+}
 
 namespace platform::cloud {
 
@@ -55,8 +61,11 @@ class PgStore : public RowStore {
   void PutOwner(int64_t inst, std::string_view path, std::string_view uid) override;
   void DeleteOwner(int64_t inst, std::string_view path) override;
 
+  std::optional<Account> CommittedSession(std::string_view uid, std::string_view stored) const override;
+
   bool shared() const override { return true; }
   bool TakeLocks(const std::vector<Lock>& locks) override;
+  bool Prefetch(const std::vector<std::pair<int64_t, std::string>>& places) override;
 
   const std::string& server() const { return server_; }
   // The place an announcement names for a write at `path`: its first two keys.
@@ -64,22 +73,37 @@ class PgStore : public RowStore {
 
  private:
   PgStore(std::string server, std::string conninfo);
-  // Runs `fn` on the open transaction; a failure dooms it (Commit then fails).
-  template <typename Fn>
-  void Write(Fn&& fn);
+  // A statement of the open transaction, sent with the next round trip.
+  void Queue(std::string sql);
+  // The queued statements and then `last` in one round trip; the result is `last`'s.
+  pqxx::result Send(const std::string& last);
   template <typename Fn>
   platform::data::Status ReadCommitted(Fn&& fn);
+  void Forget();  // the transaction's state
+  std::string Quote(std::string_view text);
+  std::string TextArray(const std::vector<std::string>& items);
+  static std::string ArrayOf(const std::vector<Lock>& locks, bool exclusive);
   void NoteUnit(int64_t inst, std::string_view path);
   void NoteUser(std::string_view uid);
 
   std::string server_, conninfo_;
   struct Connection;  // the libpqxx connection and its open transaction
   std::unique_ptr<Connection> db_;
-  bool txFailed_ = false;
+  bool inTx_ = false, sent_ = false, txFailed_ = false;
+  bool reconnect_ = false;  // the connection failed: the next batch opens another
+  int preparedFor_ = 0;  // the session (backend pid) the batches' statements were named in
+  std::string pending_;
+  struct Subtree {
+    std::vector<std::pair<std::string, std::string>> leaves, owners;
+  };
+  std::map<std::pair<int64_t, std::string>, Subtree> prefetched_;
   std::string lastError_;
   std::set<std::pair<int64_t, std::string>> units_;
   std::set<std::string> users_, endedSessions_;
   std::unique_ptr<PgListener> listener_;
+  mutable std::mutex lookupMutex_;
+  mutable std::unique_ptr<Connection> lookup_;  // CommittedSession's, apart from the batches'
+
 };
 
 }  // namespace platform::cloud

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/cloud/Account.h"
@@ -66,10 +68,20 @@ class RowStore {
   virtual bool shared() const { return false; }
   // In the open transaction; false (and the transaction doomed) when they could not be taken.
   virtual bool TakeLocks(const std::vector<Lock>&) { return true; }
+  // In the open transaction, after TakeLocks: the committed rows at and under each (store id,
+  // path), read together; the next ReadSubtree of exactly one of them is answered from them.
+  virtual bool Prefetch(const std::vector<std::pair<int64_t, std::string>>&) { return true; }
   // The account `uid` and its sessions as committed (none of either when absent).
   virtual platform::data::Status ReadSignInsOf(std::string_view uid, const Visitor& v) {
     (void)uid;
     return ReadSignIns(v);
+  }
+  // Any thread, outside the batch's transaction: the account of session `stored` of `uid` as
+  // committed (a sign-in made through another server whose announcement is still on its way).
+  virtual std::optional<Account> CommittedSession(std::string_view uid, std::string_view stored) const {
+    (void)uid;
+    (void)stored;
+    return std::nullopt;
   }
 };
 

@@ -88,10 +88,13 @@ void RemoteRoomLink::Follow(Connection& c, const std::string& where) {
   RoomPacket::BeginMessages(c.pending);
   RoomPacket::AppendMessage(c.connect, c.pending);
   RoomPacket::AppendMessage(c.join, c.pending);
+  c.ticket.clear();  // used at the server that sent it here: the next one takes a fresh ticket
   if (!to.ok() || !ConnectTo(c, *to)) {
     Log::Warning("rooms: cannot reach the room's server " + where);
     Break(c, DisconnectCause::ExceptionOnConnect);
+    return;
   }
+  AskTicket(c);
 }
 
 uint32_t RemoteRoomLink::Open(std::shared_ptr<const platform::cloud::SessionLink> account) {
@@ -220,7 +223,7 @@ void RemoteRoomLink::OnPacket(Connection& c, const uint8_t* data, size_t size) {
     }
     if (m.kind == MessageKind::JoinFailed &&
         m.code == static_cast<int32_t>(platform::rooms::ErrorCode::RoomElsewhere) && c.saidConnect && c.saidJoin &&
-        !ticketSource_ && c.moves < kMaxMoves && elsewhere.empty()) {
+        c.moves < kMaxMoves && elsewhere.empty()) {
       elsewhere = m.text;
       return;
     }

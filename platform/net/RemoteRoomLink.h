@@ -9,7 +9,7 @@
 // HTTP instead of the token, which then never crosses the plain UDP; no ticket: ExceptionOnConnect.
 // Several servers: a join answered "the room is on another server" is followed here, unseen by
 // the room client: the connection moves to that server and says its Connect and its join again
-// (not with tickets: a ticket is good on the server that issued it). A handshake that fails is
+// (with a fresh ticket: the servers of one database share them, each good once). A handshake that fails is
 // tried on the other addresses (SetAddresses) before the connection reads as lost, and a
 // connection that breaks moves the next Open to the next address.
 

@@ -21,9 +21,15 @@ std::shared_ptr<RoomServer> RoomServer::Shared() {
   return shared;
 }
 
-RoomServer::RoomServer(RoomServerSettings settings) : settings_(std::move(settings)) {}
+RoomServer::RoomServer(RoomServerSettings settings) : settings_(std::move(settings)) {
+  if (settings_.placement)
+    settings_.placement->Watch([this](const std::string& key, const RoomPlacement::Listing& room, bool removed) {
+      ListedElsewhere(key, room, removed);
+    });
+}
 
 RoomServer::~RoomServer() {
+  if (settings_.placement) settings_.placement->Watch(nullptr);  // waits for a call under way
   regions_.clear();
   connections_.clear();
 }
@@ -203,6 +209,12 @@ void RoomServer::DropLocked(ServerConnection& conn, DisconnectCause cause) {
   Message& m = conn.Deliver(now_);
   m.kind = MessageKind::Disconnected;
   m.code = static_cast<int32_t>(cause);
+}
+
+void RoomServer::ListedElsewhere(const std::string& key, const RoomPlacement::Listing& room, bool removed) {
+  std::lock_guard lock(mutex_);
+  for (auto& [name, region] : regions_)
+    if (key.starts_with(region->key())) region->ListedElsewhere(key.substr(region->key().size()), room, removed);
 }
 
 RoomServer::Stats RoomServer::stats() const {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/rooms/MessageQueue.h"
+#include "platform/rooms/RoomPlacement.h"
 #include "platform/rooms/RoomLink.h"
 #include "platform/rooms/RoomSettings.h"
 #include "platform/rooms/RoomTypes.h"
@@ -117,6 +118,8 @@ class RoomServer : public RoomLink {
   // Takes the connection out of its region, and the region away once it holds no one.
   void LeaveRegion(ServerConnection& conn);
   void DropLocked(ServerConnection& conn, DisconnectCause cause);
+  // Another server's listed room `key` changed: the lobbies of its region hear it.
+  void ListedElsewhere(const std::string& key, const RoomPlacement::Listing& room, bool removed);
 
   const RoomServerSettings settings_;
   const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();

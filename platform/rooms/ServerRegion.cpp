@@ -16,11 +16,21 @@ void ServerRegion::AddUser(ServerConnection& conn) {
   conn.serverRegion = this;
   users_[conn.userId] = &conn;
   ++members_;
+  PublishUser(conn, true);
+}
+
+void ServerRegion::PublishUser(const ServerConnection& conn, bool online) {
+  // Guests' ids are this server's own ("user-<n>"): only signed-in users are found elsewhere.
+  if (!placement_ || !conn.account) return;
+  auto it = users_.find(conn.userId);
+  if (!online && it != users_.end() && it->second != &conn) return;  // a newer connection of the user stays
+  placement_->PublishUser(key_, conn.userId, conn.room ? conn.room->name() : std::string(), online);
 }
 
 void ServerRegion::RemoveUser(ServerConnection& conn) {
   if (conn.room) LeaveRoom(conn);
   LeaveLobby(conn);
+  PublishUser(conn, false);
   auto it = users_.find(conn.userId);
   if (it != users_.end() && it->second == &conn) users_.erase(it);
   conn.serverRegion = nullptr;
@@ -33,6 +43,9 @@ void ServerRegion::JoinLobby(ServerConnection& conn) {
   conn.Deliver(now_).kind = MessageKind::JoinedLobby;
   for (const auto& [name, room] : rooms_)
     if (room->isVisible()) SendListing(conn, *room, false);
+  if (placement_)
+    for (const RoomPlacement::Listing& l : placement_->ListElsewhere(key_))
+      if (!rooms_.contains(l.name)) SendListing(conn, l, false);
   SendListEnd(conn);
 }
 
@@ -81,11 +94,13 @@ void ServerRegion::JoinRoom(ServerConnection& conn, const Message& op) {
   LeaveLobby(conn);
   room->Join(conn, op, created);
   if (room->isVisible()) Publish(*room, false);
+  PublishUser(conn, true);
 }
 
 void ServerRegion::LeaveRoom(ServerConnection& conn) {
   ServerRoom* room = conn.room;
   room->Leave(conn);
+  PublishUser(conn, true);
   if (room->isVisible()) Publish(*room, room->empty());
   if (room->empty()) {
     const std::string name = room->name();  // the key must outlive the room it names
@@ -113,7 +128,13 @@ void ServerRegion::FindFriends(ServerConnection& conn, const Message& op) {
     Message& m = conn.Deliver(now_);
     m.kind = MessageKind::FriendEntry;
     m.text = id.AsText();
-    if (!friendConn) continue;
+    if (!friendConn) {
+      if (auto room = placement_ ? placement_->FindElsewhere(key_, id.AsText()) : std::nullopt) {
+        m.flags = kFlagOnline;
+        m.name = std::move(*room);
+      }
+      continue;
+    }
     m.flags = kFlagOnline;
     if (friendConn->room) m.name = friendConn->room->name();
   }
@@ -121,20 +142,35 @@ void ServerRegion::FindFriends(ServerConnection& conn, const Message& op) {
 }
 
 void ServerRegion::Publish(const ServerRoom& room, bool removed) {
+  if (placement_)
+    placement_->Publish(key_ + room.name(), {room.name(), room.playerCount(), room.maxPlayers(), room.isOpen()}, removed);
   for (ServerConnection* c : lobby_) {
     SendListing(*c, room, removed);
     SendListEnd(*c);
   }
 }
 
+void ServerRegion::ListedElsewhere(const std::string& name, const RoomPlacement::Listing& room, bool removed) {
+  if (rooms_.contains(name)) return;
+  RoomPlacement::Listing named = room;
+  named.name = name;
+  for (ServerConnection* c : lobby_) {
+    SendListing(*c, named, removed);
+    SendListEnd(*c);
+  }
+}
+
 void ServerRegion::SendListing(ServerConnection& to, const ServerRoom& room, bool removed) {
+  SendListing(to, {room.name(), room.playerCount(), room.maxPlayers(), room.isOpen()}, removed, room.isVisible());
+}
+
+void ServerRegion::SendListing(ServerConnection& to, const RoomPlacement::Listing& room, bool removed, bool visible) {
   Message& m = to.Deliver(now_);
   m.kind = MessageKind::RoomListEntry;
-  m.name = room.name();
-  m.code = room.playerCount();
-  m.target = room.maxPlayers();
-  m.flags = (room.isOpen() ? kFlagOpen : 0) | (room.isVisible() ? kFlagVisible : 0) |
-            (removed ? kFlagRemoved : 0);
+  m.name = room.name;
+  m.code = room.players;
+  m.target = room.maxPlayers;
+  m.flags = (room.open ? kFlagOpen : 0) | (visible ? kFlagVisible : 0) | (removed ? kFlagRemoved : 0);
 }
 
 void ServerRegion::SendListEnd(ServerConnection& to) { to.Deliver(now_).kind = MessageKind::RoomListEnd; }

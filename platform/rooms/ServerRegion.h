@@ -10,11 +10,11 @@
 
 #include "platform/rooms/Message.h"
 #include "platform/rooms/MessageLimits.h"
+#include "platform/rooms/RoomPlacement.h"
 #include "platform/rooms/RoomTypes.h"
 
 namespace platform::rooms {
 
-class RoomPlacement;
 class ServerConnection;
 class ServerRoom;
 
@@ -40,6 +40,11 @@ class ServerRegion {
   void SetRoomVisible(ServerConnection& conn, bool visible);
   void FindFriends(ServerConnection& conn, const Message& op);
 
+  // A room of another server changed: the lobby hears it, unless a room of that name is here.
+  void ListedElsewhere(const std::string& name, const RoomPlacement::Listing& room, bool removed);
+  // What this region's room keys start with.
+  const std::string& key() const { return key_; }
+
   size_t roomCount() const { return rooms_.size(); }
   bool empty() const { return members_ == 0 && rooms_.empty(); }
 
@@ -50,6 +55,9 @@ class ServerRegion {
   ServerRoom& CreateRoom(const Message& op);
   void Publish(const ServerRoom& room, bool removed);
   void SendListing(ServerConnection& to, const ServerRoom& room, bool removed);
+  void SendListing(ServerConnection& to, const RoomPlacement::Listing& room, bool removed, bool visible = true);
+  // Tells the directory where a signed-in user of this region is now.
+  void PublishUser(const ServerConnection& conn, bool online);
   void SendListEnd(ServerConnection& to);
 
   const double& now_;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "tests/common/PgScratch.h"
@@ -129,6 +131,89 @@ TEST_F(RoomDirectoryTest, AJoinThatReachesTheOtherServerIsLedToTheRoom) {
     madeOnB = Await(*fresh, third, MessageKind::JoinedRoom, joined) && b->rooms().stats().rooms == 1;
   }
   EXPECT_TRUE(madeOnB);
+}
+
+// Waits (real time, bounded) until `holds` is true.
+bool Eventually(const std::function<bool()>& holds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+TEST_F(RoomDirectoryTest, TheListsTakeInWhatTheOtherServersAnnounced) {
+  auto a = Directory("a:1", 1), b = Directory("b:1", 1);
+  ASSERT_TRUE(a && b);
+  auto listedOnB = [&](const std::string& name) -> std::optional<RoomPlacement::Listing> {
+    for (const auto& l : b->ListElsewhere("v/r/"))
+      if (l.name == name) return l;
+    return std::nullopt;
+  };
+  ASSERT_EQ(a->Claim("v/r/hall"), "");
+  a->Publish("v/r/hall", {"hall", 3, 10, true}, false);
+  ASSERT_TRUE(Eventually([&] { return listedOnB("hall").has_value(); }));
+  EXPECT_EQ(listedOnB("hall")->players, 3);
+  EXPECT_TRUE(a->ListElsewhere("v/r/").empty());  // a's own rooms are a's region's to list
+  EXPECT_TRUE(b->ListElsewhere("v/other/").empty());
+  a->Publish("v/r/hall", {"hall", 4, 10, false}, false);
+  ASSERT_TRUE(Eventually([&] { return listedOnB("hall") && listedOnB("hall")->players == 4; }));
+  EXPECT_FALSE(listedOnB("hall")->open);
+
+  a->PublishUser("v/r/", "u1", "hall", true);
+  ASSERT_TRUE(Eventually([&] { return b->FindElsewhere("v/r/", "u1") == "hall"; }));
+  EXPECT_EQ(b->FindElsewhere("v/r/", "u2"), std::nullopt);
+  EXPECT_EQ(b->FindElsewhere("v/other/", "u1"), std::nullopt);
+  a->PublishUser("v/r/", "u1", "", true);
+  ASSERT_TRUE(Eventually([&] { return b->FindElsewhere("v/r/", "u1") == ""; }));  // online, in no room
+
+  // A directory opened later reads what is there already.
+  auto c = Directory("c:1", 1);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->FindElsewhere("v/r/", "u1"), "");
+  ASSERT_EQ(c->ListElsewhere("v/r/").size(), 1u);
+
+  a->Publish("v/r/hall", {"hall", 4, 10, false}, true);  // hidden
+  ASSERT_TRUE(Eventually([&] { return !listedOnB("hall"); }));
+  a->Publish("v/r/hall", {"hall", 4, 10, false}, false);
+  ASSERT_TRUE(Eventually([&] { return listedOnB("hall").has_value(); }));
+  // a goes quiet (killed): its rooms and users leave the lists within a lease.
+  a->StopRenewing();
+  EXPECT_TRUE(Eventually([&] { return !listedOnB("hall") && !b->FindElsewhere("v/r/", "u1"); }));
+}
+
+TEST_F(RoomDirectoryTest, TheLobbyOfOneServerListsTheRoomsOfTheOtherAsTheyChange) {
+  testkit::TempDir dirA, dirB;
+  auto a = Server(dirA), b = Server(dirB);
+  ASSERT_TRUE(a && b);
+  auto linkA = LinkTo(*a), linkB = LinkTo(*b);
+  Message joined;
+  ASSERT_TRUE(Await(*linkA, AskToJoin(*linkA), MessageKind::JoinedRoom, joined)) << joined.text;
+  const uint32_t conn = linkB->Open(nullptr);
+  MessageQueue out;
+  out.Push(0, 0).kind = MessageKind::Connect;
+  out.Push(0, 0).kind = MessageKind::JoinLobby;
+  linkB->Send(conn, out);
+  // b's lobby lists room "r" of a with `players` in it, at once or once b heard of it.
+  auto listed = [&](int players) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+      linkB->Advance();
+      MessageQueue in;
+      linkB->Receive(conn, in);
+      for (; !in.empty(); in.PopFront()) {
+        const Message& m = in.front().msg;
+        if (m.kind == MessageKind::RoomListEntry && m.name == "r" && m.code == players) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  };
+  EXPECT_TRUE(listed(1));
+  auto second = LinkTo(*a);
+  ASSERT_TRUE(Await(*second, AskToJoin(*second), MessageKind::JoinedRoom, joined)) << joined.text;
+  EXPECT_TRUE(listed(2));
 }
 
 }  // namespace

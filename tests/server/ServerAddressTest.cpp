@@ -84,6 +84,34 @@ TEST(ServerAddress, TheGameTakesItsServerFromTheFlagElseTheEnvironment) {
     EXPECT_FALSE(platform::server::ServerOptions::Parse({"--data-dir", "d", "--room-threads", bad}, error)) << bad;
 }
 
+TEST(ServerOptions, TheAdvertisedRoomAddressIsTheFlagsElseTheListenAddress) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* advertised;  // for a server bound to port 7000; "" = none, nullptr = refused
+  };
+  for (const Case& c : {Case{{}, "127.0.0.1:7000"},
+                        Case{{"--listen", "0.0.0.0:0"}, ""},
+                        Case{{"--listen", "0.0.0.0:0", "--advertise", "10.1.2.3"}, "10.1.2.3:7000"},
+                        Case{{"--advertise", "rooms.example:7400"}, "rooms.example:7400"},
+                        Case{{"--advertise", "[fd00::5]"}, "[fd00::5]:7000"},
+                        Case{{"--advertise", "[fd00::5]:9"}, "[fd00::5]:9"},
+                        Case{{"--advertise", "0.0.0.0"}, nullptr},
+                        Case{{"--advertise", "a b:1"}, nullptr},
+                        Case{{"--advertise", "h:99999"}, nullptr}}) {
+    std::vector<std::string> args = {"--data-dir", "d"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::string error;
+    auto o = platform::server::ServerOptions::Parse(args, error);
+    const std::string shown = c.args.empty() ? "(none)" : c.args.back();
+    if (!c.advertised) {
+      EXPECT_FALSE(o) << shown;
+      continue;
+    }
+    ASSERT_TRUE(o) << shown << ": " << error;
+    EXPECT_EQ(o->AdvertisedAddress(7000), c.advertised) << shown;
+  }
+}
+
 TEST(ServerOptions, LimitsAndQuotasAreFlags) {
   std::string error;
   auto o = platform::server::ServerOptions::Parse(

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pqxx/pqxx>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -185,6 +187,32 @@ TEST_F(PgStoreTest, SignInOnOneServerIsKnownToTheOtherAndRowsOutliveBoth) {
   ASSERT_TRUE(again);
   EXPECT_TRUE(Holds(*again, "kept/x/n", 1));
   EXPECT_TRUE(again->ValidateSession(o.text, o.secret));
+}
+
+TEST_F(PgStoreTest, ASessionCommittedElsewhereIsKnownBeforeAnyAnnouncementOfIt) {
+  // Rows written straight into the database announce nothing: only the store itself knows them.
+  const std::string stored = SessionDigest(std::string(64, '7')).Of("s3cret");
+  {
+    pqxx::connection c(pg.conninfo());
+    pqxx::work w(c);
+    w.exec_params("INSERT INTO accounts(uid,anonymous) VALUES('quiet',true)");
+    w.exec_params("INSERT INTO sessions(secret,uid) VALUES($1,'quiet')", stored);
+    w.commit();
+  }
+  EXPECT_FALSE(b->KnownSession("quiet", "s3cret"));
+  const auto account = b->ValidateSession("quiet", "s3cret");
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->uid, "quiet");
+  EXPECT_TRUE(account->anonymous);
+  EXPECT_FALSE(b->ValidateSession("quiet", "s3creT"));
+  EXPECT_FALSE(b->ValidateSession("other", "s3cret"));  // the session is quiet's
+  {
+    pqxx::connection c(pg.conninfo());
+    pqxx::work w(c);
+    w.exec_params("DELETE FROM sessions WHERE uid='quiet'");
+    w.commit();
+  }
+  EXPECT_FALSE(b->ValidateSession("quiet", "s3cret"));
 }
 
 }  // namespace
