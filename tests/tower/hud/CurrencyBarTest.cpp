@@ -6,6 +6,7 @@
 #include "tower/building/hud/UI_AssetPanel.h"
 #include "tower/core/events/EventManager.h"
 #include "tower/core/records/TowerDate.h"
+#include "tower/core/widgets/AssetBarInput.h"
 
 using namespace brisora;
 
@@ -126,9 +127,11 @@ TEST_F(CurrencyBarTest, BuyButtonsOpenTheirDialogsButNotWhileANoticeShowsOrAGame
   EXPECT_FALSE(IsOpen("BuyHeart"));
   S_PopUpController::Instance()->ClosePopUp("DuplicateLogin");
   ASSERT_TRUE(h.RunUntil([&] { return !Shown("DuplicateLogin"); }));
-  bar()->SetTouchPossible(false);
+  AssetBarInput::SetTouchPossible(false);  // as an accepted start does
   ASSERT_TRUE(finger.Tap("btnBuyAsset"));
   EXPECT_FALSE(IsOpen("Store"));
+  AssetBarInput::FadeTopAsset(false, 0.1f);  // the start show fades the bar out
+  ASSERT_TRUE(h.RunUntil([] { return platform::GameObject::Find("txtKey")->GetComponent<platform::ui::Label>()->color().a == 0; }, 60));
 }
 
 }  // namespace

@@ -120,6 +120,9 @@ void UI_AssetPanel::Awake() {
   if (platform::ui::Image* gauge = keyGauge.get())
     if (auto* rect = gauge->gameObject()->GetComponent<platform::ui::RectTransform>())
       firstKeyGaugeWidth = rect->sizeDelta().x;
+  AssetBarInput::Of().fadeTopAsset = [self = platform::Weak<UI_AssetPanel>(this)](bool isActive, float duration) {
+    if (UI_AssetPanel* bar = self.get()) bar->ControlActiveTopAssetImage(isActive, duration);
+  };
 }
 
 void UI_AssetPanel::Start() {
@@ -148,6 +151,7 @@ void UI_AssetPanel::OnEnable() {
 void UI_AssetPanel::OnDisable() { Listen(false); }
 
 void UI_AssetPanel::OnDestroy() {
+  AssetBarInput::Of().fadeTopAsset = nullptr;
   Listen(false);
   StopCountdown();
 }
@@ -329,7 +333,7 @@ platform::Routine UI_AssetPanel::HeartCountdown(platform::Weak<UI_AssetPanel> pa
 }
 
 bool UI_AssetPanel::BuyBlocked() const {
-  if (!isTouchPossible) return true;
+  if (!IsTouchPossible()) return true;
   const S_PopUpController* popUps = S_PopUpController::Instance();
   return popUps && (popUps->IsNowOpen("SimpleNotice") || popUps->IsNowOpen("ButtonNotice") ||
                     popUps->IsNowOpen("DuplicateLogin"));

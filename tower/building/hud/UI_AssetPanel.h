@@ -18,6 +18,7 @@
 #include "tower/core/events/EventManager.h"
 #include "tower/core/types/AssetTypes.h"
 #include "tower/core/types/TowerTypes.h"
+#include "tower/core/widgets/AssetBarInput.h"
 
 namespace brisora {
 
@@ -41,7 +42,6 @@ class UI_AssetPanel : public platform::Behaviour<UI_AssetPanel> {
   // The bar along the top of `panels`.
   static UI_AssetPanel* Build(platform::GameObject* panels, TowerLobby* lobby);
 
-  bool isTouchPossible = true;
   platform::Weak<platform::ui::Label> nowCoinText, nowGemText, nowHeartText, createHeartTimeText, nowKeyText;
   platform::Weak<platform::ui::Image> keyGauge;
   float firstKeyGaugeWidth = 0;
@@ -49,8 +49,8 @@ class UI_AssetPanel : public platform::Behaviour<UI_AssetPanel> {
   int useKeyCount = 10;
   std::vector<platform::Weak<platform::ui::Graphic>> noneFadeGraphics;
 
-  bool IsTouchPossible() const { return isTouchPossible; }
-  void SetTouchPossible(bool possible) { isTouchPossible = possible; }
+  // The buy buttons take presses (the start dialogs switch them off while a game starts).
+  bool IsTouchPossible() const { return AssetBarInput::Of().isTouchPossible; }
   void UpdateAssetAmount(AssetType type);
   void ControlActiveTopAssetImage(bool isActive, float duration);
   void CheckHeart();
