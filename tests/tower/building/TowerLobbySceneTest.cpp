@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildingFixture.h"
+#include "LobbyScreenTest.h"
 #include "tests/common/Finger.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
@@ -32,31 +33,21 @@ namespace {
 
 // The tower lobby (with its panels) on a 540 x 960 renderer, showing a tower of three furnished
 // floors.
-class TowerLobbySceneTest : public ::testing::Test {
+class TowerLobbySceneTest : public lobbytest::LobbyScreenTest {
  protected:
-  TowerLobbySceneTest() : app(h.AddApp()), scope(app), renderer(platform::render::Renderer::Create(app, {.width = 540, .height = 960})) {
-    // past the tower's own tutorial, which would cover the lobby
-    platform::data::Settings::Instance().SetInt(M_DataManager::kTutorialProgressKey, static_cast<int>(TutorialProgress::Complete));
+  TowerLobbySceneTest() {
+    SkipTowerTutorial();
     TowerLobbyPanels::Build([this](std::string_view scene) { moved.emplace_back(scene); });
     lobby = app.FindObjectOfType<TowerLobby>();
     // the player's record (a fresh, empty tower here) loads first; then three furnished floors
     EXPECT_TRUE(h.RunUntil([&] { return M_DataManager::Instance() && M_DataManager::Instance()->isLoaded; }, 600));
-    // past the start sequence, without its name prompt
-    EXPECT_TRUE(h.RunUntil([] { return S_LobbyUIController::Instance()->startChecked(); }, 600));
-    S_PopUpController::Instance()->ClosePopUp("SetName");
-    EXPECT_TRUE(h.RunUntil([] { return !platform::GameObject::Find("SetName"); }, 600));
+    PastTheStart();
     h.Step();
     EXPECT_EQ(&lobby->record(), &M_DataManager::Instance()->dbUser.towerData) << "the lobby shows the player's record";
     demo = TowerLobby::DemoTower(lobby->catalog(), 3);
     lobby->Show(&demo);
     EXPECT_TRUE(h.RunUntil([&] { return Laid(); }, 600));
     h.Step(2);
-  }
-  bool Laid() {
-    for (const auto& [n, floor] : lobby->tower().floors())
-      for (const auto& [side, room] : floor->rooms())
-        if (room->isLaying()) return false;
-    return !lobby->editRoom().isLaying() && !lobby->towerCamera().isMoving();
   }
   // The reference-screen point (origin bottom-left) over the middle of the box with `tag`.
   Vector2 ScreenOfTag(int tag, float lift = 1.0f) {
@@ -105,13 +96,6 @@ class TowerLobbySceneTest : public ::testing::Test {
     EXPECT_TRUE(shot.HasMarks({540, 960}, {600, 600})) << "the boxes are drawn";
   }
 
-  platform::Harness h;
-  platform::App& app;
-  platform::App::Scope scope;
-  platform::render::Renderer& renderer;
-  testkit::Finger finger{h, app};
-  testkit::TempDir dir;
-  TowerLobby* lobby = nullptr;
   TowerData demo;
   std::vector<std::string> moved;
 };

@@ -13,6 +13,7 @@
 #include "tests/common/Finger.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
+#include "tests/tower/building/LobbyScreenTest.h"
 #include "tower/building/edit/UI_FilterBrandSelection.h"
 #include "tower/building/edit/UI_PopUp_CreateRoom.h"
 #include "tower/building/edit/UI_RoomEditPanel.h"
@@ -33,18 +34,14 @@ namespace {
 
 // The whole tower lobby with its edit panels on a 540 x 960 renderer; the player's record (in
 // memory, a fresh tower) has loaded.
-class EditPanelsTest : public ::testing::Test {
+class EditPanelsTest : public lobbytest::LobbyScreenTest {
  protected:
-  EditPanelsTest() : app(h.AddApp()), scope(app), renderer(platform::render::Renderer::Create(app, {.width = 540, .height = 960})) {
-    // past the tower's own tutorial, which would cover the lobby
-    platform::data::Settings::Instance().SetInt(M_DataManager::kTutorialProgressKey, static_cast<int>(TutorialProgress::Complete));
+  EditPanelsTest() {
+    SkipTowerTutorial();
     TowerLobbyPanels::Build([](std::string_view) {});
     lobby = app.FindObjectOfType<TowerLobby>();
     EXPECT_TRUE(h.RunUntil([&] { return M_DataManager::Instance() && M_DataManager::Instance()->isLoaded; }, 600));
-    // past the start sequence, without its name prompt
-    EXPECT_TRUE(h.RunUntil([] { return S_LobbyUIController::Instance()->startChecked(); }, 600));
-    S_PopUpController::Instance()->ClosePopUp("SetName");
-    EXPECT_TRUE(h.RunUntil([] { return !GameObject::Find("SetName"); }, 600));
+    PastTheStart();
     h.Step(3);
   }
   C_DBUser& user() { return M_DataManager::Instance()->dbUser; }
@@ -53,16 +50,10 @@ class EditPanelsTest : public ::testing::Test {
   void Rooms(const std::vector<RoomData>& rooms) {
     for (const RoomData& r : rooms) user().towerData.SetRoomData(r);
     lobby->Show(&user().towerData);
-    ASSERT_TRUE(h.RunUntil([&] { return Laid(); }, 600));
+    ASSERT_TRUE(h.RunUntil([&] { return Laid(false); }, 600));
     h.Step(2);
   }
   void Own(std::map<int, int> pieces) { inventory().haveItemCount = inventory().availableItemCount = std::move(pieces); }
-  bool Laid() {
-    for (const auto& [n, floor] : lobby->tower().floors())
-      for (const auto& [side, room] : floor->rooms())
-        if (room->isLaying()) return false;
-    return !lobby->editRoom().isLaying();
-  }
   static bool Shown(std::string_view name) {
     GameObject* go = GameObject::Find(name);
     return go && go->activeInHierarchy();
@@ -113,13 +104,6 @@ class EditPanelsTest : public ::testing::Test {
     h.Step();
   }
 
-  platform::Harness h;
-  platform::App& app;
-  platform::App::Scope scope;
-  platform::render::Renderer& renderer;
-  testkit::Finger finger{h, app};
-  testkit::TempDir dir;
-  TowerLobby* lobby = nullptr;
   std::vector<AssetType> assetless_;
   platform::Subscription assetlessSub_;
 };

@@ -16,6 +16,7 @@
 #include "tests/common/Finger.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
+#include "tests/tower/building/LobbyScreenTest.h"
 #include "tower/building/hud/UI_MainPanel.h"
 #include "tower/building/lobby/TowerLobbyPanels.h"
 #include "tower/building/scene/S_LobbyUIController.h"
@@ -25,16 +26,13 @@
 
 namespace hudtest {
 
-class LobbyTest : public ::testing::Test {
+class LobbyTest : public lobbytest::LobbyScreenTest {
  protected:
-  LobbyTest()
-      : app(h.AddApp()), scope(app), renderer(platform::render::Renderer::Create(app, {.width = 540, .height = 960})) {
+  LobbyTest() {
     app.scenes().Register("TowerLobby", [this](platform::Scene&) {
       brisora::TowerLobbyPanels::Build([this](std::string_view scene) { moved.emplace_back(scene); });
     });
-    // past the tower's own tutorial, which would cover the lobby
-    platform::data::Settings::Instance().SetInt(brisora::M_DataManager::kTutorialProgressKey,
-                                                static_cast<int>(brisora::TutorialProgress::Complete));
+    SkipTowerTutorial();
     app.scenes().LoadScene("TowerLobby");
     EXPECT_TRUE(h.RunUntil(
         [&] {
@@ -43,10 +41,7 @@ class LobbyTest : public ::testing::Test {
         },
         600));
     lobby = app.FindObjectOfType<brisora::TowerLobby>();
-    // and past the start sequence, without its name prompt
-    EXPECT_TRUE(h.RunUntil([] { return brisora::S_LobbyUIController::Instance()->startChecked(); }, 600));
-    brisora::S_PopUpController::Instance()->ClosePopUp("SetName");
-    EXPECT_TRUE(h.RunUntil([] { return !brisora::S_PopUpController::Instance()->IsNowOpen("SetName"); }, 600));
+    PastTheStart();
     h.Step();
   }
   // The demo tower of three floors in place of the player's empty one; waits until the lobby has
@@ -59,12 +54,6 @@ class LobbyTest : public ::testing::Test {
   void Settle() {
     ASSERT_TRUE(h.RunUntil([&] { return Laid() && Main() && Main()->opened(); }, 600));
     h.Step(30);  // the last slides
-  }
-  bool Laid() {
-    for (const auto& [n, floor] : lobby->tower().floors())
-      for (const auto& [side, room] : floor->rooms())
-        if (room->isLaying()) return false;
-    return !lobby->editRoom().isLaying() && !lobby->towerCamera().isMoving();
   }
   brisora::UI_MainPanel* Main() { return brisora::UI_MainPanel::Instance(); }
   bool IsOpen(const char* id) {
@@ -91,18 +80,7 @@ class LobbyTest : public ::testing::Test {
     platform::input::Input::Of(app).InjectKey(platform::input::Key::Escape);
     h.Step(2);
   }
-  void Shoot(const char* name, const char* env) {
-    testkit::ScreenPicture shot;
-    ASSERT_TRUE(testkit::ScreenPicture::Take(renderer, dir.Picture(name, env), shot));
-  }
 
-  platform::Harness h;
-  platform::App& app;
-  platform::App::Scope scope;
-  platform::render::Renderer& renderer;
-  testkit::Finger finger{h, app};
-  testkit::TempDir dir;
-  brisora::TowerLobby* lobby = nullptr;
   brisora::TowerData demo;
   std::vector<std::string> moved;
 };

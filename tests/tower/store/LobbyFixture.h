@@ -19,13 +19,12 @@
 #include "tower/core/data/M_DataManager.h"
 #include "tower/core/events/EventManager.h"
 #include "tower/core/popup/S_PopUpController.h"
+#include "tests/tower/building/LobbyScreenTest.h"
 
 namespace lobbytest {
 
-class LobbyTest : public ::testing::Test {
+class LobbyTest : public LobbyScreenTest {
  protected:
-  LobbyTest()
-      : app(h.AddApp()), scope(app), renderer(platform::render::Renderer::Create(app, {.width = 540, .height = 960})) {}
 
   // Builds the lobby; `prepare` sets the loaded record up before the lobby's start runs on.
   template <class F>
@@ -45,19 +44,6 @@ class LobbyTest : public ::testing::Test {
   static brisora::M_DataManager* data() { return brisora::M_DataManager::Instance(); }
   static brisora::C_DBUser& user() { return data()->dbUser; }
   static bool IsOpen(const char* id) { return brisora::S_PopUpController::Instance()->IsNowOpen(id); }
-  void Shoot(const char* name, const char* env) {
-    h.Step();
-    testkit::ScreenPicture shot;
-    ASSERT_TRUE(testkit::ScreenPicture::Take(renderer, dir.Picture(name, env), shot));
-  }
-
-  platform::Harness h;
-  platform::App& app;
-  platform::App::Scope scope;
-  platform::render::Renderer& renderer;
-  testkit::Finger finger{h, app};
-  testkit::TempDir dir;
-  brisora::TowerLobby* lobby = nullptr;
   std::vector<std::string> moved;
 };
 
