@@ -32,53 +32,28 @@ std::string Digest(const std::string& ticket) {
 
 }  // namespace
 
-struct SharedRoomTickets::Connection {
-  explicit Connection(const std::string& conninfo) : conn(conninfo) {
-    conn.prepare("issue", "INSERT INTO room_tickets(digest,uid,session,expires) "
-                          "VALUES($1,$2,$3,now()+make_interval(secs=>$4))");
-    conn.prepare("expired", "DELETE FROM room_tickets WHERE expires < now()");
-    conn.prepare("redeem", "DELETE FROM room_tickets t USING sessions s WHERE t.digest=$1 AND t.expires >= now() "
-                           "AND s.secret=t.session AND s.uid=t.uid RETURNING t.uid");
-    conn.prepare("forget", "DELETE FROM room_tickets WHERE digest=$1");
-  }
-  pqxx::connection conn;
-};
+static void Prepare(pqxx::connection& conn) {
+  conn.prepare("issue", "INSERT INTO room_tickets(digest,uid,session,expires) "
+                        "VALUES($1,$2,$3,now()+make_interval(secs=>$4))");
+  conn.prepare("expired", "DELETE FROM room_tickets WHERE expires < now()");
+  conn.prepare("redeem", "DELETE FROM room_tickets t USING sessions s WHERE t.digest=$1 AND t.expires >= now() "
+                         "AND s.secret=t.session AND s.uid=t.uid RETURNING t.uid");
+  conn.prepare("forget", "DELETE FROM room_tickets WHERE digest=$1");
+}
 
-SharedRoomTickets::SharedRoomTickets(std::string conninfo) : conninfo_(std::move(conninfo)) {}
+SharedRoomTickets::SharedRoomTickets(std::unique_ptr<platform::cloud::PgSession> db) : db_(std::move(db)) {}
 SharedRoomTickets::~SharedRoomTickets() = default;
 
 platform::data::Result<std::unique_ptr<SharedRoomTickets>> SharedRoomTickets::Open(const std::string& conninfo) {
-  std::unique_ptr<SharedRoomTickets> t(new SharedRoomTickets(conninfo));
-  try {
-    pqxx::connection c(conninfo);
-    pqxx::work w(c);
-    w.exec("SELECT pg_advisory_xact_lock(" + std::to_string(kSchemaLock) + ")");
-    w.exec(kSchema);
-    w.commit();
-    t->db_ = std::make_unique<Connection>(conninfo);
-  } catch (const std::exception& e) {
-    return platform::data::Error{std::string("room tickets: ") + e.what()};
-  }
-  return t;
+  auto db = platform::cloud::PgSession::Open(conninfo, kSchemaLock, kSchema, &Prepare, "room tickets");
+  if (!db.ok()) return platform::data::Error{db.error()};
+  return std::unique_ptr<SharedRoomTickets>(new SharedRoomTickets(std::move(db).value()));
 }
 
-template <typename Fn>
-bool SharedRoomTickets::Run(Fn&& fn) {
-  std::lock_guard lock(mutex_);
-  for (int attempt = 0; attempt < 2; ++attempt) {  // once more on a fresh connection after a loss
-    try {
-      if (!db_ || !db_->conn.is_open()) db_ = std::make_unique<Connection>(conninfo_);
-      pqxx::work w(db_->conn);
-      fn(w);
-      w.commit();
-      return true;
-    } catch (const pqxx::broken_connection&) {
-      db_.reset();
-    } catch (const std::exception& e) {
-      Log::Warning(std::string("room tickets: ") + e.what());
-      return false;
-    }
-  }
+bool SharedRoomTickets::Run(const std::function<void(pqxx::work&)>& fn) {
+  std::string error;
+  if (db_->Run(fn, &error)) return true;
+  Log::Warning("room tickets: " + error);
   return false;
 }
 

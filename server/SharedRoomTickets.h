@@ -5,10 +5,11 @@
 // is redeemed only while that session lives. One connection of its own; thread-safe, and every
 // call waits on the database (never call it from a room loop).
 
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
+#include "platform/cloud/PgSession.h"
 #include "platform/data/Result.h"
 
 namespace platform::server {
@@ -24,14 +25,10 @@ class SharedRoomTickets {
   std::string Redeem(const std::string& ticket);
 
  private:
-  explicit SharedRoomTickets(std::string conninfo);
-  struct Connection;
-  template <typename Fn>
-  bool Run(Fn&& fn);
+  explicit SharedRoomTickets(std::unique_ptr<platform::cloud::PgSession> db);
+  bool Run(const std::function<void(pqxx::work&)>& fn);
 
-  std::string conninfo_;
-  std::mutex mutex_;
-  std::unique_ptr<Connection> db_;
+  std::unique_ptr<platform::cloud::PgSession> db_;
 };
 
 }  // namespace platform::server

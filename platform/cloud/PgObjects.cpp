@@ -19,56 +19,24 @@ std::string OwnerOf(const KeyPath& path) { return path.keys().size() >= 2 ? path
 
 }  // namespace
 
-struct PgObjects::Connection {
-  explicit Connection(const std::string& conninfo) : conn(conninfo) {
-    conn.prepare("put", "INSERT INTO objects(path,owner,bytes) VALUES($1,$2,$3) "
-                        "ON CONFLICT(path) DO UPDATE SET owner=EXCLUDED.owner, bytes=EXCLUDED.bytes");
-    conn.prepare("get", "SELECT bytes FROM objects WHERE path=$1");
-    conn.prepare("size", "SELECT octet_length(bytes) FROM objects WHERE path=$1");
-    conn.prepare("owned", "SELECT coalesce(sum(octet_length(bytes)),0) FROM objects WHERE owner=$1");
-  }
-  pqxx::connection conn;
-};
+static void Prepare(pqxx::connection& conn) {
+  conn.prepare("put", "INSERT INTO objects(path,owner,bytes) VALUES($1,$2,$3) "
+                      "ON CONFLICT(path) DO UPDATE SET owner=EXCLUDED.owner, bytes=EXCLUDED.bytes");
+  conn.prepare("get", "SELECT bytes FROM objects WHERE path=$1");
+  conn.prepare("size", "SELECT octet_length(bytes) FROM objects WHERE path=$1");
+  conn.prepare("owned", "SELECT coalesce(sum(octet_length(bytes)),0) FROM objects WHERE owner=$1");
+}
 
-PgObjects::PgObjects(std::string conninfo) : conninfo_(std::move(conninfo)) {}
+PgObjects::PgObjects(std::unique_ptr<PgSession> db) : db_(std::move(db)) {}
 PgObjects::~PgObjects() = default;
 
 platform::data::Result<std::unique_ptr<PgObjects>> PgObjects::Open(const std::string& conninfo) {
-  std::unique_ptr<PgObjects> o(new PgObjects(conninfo));
-  try {
-    pqxx::connection c(conninfo);
-    pqxx::work w(c);
-    w.exec("SELECT pg_advisory_xact_lock(" + std::to_string(kSchemaLock) + ")");
-    w.exec(kSchema);
-    w.commit();
-    o->db_ = std::make_unique<Connection>(conninfo);
-  } catch (const std::exception& e) {
-    return platform::data::Error{std::string("stored objects: PostgreSQL: ") + e.what()};
-  }
-  return o;
+  auto db = PgSession::Open(conninfo, kSchemaLock, kSchema, &Prepare, "stored objects: PostgreSQL");
+  if (!db.ok()) return platform::data::Error{db.error()};
+  return std::unique_ptr<PgObjects>(new PgObjects(std::move(db).value()));
 }
 
-template <typename Fn>
-bool PgObjects::Run(Fn&& fn, std::string* error) const {
-  std::lock_guard lock(mutex_);
-  // One more try on a fresh connection when the old one was lost.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    try {
-      if (!db_ || !db_->conn.is_open()) db_ = std::make_unique<Connection>(conninfo_);
-      pqxx::work w(db_->conn);
-      fn(w);
-      w.commit();
-      return true;
-    } catch (const pqxx::broken_connection& e) {
-      db_.reset();
-      if (attempt == 1 && error) *error = e.what();
-    } catch (const std::exception& e) {
-      if (error) *error = e.what();
-      return false;
-    }
-  }
-  return false;
-}
+bool PgObjects::Run(const std::function<void(pqxx::work&)>& fn, std::string* error) const { return db_->Run(fn, error); }
 
 platform::data::Status PgObjects::Put(const KeyPath& path, platform::data::ByteSpan bytes) {
   std::string error;

@@ -4,11 +4,12 @@
 // path's second key (whose quota the object counts in). One connection of its own, opened again
 // after a loss; thread-safe (calls take turns on it).
 
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "platform/cloud/ObjectStore.h"
+#include "platform/cloud/PgSession.h"
 
 namespace platform::cloud {
 
@@ -25,15 +26,10 @@ class PgObjects : public ObjectStore {
   size_t BytesOf(std::string_view uid) const override;
 
  private:
-  explicit PgObjects(std::string conninfo);
-  struct Connection;
-  // Runs `fn` on the connection (made again when it was lost); false when it failed.
-  template <typename Fn>
-  bool Run(Fn&& fn, std::string* error = nullptr) const;
+  explicit PgObjects(std::unique_ptr<PgSession> db);
+  bool Run(const std::function<void(pqxx::work&)>& fn, std::string* error = nullptr) const;
 
-  std::string conninfo_;
-  mutable std::mutex mutex_;
-  mutable std::unique_ptr<Connection> db_;
+  std::unique_ptr<PgSession> db_;
 };
 
 }  // namespace platform::cloud

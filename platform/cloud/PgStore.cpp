@@ -3,6 +3,7 @@
 #include <pqxx/pqxx>
 
 #include "platform/cloud/PgListener.h"
+#include "platform/cloud/PgSession.h"
 #include "platform/core/Log.h"
 
 namespace platform::cloud {
@@ -102,13 +103,7 @@ Result<std::unique_ptr<PgStore>> PgStore::Open(const std::string& conninfo, std:
                                                std::function<void(std::string)> onNote) {
   std::unique_ptr<PgStore> s(new PgStore(std::move(server), conninfo));
   try {
-    {
-      pqxx::connection c(conninfo);
-      pqxx::work w(c);
-      w.exec("SELECT pg_advisory_xact_lock(" + std::to_string(kSchemaLock) + ")");
-      w.exec(kSchema);
-      w.commit();
-    }
+    PgSession::MakeSchema(conninfo, kSchemaLock, kSchema);
     s->db_ = std::make_unique<Connection>(conninfo);
   } catch (const std::exception& e) {
     return Error{std::string("PostgreSQL: ") + e.what()};
