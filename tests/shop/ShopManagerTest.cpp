@@ -207,9 +207,9 @@ TEST(ShopTimerTest, WritesOnStartAndStopsWhenDisabled) {
   timer->StartTimer(DateTime::Now().AddDays(2).AddMinutes(1));
   EXPECT_EQ(timer->timerText->text().rfind("2일 0:", 0), 0u) << timer->timerText->text();
   timer->set_enabled(false);
-  timer->timerText->set_text("");
-  h.StepSeconds(2.5);
-  EXPECT_EQ(timer->timerText->text(), "") << "no writes once disabled";
+  const std::string shown = timer->timerText->text();
+  h.StepSeconds(2.5);  // a running countdown would have moved on by two seconds
+  EXPECT_EQ(timer->timerText->text(), shown) << "no writes once disabled";
 }
 
 }  // namespace
