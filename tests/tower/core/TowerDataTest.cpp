@@ -7,6 +7,7 @@
 #include "platform/data/Json.h"
 #include "tower/core/records/C_ItemStaticInfo.h"
 #include "tower/core/records/C_ModelRoomData.h"
+#include "tower/core/records/TowerJson.h"
 
 namespace towertest {
 namespace {
@@ -90,6 +91,13 @@ TEST(TowerDataTest, FloorsAreReadInAnyOrderAndABrokenNumberingIsRefused) {
   TowerData broken(platform::data::OrderedJson::parse(R"({"f0":{"floorNumber":0},"f5":{"floorNumber":5}})"));
   EXPECT_EQ(broken.floorInfo.size(), 1u);
   EXPECT_TRUE(logs.Has("was not read"));
+
+  // A number far outside int's range reads as the field's fallback (the floor number's is 0), never
+  // as a wrapped value.
+  TowerData huge(platform::data::OrderedJson::parse(R"({"f0":{"floorNumber":1e300},"f1":{"floorNumber":1}})"));
+  EXPECT_EQ(huge.floorInfo.size(), 2u);
+  EXPECT_EQ(brisora::TowerJson::Int(platform::data::OrderedJson::parse(R"({"n":-3e10})"), "n", 7), 7);
+  EXPECT_EQ(brisora::TowerJson::Int(platform::data::OrderedJson::parse(R"({"n":-2.9})"), "n", 7), -2);
 }
 
 TEST(TowerDataTest, AModelRoomIsPlacedAtTheCellItIsGiven) {

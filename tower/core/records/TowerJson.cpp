@@ -19,7 +19,11 @@ const TowerJson::Json& TowerJson::Member(const Json& o, std::string_view key) {
 
 int TowerJson::Int(const Json& o, std::string_view key, int fallback) {
   const Json& v = Member(o, key);
-  return v.is_number() ? static_cast<int>(v.get<double>()) : fallback;
+  if (!v.is_number()) return fallback;
+  const double d = v.get<double>();
+  // Out of int's range (or not a number) converts to nothing sound: take the fallback.
+  if (!(d > static_cast<double>(INT32_MIN) - 1.0 && d < static_cast<double>(INT32_MAX) + 1.0)) return fallback;
+  return static_cast<int>(d);
 }
 
 double TowerJson::Number(const Json& o, std::string_view key, double fallback) {
