@@ -418,6 +418,7 @@ TEST_F(EditPanelsTest, ANameTooWideForItsRowIsShortenedToFitEndingInAnEllipsis) 
     while (next < name.size() && (static_cast<unsigned char>(name[next]) & 0xC0) == 0x80) ++next;
     EXPECT_GT(label->GetPreferredValues(name.substr(0, next) + "...").x, row->maxTextWidth) << "the longest that fits";
   }
+  Shoot("row-name.png", "BRISORA_ROW_NAME_PNG");
 }
 
 // Every piece of a model room, once each (catalogue ids).
