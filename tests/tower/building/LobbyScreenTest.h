@@ -12,6 +12,7 @@
 #include "tests/common/Finger.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
+#include "tower/building/hud/UI_MoveUI.h"
 #include "tower/building/scene/S_LobbyUIController.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/core/data/M_DataManager.h"
@@ -41,6 +42,14 @@ class LobbyScreenTest : public ::testing::Test {
       for (const auto& [side, room] : floor->rooms())
         if (room->isLaying()) return false;
     return !lobby->editRoom().isLaying() && (!cameraStill || !lobby->towerCamera().isMoving());
+  }
+  // The sliding part `name` has slid in and stands still (a tap lands where its buttons stay).
+  bool SlidIn(std::string_view name) {
+    return h.RunUntil([name] {
+      platform::GameObject* go = platform::GameObject::Find(name);
+      auto* move = go ? go->GetComponent<brisora::UI_MoveUI>() : nullptr;
+      return move && go->activeInHierarchy() && move->isIn() && move->isSettled();
+    }, 120);
   }
   void Shoot(const char* name, const char* env) {
     h.Step();

@@ -128,6 +128,7 @@ TEST_F(TowerLobbySceneTest, TapOnAPieceOpensItsRoomAndTheEditRoomSelectsMovesAnd
   ASSERT_TRUE(finger.Tap("btnRemove"));
   EXPECT_EQ(lobby->editRoom().items().size(), pieces - 1);
   EXPECT_EQ(lobby->selected(), -1);
+  ASSERT_TRUE(SlidIn("CompleteRoomIcon"));
   ASSERT_TRUE(finger.Tap("btnDone"));
   EXPECT_EQ(lobby->state(), InputState::SHOW_TOWER);
   ASSERT_TRUE(h.RunUntil([&] { return Laid(); }, 120));
@@ -254,6 +255,7 @@ TEST_F(TowerLobbySceneTest, InputStatesReachTheBusAndSetTheTapThreshold) {
   daily.assign({AchievementKind::EditRoom});
   const int edits = M_DataManager::Instance()->achievementList().at(AchievementKind::EditRoom).nowProcessValue;
   ASSERT_TRUE(finger.Tap("btnItemSet"));  // set down, then done
+  ASSERT_TRUE(SlidIn("CompleteRoomIcon"));
   ASSERT_TRUE(finger.Tap("btnDone"));
   EXPECT_EQ(lobby->state(), InputState::EDIT_TOWER) << "back where the room was opened";
   EXPECT_EQ(M_DataManager::Instance()->achievementList().at(AchievementKind::EditRoom).nowProcessValue, edits + 1);
@@ -264,6 +266,7 @@ TEST_F(TowerLobbySceneTest, AddingARoomAboveTheTopMakesANewFloorAndRaisesTheCame
   ASSERT_TRUE(finger.Tap("btnAddRoom"));
   EXPECT_EQ(lobby->state(), InputState::EDIT_WAll);
   EXPECT_EQ(lobby->tower().editGridY(), 3);
+  ASSERT_TRUE(SlidIn("WallListPanel"));
   ASSERT_TRUE(finger.Tap("btnWall_8"));  // AllPossible -> AllImpossible
   EXPECT_EQ(lobby->tower().NowWallType(), WallType::AllImpossible);
   ASSERT_TRUE(finger.Tap("btnBuildRoom"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,9 @@
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
 #include "tests/tower/building/LobbyScreenTest.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/RectTransform.h"
+#include "tower/building/edit/UI_Element_Item.h"
 #include "tower/building/edit/UI_FilterBrandSelection.h"
 #include "tower/building/edit/UI_PopUp_CreateRoom.h"
 #include "tower/building/edit/UI_RoomEditPanel.h"
@@ -31,6 +37,19 @@ using platform::GameObject;
 using platform::Vector2;
 
 namespace {
+
+// Notes, in order, the parts that come into view ("+name") and leave it ("-name").
+class ViewProbe : public platform::Behaviour<ViewProbe> {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnEnable() override { Note("+"); }
+  void OnDisable() override { Note("-"); }
+
+ private:
+  void Note(const char* sign) {
+    if (log) log->push_back(sign + gameObject()->name());
+  }
+};
 
 // The whole tower lobby with its edit panels on a 540 x 960 renderer; the player's record (in
 // memory, a fresh tower) has loaded.
@@ -117,6 +136,7 @@ TEST_F(EditPanelsTest, TheFurnitureListFollowsPlacementsAndItsCountsAreWrittenBa
   EXPECT_EQ(TextOf("FurnitureRow_105", "countBack"), "2");
   EXPECT_TRUE(Shown("FurnitureRow_201"));
 
+  ASSERT_TRUE(SlidIn("ItemListPanel"));
   ASSERT_TRUE(finger.Tap("FurnitureRow_105"));
   EXPECT_EQ(lobby->state(), InputState::SELECTED_FURNITURE);
   EXPECT_EQ(TextOf("FurnitureRow_105", "countBack"), "1") << "the list shows the change at once";
@@ -133,9 +153,10 @@ TEST_F(EditPanelsTest, TheFurnitureListFollowsPlacementsAndItsCountsAreWrittenBa
   ASSERT_TRUE(h.RunUntil([] { return Shown("FurnitureRow_105"); }, 120)) << "given back once it has gone";
   EXPECT_EQ(TextOf("FurnitureRow_105", "countBack"), "1");
 
+  ASSERT_TRUE(SlidIn("CompleteRoomIcon"));
   ASSERT_TRUE(finger.Tap("btnDone"));
   EXPECT_EQ(lobby->state(), InputState::SHOW_TOWER);
-  EXPECT_FALSE(Shown("ItemListPanel"));
+  EXPECT_TRUE(h.RunUntil([] { return !Shown("ItemListPanel"); }, 120)) << "slid out";
   EXPECT_EQ(inventory().availableItemCount, (std::map<int, int>{{105, 1}, {201, 1}})) << "one lamp stays placed";
   ASSERT_EQ(user().towerData.GetRoomData(0, 0)->itemList.size(), 1u);
   lobby->OpenRoom(0, 0);
@@ -149,6 +170,7 @@ TEST_F(EditPanelsTest, FiltersNarrowTheRowsAndCancelLeavesRoomAndCountsAsTheyWer
   lobby->OpenRoom(0, 0);
   ASSERT_TRUE(finger.WaitFor("FurnitureRow_201"));
   EXPECT_FALSE(Shown("FurnitureRow_105")) << "a room without a floor opens on the wall-hung kinds";
+  ASSERT_TRUE(SlidIn("ItemListPanel"));
 
   ASSERT_TRUE(finger.Tap("btnBrandFilter"));
   ASSERT_TRUE(finger.Tap("btnBrand_2"));
@@ -163,6 +185,7 @@ TEST_F(EditPanelsTest, FiltersNarrowTheRowsAndCancelLeavesRoomAndCountsAsTheyWer
   EXPECT_TRUE(Shown("FurnitureRow_105"));
 
   ASSERT_TRUE(finger.Tap("FurnitureRow_202"));
+  ASSERT_TRUE(SlidIn("CancelRoomIcon"));
   ASSERT_TRUE(finger.Tap("btnCancelRoom"));
   EXPECT_EQ(lobby->state(), InputState::SHOW_TOWER);
   EXPECT_TRUE(user().towerData.GetRoomData(0, 0)->itemList.empty());
@@ -179,6 +202,7 @@ TEST_F(EditPanelsTest, WallChoicesArePricedPerCellAndTooFewCoinsOpenAssetless) {
 
   user().assetData.nowCoin = 17999;
   const auto& assetless = AssetlessOpenings();
+  ASSERT_TRUE(SlidIn("WallListPanel"));
   ASSERT_TRUE(finger.Tap("btnWall_3"));
   EXPECT_EQ(lobby->tower().NowWallType(), WallType::Bottom);
   ASSERT_TRUE(finger.Tap("btnBuildRoom"));
@@ -204,6 +228,7 @@ TEST_F(EditPanelsTest, NewWallsOfAStandingRoomCostGemsAndCancelShowsTheRoomAgain
   ASSERT_NE(ChildOf("btnWall_1", "price/txtPrice"), nullptr);
   EXPECT_FALSE(ChildOf("btnWall_1", "price/txtPrice")->activeSelf()) << "its own walls cost nothing";
   EXPECT_EQ(TextOf("btnWall_2", "price"), "100");
+  ASSERT_TRUE(SlidIn("CancelWallIcon"));
   ASSERT_TRUE(finger.Tap("btnCancelWall"));
   EXPECT_TRUE(lobby->tower().GetGridController(0, 0)->visible());
   EXPECT_EQ(lobby->state(), InputState::EDIT_TOWER);
@@ -215,6 +240,7 @@ TEST_F(EditPanelsTest, TheFirstRoomOnACellRefillsTheHeartsAndARoomBuiltThereAgai
   const int used = Achieved(AchievementKind::UseCoin);
   AddRoom();
   EXPECT_EQ(TextOf("btnWall_7", "price"), "6000");
+  ASSERT_TRUE(SlidIn("CompleteWallIcon"));
   ASSERT_TRUE(finger.Tap("btnBuildRoom"));
   ASSERT_TRUE(Settled("CreateRoom"));
   EXPECT_EQ(app.FindObjectOfType<UI_PopUp_CreateRoom>()->body, UI_PopUp_CreateRoom::Body::FirstRoom);
@@ -227,7 +253,7 @@ TEST_F(EditPanelsTest, TheFirstRoomOnACellRefillsTheHeartsAndARoomBuiltThereAgai
   EXPECT_EQ(Achieved(AchievementKind::UseCoin), used + 6000);
   ASSERT_NE(user().towerData.GetRoomData(0, 0), nullptr);
   EXPECT_EQ(lobby->state(), InputState::EDIT_TOWER);
-  EXPECT_FALSE(Shown("WallChoices"));
+  EXPECT_TRUE(h.RunUntil([] { return !Shown("WallChoices"); }, 120)) << "slid out";
   EXPECT_TRUE(LoadingDown());
 
   // torn down (3000 back), then built again on the same cell: no hearts this time
@@ -238,6 +264,7 @@ TEST_F(EditPanelsTest, TheFirstRoomOnACellRefillsTheHeartsAndARoomBuiltThereAgai
   EXPECT_EQ(user().assetData.nowCoin, 97000);
   user().assetData.nowHeart = 3;
   ASSERT_TRUE(finger.Tap("btnAddRoom"));
+  ASSERT_TRUE(SlidIn("CompleteWallIcon"));
   ASSERT_TRUE(finger.Tap("btnBuildRoom"));
   ASSERT_TRUE(Settled("CreateRoom"));
   EXPECT_EQ(app.FindObjectOfType<UI_PopUp_CreateRoom>()->body, UI_PopUp_CreateRoom::Body::RoomAgain);
@@ -268,6 +295,132 @@ TEST_F(EditPanelsTest, ATowerClearRefundsHalfOfWhatItsRoomsCostAndGivesTheirFurn
   EXPECT_TRUE(LoadingDown());
 }
 
+TEST_F(EditPanelsTest, EachPanelSlidesItsPartsInAndOutInTurn) {
+  Own({{105, 1}, {201, 1}});
+  Rooms({RoomData(0, 0, WallType::AllPossible)});
+  struct Case {
+    const char* panel;
+    std::vector<const char*> parts;  // in the order they slide in
+    std::function<void()> open;
+    const char* cancel;
+    const char *slidingShot = nullptr, *openShot = nullptr;
+  };
+  const Case cases[] = {
+      {"RoomEditPanel",
+       {"CancelRoomIcon", "CompleteRoomIcon", "ItemListPanel"},
+       [&] {
+         ASSERT_TRUE(finger.Tap("btnEditTower"));
+         ASSERT_TRUE(SlidIn("EditRoomIcon"));
+         ASSERT_TRUE(finger.Tap("btnEditRoomMode"));
+         ASSERT_TRUE(finger.Tap(ChildOf("TowerEditIcon_0_0", "btnIconPut")));
+       },
+       "btnCancelRoom",
+       "edit-room-sliding.png", "edit-room-open.png"},
+      {"WallEditPanel", {"WallListPanel", "CompleteWallIcon", "CancelWallIcon"}, [&] { AddRoom(); }, "btnCancelWall"},
+      {"ModelRoomPanel",
+       {"ModelRoomListPanel", "CompleteModelRoomIcon", "CancelModelRoomIcon"},
+       [&] {
+         ASSERT_TRUE(SlidIn("ModelRoomIcon"));
+         ASSERT_TRUE(finger.Tap("btnModelRoomMode"));
+         ASSERT_TRUE(finger.Tap(ChildOf("TowerEditIcon_0_1", "btnIconModelRoom")));
+       },
+       "btnCancelModelRoom"},
+  };
+  const auto at = [](UI_MoveUI* m) { return m->gameObject()->GetComponent<platform::ui::RectTransform>()->anchoredPosition(); };
+  const auto near = [](Vector2 a, Vector2 b) { return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parts[0]);
+    std::vector<std::string> log, in, out;
+    std::vector<UI_MoveUI*> moves;
+    for (const char* part : c.parts) {
+      GameObject* go = ChildOf(c.panel, part);
+      ASSERT_NE(go, nullptr) << part;
+      ASSERT_FALSE(go->activeSelf()) << "hidden until opened";
+      go->AddComponent<ViewProbe>()->log = &log;
+      moves.push_back(go->GetComponent<UI_MoveUI>());
+      ASSERT_NE(moves.back(), nullptr);
+      in.push_back(std::string("+") + part);
+      out.push_back(std::string("-") + part);
+    }
+    c.open();
+    ASSERT_TRUE(h.RunUntil([&] { return log.size() >= in.size(); }, 60));
+    EXPECT_EQ(log, in);
+    for (UI_MoveUI* m : moves) EXPECT_FALSE(near(at(m), m->afterPos)) << "slides in rather than appears";
+    if (c.slidingShot) {
+      h.Step(6);
+      Shoot(c.slidingShot, "BRISORA_EDIT_SLIDING_PNG");
+    }
+    for (const char* part : c.parts) ASSERT_TRUE(SlidIn(part)) << part;
+    for (UI_MoveUI* m : moves) EXPECT_TRUE(near(at(m), m->afterPos));
+    if (c.openShot) Shoot(c.openShot, "BRISORA_EDIT_OPEN_PNG");
+
+    log.clear();
+    ASSERT_TRUE(finger.Tap(c.cancel));
+    EXPECT_TRUE(log.empty()) << "still in view while sliding out";
+    ASSERT_TRUE(h.RunUntil([&] { return log.size() == out.size(); }, 120));
+    std::sort(log.begin(), log.end());
+    std::sort(out.begin(), out.end());
+    EXPECT_EQ(log, out) << "each hidden once out";
+    for (UI_MoveUI* m : moves) EXPECT_TRUE(near(at(m), m->beforePos));
+    for (UI_MoveUI* m : moves) m->gameObject()->GetComponent<ViewProbe>()->log = nullptr;
+  }
+}
+
+TEST_F(EditPanelsTest, TheWallPanelListsEveryOwnedKindUnderTheChoices) {
+  Own({{105, 2}, {201, 1}});
+  inventory().availableItemCount = {{201, 1}};  // both lamps stand in rooms: still owned
+  AddRoom();
+  ASSERT_TRUE(SlidIn("WallListPanel"));
+  ASSERT_TRUE(h.RunUntil([] { return Shown("OwnedRow_105") && Shown("OwnedRow_201"); }, 60));
+  EXPECT_FALSE(Shown("OwnedRow_202"));
+  EXPECT_EQ(TextOf("OwnedRow_105", "countBack"), "0") << "the list keeps no counts";
+  Shoot("wall-edit-owned.png", "BRISORA_WALL_OWNED_PNG");
+  ASSERT_TRUE(finger.Tap("OwnedRow_105"));
+  EXPECT_EQ(lobby->state(), InputState::EDIT_WAll) << "a row makes nothing";
+  ASSERT_TRUE(finger.Tap("btnWall_3")) << "the choices stay uncovered";
+  EXPECT_EQ(lobby->tower().NowWallType(), WallType::Bottom);
+
+  ASSERT_TRUE(SlidIn("CancelWallIcon"));
+  ASSERT_TRUE(finger.Tap("btnCancelWall"));
+  inventory().haveItemCount[202] = 1;  // bought meanwhile
+  ASSERT_TRUE(h.RunUntil([] { return !Shown("WallListPanel"); }, 120));
+  ASSERT_TRUE(finger.Tap("btnAddRoom"));
+  ASSERT_TRUE(h.RunUntil([] { return Shown("OwnedRow_202"); }, 60)) << "listed at the next opening";
+}
+
+TEST_F(EditPanelsTest, ANameTooWideForItsRowIsShortenedToFitEndingInAnEllipsis) {
+  Own({{105, 1}});
+  Rooms({RoomData(0, 0, WallType::AllPossible)});
+  lobby->OpenRoom(0, 0);
+  ASSERT_TRUE(SlidIn("ItemListPanel"));
+  GameObject* go = app.Find("FurnitureRow_105");
+  ASSERT_NE(go, nullptr);
+  auto* row = go->GetComponent<UI_Element_Item>();
+  platform::ui::Label* label = row->itemNameText.get();
+  ASSERT_TRUE(h.RunUntil([&] { return label->color().a == 1; }, 120)) << "a name that fits fades in";
+  EXPECT_EQ(label->text(), lobby->catalog().Find(105)->name);
+
+  const C_ItemStaticInfo* kind = row->itemInfo;
+  for (const std::string name : {"A lamp with a name far too long for its row", "아주 오래된 할머니의 커다란 스탠드 조명"}) {
+    SCOPED_TRACE(name);
+    row->HideInCamera();  // out of view and back, as the list does
+    row->SetLook(name, platform::Color::White());
+    row->SetData(kind, 1);
+    row->UpdateData(true);
+    ASSERT_TRUE(h.RunUntil([&] { return label->color().a == 1; }, 300));
+    const std::string shown = label->text();
+    ASSERT_TRUE(shown.ends_with("...")) << shown;
+    const std::string kept = shown.substr(0, shown.size() - 3);
+    ASSERT_TRUE(name.starts_with(kept) && kept.size() < name.size()) << shown;
+    EXPECT_NE(static_cast<unsigned char>(name[kept.size()]) & 0xC0, 0x80) << "cut between characters";
+    EXPECT_LE(label->preferredWidth(), row->maxTextWidth);
+    size_t next = kept.size() + 1;
+    while (next < name.size() && (static_cast<unsigned char>(name[next]) & 0xC0) == 0x80) ++next;
+    EXPECT_GT(label->GetPreferredValues(name.substr(0, next) + "...").x, row->maxTextWidth) << "the longest that fits";
+  }
+  Shoot("row-name.png", "BRISORA_ROW_NAME_PNG");
+}
+
 // Every piece of a model room, once each (catalogue ids).
 std::map<int, int> PiecesOf(const ModelRoom& room) {
   std::map<int, int> pieces;
@@ -287,6 +440,7 @@ TEST_F(EditPanelsTest, AModelRoomOnAnEmptyFloorOneCellCostsItsWallsWhenAllItsFur
   ASSERT_TRUE(finger.WaitFor("ModelRooms"));
   EXPECT_EQ(TextOf("btnModelRoom_0", "txtCoinPrice"), "12000");
   EXPECT_EQ(TextOf("btnModelRoom_0", "txtGemPrice"), "0");
+  ASSERT_TRUE(SlidIn("CompleteModelRoomIcon"));
   ASSERT_TRUE(finger.Tap("btnBuildModelRoom"));
   ASSERT_TRUE(Settled("CreateModelRoom"));
   EXPECT_FALSE(Shown("furnitureGemPrice")) << "no gem line";
@@ -320,6 +474,7 @@ TEST_F(EditPanelsTest, LackingModelRoomPiecesArePricedPerPieceAndBoughtWithIt) {
   ASSERT_TRUE(finger.Tap("btnEditTower"));
   ASSERT_TRUE(finger.Tap("btnModelRoomMode"));
   ASSERT_TRUE(finger.Tap(ChildOf("TowerEditIcon_0_1", "btnIconModelRoom")));  // the cell above the room
+  ASSERT_TRUE(SlidIn("ModelRoomListPanel"));
   ASSERT_TRUE(finger.Tap("btnModelRoom_2"));
   EXPECT_EQ(TextOf("btnModelRoom_2", "txtCoinPrice"), std::to_string(12000 + coins));
   EXPECT_EQ(TextOf("btnModelRoom_2", "txtGemPrice"), std::to_string(gems));

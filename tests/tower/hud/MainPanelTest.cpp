@@ -52,7 +52,7 @@ TEST_F(MainPanelTest, StructureModeShowsCellIconsAndFollowsTheWallEditBackToTheT
   EXPECT_EQ(icons()->shownCount(), 0);
   ASSERT_TRUE(h.RunUntil([&] { return lobby->landingPuffs() > 0; }, 60)) << "the preview lands in a puff of dust";
   brisora::M_DataManager::Instance()->dbUser.assetData.nowCoin = 100000;
-  ASSERT_TRUE(finger.Tap("btnBuildRoom"));
+  ASSERT_TRUE(TapSettled("CompleteWallIcon", "btnBuildRoom"));
   ASSERT_TRUE(h.RunUntil([&] {  // the dialog has grown in
     brisora::UI_PopUp* p = brisora::S_PopUpController::Instance()->Find("CreateRoom");
     return p && p->isNowOpen && p->popUpTrans.get()->transform().localScale().y == 1;
@@ -89,7 +89,7 @@ TEST_F(MainPanelTest, RoomModeOpensARoomFromItsIconAndAChosenModeIsNotEnteredTwi
   EXPECT_EQ(lobby->editFloor(), 1);
   EXPECT_TRUE(SlidOut("EditRoomIcon"));
   ASSERT_TRUE(h.RunUntil([&] { return !lobby->editRoom().isLaying(); }, 120));
-  ASSERT_TRUE(finger.Tap("btnDone"));
+  ASSERT_TRUE(TapSettled("CompleteRoomIcon", "btnDone"));
   EXPECT_EQ(state(), InputState::EDIT_TOWER);
   EXPECT_TRUE(SlidOut("EditRoomIcon", false));
   EXPECT_EQ(lobby->towerEditType, TowerEditType::EditRoom) << "the mode stays chosen";

@@ -9,12 +9,14 @@
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/ScrollRect.h"
 #include "tower/building/edit/RoomPurchase.h"
+#include "tower/building/edit/UI_ElementController_Wall.h"
 #include "tower/building/edit/UI_ModelRoomPanel.h"
 #include "tower/building/edit/UI_PopUp_CreateModelRoom.h"
 #include "tower/building/edit/UI_PopUp_CreateRoom.h"
 #include "tower/building/edit/UI_PopUp_TowerClear.h"
 #include "tower/building/edit/UI_RoomEditPanel.h"
 #include "tower/building/edit/UI_WallEditPanel.h"
+#include "tower/building/hud/UI_MoveUI.h"
 #include "tower/building/scene/TowerLobby.h"
 #include "tower/core/loading/S_AssetGainShowController.h"
 #include "tower/core/popup/S_PopUpController.h"
@@ -36,6 +38,9 @@ constexpr platform::Color kCell{0.97f, 0.95f, 0.9f, 1};
 constexpr platform::Color kDrop{0.98f, 0.97f, 0.94f, 1};
 constexpr platform::Color kTick{0.35f, 0.7f, 0.4f, 1};
 constexpr float kTopY = 700, kBarY = -620, kStripY = -810, kStripHeight = 300;
+// How far the sliding parts stand out of the screen: icons beside it, lists below it.
+constexpr float kOffSide = 800, kOffBelow = -560;
+constexpr float kOwnedHeight = 220, kOwnedY = -960 + kOwnedHeight / 2, kChoicesY = kOwnedY + (kOwnedHeight + kStripHeight) / 2;
 
 std::string T(const char* key) { return LanguageManager::TranslateLanguage(key); }
 
@@ -45,18 +50,24 @@ ui::Button* Action(const char* name, GameObject* parent, Vector2 pos, const char
   return Kit::Bind(Kit::ActionButton(name, parent, {size, pos}, textKey), target, click);
 }
 
-// A full-screen root that takes no taps, with its parts under "content" (hidden until opened).
+// A full-screen root that takes no taps; its parts slide in when it opens.
 template <class P>
-P* PanelRoot(const char* name, GameObject* panels, GameObject** content) {
-  GameObject* root = K::Rect(name, panels, K::Box::Fill());
-  *content = K::Rect("content", root, K::Box::Fill());
-  (*content)->SetActive(false);
-  return root->AddComponent<P>();
+P* PanelRoot(const char* name, GameObject* panels, GameObject** root) {
+  *root = K::Rect(name, panels, K::Box::Fill());
+  return (*root)->AddComponent<P>();
+}
+
+// A part of a panel that slides out sideways (`side` -1 left, 1 right) or, with 0, below the
+// screen; it stands in `box` when in and is hidden until then.
+UI_MoveUI* SlidePart(const char* name, GameObject* parent, K::Box box, int side) {
+  GameObject* go = K::Rect(name, parent, box);
+  const Vector2 in = box.pos;
+  return UI_MoveUI::Attach(go, in, side ? Vector2{in.x + side * kOffSide, in.y} : Vector2{in.x, in.y + kOffBelow});
 }
 
 // A horizontal scrolling strip along the bottom; returns its content, `width` wide.
-GameObject* Strip(const char* name, GameObject* parent, float width) {
-  auto* strip = K::Image(name, parent, {{1080, kStripHeight}, {0, kStripY}}, kStrip);
+GameObject* Strip(const char* name, GameObject* parent, float width, float y = kStripY) {
+  auto* strip = K::Image(name, parent, {{1080, kStripHeight}, {0, y}}, kStrip);
   auto* scroll = strip->gameObject()->AddComponent<ui::ScrollRect>();
   scroll->set_horizontal(true);
   scroll->set_vertical(false);
@@ -153,28 +164,27 @@ void BuildBrandFilter(GameObject* parent, UI_FilterBrandSelection* brand, UI_Ele
   }
 }
 
-UI_Element_Item* BuildRowTemplate(GameObject* strip) {
-  auto* back = K::Button("FurnitureRow", strip, {{200, 260}, {0, 0}}, platform::Color::White());
+// A row of `height` for the furniture lists, named `rowName` and the kind's id.
+UI_Element_Item* BuildRowTemplate(GameObject* parent, float height, const char* rowName) {
+  auto* back = K::Button(std::string(rowName) + "Template", parent, {{200, height}, {0, 0}}, platform::Color::White());
   GameObject* go = back->gameObject();
   auto* row = go->AddComponent<UI_Element_Item>();
+  row->rowName = rowName;
   row->button = back;
   row->itemBackImage = go->GetComponent<ui::Image>();
-  row->itemThumbnail = K::Picture("itemThumbnail", go, {{120, 120}, {0, 30}}, platform::Color::White());
-  row->itemNameText = K::Text("itemNameText", go, {{190, 60}, {0, -75}}, {.size = 28, .shrinkTo = 18});
-  auto* badge = K::Picture("countBack", go, {{70, 56}, {62, 100}}, {0.3f, 0.3f, 0.4f, 1});
+  const float thumb = height * 0.45f;
+  row->itemThumbnail = K::Picture("itemThumbnail", go, {{thumb, thumb}, {0, height * 0.12f}}, platform::Color::White());
+  row->itemNameText = K::Text("itemNameText", go, {{190, 60}, {0, 55 - height / 2}},
+                              {.size = 28, .color = {0.1f, 0.1f, 0.1f, 0}});
+  row->maxTextWidth = 180;
+  auto* badge = K::Picture("countBack", go, {{70, 56}, {62, height / 2 - 30}}, {0.3f, 0.3f, 0.4f, 1});
   row->itemCountText = K::Text("txtItemCount", badge->gameObject(), K::Box::Fill(), {.size = 32, .color = platform::Color::White()});
   go->SetActive(false);
   return row;
 }
 
-void BuildRoomEdit(GameObject* panels, TowerLobby* lobby) {
-  GameObject* content = nullptr;
-  auto* panel = PanelRoot<UI_RoomEditPanel>("RoomEditPanel", panels, &content);
-  panel->lobby = lobby;
-  panel->content = content;
-
-  auto* strip = K::Image("ItemListPanel", content, {{1080, kStripHeight}, {0, kStripY}}, kStrip);
-  GameObject* listGo = strip->gameObject();
+// Makes `listGo` a horizontal recycling list of `rowTemplate`s answered by `rows`.
+void RowList(FurnitureRowSource& rows, GameObject* listGo, UI_Element_Item* rowTemplate, const FurnitureCatalog& catalog) {
   auto* view = listGo->AddComponent<ui::RecyclingListView>();
   view->set_scrollDirection(ui::RecyclingListView::Orientation::Horizontal);
   view->set_spacing(16);
@@ -182,21 +192,35 @@ void BuildRoomEdit(GameObject* panels, TowerLobby* lobby) {
   view->set_paddingEnd(20);
   view->scrollRect()->set_vertical(false);
   view->scrollRect()->set_horizontal(true);
-  listGo->set_name("FurnitureList");
-  auto* list = listGo->AddComponent<UI_ElementController_Item>();
-  list->view = view;
-  list->cellViewSize = 200;
-  list->rowTemplate = BuildRowTemplate(content);
-  const FurnitureCatalog& catalog = lobby->catalog();
-  list->kinds = [&catalog](int id) -> const C_ItemStaticInfo* {
+  rows.view = view;
+  rows.cellViewSize = 200;
+  rows.rowTemplate = rowTemplate;
+  rows.looks = [&catalog](int id) {
+    const FurnitureEntry* e = catalog.Find(id);
+    return e ? FurnitureRowSource::Look{e->name, e->color} : FurnitureRowSource::Look{};
+  };
+}
+
+FurnitureStock::Kinds KindsOf(const FurnitureCatalog& catalog) {
+  return [&catalog](int id) -> const C_ItemStaticInfo* {
     const FurnitureEntry* e = catalog.Find(id);
     return e ? &e->info : nullptr;
   };
-  list->looks = [&catalog](int id) {
-    const FurnitureEntry* e = catalog.Find(id);
-    return e ? UI_ElementController_Item::Look{e->name, e->color} : UI_ElementController_Item::Look{};
-  };
-  list->itemCreate = [w = platform::Weak<TowerLobby>(lobby)](int id) {
+}
+
+void BuildRoomEdit(GameObject* panels, TowerLobby* lobby) {
+  GameObject* root = nullptr;
+  auto* panel = PanelRoot<UI_RoomEditPanel>("RoomEditPanel", panels, &root);
+  panel->lobby = lobby;
+  const FurnitureCatalog& catalog = lobby->catalog();
+
+  UI_MoveUI* listPanel = SlidePart("ItemListPanel", root, K::Box::Fill(), 0);
+  panel->itemListPanel = listPanel;
+  GameObject* listGo = K::Image("FurnitureList", listPanel->gameObject(), {{1080, kStripHeight}, {0, kStripY}}, kStrip)->gameObject();
+  auto* list = listGo->AddComponent<UI_ElementController_Item>();
+  RowList(list->rows, listGo, BuildRowTemplate(root, kStripHeight - 40, "FurnitureRow_"), catalog);
+  list->kinds = KindsOf(catalog);
+  list->rows.itemCreate = [w = platform::Weak<TowerLobby>(lobby)](int id) {
     TowerLobby* l = w.get();
     return l && l->ItemCreate(id);
   };
@@ -205,7 +229,7 @@ void BuildRoomEdit(GameObject* panels, TowerLobby* lobby) {
   };
   panel->furnitureList = list;
 
-  GameObject* filters = K::Rect("Filters", content, K::Box::Fill());
+  GameObject* filters = K::Rect("Filters", listPanel->gameObject(), K::Box::Fill());
   auto* kind = filters->AddComponent<UI_FilterSelection>();
   auto* brand = filters->AddComponent<UI_FilterBrandSelection>();
   BuildKindFilter(filters, kind, list);
@@ -213,7 +237,7 @@ void BuildRoomEdit(GameObject* panels, TowerLobby* lobby) {
   panel->setTypeSelection = kind;
   panel->setBrandTypeSelection = brand;
 
-  GameObject* bar = K::Rect("SelectedBar", content, K::Box::Fill());
+  GameObject* bar = K::Rect("SelectedBar", root, K::Box::Fill());
   constexpr Vector2 kBarButton{160, 100};
   panel->itemSetButton = Action("btnItemSet", bar, {105, kBarY}, "tower_edit_set", panel, &UI_RoomEditPanel::ClickItemSetButton, kBarButton);
   Action("btnTurn", bar, {280, kBarY}, "tower_edit_turn", panel, &UI_RoomEditPanel::ClickItemRotateButton, kBarButton);
@@ -221,19 +245,36 @@ void BuildRoomEdit(GameObject* panels, TowerLobby* lobby) {
   bar->SetActive(false);
   panel->selectedUi = bar;
 
-  Action("btnCancelRoom", content, {-400, kTopY}, "tower_edit_cancel", panel, &UI_RoomEditPanel::ClickCancelEditRoom);
-  Action("btnClear", content, {-140, kTopY}, "tower_edit_clear", panel, &UI_RoomEditPanel::ClickClearRoom);
-  panel->editRoomCompleteButton = Action("btnDone", content, {400, kTopY}, "tower_done", panel, &UI_RoomEditPanel::ClickEditRoomComplete);
+  UI_MoveUI* cancel = SlidePart("CancelRoomIcon", root, {{520, 110}, {-270, kTopY}}, -1);
+  Action("btnCancelRoom", cancel->gameObject(), {-130, 0}, "tower_edit_cancel", panel, &UI_RoomEditPanel::ClickCancelEditRoom);
+  Action("btnClear", cancel->gameObject(), {130, 0}, "tower_edit_clear", panel, &UI_RoomEditPanel::ClickClearRoom);
+  panel->editCanelRoomIcon = cancel;
+  UI_MoveUI* complete = SlidePart("CompleteRoomIcon", root, {{240, 110}, {400, kTopY}}, 1);
+  panel->editRoomCompleteButton = Action("btnDone", complete->gameObject(), {0, 0}, "tower_done", panel, &UI_RoomEditPanel::ClickEditRoomComplete);
+  panel->editRoomCompleteIcon = complete;
+}
+
+// The cancel and complete icons of a panel, at the top corners.
+template <class P, class C, class D>
+void CornerIcons(GameObject* root, P* panel, const char* cancelName, C cancel, const char* buildName, D build,
+                 platform::Weak<UI_MoveUI>& cancelIcon, platform::Weak<UI_MoveUI>& completeIcon, const char* prefix) {
+  UI_MoveUI* left = SlidePart((std::string("Cancel") + prefix + "Icon").c_str(), root, {{240, 110}, {-400, kTopY}}, -1);
+  Action(cancelName, left->gameObject(), {0, 0}, "tower_edit_cancel", panel, cancel);
+  UI_MoveUI* right = SlidePart((std::string("Complete") + prefix + "Icon").c_str(), root, {{240, 110}, {400, kTopY}}, 1);
+  Action(buildName, right->gameObject(), {0, 0}, "tower_edit_build", panel, build);
+  cancelIcon = left;
+  completeIcon = right;
 }
 
 void BuildWallEdit(GameObject* panels, TowerLobby* lobby) {
-  GameObject* content = nullptr;
-  auto* panel = PanelRoot<UI_WallEditPanel>("WallEditPanel", panels, &content);
+  GameObject* root = nullptr;
+  auto* panel = PanelRoot<UI_WallEditPanel>("WallEditPanel", panels, &root);
   panel->lobby = lobby;
-  panel->content = content;
+  UI_MoveUI* listPanel = SlidePart("WallListPanel", root, K::Box::Fill(), 0);
+  panel->wallListPanel = listPanel;
   constexpr int kTypes = 9;
   constexpr float w = 200;
-  GameObject* strip = Strip("WallChoices", content, 40 + kTypes * (w + 16));
+  GameObject* strip = Strip("WallChoices", listPanel->gameObject(), 40 + kTypes * (w + 16), kChoicesY);
   for (int i = 0; i < kTypes; ++i) {
     const int type = i + 1;
     auto* b = K::Button("btnWall_" + std::to_string(type), strip, StripCell(i, w, 250), kCell,
@@ -248,18 +289,32 @@ void BuildWallEdit(GameObject* panels, TowerLobby* lobby) {
     Kit::Bind(b, choice, &UI_ChangeWallTypeElement::CreateWall);
     panel->changeWallTypeElements.emplace_back(choice);
   }
-  Action("btnCancelWall", content, {-400, kTopY}, "tower_edit_cancel", panel, &UI_WallEditPanel::ClickCancelEditWall);
-  Action("btnBuildRoom", content, {400, kTopY}, "tower_edit_build", panel, &UI_WallEditPanel::ClickEditWallComplete);
+
+  const FurnitureCatalog& catalog = lobby->catalog();
+  GameObject* ownedGo =
+      K::Image("OwnedFurnitureList", listPanel->gameObject(), {{1080, kOwnedHeight}, {0, kOwnedY}}, kDrop)->gameObject();
+  auto* owned = ownedGo->AddComponent<UI_ElementController_Wall>();
+  RowList(owned->rows, ownedGo, BuildRowTemplate(root, kOwnedHeight - 20, "OwnedRow_"), catalog);
+  owned->kinds = KindsOf(catalog);
+  owned->owned = []() -> const std::map<int, int>* {
+    C_DBUser* user = RoomPurchase::User();
+    return user ? &user->inventory.haveItemCount : nullptr;
+  };
+  panel->ownedFurnitureList = owned;
+
+  CornerIcons(root, panel, "btnCancelWall", &UI_WallEditPanel::ClickCancelEditWall, "btnBuildRoom",
+              &UI_WallEditPanel::ClickEditWallComplete, panel->cancelEditWallIcon, panel->editWallCompleteIcon, "Wall");
 }
 
 void BuildModelRooms(GameObject* panels, TowerLobby* lobby) {
-  GameObject* content = nullptr;
-  auto* panel = PanelRoot<UI_ModelRoomPanel>("ModelRoomPanel", panels, &content);
+  GameObject* root = nullptr;
+  auto* panel = PanelRoot<UI_ModelRoomPanel>("ModelRoomPanel", panels, &root);
   panel->lobby = lobby;
-  panel->content = content;
+  UI_MoveUI* listPanel = SlidePart("ModelRoomListPanel", root, K::Box::Fill(), 0);
+  panel->modelRoomListPanel = listPanel;
   const auto& rooms = lobby->catalog().modelRooms();
   constexpr float w = 300;
-  GameObject* strip = Strip("ModelRooms", content, 40 + rooms.size() * (w + 16));
+  GameObject* strip = Strip("ModelRooms", listPanel->gameObject(), 40 + rooms.size() * (w + 16));
   for (int i = 0; i < static_cast<int>(rooms.size()); ++i) {
     auto* b = K::Button("btnModelRoom_" + std::to_string(i), strip, StripCell(i, w, 250), kCell);
     GameObject* go = b->gameObject();
@@ -272,8 +327,9 @@ void BuildModelRooms(GameObject* panels, TowerLobby* lobby) {
     Kit::Bind(b, entry, &UI_ModelRoomElement::CreateModelRoom);
     panel->modelRoomElementList.emplace_back(entry);
   }
-  Action("btnCancelModelRoom", content, {-400, kTopY}, "tower_edit_cancel", panel, &UI_ModelRoomPanel::ClickCancelModelRoom);
-  Action("btnBuildModelRoom", content, {400, kTopY}, "tower_edit_build", panel, &UI_ModelRoomPanel::ClickModelRoomComplete);
+  CornerIcons(root, panel, "btnCancelModelRoom", &UI_ModelRoomPanel::ClickCancelModelRoom, "btnBuildModelRoom",
+              &UI_ModelRoomPanel::ClickModelRoomComplete, panel->cancelModelRoomIcon, panel->modelRoomCompleteIcon,
+              "ModelRoom");
 }
 
 }  // namespace

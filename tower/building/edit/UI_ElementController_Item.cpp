@@ -1,7 +1,5 @@
 #include "tower/building/edit/UI_ElementController_Item.h"
 
-#include <cmath>
-
 #include "platform/core/GameObject.h"
 
 namespace brisora {
@@ -9,14 +7,9 @@ namespace brisora {
 namespace ui = platform::ui;
 
 void UI_ElementController_Item::BindView() {
-  ui::RecyclingListView* list = view.get();
-  if (bound_ || !list) return;
-  bound_ = true;
-  list->set_dataSource(this);
-  list->cellViewVisibilityChanged.Add(this, [](ui::ListCellView* cell) {
-    if (!cell->active)
-      if (auto* row = dynamic_cast<UI_Element_Item*>(cell)) row->HideInCamera();
-  });
+  rows.itemData = &stock.itemData;
+  rows.itemCountData = &stock.itemCountData;
+  rows.Bind(this);
 }
 
 void UI_ElementController_Item::Start() {
@@ -71,8 +64,10 @@ void UI_ElementController_Item::OnEvent(EVENT_TYPE type, OnEvent::Sender, const 
 void UI_ElementController_Item::UpdateList(bool isEnableUpdate) {
   stock.Rebuild(kinds);
   if (!isEnableUpdate) return;
-  if (ui::RecyclingListView* list = view.get()) {
-    // a count that changed keeps the place the player scrolled to
+  if (stock.itemData == shown_) return rows.RefreshCounts();  // the same rows: no fading in again
+  shown_ = stock.itemData;
+  if (ui::RecyclingListView* list = rows.view.get()) {
+    // a row that came or went keeps the place the player scrolled to
     const float at = list->scrollPosition();
     list->ReloadData(0);
     list->set_scrollPosition(at);
@@ -81,7 +76,8 @@ void UI_ElementController_Item::UpdateList(bool isEnableUpdate) {
 
 void UI_ElementController_Item::Refilter() {
   stock.Rebuild(kinds);
-  if (ui::RecyclingListView* list = view.get()) list->ReloadData(0);
+  shown_ = stock.itemData;
+  rows.Reload();
 }
 
 void UI_ElementController_Item::SetSearchType(SearchType_SetType type) {
@@ -92,22 +88,6 @@ void UI_ElementController_Item::SetSearchType(SearchType_SetType type) {
 void UI_ElementController_Item::SetBrandSearchType(BrandType brand) {
   stock.searchBrandType = brand;
   Refilter();
-}
-
-int UI_ElementController_Item::GetNumberOfCells(ui::RecyclingListView&) {
-  return static_cast<int>(stock.itemData.size());
-}
-
-float UI_ElementController_Item::GetCellViewSize(ui::RecyclingListView&, int) { return cellViewSize; }
-
-ui::ListCellView* UI_ElementController_Item::GetCellView(ui::RecyclingListView& list, int dataIndex, int) {
-  auto* row = static_cast<UI_Element_Item*>(list.GetCellView(rowTemplate.get()));
-  if (!row || dataIndex < 0 || dataIndex >= static_cast<int>(stock.itemData.size())) return row;
-  const C_ItemStaticInfo* kind = stock.itemData[dataIndex];
-  const Look look = looks ? looks(kind->id) : Look{kind->ItemName(), platform::Color::White()};
-  row->itemCreate = itemCreate;
-  row->SetData(kind, isUseItemCountVar ? stock.CountOf(kind->id) : 0, look.name, look.swatch);
-  return row;
 }
 
 }  // namespace brisora

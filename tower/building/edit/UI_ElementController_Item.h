@@ -10,32 +10,21 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Weak.h"
-#include "platform/ui/IListViewDataSource.h"
-#include "platform/ui/RecyclingListView.h"
+#include "tower/building/edit/FurnitureRowSource.h"
 #include "tower/building/edit/FurnitureStock.h"
-#include "tower/building/edit/UI_Element_Item.h"
 #include "tower/core/events/EventManager.h"
 
 namespace brisora {
 
-class UI_ElementController_Item : public platform::Behaviour<UI_ElementController_Item>,
-                                  public platform::ui::IListViewDataSource {
+class UI_ElementController_Item : public platform::Behaviour<UI_ElementController_Item> {
  public:
-  struct Look {
-    std::string name;
-    platform::Color swatch;
-  };
-  bool isUseItemCountVar = true;
-  float cellViewSize = 220;
   FurnitureStock stock;
-  platform::Weak<platform::ui::RecyclingListView> view;
-  platform::Weak<UI_Element_Item> rowTemplate;
+  // The view, the row template, how rows look and what a tap makes.
+  FurnitureRowSource rows;
   FurnitureStock::Kinds kinds;
-  std::function<Look(int itemId)> looks;
-  std::function<bool(int itemId)> itemCreate;
 
   void Open(const std::map<int, int>& available);
   // `written` receives the working counts of a completed edit (`keep`); `removing` pieces are
@@ -48,19 +37,16 @@ class UI_ElementController_Item : public platform::Behaviour<UI_ElementControlle
   // Given back after the list closed (the inventory's count grows by one).
   std::function<void(int itemId)> lateReturn;
 
-  int GetNumberOfCells(platform::ui::RecyclingListView& list) override;
-  float GetCellViewSize(platform::ui::RecyclingListView& list, int dataIndex) override;
-  platform::ui::ListCellView* GetCellView(platform::ui::RecyclingListView& list, int dataIndex, int cellIndex) override;
-
   void Start() override;
   void OnDestroy() override;
   void OnEvent(EVENT_TYPE type, OnEvent::Sender sender, const EventParam& param);
 
  private:
-  void Refilter();
-  void BindView();  // rows under new filters, shown from the start
+  void Refilter();  // rows under new filters, shown from the start
+  void BindView();
 
-  bool open_ = false, listening_ = false, bound_ = false;
+  std::vector<const C_ItemStaticInfo*> shown_;  // the rows the view was last loaded with
+  bool open_ = false, listening_ = false;
   int late_ = 0;
   bool lateKept_ = false;
 };

@@ -48,7 +48,7 @@ void UI_ModelRoomPanel::ClickModelRoom(platform::Vector2 cell) {
   grid = cell;
   for (auto& e : modelRoomElementList)
     if (UI_ModelRoomElement* entry = e.get()) entry->SetGrid(grid);
-  if (platform::GameObject* c = content.get()) c->SetActive(true);
+  UI_MoveUI::MoveAll(true, {modelRoomListPanel.get(), modelRoomCompleteIcon.get(), cancelModelRoomIcon.get()});
 }
 
 void UI_ModelRoomPanel::ClickModelRoomComplete() {
@@ -79,7 +79,7 @@ void UI_ModelRoomPanel::ClickCancelModelRoom() {
 
 void UI_ModelRoomPanel::Hide() {
   open_ = false;
-  if (platform::GameObject* c = content.get()) c->SetActive(false);
+  UI_MoveUI::MoveAll(false, {modelRoomListPanel.get(), modelRoomCompleteIcon.get(), cancelModelRoomIcon.get()});
 }
 
 }  // namespace brisora

@@ -3,7 +3,8 @@
 // furniture) it lists every model room with its price for the cell; a tap shows one in the
 // preview. Completing ("btnBuildModelRoom") prices the preview, tests coins then gems ("Assetless"
 // with the one short) and opens "CreateModelRoom"; cancelling shows the cell's room again. It
-// opens by itself on such a preview.
+// opens by itself on such a preview. Opening slides in the list, the complete icon and the cancel
+// icon, in this order; closing slides them out in the same order.
 
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Weak.h"
+#include "tower/building/hud/UI_MoveUI.h"
 #include "tower/building/edit/ModelRoomPrice.h"
 #include "tower/building/edit/UI_ModelRoomElement.h"
 
@@ -22,7 +24,7 @@ class TowerLobby;
 class UI_ModelRoomPanel : public platform::Behaviour<UI_ModelRoomPanel> {
  public:
   platform::Weak<TowerLobby> lobby;
-  platform::Weak<platform::GameObject> content;
+  platform::Weak<UI_MoveUI> modelRoomListPanel, modelRoomCompleteIcon, cancelModelRoomIcon;
   std::vector<platform::Weak<UI_ModelRoomElement>> modelRoomElementList;
   platform::Vector2 grid{-1, -1};
   platform::Event<> onEditModelRoomComplete;

@@ -42,7 +42,7 @@ void UI_RoomEditPanel::ClickEditRoom() {
   if (open_ || !l) return;
   open_ = true;
   openedFrom_ = lastOutside_;
-  if (platform::GameObject* c = content.get()) c->SetActive(true);
+  Slide(true);
   if (UI_ElementController_Item* list = furnitureList.get()) {
     C_DBUser* user = RoomPurchase::User();
     list->Open(user ? user->inventory.availableItemCount : std::map<int, int>{});
@@ -59,7 +59,12 @@ void UI_RoomEditPanel::Close(bool keep) {
     list->Close(keep, l ? l->editRoom().removing() : 0, [](const std::map<int, int>& counts) {
       if (C_DBUser* user = RoomPurchase::User()) user->inventory.UpdateAvailableItemCount(counts);
     });
-  if (platform::GameObject* c = content.get()) c->SetActive(false);
+  if (platform::GameObject* bar = selectedUi.get()) bar->SetActive(false);
+  Slide(false);
+}
+
+void UI_RoomEditPanel::Slide(bool in) {
+  UI_MoveUI::MoveAll(in, {editCanelRoomIcon.get(), editRoomCompleteIcon.get(), itemListPanel.get()});
 }
 
 void UI_RoomEditPanel::ClickEditRoomComplete() {

@@ -5,7 +5,8 @@
 // turn it or remove it. It opens by itself whenever the lobby is in those states; the kind filter
 // starts from the room's walls. Completing stores the room (the lobby goes back to the state it
 // was opened from) and writes the list's counts back to the inventory; cancelling drops the edit.
-// The complete button waits while a piece is selected.
+// The complete button waits while a piece is selected. Opening slides in the cancel icon, the
+// complete icon and the list panel, in this order; closing slides them out in the same order.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
@@ -15,6 +16,7 @@
 #include "tower/building/edit/UI_ElementController_Item.h"
 #include "tower/building/edit/UI_FilterBrandSelection.h"
 #include "tower/building/edit/UI_FilterSelection.h"
+#include "tower/building/hud/UI_MoveUI.h"
 #include "tower/core/types/TowerTypes.h"
 
 namespace brisora {
@@ -24,7 +26,7 @@ class TowerLobby;
 class UI_RoomEditPanel : public platform::Behaviour<UI_RoomEditPanel> {
  public:
   platform::Weak<TowerLobby> lobby;
-  platform::Weak<platform::GameObject> content;  // every part; shown while open
+  platform::Weak<UI_MoveUI> itemListPanel, editCanelRoomIcon, editRoomCompleteIcon;
   platform::Weak<platform::GameObject> selectedUi;
   platform::Weak<platform::ui::Button> itemSetButton, editRoomCompleteButton;
   platform::Weak<UI_ElementController_Item> furnitureList;
@@ -46,6 +48,7 @@ class UI_RoomEditPanel : public platform::Behaviour<UI_RoomEditPanel> {
 
  private:
   void Close(bool keep);
+  void Slide(bool in);
 
   bool open_ = false;
   InputState openedFrom_ = InputState::SHOW_TOWER, lastOutside_ = InputState::SHOW_TOWER;

@@ -48,7 +48,8 @@ void UI_WallEditPanel::ClickEditWall(platform::Vector2 cell) {
   const WallType target = room ? room->wallType : WallType::None;
   for (auto& e : changeWallTypeElements)
     if (UI_ChangeWallTypeElement* choice = e.get()) choice->Init(target, grid, l->record());
-  if (platform::GameObject* c = content.get()) c->SetActive(true);
+  UI_MoveUI::MoveAll(true, {wallListPanel.get(), editWallCompleteIcon.get(), cancelEditWallIcon.get()});
+  if (UI_ElementController_Wall* owned = ownedFurnitureList.get()) owned->UpdateList();
 }
 
 void UI_WallEditPanel::ClickEditWallComplete() {
@@ -81,7 +82,7 @@ void UI_WallEditPanel::ClickCancelEditWall() {
 
 void UI_WallEditPanel::Hide() {
   open_ = false;
-  if (platform::GameObject* c = content.get()) c->SetActive(false);
+  UI_MoveUI::MoveAll(false, {wallListPanel.get(), editWallCompleteIcon.get(), cancelEditWallIcon.get()});
 }
 
 }  // namespace brisora

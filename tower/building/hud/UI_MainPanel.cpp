@@ -32,12 +32,7 @@ void Sound() {
 
 // A sliding holder (no picture: it takes no taps) between an out and an in position.
 UI_MoveUI* Slider(const char* name, GameObject* parent, Vector2 size, Vector2 in, Vector2 out) {
-  GameObject* go = K::Rect(name, parent, {size, out});
-  auto* move = go->AddComponent<UI_MoveUI>();
-  move->afterPos = in;
-  move->beforePos = out;
-  move->Place();
-  return move;
+  return UI_MoveUI::Attach(K::Rect(name, parent, {size, out}), in, out);
 }
 
 void Scale(GameObject* go, float to, float seconds) {

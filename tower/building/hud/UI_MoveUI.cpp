@@ -10,6 +10,19 @@ namespace brisora {
 
 namespace anim = platform::anim;
 
+UI_MoveUI* UI_MoveUI::Attach(platform::GameObject* go, platform::Vector2 in, platform::Vector2 out) {
+  auto* move = go->AddComponent<UI_MoveUI>();
+  move->afterPos = in;
+  move->beforePos = out;
+  move->Place();
+  return move;
+}
+
+void UI_MoveUI::MoveAll(bool isAfterPos, std::initializer_list<UI_MoveUI*> parts) {
+  for (UI_MoveUI* part : parts)
+    if (part) part->Move(isAfterPos);
+}
+
 void UI_MoveUI::Place() {
   auto* rect = gameObject()->GetComponent<platform::ui::RectTransform>();
   if (rect) {
