@@ -89,6 +89,22 @@ function(brisora_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# brisora_library_with_core(NAME CORE_NAME CORE files... [CORE_DEPS targets...] [DEPS targets...]):
+# the folder's *.cpp as two libraries, CORE_NAME of the CORE files (names without .cpp) and NAME of
+# the rest on top of it, so that code which needs only the core part does not build the rest.
+function(brisora_library_with_core name core_name)
+  cmake_parse_arguments(ARG "" "" "CORE;CORE_DEPS;DEPS" ${ARGN})
+  list(TRANSFORM ARG_CORE REPLACE "(.+)" "${CMAKE_CURRENT_SOURCE_DIR}/\\1.cpp" OUTPUT_VARIABLE core)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(REMOVE_ITEM sources ${core})
+  add_library(${core_name} STATIC ${core})
+  brisora_apply_common(${core_name})
+  target_link_libraries(${core_name} PUBLIC ${ARG_CORE_DEPS})
+  add_library(${name} STATIC ${sources})
+  brisora_apply_common(${name})
+  target_link_libraries(${name} PUBLIC ${core_name} ${ARG_DEPS})
+endfunction()
+
 # A program that reads the generated pictures and sounds is built after them.
 function(brisora_uses_assets target)
   if(TARGET brisora_assets)

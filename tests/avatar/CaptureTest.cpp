@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/startup/GameSeams.h"
+#include "tests/kit/RoomKit.h"
 #include "avatar/rig/Character.h"
 #include "avatar/capture/CharacterCaptureCamera.h"
 #include "avatar/rig/CharacterDirection.h"
@@ -57,7 +57,7 @@ class Capture : public ::testing::Test {
  protected:
   Capture() {
     platform::render::Renderer::Create(app, {.width = 540, .height = 960});
-    GameSeams::InstallPlayerChores();
+    testkit::InstallPlayerHooks();
     user = platform::GameObject::Create("User")->AddComponent<User>();
     capture = CharacterCaptureCamera::Build();
     h.Step();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "avatar/items/CharacterSlots.h"
-#include "lobby/quests/QuestManager.h"
+#include "records/lobby/QuestEvents.h"
 #include "records/online/LocalDataLoader.h"
 #include "tests/online/OnlineFixture.h"
 
@@ -37,8 +37,8 @@ TEST_F(Slots, AddRenameAndAReturningPlayersSelection) {
   {
     platform::App::Scope s(app);
     CharacterSlots& slots = *Player(app).characterSlots;
-    QuestManager::Instance().Init();
-    int selected = -1, added = 0;
+    int selected = -1, added = 0, opened = 0;
+    QuestEvents::Install([&opened](QuestGoalType type, int n) { opened += type == QuestGoalType::OPEN_CHARACTER_SLOT ? n : 0; });
     auto onSelect = slots.OnChangeSelectSlot.Subscribe([&](int i) { selected = i; });
     auto onAdd = slots.OnAddSlot.Subscribe([&] { ++added; });
     slots.AddSlot(true);
@@ -46,7 +46,7 @@ TEST_F(Slots, AddRenameAndAReturningPlayersSelection) {
     EXPECT_EQ(slots.SelectSlot(), 2);
     EXPECT_EQ(selected, 2);
     EXPECT_EQ(added, 2);
-    EXPECT_EQ(QuestManager::Instance().progress(QuestGoalType::OPEN_CHARACTER_SLOT), 2);
+    EXPECT_EQ(opened, 2);
     EXPECT_EQ(LocalDataLoader::Instance().GetLocalIntigerData("selectSlot"), 2);
     slots.SelectSlot(1);
     slots.SetSelectSlotName("Bori");

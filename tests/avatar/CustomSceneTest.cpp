@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +18,10 @@
 #include "avatar/custom/CustomCharacter.h"
 #include "avatar/custom/CustomSceneBuilder.h"
 #include "avatar/custom/CustomTopUI.h"
-#include "lobby/quests/QuestManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "lobby/tutorial/TutorialManager.h"
+#include "records/lobby/QuestEvents.h"
+#include "records/lobby/TutorialState.h"
 #include "records/online/LocalDataLoader.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/render/Renderer.h"
@@ -46,9 +47,9 @@ class CustomScene : public test::OnlineFixture {
     finger.emplace(h, *app);
     platform::App::Scope s(*app);
     user = User::Instance();
-    QuestManager::Instance().Init();
-    // These tests dress the avatar; the first-run tutorial's dialog is not what they play.
-    if (TutorialManager* tutorial = TutorialManager::Instance()) app->DestroyImmediate(tutorial->gameObject());
+    QuestEvents::Install([this](QuestGoalType type, int n) { quests[type] += n; });
+    // These tests dress the avatar; no first-run tutorial runs unless a test says so.
+    TutorialState::Install([this] { return tutorialStep; });
     auto* analytics = app->CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     analytics->Init(user->userData.userId);
     for (int code : {kHair, kHat, kRightHand, kLeftHand}) user->itemInventory->GetItem(code, 1, false);
@@ -106,6 +107,8 @@ class CustomScene : public test::OnlineFixture {
   User* user = nullptr;
   CustomManager* manager = nullptr;
   std::vector<std::string> moves;
+  std::map<QuestGoalType, int> quests;  // the quest progress the scene raised
+  std::optional<int> tutorialStep;      // the running tutorial's step, as the lobby reports it
 };
 
 TEST_F(CustomScene, TapPutsOnAndTakesOffOnBothRigsAndMirrorsTheSlot) {
@@ -236,10 +239,7 @@ TEST_F(CustomScene, SaveWritesTheSlotRaisesTheQuestAndLogsTheOutfit) {
   EXPECT_EQ(StoredSlot()["heartCount"], heartCount);
   EXPECT_EQ(moves, std::vector<std::string>{"Lobby"});
   EXPECT_EQ(ReviewCount(), reviews + 1);
-  {
-    platform::App::Scope s(*app);
-    EXPECT_EQ(QuestManager::Instance().progress(QuestGoalType::SAVE_CHARACTER), 1);
-  }
+  EXPECT_EQ(quests[QuestGoalType::SAVE_CHARACTER], 1);
   const auto& events = platform::analytics::AnalyticsRecorder::Of(*app).events();
   const auto body = std::find_if(events.begin(), events.end(), [](auto& e) { return e.name == "customizing_result_body"; });
   ASSERT_NE(body, events.end());
@@ -324,7 +324,7 @@ TEST_F(CustomScene, ResetThenSaveKeepsHeartsAndDefaultName) {
 
 TEST_F(CustomScene, FirstTutorialCustomisationHidesTheLeaveButton) {
   struct Case {
-    bool manager, pending;
+    bool running, pending;  // a tutorial runs; the player has not finished it
     int step;
     bool shown;
   };
@@ -333,15 +333,13 @@ TEST_F(CustomScene, FirstTutorialCustomisationHidesTheLeaveButton) {
     {
       platform::App::Scope s(*app);
       if (manager) app->Destroy(manager->gameObject()), app->Destroy(manager->customTopUI->gameObject());
-      if (c.manager && !TutorialManager::Instance()) app->CreateGameObject("TutorialManager")->AddComponent<TutorialManager>();
-      if (!c.manager && TutorialManager::Instance()) app->Destroy(TutorialManager::Instance()->gameObject());
+      tutorialStep = c.running ? std::optional<int>(c.step) : std::nullopt;
       user->userData.hasTutorial = c.pending;
-      LocalDataLoader::Instance().SaveLocalData(TutorialManager::kTutorialStepKey, c.step);
     }
     h.Step();
     Open();
     EXPECT_EQ(manager->customTopUI->NoneSaveButton()->activeSelf(), c.shown)
-        << c.manager << c.pending << " step " << c.step;
+        << c.running << c.pending << " step " << c.step;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/startup/GameSeams.h"
+#include "tests/kit/RoomKit.h"
 #include "app/labels/TextFontTable.h"
 #include "app/sound/SoundManager.h"
 #include "avatar/items/AllGetButton.h"
@@ -303,7 +303,7 @@ TEST_F(ItemPopups, ItemGetPopupCannotCloseBeforeTheDelayOfTheLatestOpen) {
 // ---- Developer grant and picture stack ----------------------------------------------------------
 
 TEST_F(ItemPopups, AllGetGrantsMissingItemsAndCurrenciesKeepingOwnedCounts) {
-  GameSeams::InstallPlayerChores();
+  testkit::InstallPlayerHooks();
   User* user = app.CreateGameObject("User")->AddComponent<User>();
   h.Step();
   user->userData.crystal = 5;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/startup/GameSeams.h"
+#include "tests/kit/RoomKit.h"
 #include "avatar/items/CharacterSlots.h"
 #include "avatar/items/ItemAdsInventory.h"
 #include "avatar/catalog/ItemDataContainer.h"
@@ -70,7 +70,7 @@ class SmallWorld : public ::testing::Test {
     config.dataDir = dataDir;
     app = &h.AddApp(config);
     scope.emplace(*app);
-    GameSeams::InstallPlayerChores();
+    testkit::InstallPlayerHooks();
     user = app->CreateGameObject("User")->AddComponent<User>();
     h.Step();
   }

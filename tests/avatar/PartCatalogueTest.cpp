@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/startup/GameSeams.h"
+#include "tests/kit/RoomKit.h"
 #include "records/avatar/CharacterData.h"
 #include "avatar/catalog/CharacterSpriteContainer.h"
 #include "avatar/catalog/CharacterSpriteRenderDataContainer.h"
@@ -348,7 +348,7 @@ class Emblems : public PartCatalogue {
   void Start(const char* setting) {
     app = &AppWith({{"Setting/SubPartsSetting.json", setting}});
     scope.emplace(*app);
-    GameSeams::InstallPlayerChores();
+    testkit::InstallPlayerHooks();
     user = app->CreateGameObject("User")->AddComponent<User>();
     h.Step();
   }

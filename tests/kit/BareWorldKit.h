@@ -1,18 +1,18 @@
 #pragma once
 // Players in the bare world (WorldBaseBuilder): the ground, the avatars, the camera, the touch input
-// and the chat, without the subsystems the world scene builder adds. Helpers read the world as a
-// player sees it: avatars, the camera, the shown texts.
+// and the chat, without the subsystems the world scene builder adds, on the services a room needs
+// (RoomKit). Helpers read the world as a player sees it: avatars, the camera, the shown texts.
 
 #include <gtest/gtest.h>
 
 #include "platform/core/Math.h"
-#include "tests/kit/GameKit.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/kit/WorldReads.h"
 #include "world/base/WorldBaseBuilder.h"
 
 namespace brisora {
 
-class BareWorldKit : public testkit::GameKit, public testkit::WorldReads {
+class BareWorldKit : public testkit::RoomKit, public testkit::WorldReads {
  protected:
   // The reference point that walks the avatar when the world opens (open ground below it).
   static constexpr platform::Vector2 kGroundTap{540, 800};

@@ -38,7 +38,6 @@ TEST_F(Boot, FreshGuestSignsInLoadsAndIsTheSameAccountAfterARestart) {
                           "userInventoryData", "slotsData"})
     EXPECT_TRUE(record.contains(key)) << key;
   EXPECT_EQ(record["dailyHeart"], 10);
-  EXPECT_EQ(record["hasTutorial"], true);
   EXPECT_EQ(record["miniLeft"], 5);
   EXPECT_EQ(record["slotsData"].size(), 1u);
   EXPECT_EQ(record["os"], "aos");

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "game/startup/GameSeams.h"
 #include "online/auth/BackendAuthManager.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendManager.h"
@@ -32,6 +31,7 @@
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
+#include "tests/kit/RoomKit.h"
 
 namespace brisora::test {
 
@@ -107,6 +107,9 @@ class OnlineFixture : public ::testing::Test {
     backend = *b;
   }
 
+  // The user record's hooks in the current App (the game's installs the lobby's chores too).
+  virtual void InstallHooks() { testkit::InstallPlayerHooks(); }
+
   // A new App with the online tree and the title's sign-in objects; `dataDir` empty = fresh.
   platform::App& AddGame(const std::filesystem::path& dataDir = {}, bool startRoad = true) {
     platform::AppConfig config;
@@ -116,7 +119,7 @@ class OnlineFixture : public ::testing::Test {
     platform::App::Scope scope(app);
     platform::GameObject* root = app.CreateGameObject("DontDestroy");
     app.DontDestroyOnLoad(root);
-    GameSeams::InstallPlayerChores();
+    InstallHooks();
     BuildBackendTree(root);
     app.BeginBuild();
     platform::GameObject* ui = app.CreateGameObject("UI", root);

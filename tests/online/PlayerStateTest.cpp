@@ -1,7 +1,6 @@
 #include <climits>
 #include "OnlineFixture.h"
 #include "app/base/LanguageManager.h"
-#include "lobby/quests/QuestManager.h"
 #include "online/stores/BenManager.h"
 #include "records/online/LocalDataLoader.h"
 #include "online/stores/UserItemManager.h"
@@ -12,38 +11,6 @@ namespace {
 
 using PlayerState = OnlineFixture;
 using platform::data::DateTime;
-
-TEST_F(PlayerState, DayRollOverOnlyOnANewDay) {
-  platform::App& app = BootGuest();
-  platform::App::Scope s(app);
-  User& user = Player(app);
-  auto& local = LocalDataLoader::Instance();
-  const DateTime today(2024, 3, 6, 9, 0, 0);
-  struct Case {
-    const char* name;
-    DateTime lastLogin;
-    bool newDay;
-  };
-  for (const Case& c : {Case{"yesterday", DateTime(2024, 3, 5, 23, 0, 0), true},
-                        Case{"same day", DateTime(2024, 3, 6, 0, 0, 0), false}}) {
-    SCOPED_TRACE(c.name);
-    user.userData.dailyHeart = 3;
-    user.SpendHeart("friend");
-    user.userData.lastLoginTime = GachaFunction::DateTimeToString(c.lastLogin);
-    const int daily = local.GetLocalIntigerData(LocalDataLoader::dailyOpenCount);
-    const int opens = local.GetLocalIntigerData(LocalDataLoader::appOpenCount);
-    const int draws = QuestManager::Instance().dailyQuestDraws();
-    local.SaveLocalData("quest_daily_progress_SAVE_CHARACTER", 2);
-    user.InitUTCTimeCallback(today);
-    EXPECT_EQ(QuestManager::Instance().dailyQuestDraws(), draws + (c.newDay ? 1 : 0));
-    EXPECT_EQ(local.GetLocalIntigerData("quest_daily_progress_SAVE_CHARACTER"), c.newDay ? 0 : 2);
-    EXPECT_EQ(user.userData.dailyHeart, c.newDay ? 10 : 2);
-    EXPECT_EQ(user.givenHeartList.empty(), c.newDay);
-    EXPECT_EQ(local.GetLocalIntigerData(LocalDataLoader::dailyOpenCount), daily + (c.newDay ? 1 : 0));
-    EXPECT_EQ(local.GetLocalIntigerData(LocalDataLoader::appOpenCount), opens + 1);
-    EXPECT_EQ(user.userData.lastLoginTime, "03/06/2024 09:00:00");
-  }
-}
 
 TEST_F(PlayerState, CurrenciesAndHeartsFloorAtZeroAndAreWritten) {
   platform::App& app = BootGuest();

@@ -15,12 +15,14 @@
 #include "platform/ui/Label.h"
 #include "tests/common/Finger.h"
 #include "tests/kit/BareWorldKit.h"
+#include "tests/kit/GameKit.h"
 #include "world/scene/WorldSceneBuilder.h"
 
 namespace brisora {
 
 class WorldKit : public BareWorldKit {
  protected:
+  void BuildServices(platform::GameObject* root) override { testkit::BuildGameServices(root); }
   void BuildWorld() override { WorldSceneBuilder::Build(); }
 };
 

@@ -17,8 +17,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
 #include "platform/device/SimGamesService.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "tests/common/Finger.h"
 
 namespace brisora::test {
 namespace {
@@ -55,12 +55,7 @@ struct TitleSignIn : ::testing::Test {
     platform::GameObject* go = app.Find(name);
     return go && go->activeInHierarchy();
   }
-  static bool Tap(platform::App& app, const char* name) {
-    if (!Shown(app, name)) return false;
-    platform::App::Scope s(app);
-    app.Find(name)->GetComponent<platform::ui::Button>()->Press();
-    return true;
-  }
+  ::testing::AssertionResult Tap(platform::App& app, const char* name) { return testkit::Finger(h, app).Tap(name); }
   static std::string Caption(platform::App& app) {
     platform::App::Scope s(app);
     return app.Find("txtAnony")->GetComponent<platform::ui::Label>()->text();
