@@ -49,6 +49,7 @@ RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer
     : host_(host),
       slots_(host),
       reader_(host, [this] { return BeforeDatagram(); }),
+      batch_(host->socket),
       rooms_(std::move(rooms)),
       gateway_(gateway),
       limits_(limits),
@@ -77,6 +78,7 @@ void RoomShard::Start(std::vector<RoomShard*> siblings) {
   siblings_ = std::move(siblings);
   thread_ = std::thread([this] {
     pthread_setname_np(pthread_self(), "room-host");
+    threadId_ = static_cast<int>(gettid());
     Loop();
   });
 }
@@ -156,8 +158,10 @@ bool RoomShard::WaitForWork(bool more) {
 
 bool RoomShard::Pass(bool sendAll) {
   const uint64_t messagesBefore = messagesIn_;
+  batch_.Open();
   TakeChecked();
   const bool more = Receive();
+  batch_.Close();
   const auto readEnd = std::chrono::steady_clock::now();
   moved_ = moved_ || !inbound_.empty();
   HandOver();
@@ -165,15 +169,17 @@ bool RoomShard::Pass(bool sendAll) {
   // Only what this pass moved, a sibling's wake or the clock (delayed messages) brings peers
   // messages: a pass that read acks alone skips the walk over every connection.
   if (moved_) WakeSiblings();
-  const bool sending = moved_ || sendAll;
+  const bool sending = moved_ || sendAll || !backlog_.empty();
   if (sending) {
     SendDue();
     lastSendAll_ = readEnd;
   }
   moved_ = false;
+  batch_.Open();
   if (SendClock() || sending || acksHeld_) enet_host_flush(host_);
   acksHeld_ = false;
   CloseSilent();
+  batch_.Close();
   slots_.Fit();
   peerSlots_.store(slots_.walked(), std::memory_order_relaxed);
   CountPass(readEnd, messagesBefore);
@@ -438,17 +444,33 @@ void RoomShard::Forget(ENetPeer* peer) {
 
 void RoomShard::SendDue() {
   sending_.clear();
+  for (uint32_t conn : backlog_) {
+    auto it = byConn_.find(conn);
+    if (it == byConn_.end()) continue;
+    it->second->backlogged = false;
+    sending_.push_back(it->second);
+  }
+  backlog_.clear();
   rooms_->ReceiveListed(group_, [this](uint32_t conn) -> platform::rooms::MessageQueue* {
     auto it = byConn_.find(conn);
     if (it == byConn_.end()) return nullptr;
     sending_.push_back(it->second);
     return &it->second->out;
   });
-  for (Peer* p : sending_)
-    while (!p->out.empty()) SendPiece(*p);
+  for (Peer* p : sending_) SendOrHold(*p);
   relays_.clear();
   relayBytes_.clear();
   relayHeld_.clear();
+}
+
+void RoomShard::SendOrHold(Peer& p) {
+  if (p.out.empty() || p.backlogged) return;
+  if (!enet_list_empty(&p.peer->outgoingCommands)) {
+    p.backlogged = true;
+    backlog_.push_back(p.conn);
+    return;
+  }
+  while (!p.out.empty()) SendPiece(p);
 }
 
 void RoomShard::SendPiece(Peer& p) {
