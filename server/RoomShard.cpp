@@ -57,6 +57,12 @@ RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer
       wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       group_(rooms_->AddGroup()) {
   checked_->shard = this;
+  bySlot_.resize(slots_.capacity());
+}
+
+RoomShard::Peer* RoomShard::PeerIn(const ENetPeer* peer) const {
+  const size_t slot = static_cast<size_t>(peer - host_->peers);
+  return slot < bySlot_.size() ? bySlot_[slot] : nullptr;
 }
 
 RoomShard::~RoomShard() {
@@ -238,8 +244,8 @@ bool RoomShard::BeforeDatagram() {
 bool RoomShard::Admit(const uint8_t* data, size_t size) {
   const unsigned id = platform::net::DatagramScan::PeerId(data, size);
   ENetPeer* peer = id < host_->peerCount ? &host_->peers[id] : nullptr;
-  auto it = peer ? peers_.find(peer) : peers_.end();
-  if (it != peers_.end() && it->second->conn != 0) return true;
+  const Peer* known = peer ? PeerIn(peer) : nullptr;
+  if (known && known->conn != 0) return true;
   if (platform::net::DatagramScan::LargestFragmentedPacket(data, size) <= maxBeforeHello_) return true;
   ++refusedPeers_;
   Log::Warning("rooms: " + (peer ? AddressOf(peer->address) : std::string("?")) +
@@ -278,8 +284,7 @@ void RoomShard::Dispatch(ENetEvent& event) {
   switch (event.type) {
     case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
     case ENET_EVENT_TYPE_RECEIVE: {
-      auto it = peers_.find(event.peer);
-      if (it != peers_.end()) OnReceive(*it->second, event.packet->data, event.packet->dataLength);
+      if (Peer* p = PeerIn(event.peer)) OnReceive(*p, event.packet->data, event.packet->dataLength);
       enet_packet_destroy(event.packet);
       break;
     }
@@ -308,6 +313,7 @@ void RoomShard::OnConnect(ENetPeer* peer) {
   // A steady full window: ENet's throttle shrinks it when round trips vary, which under load
   // holds reliable messages back far longer than the variation itself.
   enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
+  bySlot_[static_cast<size_t>(peer - host_->peers)] = p.get();
   peers_[peer] = std::move(p);
   peersOpen_ = peers_.size();
 }
@@ -437,6 +443,7 @@ void RoomShard::Forget(ENetPeer* peer) {
   if (it->second->conn) rooms_->Close(it->second->conn);
   if (it->second->conn && gateway_) gateway_->roomAccounts().Release(it->second->conn);
   byConn_.erase(it->second->conn);
+  bySlot_[static_cast<size_t>(peer - host_->peers)] = nullptr;
   peers_.erase(it);
   peersOpen_ = peers_.size();
   moved_ = true;

@@ -157,6 +157,8 @@ class RoomShard {
   int wakeFd_ = -1;
   std::vector<RoomShard*> siblings_;
   std::unordered_map<ENetPeer*, std::unique_ptr<Peer>> peers_;
+  std::vector<Peer*> bySlot_;  // peers_ by ENet slot, for the lookups of every datagram and packet
+  Peer* PeerIn(const ENetPeer* peer) const;
   std::vector<platform::rooms::RoomServer::LinkQueue> inbound_;  // peers with messages read this pass
   const uint32_t group_;  // the RoomServer's group of this shard's connections
   std::unordered_map<uint32_t, Peer*> byConn_;  // peers past their Hello
