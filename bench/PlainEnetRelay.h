@@ -4,11 +4,12 @@
 // sent on at the next service call). It knows a join (answered with JoinedRoom) and remote calls
 // (relayed to the others of the room, the sender and time stamped, one packet shared by them);
 // the rest is ignored. Peers are set up as the room service sets them up (time-outs, no throttle,
-// 4 MB socket buffers), so the two differ in how they read and send only.
+// socket buffers), so the two differ in how they read and send only.
 
 #include <enet/enet.h>
 #include <pthread.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -18,8 +19,10 @@
 #include <vector>
 
 #include "platform/net/RoomPacket.h"
+#include "platform/net/SocketBuffers.h"
 #include "platform/rooms/Message.h"
 #include "platform/rooms/MessageLimits.h"
+#include "server/RoomHost.h"
 
 class PlainEnetRelay {
  public:
@@ -30,10 +33,13 @@ class PlainEnetRelay {
     address.port = 0;
     host_ = enet_host_create(&address, 4095, 2, 0, 0);
     if (!host_) return;
-    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
-    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
+    platform::net::SocketBuffers::Set(host_->socket, platform::server::RoomHost::kReceiveBufferBytes,
+                                      platform::server::RoomHost::kSendBufferBytes);
     enet_socket_get_address(host_->socket, &host_->address);
-    thread_ = std::thread([this] { Loop(); });
+    thread_ = std::thread([this] {
+      threadId_ = static_cast<int>(gettid());
+      Loop();
+    });
     pthread_getcpuclockid(thread_.native_handle(), &cpuClock_);
   }
   ~PlainEnetRelay() {
@@ -45,6 +51,7 @@ class PlainEnetRelay {
   }
   bool ok() const { return host_ != nullptr; }
   int port() const { return host_->address.port; }
+  int threadId() const { return threadId_.load(); }
   double cpuSeconds() const {
     timespec ts{};
     return clock_gettime(cpuClock_, &ts) == 0 ? ts.tv_sec + ts.tv_nsec / 1e9 : 0;
@@ -121,6 +128,7 @@ class PlainEnetRelay {
   ENetHost* host_ = nullptr;
   std::thread thread_;
   std::atomic<bool> stop_{false};
+  std::atomic<int> threadId_{0};
   clockid_t cpuClock_{};
   std::map<std::string, Room> rooms_;
   platform::rooms::Message scratch_;

@@ -8,7 +8,8 @@
 // continuously (the transport's own delay) or at 60 frames a second as the game does (the delay
 // then includes the wait for the receiver's next frame). The clients' own CPU and the datagrams
 // the machine dropped for full socket buffers are reported beside (a drop costs a resend and
-// delays its whole channel: the figures are then the machine's, not the server's). An iteration is
+// delays its whole channel: the figures are then the machine's, not the server's), and so is how
+// long the server's threads were ready but waited for a CPU (server_wait_for_cpu). An iteration is
 // one second of wall time under load; the clients run on through the iterations. BM_ServerIdle: the server's CPU with silent clients.
 
 #include <benchmark/benchmark.h>
@@ -69,6 +70,15 @@ uint64_t UdpReceiveBufferErrors() {
   return 0;
 }
 
+// How long the thread `tid` of this process was ready to run but waited for a CPU (the machine's
+// load, not the thread's own cost).
+double WaitForCpuSeconds(int tid) {
+  std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/schedstat");
+  double onCpuNs = 0, waitNs = 0;
+  stat >> onCpuNs >> waitNs;
+  return waitNs / 1e9;
+}
+
 struct Client {
   std::shared_ptr<platform::net::RemoteRoomLink> link;
   uint32_t conn = 0;
@@ -115,6 +125,11 @@ class Load {
   bool ok() const { return ok_; }
   platform::server::RoomHost* host() { return host_.get(); }
   double serverCpuSeconds() const { return host_ ? host_->cpuSeconds() : relay_->cpuSeconds(); }
+  double serverWaitSeconds() const {
+    double total = 0;
+    for (int tid : host_ ? host_->threadIds() : std::vector<int>{relay_->threadId()}) total += WaitForCpuSeconds(tid);
+    return total;
+  }
 
   // Starts the clients' threads: they drive their rooms' frames until Finish, with no pause
   // between the benchmark's iterations (a pause would make the next frames late).
@@ -224,11 +239,13 @@ struct Measure {
       : load_(load),
         stats_(load.host() ? load.host()->stats(true) : platform::server::RoomHost::Stats{}),
         cpu_(load.serverCpuSeconds()),
+        wait_(load.serverWaitSeconds()),
         drops_(UdpReceiveBufferErrors()) {}
   void Report(benchmark::State& state, double clientCpu, uint64_t delivered) const {
     const double seconds = static_cast<double>(state.iterations());
     const double cpu = load_.serverCpuSeconds() - cpu_;
     state.counters["server_cores"] = cpu / seconds;
+    state.counters["server_wait_for_cpu_ms_per_s"] = (load_.serverWaitSeconds() - wait_) / seconds * 1e3;
     state.counters["server_us_per_delivery"] = delivered > 0 ? cpu / static_cast<double>(delivered) * 1e6 : 0;
     state.counters["client_cores"] = clientCpu / seconds;
     state.counters["udp_drops_per_s"] = static_cast<double>(UdpReceiveBufferErrors() - drops_) / seconds;
@@ -240,6 +257,7 @@ struct Measure {
     state.counters["longest_pass_ms"] = after.longestPassSeconds * 1e3;
     state.counters["datagrams_in_per_s"] = static_cast<double>(after.datagramsIn - stats_.datagramsIn) / seconds;
     state.counters["datagrams_out_per_s"] = static_cast<double>(after.datagramsOut - stats_.datagramsOut) / seconds;
+    state.counters["packets_out_per_s"] = static_cast<double>(after.packetsOut - stats_.packetsOut) / seconds;
     state.counters["peer_slots"] = static_cast<double>(after.peerSlots);
     state.counters["passes_per_s"] = static_cast<double>(after.passes - stats_.passes) / seconds;
     auto stays = after;
@@ -251,7 +269,7 @@ struct Measure {
  private:
   Load& load_;
   platform::server::RoomHost::Stats stats_;
-  double cpu_;
+  double cpu_, wait_;
   uint64_t drops_;
 };
 

@@ -26,6 +26,7 @@ class PeerSlots {
   void Fit();
   void Restore();
   size_t walked() const;
+  size_t capacity() const { return capacity_; }
 
  private:
   ENetHost* host_;

@@ -6,6 +6,7 @@
 
 #include <mutex>
 
+#include "platform/net/SocketBuffers.h"
 #include "server/PortCheck.h"
 
 namespace platform::server {
@@ -31,8 +32,7 @@ ENetHost* BindShard(ENetAddress& address, size_t maxPeers) {
   }
   // Bursts of a full server overflow the default socket buffers; a lost datagram costs a reliable
   // resend and stalls its peer's channel.
-  enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
-  enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
+  platform::net::SocketBuffers::Set(host->socket, RoomHost::kReceiveBufferBytes, RoomHost::kSendBufferBytes);
   address.port = host->address.port;  // the next shards take the port the first one got
   return host;
 }
@@ -89,6 +89,12 @@ double RoomHost::cpuSeconds() const {
   double total = 0;
   for (const auto& shard : shards_) total += shard->cpuSeconds();
   return total;
+}
+
+std::vector<int> RoomHost::threadIds() const {
+  std::vector<int> ids;
+  for (const auto& shard : shards_) ids.push_back(shard->threadId());
+  return ids;
 }
 
 }  // namespace platform::server

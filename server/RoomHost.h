@@ -22,6 +22,8 @@ class RoomHost {
  public:
   using Stats = RoomShard::Stats;
   static constexpr size_t kDefaultShards = 2;
+  // Each shard's socket buffers (where the system allows: see SocketBuffers).
+  static constexpr int kReceiveBufferBytes = 32 << 20, kSendBufferBytes = 8 << 20;
 
   RoomHost(std::shared_ptr<platform::rooms::RoomServer> rooms, const BackendGateway* gateway);
   ~RoomHost();
@@ -37,6 +39,8 @@ class RoomHost {
   Stats stats(bool restartLongestPass = false) const;
   // CPU time the shards' threads have used so far.
   double cpuSeconds() const;
+  // The system's ids of the shards' threads.
+  std::vector<int> threadIds() const;
 
  private:
   std::shared_ptr<platform::rooms::RoomServer> rooms_;

@@ -49,6 +49,7 @@ RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer
     : host_(host),
       slots_(host),
       reader_(host, [this] { return BeforeDatagram(); }),
+      batch_(host->socket),
       rooms_(std::move(rooms)),
       gateway_(gateway),
       limits_(limits),
@@ -56,6 +57,12 @@ RoomShard::RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer
       wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       group_(rooms_->AddGroup()) {
   checked_->shard = this;
+  bySlot_.resize(slots_.capacity());
+}
+
+RoomShard::Peer* RoomShard::PeerIn(const ENetPeer* peer) const {
+  const size_t slot = static_cast<size_t>(peer - host_->peers);
+  return slot < bySlot_.size() ? bySlot_[slot] : nullptr;
 }
 
 RoomShard::~RoomShard() {
@@ -77,6 +84,7 @@ void RoomShard::Start(std::vector<RoomShard*> siblings) {
   siblings_ = std::move(siblings);
   thread_ = std::thread([this] {
     pthread_setname_np(pthread_self(), "room-host");
+    threadId_ = static_cast<int>(gettid());
     Loop();
   });
 }
@@ -156,8 +164,10 @@ bool RoomShard::WaitForWork(bool more) {
 
 bool RoomShard::Pass(bool sendAll) {
   const uint64_t messagesBefore = messagesIn_;
+  batch_.Open();
   TakeChecked();
   const bool more = Receive();
+  batch_.Close();
   const auto readEnd = std::chrono::steady_clock::now();
   moved_ = moved_ || !inbound_.empty();
   HandOver();
@@ -165,15 +175,17 @@ bool RoomShard::Pass(bool sendAll) {
   // Only what this pass moved, a sibling's wake or the clock (delayed messages) brings peers
   // messages: a pass that read acks alone skips the walk over every connection.
   if (moved_) WakeSiblings();
-  const bool sending = moved_ || sendAll;
+  const bool sending = moved_ || sendAll || !backlog_.empty();
   if (sending) {
     SendDue();
     lastSendAll_ = readEnd;
   }
   moved_ = false;
+  batch_.Open();
   if (SendClock() || sending || acksHeld_) enet_host_flush(host_);
   acksHeld_ = false;
   CloseSilent();
+  batch_.Close();
   slots_.Fit();
   peerSlots_.store(slots_.walked(), std::memory_order_relaxed);
   CountPass(readEnd, messagesBefore);
@@ -232,8 +244,8 @@ bool RoomShard::BeforeDatagram() {
 bool RoomShard::Admit(const uint8_t* data, size_t size) {
   const unsigned id = platform::net::DatagramScan::PeerId(data, size);
   ENetPeer* peer = id < host_->peerCount ? &host_->peers[id] : nullptr;
-  auto it = peer ? peers_.find(peer) : peers_.end();
-  if (it != peers_.end() && it->second->conn != 0) return true;
+  const Peer* known = peer ? PeerIn(peer) : nullptr;
+  if (known && known->conn != 0) return true;
   if (platform::net::DatagramScan::LargestFragmentedPacket(data, size) <= maxBeforeHello_) return true;
   ++refusedPeers_;
   Log::Warning("rooms: " + (peer ? AddressOf(peer->address) : std::string("?")) +
@@ -272,8 +284,7 @@ void RoomShard::Dispatch(ENetEvent& event) {
   switch (event.type) {
     case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
     case ENET_EVENT_TYPE_RECEIVE: {
-      auto it = peers_.find(event.peer);
-      if (it != peers_.end()) OnReceive(*it->second, event.packet->data, event.packet->dataLength);
+      if (Peer* p = PeerIn(event.peer)) OnReceive(*p, event.packet->data, event.packet->dataLength);
       enet_packet_destroy(event.packet);
       break;
     }
@@ -302,6 +313,7 @@ void RoomShard::OnConnect(ENetPeer* peer) {
   // A steady full window: ENet's throttle shrinks it when round trips vary, which under load
   // holds reliable messages back far longer than the variation itself.
   enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
+  bySlot_[static_cast<size_t>(peer - host_->peers)] = p.get();
   peers_[peer] = std::move(p);
   peersOpen_ = peers_.size();
 }
@@ -431,6 +443,7 @@ void RoomShard::Forget(ENetPeer* peer) {
   if (it->second->conn) rooms_->Close(it->second->conn);
   if (it->second->conn && gateway_) gateway_->roomAccounts().Release(it->second->conn);
   byConn_.erase(it->second->conn);
+  bySlot_[static_cast<size_t>(peer - host_->peers)] = nullptr;
   peers_.erase(it);
   peersOpen_ = peers_.size();
   moved_ = true;
@@ -438,17 +451,33 @@ void RoomShard::Forget(ENetPeer* peer) {
 
 void RoomShard::SendDue() {
   sending_.clear();
+  for (uint32_t conn : backlog_) {
+    auto it = byConn_.find(conn);
+    if (it == byConn_.end()) continue;
+    it->second->backlogged = false;
+    sending_.push_back(it->second);
+  }
+  backlog_.clear();
   rooms_->ReceiveListed(group_, [this](uint32_t conn) -> platform::rooms::MessageQueue* {
     auto it = byConn_.find(conn);
     if (it == byConn_.end()) return nullptr;
     sending_.push_back(it->second);
     return &it->second->out;
   });
-  for (Peer* p : sending_)
-    while (!p->out.empty()) SendPiece(*p);
+  for (Peer* p : sending_) SendOrHold(*p);
   relays_.clear();
   relayBytes_.clear();
   relayHeld_.clear();
+}
+
+void RoomShard::SendOrHold(Peer& p) {
+  if (p.out.empty() || p.backlogged) return;
+  if (!enet_list_empty(&p.peer->outgoingCommands)) {
+    p.backlogged = true;
+    backlog_.push_back(p.conn);
+    return;
+  }
+  while (!p.out.empty()) SendPiece(p);
 }
 
 void RoomShard::SendPiece(Peer& p) {

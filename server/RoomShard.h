@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/net/DatagramBatch.h"
 #include "platform/net/DatagramReader.h"
 #include "platform/rooms/Message.h"
 #include "platform/rooms/MessageQueue.h"
@@ -78,6 +79,8 @@ class RoomShard {
 
   void AddTo(Stats& total, bool restartLongestPass) const;
   double cpuSeconds() const;
+  // The system's id of the shard's thread (0 before it started).
+  int threadId() const { return threadId_.load(); }
 
  private:
   struct Peer {
@@ -88,6 +91,7 @@ class RoomShard {
     uint64_t serial = 0;  // tells this connection from a later one in the same ENet slot
     bool refused = false;  // closing: what else it sends is ignored
     bool checking = false;  // its Hello is being checked elsewhere: what it sends meanwhile is held
+    bool backlogged = false;  // in backlog_: ENet still held unsent data of it at a pass's send
     std::vector<std::vector<uint8_t>> held;
     size_t heldBytes = 0;
     platform::rooms::MessageQueue in, out;  // read this pass, due to be sent
@@ -125,6 +129,10 @@ class RoomShard {
   void OnDisconnect(ENetPeer* peer);
   void Refuse(Peer& p, const char* why);
   void SendDue();
+  // What is due to `p` goes to ENet, unless ENet could not send all it was given before (a full
+  // window: the peer acks slowly): then it waits, in one packet with what comes meanwhile, for
+  // a pass after ENet sent the rest. ENet walks a peer's unsent data on every send.
+  void SendOrHold(Peer& p);
   // Sends what is due to `p`, up to a packet's piece.
   void SendPiece(Peer& p);
   void Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet);
@@ -136,6 +144,7 @@ class RoomShard {
   ENetHost* host_;
   PeerSlots slots_;
   platform::net::DatagramReader reader_;
+  platform::net::DatagramBatch batch_;  // what a pass sends leaves in few system calls
   bool acksHeld_ = false;  // this pass read datagrams whose acks wait for its flush
   std::shared_ptr<platform::rooms::RoomServer> rooms_;
   const BackendGateway* gateway_;
@@ -148,10 +157,13 @@ class RoomShard {
   int wakeFd_ = -1;
   std::vector<RoomShard*> siblings_;
   std::unordered_map<ENetPeer*, std::unique_ptr<Peer>> peers_;
+  std::vector<Peer*> bySlot_;  // peers_ by ENet slot, for the lookups of every datagram and packet
+  Peer* PeerIn(const ENetPeer* peer) const;
   std::vector<platform::rooms::RoomServer::LinkQueue> inbound_;  // peers with messages read this pass
   const uint32_t group_;  // the RoomServer's group of this shard's connections
   std::unordered_map<uint32_t, Peer*> byConn_;  // peers past their Hello
   std::vector<Peer*> sending_;  // peers with messages this pass
+  std::vector<uint32_t> backlog_;  // connections whose messages wait for ENet to send what it holds
   platform::rooms::Message scratch_;
   std::vector<uint8_t> packet_;
   // This pass's relays as encoded: where each one's bytes are in relayBytes_.
@@ -183,6 +195,7 @@ class RoomShard {
   std::vector<Checked> taking_;
   uint64_t nextSerial_ = 0;
   std::thread thread_;
+  std::atomic<int> threadId_{0};
 };
 
 }  // namespace platform::server

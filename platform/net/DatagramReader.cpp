@@ -1,35 +1,43 @@
 #include "platform/net/DatagramReader.h"
 
-#include <enet/enet.h>
+#include <dlfcn.h>
 
-#include <sys/ioctl.h>
+#include <cerrno>
+#include <cstring>
 
 namespace platform::net {
 
 namespace {
 
-constexpr int kNoSocket = -1;  // a read from it fails, which ends ENet's service call at once
 thread_local DatagramReader* reading = nullptr;
 
 }  // namespace
 
 DatagramReader::DatagramReader(ENetHost* host, std::function<bool()> beforeEach)
-    : host_(host), socket_(host->socket), beforeEach_(std::move(beforeEach)) {
+    : host_(host), socket_(host->socket), beforeEach_(std::move(beforeEach)), slots_(kBatch), headers_(kBatch) {
   host_->intercept = &DatagramReader::Intercept;
+  for (int i = 0; i < kBatch; ++i) slots_[i].io = {slots_[i].bytes, sizeof slots_[i].bytes};
 }
 
 DatagramReader::Read DatagramReader::Service() {
-  read_ = 0;
+  read_ = handed_ = 0;
+  stopped_ = failed_ = false;
   DatagramReader* outer = reading;
   reading = this;
   const int result = enet_host_service(host_, nullptr, 0);
   reading = outer;
   Read r;
   r.datagrams = read_;
-  r.stoppedAtLast = host_->socket != socket_;
-  r.failed = result < 0 && !r.stoppedAtLast;
-  host_->socket = socket_;
+  r.stoppedAtLast = stopped_;
+  r.failed = failed_ || (result < 0 && !stopped_);
   return r;
+}
+
+bool DatagramReader::ReceiveFor(ENetSocket socket, ENetAddress* address, ENetBuffer* buffers, size_t bufferCount,
+                                int& result) {
+  if (!reading || reading->socket_ != socket) return false;
+  result = reading->Next(address, buffers, bufferCount);
+  return true;
 }
 
 int DatagramReader::Intercept(ENetHost* host, ENetEvent*) {
@@ -38,12 +46,74 @@ int DatagramReader::Intercept(ENetHost* host, ENetEvent*) {
 }
 
 bool DatagramReader::OnDatagram() {
-  const bool keep = !beforeEach_ || beforeEach_();
-  // After the last datagram of a call ENet sends anyway: the socket must be there.
-  if (++read_ >= kPerCall) return keep;
-  int waiting = 0;
-  if (ioctl(socket_, FIONREAD, &waiting) == 0 && waiting == 0) host_->socket = kNoSocket;
-  return keep;
+  ++read_;
+  return !beforeEach_ || beforeEach_();
+}
+
+int DatagramReader::Next(ENetAddress* address, ENetBuffer* buffers, size_t bufferCount) {
+  for (;;) {
+    if (next_ == count_) {
+      // After the last datagram the call ends before ENet sends: the socket read fails.
+      if (handed_ > 0 && drained_) {
+        stopped_ = true;
+        return -1;
+      }
+      if (!Fill()) {
+        if (failed_) return -1;
+        if (handed_ == 0) return 0;
+        stopped_ = true;
+        return -1;
+      }
+    }
+    const mmsghdr& h = headers_[next_];
+    Slot& slot = slots_[next_++];
+    if (h.msg_hdr.msg_flags & MSG_TRUNC) continue;  // larger than any ENet datagram
+    size_t at = 0;
+    for (size_t i = 0; i < bufferCount && at < h.msg_len; ++i) {
+      const size_t n = std::min<size_t>(buffers[i].dataLength, h.msg_len - at);
+      std::memcpy(buffers[i].data, slot.bytes + at, n);
+      at += n;
+    }
+    if (address) {
+      address->host = slot.from.sin_addr.s_addr;
+      address->port = ntohs(slot.from.sin_port);
+    }
+    ++handed_;
+    return static_cast<int>(at);
+  }
+}
+
+bool DatagramReader::Fill() {
+  count_ = next_ = 0;
+  for (int i = 0; i < kBatch; ++i) {
+    msghdr& m = headers_[i].msg_hdr;
+    m = {};
+    m.msg_name = &slots_[i].from;
+    m.msg_namelen = sizeof slots_[i].from;
+    m.msg_iov = &slots_[i].io;
+    m.msg_iovlen = 1;
+  }
+  int got;
+  do got = recvmmsg(socket_, headers_.data(), kBatch, MSG_DONTWAIT, nullptr);
+  while (got < 0 && errno == EINTR);
+  if (got <= 0) {
+    drained_ = true;
+    failed_ = got < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
+    return false;
+  }
+  count_ = got;
+  drained_ = got < kBatch;
+  return true;
 }
 
 }  // namespace platform::net
+
+// ENet reads its sockets through this function: a socket a DatagramReader serves is read in
+// batches, any other as ENet reads it.
+extern "C" int enet_socket_receive(ENetSocket socket, ENetAddress* address, ENetBuffer* buffers, size_t bufferCount) {
+  int result;
+  if (platform::net::DatagramReader::ReceiveFor(socket, address, buffers, bufferCount, result)) return result;
+  using Receive = int (*)(ENetSocket, ENetAddress*, ENetBuffer*, size_t);
+  static const auto next = reinterpret_cast<Receive>(dlsym(RTLD_NEXT, "enet_socket_receive"));
+  return next(socket, address, buffers, bufferCount);
+}

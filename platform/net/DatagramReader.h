@@ -5,22 +5,31 @@
 // intercept, which does nothing outside Service (the host may outlive it or go first); used on
 // the host's thread only. A client that pumps once a frame should not hold its acks so: the
 // sender's resends and tail delays grow with the frame.
+// ENet's reads of the host's socket come here during Service (its socket read is taken over for
+// the process, and passed on for every other socket and outside Service): the datagrams are read
+// kBatch a system call, and a batch that came short tells that the socket is empty. Datagrams
+// read ahead of ENet's cap wait for the next call. A datagram larger than ENet's largest is
+// dropped unread.
+
+#include <enet/enet.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <cstdint>
 #include <functional>
-
-typedef struct _ENetHost ENetHost;
-typedef struct _ENetEvent ENetEvent;
+#include <vector>
 
 namespace platform::net {
 
 class DatagramReader {
  public:
   static constexpr int kPerCall = 256;  // ENet reads at most this many a service call
+  static constexpr int kBatch = 64;  // datagrams read a system call
 
   struct Read {
     int datagrams = 0;
-    bool failed = false;  // ENet reported an error (a datagram too large for it, a socket error)
+    bool failed = false;  // ENet reported an error (a socket error)
     bool stoppedAtLast = false;  // the acks wait for the next send
   };
 
@@ -33,14 +42,33 @@ class DatagramReader {
   // One service call: sends what is due, then reads up to kPerCall waiting datagrams.
   Read Service();
 
+  // ENet's read of `socket`, when a reader serves it on this thread: false when none does.
+  static bool ReceiveFor(ENetSocket socket, ENetAddress* address, ENetBuffer* buffers, size_t bufferCount,
+                         int& result);
+
  private:
   static int Intercept(ENetHost* host, ENetEvent* event);
   bool OnDatagram();
+  // The next datagram for ENet: its length, 0 when none waits, -1 to end the call.
+  int Next(ENetAddress* address, ENetBuffer* buffers, size_t bufferCount);
+  // Reads the next batch; false when the socket had none (or failed: `failed_`).
+  bool Fill();
 
   ENetHost* host_;
   const int socket_;
   std::function<bool()> beforeEach_;
   int read_ = 0;
+  int handed_ = 0;  // datagrams given to ENet this call
+  bool stopped_ = false, failed_ = false;
+  bool drained_ = false;  // the last batch came short: the socket was empty then
+  struct Slot {
+    uint8_t bytes[ENET_PROTOCOL_MAXIMUM_MTU];
+    iovec io;
+    sockaddr_in from;
+  };
+  std::vector<Slot> slots_;
+  std::vector<mmsghdr> headers_;
+  int count_ = 0, next_ = 0;  // datagrams in the batch, and the next to hand
 };
 
 }  // namespace platform::net

@@ -6,14 +6,14 @@ namespace platform::rooms {
 
 MessageQueue::Envelope& MessageQueue::PushSlot() {
   if (size_ == slots_.size()) Grow();
-  Envelope& e = slots_[(head_ + size_) % slots_.size()];
+  Envelope& e = slots_[Wrap(head_ + size_)];
   ++size_;
   return e;
 }
 
 void MessageQueue::Grow() {
   std::vector<Envelope> bigger(slots_.empty() ? 16 : slots_.size() * 2);
-  for (size_t i = 0; i < size_; ++i) std::swap(bigger[i], slots_[(head_ + i) % slots_.size()]);
+  for (size_t i = 0; i < size_; ++i) std::swap(bigger[i], slots_[Wrap(head_ + i)]);
   slots_.swap(bigger);
   head_ = 0;
 }
@@ -57,13 +57,13 @@ void MessageQueue::MoveFrontTo(MessageQueue& other) {
 }
 
 void MessageQueue::Clear() {
-  for (; size_ > 0; --size_, head_ = (head_ + 1) % slots_.size()) slots_[head_].shared.reset();
+  for (; size_ > 0; --size_, head_ = Wrap(head_ + 1)) slots_[head_].shared.reset();
   head_ = 0;
 }
 
 void MessageQueue::PopFront() {
   front().shared.reset();
-  head_ = (head_ + 1) % slots_.size();
+  head_ = Wrap(head_ + 1);
   if (--size_ == 0) head_ = 0;
 }
 

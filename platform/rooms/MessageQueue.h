@@ -27,7 +27,7 @@ class MessageQueue {
   size_t size() const { return size_; }
   Envelope& front() { return slots_[head_]; }
   const Envelope& front() const { return slots_[head_]; }
-  const Envelope& at(size_t i) const { return slots_[(head_ + i) % slots_.size()]; }
+  const Envelope& at(size_t i) const { return slots_[Wrap(head_ + i)]; }
 
   // A reset message at the back.
   Message& Push(double due, uint64_t seq);
@@ -43,6 +43,8 @@ class MessageQueue {
  private:
   Envelope& PushSlot();
   void Grow();
+  // The slot of position `i` counted from slot 0: the slot count is a power of two.
+  size_t Wrap(size_t i) const { return i & (slots_.size() - 1); }
 
   std::vector<Envelope> slots_;
   size_t head_ = 0, size_ = 0;

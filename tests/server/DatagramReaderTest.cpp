@@ -1,6 +1,6 @@
 // The room shards' reads: a service call reads what waits and stops right after the last datagram
-// (its acks then wait for the shard's own send), at most kPerCall a call; the rest waits for the
-// next call.
+// (its acks then wait for the shard's own send), at most kPerCall a call; the rest, read ahead or
+// not, waits for the next call.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,17 @@ TEST_F(DatagramReaderTest, ACallReadsWhatWaitsAndStopsAtTheLast) {
     EXPECT_TRUE(read.stoppedAtLast) << c.sent;
     EXPECT_FALSE(read.failed) << c.sent;
   }
+}
+
+TEST_F(DatagramReaderTest, ADatagramTooLargeForEnetIsDroppedAndTheOthersRead) {
+  DatagramReader reader(host);
+  SendStray(1, 40);
+  SendStray(1, ENET_PROTOCOL_MAXIMUM_MTU + 100);
+  SendStray(1, 40);
+  const DatagramReader::Read read = reader.Service();
+  EXPECT_EQ(read.datagrams, 2);
+  EXPECT_FALSE(read.failed);
+  EXPECT_TRUE(read.stoppedAtLast);
 }
 
 TEST_F(DatagramReaderTest, AFloodIsReadAPieceACall) {

@@ -42,4 +42,17 @@ TEST(MessageQueue, SlotsSwitchBetweenSharedAndOwnMessagesAndReleaseTheShared) {
   EXPECT_EQ(to.front().message().text, "Shared");
 }
 
+// The ring wraps and grows with its front anywhere: order holds, at() included.
+TEST(MessageQueue, OrderHoldsAcrossWrapsAndGrowth) {
+  MessageQueue q;
+  uint64_t pushed = 0, popped = 0;
+  for (const int grow : {5, 20, 40, 100}) {  // each round ends with more waiting than the last
+    for (int i = 0; i < grow; ++i) q.Push(0, pushed++);
+    for (int i = 0; i < grow / 2; ++i, q.PopFront()) ASSERT_EQ(q.front().seq, popped++);
+    for (size_t i = 0; i < q.size(); ++i) ASSERT_EQ(q.at(i).seq, popped + i);
+  }
+  for (; !q.empty(); q.PopFront()) ASSERT_EQ(q.front().seq, popped++);
+  EXPECT_EQ(popped, pushed);
+}
+
 }  // namespace
