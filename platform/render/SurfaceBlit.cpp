@@ -45,8 +45,12 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int count) {
     const __m128i alpha = _mm_and_si128(s, alphaMask);
     const __m128i none = _mm_cmpeq_epi32(alpha, zero);
     if (_mm_movemask_epi8(none) == 0xFFFF) continue;
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     const __m128i full = _mm_cmpeq_epi32(alpha, alphaMask);
+    if (_mm_movemask_epi8(full) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     __m128i out = _mm_packus_epi16(BlendPair(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                                    BlendPair(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
     out = _mm_or_si128(_mm_and_si128(full, s), _mm_andnot_si128(full, out));
