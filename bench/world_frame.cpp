@@ -168,14 +168,18 @@ void BM_WorldFrame(benchmark::State& state) {
     state.SkipWithError("the room did not fill");
     return;
   }
-  long frames = 0, allocations = 0;
+  constexpr long kWarmUpFrames = 100;  // new pictures, texts and buffers settle in these
+  long frames = 0, allocations = 0, steadyAllocations = 0;
   for (auto _ : state) {
     long n = 0;
     state.SetIterationTime(room.Step(n));
     ++frames;
     allocations += n;
+    if (frames > kWarmUpFrames) steadyAllocations += n;
   }
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+  state.counters["steady_allocs_per_frame"] =
+      frames > kWarmUpFrames ? static_cast<double>(steadyAllocations) / (frames - kWarmUpFrames) : 0;
   state.counters["cpu_ms_per_frame"] = frames ? room.cpuSeconds * 1000 / static_cast<double>(frames) : 0;
   state.SetLabel("15 avatars walking and animating, the game's update and draw at 540 x 960");
 }

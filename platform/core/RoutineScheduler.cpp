@@ -121,8 +121,11 @@ void RoutineScheduler::RunFixedPass() {
 
 void RoutineScheduler::Compact() {
   dirty_ = false;
-  // Destroying frames runs destructors that may start or stop routines: take the dead ones out first.
+  // Destroying frames runs destructors that may start or stop routines: take the dead ones out first,
+  // into a buffer kept between calls (a nested call makes its own).
+  thread_local std::vector<std::shared_ptr<RoutineState>> spare;
   std::vector<std::shared_ptr<RoutineState>> dead;
+  dead.swap(spare);
   std::erase_if(states_, [&](const std::shared_ptr<RoutineState>& s) {
     if (s->alive() || s->running) return false;
     dead.push_back(s);
@@ -134,6 +137,8 @@ void RoutineScheduler::Compact() {
     s->pred = nullptr;
     s->op.reset();
   }
+  dead.clear();
+  if (dead.capacity() > spare.capacity()) spare.swap(dead);
 }
 
 size_t RoutineScheduler::Count() const {

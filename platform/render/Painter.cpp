@@ -11,6 +11,8 @@
 #include "platform/render/RectOps.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SurfaceBlit.h"
+#include "platform/render/SurfaceFill.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
 
@@ -39,6 +41,7 @@ Painter::Painter(Renderer& owner, SDL_Renderer* sdl, TextureCache& cache, BlitCa
 
 void Painter::SelectTarget(SDL_Texture* target, int width, int height) {
   SDL_SetRenderTarget(sdl_, target);
+  direct_ = target ? nullptr : screenSurface_;
   if (recorder_) recorder_->Target(target);
   width_ = width;
   height_ = height;
@@ -53,10 +56,12 @@ void Painter::Clear(Color32 c) {
 }
 
 void Painter::Copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod) {
-  SDL_SetTextureBlendMode(t, blend);
-  SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
-  SDL_SetTextureAlphaMod(t, mod.a);
-  SDL_RenderCopyF(sdl_, t, &src, &dst);
+  if (blend != SDL_BLENDMODE_BLEND || mod != Color32(255, 255, 255, 255) || !CopyDirect(t, src, dst)) {
+    SDL_SetTextureBlendMode(t, blend);
+    SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(t, mod.a);
+    SDL_RenderCopyF(sdl_, t, &src, &dst);
+  }
   if (recorder_) recorder_->Copy(t, src, dst, blend, {mod.r, mod.g, mod.b, mod.a});
   ++drawCalls_;
   if (capture_) {
@@ -82,11 +87,42 @@ void Painter::CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, 
 
 void Painter::Fill(const SDL_FRect& rect, Color32 c) {
   const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  SDL_SetRenderDrawBlendMode(sdl_, blend);
-  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(sdl_, &rect);
+  if (blend == SDL_BLENDMODE_NONE || !FillDirect(rect, c)) {
+    SDL_SetRenderDrawBlendMode(sdl_, blend);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(sdl_, &rect);
+  }
   if (recorder_) recorder_->Fill(rect, {c.r, c.g, c.b, c.a}, blend);
   ++drawCalls_;
+}
+
+bool Painter::FillDirect(const SDL_FRect& rect, Color32 c) {
+  if (!direct_) return false;
+  SDL_RenderFlush(sdl_);  // what SDL still holds is drawn first
+  // Whole pixels as SDL takes them.
+  const SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                   std::max(static_cast<int>(rect.h), 1)};
+  return SurfaceFill::Blend(*direct_, r, clips_.empty() ? nullptr : &sdlClip_, c);
+}
+
+bool Painter::CopyDirect(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst) {
+  if (!direct_) return false;
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  if (x != dst.x || y != dst.y || dst.w != src.w || dst.h != src.h) return false;  // SDL would scale
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(t, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+      access != SDL_TEXTUREACCESS_STREAMING)
+    return false;
+  if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > w || src.y + src.h > h) return false;
+  SDL_RenderFlush(sdl_);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
+  const bool drawn = SurfaceBlit::Blend({static_cast<const uint32_t*>(pixels), pitch, w, h}, src, *direct_, x, y,
+                                        clips_.empty() ? nullptr : &sdlClip_);
+  SDL_UnlockTexture(t);
+  return drawn;
 }
 
 SDL_Texture* Painter::Resolve(const BaseTexture& tex) {
@@ -493,6 +529,7 @@ void Painter::ApplyClip() {
   const int x1 = static_cast<int>(std::ceil(c.x + c.width)), y1 = static_cast<int>(std::ceil(c.y + c.height));
   // An empty SDL clip rectangle means "no clip", so an empty area gets a 1x1 rectangle outside.
   const SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+  sdlClip_ = r;
   SDL_RenderSetClipRect(sdl_, &r);
   if (recorder_) recorder_->Clip(&r);
 }

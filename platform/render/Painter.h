@@ -38,6 +38,9 @@ class Painter {
   // Draws into `target` (null = the renderer's default target) of `width` x `height` from now on;
   // clears the clip stack.
   void SelectTarget(SDL_Texture* target, int width, int height);
+  // The surface a software renderer draws its default target into, when it is one this painter
+  // may write itself (null: none); blended fills on it skip SDL's slower loop.
+  void set_screenSurface(SDL_Surface* surface) { screenSurface_ = surface; }
   // Sets every pixel of the target (the clip is ignored).
   void Clear(Color32 color);
   int targetWidth() const { return width_; }
@@ -113,6 +116,11 @@ class Painter {
   void CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod,
               double angle, SDL_RendererFlip flip);
   void Fill(const SDL_FRect& rect, Color32 color);
+  // A blended fill written into the surface of the default target; false when it cannot be.
+  bool FillDirect(const SDL_FRect& rect, Color32 color);
+  // A blended one-to-one copy of a streaming texture written into that surface; false when it
+  // cannot be.
+  bool CopyDirect(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst);
   bool Repeats(const CopyMemo& memo, const Affine2D& map, const Texture& tex, Color tint) const;
   void Reissue(const CopyMemo& memo);
   // Whether `memo`'s bake was made by this painter from `tex` in `tint` for the current target.
@@ -140,7 +148,10 @@ class Painter {
   uint64_t serial_;
   Affine2D view_;
   int width_ = 0, height_ = 0;
+  SDL_Surface* screenSurface_ = nullptr;
+  SDL_Surface* direct_ = nullptr;  // the surface of the current target, when it is screenSurface_
   std::vector<Rect> clips_;
+  SDL_Rect sdlClip_{};  // as last given to SDL, when clips_ holds any
   std::vector<float> xy_, uv_;
   std::vector<Vector2> mesh_;  // DrawMesh's vertices in target pixels
   std::vector<SDL_Color> colors_;

@@ -37,6 +37,7 @@ Renderer::Renderer(App& app, RendererOptions options) : app_(app), registry_(Ren
   if (SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) blits_ = std::make_unique<BlitCache>(sdl_);
   painter_ = std::make_unique<Painter>(*this, sdl_, *cache_, blits_.get());
   UpdateOutputSize();
+  painter_->set_screenSurface(surface_ && !frame_ ? surface_ : nullptr);
   SelectScreen();
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);

@@ -114,8 +114,9 @@ void CharMoveManager::FaceTowards(float targetX) {
 void CharMoveManager::SavePosition() {
   if (!Mine()) return;
   const Vector3 p = transform().position();
-  platform::rooms::RoomClient::Of(app()).LocalPlayer().SetCustomProperties(
-      {{"CharPosX", platform::rooms::Value(p.x)}, {"CharPosY", platform::rooms::Value(p.y)}});
+  position_.Set("CharPosX", platform::rooms::Value(p.x));
+  position_.Set("CharPosY", platform::rooms::Value(p.y));
+  platform::rooms::RoomClient::Of(app()).LocalPlayer().SetCustomProperties(position_);
 }
 
 void CharMoveManager::Place(Vector2 v) {

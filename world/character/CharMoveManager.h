@@ -13,6 +13,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Weak.h"
 #include "platform/nav/Path.h"
+#include "platform/rooms/PropertyTable.h"
 #include "world/character/CharStartAnim.h"
 #include "world/character/CharStartMove.h"
 
@@ -74,6 +75,8 @@ class CharMoveManager : public platform::Behaviour<CharMoveManager> {
   void OnRemotePlace(const platform::rooms::RemoteCall& call, platform::Vector2 v);
   void OnRequestSync(const platform::rooms::RemoteCall& call, const std::string& uId);
   void OnRespondSync(const platform::rooms::RemoteCall& call, platform::Vector2 v);
+
+  platform::rooms::PropertyTable position_;  // the saved position's change, kept for its storage
 };
 
 }  // namespace brisora

@@ -113,6 +113,39 @@ TEST_F(PainterTest, ABentPictureIsRecordedAsItsCopyAndAsTrianglesOnTheSamePixels
   EXPECT_LT(drawingDiffers, covered / 50);  // the edges' rounding at most
 }
 
+// Translucent fills and blended copies written into the screen's surface, among SDL's own calls and
+// under clips, leave the pixels SDL's calls leave.
+TEST_F(PainterTest, TranslucentDrawingOnTheScreenMatchesSdlsReplay) {
+  Renderer& renderer = Open(120);
+  ASSERT_TRUE(renderer.ok()) << renderer.error();
+  Painter& painter = renderer.painter();
+  auto holed = Texture::Create(20, 20, {40, 160, 220, 200});
+  holed->SetPixel(5, 5, {0, 0, 0, 0});
+  DrawRecorder recorder;
+  painter.SelectTarget(nullptr, 120, 120);
+  painter.set_view({});
+  painter.set_recorder(&recorder);
+  painter.Clear({90, 30, 10, 255});
+  painter.DrawTexture(*holed, {10, 10, 60, 60}, {}, Color::White());
+  painter.FillRect({0, 0, 120, 120}, {}, Color(0, 0, 0, 0.8f));
+  painter.DrawTexture(*holed, {30, 30, 20, 20}, {}, Color::White());
+  painter.PushClip({20, 25, 50, 30}, {});
+  painter.FillRect({5, 5, 100, 100}, {}, Color(1, 0.5f, 0.25f, 0.35f));
+  painter.DrawTexture(*holed, {0, 0, 90, 90}, {}, Color(1, 0.8f, 0.5f, 0.7f));
+  painter.PopClip();
+  painter.FillRect({70, 70, 30, 30}, {}, Color(0.2f, 0.9f, 0.4f, 0.5f));
+  painter.set_recorder(nullptr);
+  const auto ours = renderer.ReadOutputPixels();
+  recorder.Replay(renderer.sdl(), DrawRecorder::Replays::Copies);
+  const auto sdl = renderer.ReadOutputPixels();
+  int differ = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 120; ++x) differ += ours->GetPixel(x, y) != sdl->GetPixel(x, y);
+  EXPECT_EQ(differ, 0);
+  // The clipped fill drew inside its clip only (the read rows run bottom to top).
+  EXPECT_NE(ours->GetPixel(60, 119 - 40), ours->GetPixel(60, 119 - 20));
+}
+
 // A bent picture baked again after a move lands where its new mesh is, as a first bake of it does.
 TEST_F(PainterTest, ABentPictureBakedAgainAfterAMoveLandsOnItsNewMesh) {
   Renderer& renderer = Open(160);

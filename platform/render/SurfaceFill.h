@@ -1,0 +1,19 @@
+#pragma once
+// Blended rectangle fills written straight into a software renderer's ARGB8888 surface, with the
+// same integer arithmetic as SDL's own blended fill (so the pixels match bit for bit), four pixels
+// at a time.
+
+#include <SDL.h>
+
+#include "platform/render/Color32.h"
+
+namespace platform::render {
+
+class SurfaceFill {
+ public:
+  // Blends `color` (alpha below 255) over `rect` of `surface`, cut to `clip` (null: none) and to
+  // the surface. False, with nothing drawn, when the surface is not ARGB8888.
+  static bool Blend(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Rect* clip, Color32 color);
+};
+
+}  // namespace platform::render

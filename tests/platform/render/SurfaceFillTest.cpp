@@ -1,0 +1,94 @@
+#include "platform/render/SurfaceFill.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+namespace platform::render {
+namespace {
+
+// Two ARGB8888 surfaces holding the same noise (alpha bytes included), one filled by SDL's
+// software renderer, the other by SurfaceFill.
+class SurfaceFillTest : public ::testing::Test {
+ protected:
+  static constexpr int kW = 37, kH = 23;  // odd widths leave rows that end mid-block
+
+  void SetUp() override {
+    sdl_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ours_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(sdl_);
+    ASSERT_TRUE(sdl_ && ours_ && renderer_) << SDL_GetError();
+  }
+  void TearDown() override {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(sdl_);
+    SDL_FreeSurface(ours_);
+  }
+
+  void Noise(unsigned seed) {
+    std::mt19937 rng(seed);
+    auto* p = static_cast<uint32_t*>(sdl_->pixels);
+    for (int i = 0; i < kW * kH; ++i) p[i] = rng();
+    std::memcpy(ours_->pixels, sdl_->pixels, static_cast<size_t>(sdl_->pitch) * kH);
+  }
+
+  void FillBoth(const SDL_Rect& rect, const SDL_Rect* clip, Color32 c) {
+    SDL_RenderSetClipRect(renderer_, clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_RenderFlush(renderer_);
+    ASSERT_TRUE(SurfaceFill::Blend(*ours_, rect, clip, c));
+  }
+
+  bool Same() const { return std::memcmp(sdl_->pixels, ours_->pixels, static_cast<size_t>(sdl_->pitch) * kH) == 0; }
+
+  SDL_Surface* sdl_ = nullptr;
+  SDL_Surface* ours_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+TEST_F(SurfaceFillTest, MatchesSdlsBlendedFillForEveryAlpha) {
+  const Color32 colors[] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {46, 41, 66, 0}, {250, 3, 128, 0}};
+  for (const Color32 base : colors)
+    for (int a = 0; a < 255; ++a) {
+      Noise(static_cast<unsigned>(a));
+      const Color32 c{base.r, base.g, base.b, static_cast<uint8_t>(a)};
+      FillBoth({0, 0, kW, kH}, nullptr, c);
+      ASSERT_TRUE(Same()) << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b) << " alpha " << a;
+    }
+}
+
+TEST_F(SurfaceFillTest, KeepsToTheClipAndTheSurface) {
+  struct Case {
+    const char* what;
+    SDL_Rect rect;
+    bool clipped;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {
+      {"inside", {3, 2, 9, 5}, false, {}},
+      {"over the edges", {-5, -4, 60, 40}, false, {}},
+      {"clipped", {-5, -4, 60, 40}, true, {4, 3, 13, 7}},
+      {"outside the clip", {0, 0, 5, 5}, true, {20, 10, 5, 5}},
+      {"empty clip", {0, 0, kW, kH}, true, {-2, -2, 1, 1}},
+      {"off the surface", {kW + 1, 0, 5, 5}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Noise(7);
+    FillBoth(c.rect, c.clipped ? &c.clip : nullptr, {200, 100, 50, 77});
+    EXPECT_TRUE(Same());
+  }
+}
+
+TEST_F(SurfaceFillTest, LeavesOtherFormatsToSdl) {
+  SDL_Surface* abgr = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888);
+  ASSERT_NE(abgr, nullptr);
+  EXPECT_FALSE(SurfaceFill::Blend(*abgr, {0, 0, 4, 4}, nullptr, {1, 2, 3, 4}));
+  SDL_FreeSurface(abgr);
+}
+
+}  // namespace
+}  // namespace platform::render
