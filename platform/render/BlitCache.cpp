@@ -162,6 +162,10 @@ void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t*
     ++level;
   const Area area{k.sx >> level, k.sy >> level, (k.sx + k.sw - 1) >> level, (k.sy + k.sh - 1) >> level};
   const Level& lv = SourceLevel(t, level, area);
+  // The texels are read along slanted lines: have them all on their way first.
+  for (int y = area.minY; y <= area.maxY; ++y)
+    for (int x = area.minX; x <= area.maxX + 15; x += 16)
+      __builtin_prefetch(lv.pixels.get() + static_cast<size_t>(y) * lv.width + std::min(x, area.maxX));
   const float f = 1.0f / static_cast<float>(1 << level);
   const float rad = k.angle * kDeg2Rad, c = std::cos(rad), s = std::sin(rad);
   // A copy pixel centre (x, y) maps to the quad's (u, v) in 0..1, then to source pixels.
@@ -171,7 +175,6 @@ void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t*
   const pixel::Texels texels{lv.pixels.get(), lv.width, area.minX, area.minY, area.maxX, area.maxY};
   for (int y = 0; y < bh; ++y) {
     uint32_t* row = out + static_cast<ptrdiff_t>(y) * pitch;
-    std::fill(row, row + bw, 0u);
     const float px0 = 0.5f - bw / 2.0f, py = y + 0.5f - bh / 2.0f;
     const float u0 = px0 * duX + py * duY + 0.5f, v0 = px0 * dvX + py * dvY + 0.5f;
     // The run of x where 0 <= u, v <= 1.
@@ -186,18 +189,19 @@ void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t*
       hi = std::min(hi, std::max(a, b));
     }
     const int x0 = std::max(0, static_cast<int>(std::ceil(lo))), x1 = std::min(bw - 1, static_cast<int>(std::floor(hi)));
-    if (x1 < x0) continue;
+    if (x1 < x0) {
+      std::fill(row, row + bw, 0u);
+      continue;
+    }
+    std::fill(row, row + x0, 0u);
+    std::fill(row + x1 + 1, row + bw, 0u);
     // Source position minus half a pixel, in 16.16 fixed point, stepping along the row.
     const float fu = u0 + x0 * duX, fv = v0 + x0 * dvX;
     const float baseX = (k.flips & 1 ? k.sx + k.sw : k.sx) + fu * su, baseY = (k.flips & 2 ? k.sy + k.sh : k.sy) + fv * sv;
     int32_t sx = static_cast<int32_t>((baseX * f - 0.5f) * 65536.0f), sy = static_cast<int32_t>((baseY * f - 0.5f) * 65536.0f);
     const int32_t dsx = static_cast<int32_t>(duX * su * f * 65536.0f), dsy = static_cast<int32_t>(dvX * sv * f * 65536.0f);
-    auto run = [&]<bool kTinted>() {
-      for (int x = x0; x <= x1; ++x, sx += dsx, sy += dsy)
-        row[x] = pixel::Finish<kTinted>(pixel::Sample(texels, sx, sy), tint.factor);
-    };
-    if (tint.tinted) run.template operator()<true>();
-    else run.template operator()<false>();
+    if (tint.tinted) pixel::SampleRun<true>(texels, sx, sy, dsx, dsy, tint.factor, row + x0, x1 - x0 + 1);
+    else pixel::SampleRun<false>(texels, sx, sy, dsx, dsy, tint.factor, row + x0, x1 - x0 + 1);
   }
 }
 
@@ -391,7 +395,6 @@ bool BlitCache::Keep(BlitHint& hint) {
 
 void BlitCache::EndFrame() {
   ++frame_;
-  if (frame_ % kKeepFrames == 0) std::erase_if(sources_, [](const auto& s) { return s.second.life.expired(); });
   // The list is in order of linking, and a copy is used at or after its linking. A copy used
   // since it was linked moves to the new end when eviction reaches it (once a pass), so what is
   // evicted is the least recently used, near enough.

@@ -247,5 +247,42 @@ TEST_F(BlitCacheTest, ALevelMadeInPartsEqualsTheWholeLevel) {
   }
 }
 
+// The run sampler (four pixels at a time where it can) gives exactly the one-pixel sampler's
+// pixels: over a picture with clear, opaque and partly clear texels, along runs that start
+// outside it, cross its edges and end inside, tinted or not.
+TEST(PixelOpsTest, ARunOfSamplesEqualsSamplingPixelByPixel) {
+  constexpr int kW = 23, kH = 17;
+  std::vector<uint32_t> px(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) {
+    const uint32_t v = (i * 2654435761u) ^ 0x5bd1e995u * (i >> 3);
+    const uint8_t alphas[4] = {0, 255, static_cast<uint8_t>(v >> 24), 255};
+    px[i] = pixel::Premultiply({static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                                alphas[(v >> 12) & 3]});
+  }
+  const pixel::Texels texels{px.data(), kW, 2, 1, kW - 3, kH - 2};  // a sprite inside a larger sheet
+  struct Run {
+    float x, y, dx, dy;
+    int n;
+  };
+  const Run runs[] = {{-3.2f, 4.6f, 0.83f, 0.11f, 37}, {1.5f, -2.f, 0.5f, 0.9f, 22},  {20.7f, 15.3f, -0.61f, -0.4f, 40},
+                      {5.25f, 8.f, 1.f, 0.f, 11},       {3.9f, 3.1f, 0.07f, -0.02f, 9}, {2.f, 1.f, 0.f, 0.f, 6}};
+  for (const uint32_t rgba : {0xFFFFFFFFu, 0xC08040FFu, 0xFFFFFF80u}) {
+    const pixel::Tint tint(rgba);
+    for (const Run& r : runs) {
+      SCOPED_TRACE(testing::Message() << std::hex << rgba << std::dec << " from " << r.x << ", " << r.y);
+      auto fixed = [](float v) { return static_cast<int32_t>(v * 65536.0f); };
+      const int32_t sx = fixed(r.x), sy = fixed(r.y), dsx = fixed(r.dx), dsy = fixed(r.dy);
+      std::vector<uint32_t> run(r.n), one(r.n);
+      if (tint.tinted) pixel::SampleRun<true>(texels, sx, sy, dsx, dsy, tint.factor, run.data(), r.n);
+      else pixel::SampleRun<false>(texels, sx, sy, dsx, dsy, tint.factor, run.data(), r.n);
+      for (int i = 0; i < r.n; ++i) {
+        const uint32_t p = pixel::Sample(texels, sx + i * dsx, sy + i * dsy);
+        one[i] = tint.tinted ? pixel::Finish<true>(p, tint.factor) : pixel::Finish<false>(p, tint.factor);
+      }
+      EXPECT_EQ(run, one);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform::render
