@@ -115,6 +115,9 @@ class FramePeer {
         state.counters["p50_ms"] = at(0.5);
         state.counters["p99_ms"] = at(0.99);
         state.counters["max_after_60_ms"] = settled.back() * 1e3;
+        double most = 0;
+        for (size_t i = kWarmFrames; i < copies_.size(); ++i) most = std::max(most, copies_[i] - copies_[i - 1]);
+        state.counters["max_copies_a_frame"] = most;
       }
       state.counters["last_quarter_ms"] = mean(frames_.size() - q);
       state.counters["slowest_ms"] = *std::max_element(frames_.begin(), frames_.end()) * 1e3;

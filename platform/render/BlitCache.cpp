@@ -381,7 +381,7 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
   if (slot < 0) {
     // Over the budget, a site's copy is its own: the copies held for everyone stay, so that a
     // cycle of poses longer than the cache still finds some of them again.
-    const bool full = hint && bytes_ - ownBytes_ >= kMaxBytes - kOwnBytes;
+    const bool full = hint && bytes_ - ownBytes_ + std::max(ownBytes_, kOwnBytes) >= kMaxBytes;
     slot = full && own >= 0 ? own : NewSlot();
     Entry& e = slots_[slot];
     if (slot == own) Unchain(slot);
@@ -394,7 +394,7 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
       return {};
     }
     e.serial = ++serials_;
-    e.hash = hash;
+    e.hash = static_cast<uint32_t>(hash);
     if (!e.own) index_.Insert(hash, slot);
     if (slot != own) Link(slot);
     Chain(t, slot);

@@ -7,9 +7,10 @@
 // least-recently-used list: a lookup, a use and an eviction each cost O(1), and a use writes only
 // the copy's own entry (it moves in the list when eviction reaches it). An evicted copy's
 // texture is kept (by size class) for the next copy, so SDL textures are seldom made or freed.
-// The copies for everyone take at most kMaxBytes - kOwnBytes: once they do, a drawing site that
-// misses draws its copy over its own last one instead of pushing out copies others may find
-// again (an animation cycling through more poses than fit keeps hitting those that stayed).
+// The copies for everyone take at most kMaxBytes less the sites' own copies (at least kOwnBytes
+// kept for those): once they do, a drawing site that misses draws its copy over its own last one
+// instead of pushing out copies others may find again (an animation cycling through more poses
+// than fit keeps hitting those that stayed).
 // A picture's copies go as soon as its pixels change.
 
 #include <SDL.h>
@@ -37,9 +38,10 @@ class BlitCache {
   };
   static constexpr uint64_t kKeepFrames = 120;
   // Copies held, and spare textures kept for later copies: 32 MiB together at most.
-  static constexpr size_t kMaxBytes = 28u << 20;
-  static constexpr size_t kMaxSpareBytes = 4u << 20;
-  // Of kMaxBytes, what the copies of single sites may take before those for everyone make way.
+  static constexpr size_t kMaxBytes = 30u << 20;
+  static constexpr size_t kMaxSpareBytes = 2u << 20;
+  // Of kMaxBytes, what is kept for the copies of single sites (they may take more; then the
+  // copies for everyone take less).
   static constexpr size_t kOwnBytes = 6u << 20;
   static constexpr size_t kSpareSlots = 4096;  // spare textures held without growing the list
 
@@ -133,11 +135,12 @@ class BlitCache {
     int capacityW = 0, capacityH = 0;  // the texture's own size
     uint64_t lastUsed = 0, serial = 0;
     uint64_t linkedAt = 0;  // the frame it last went to the newest end of the list
-    uint64_t hash = 0;  // of the key, in index_ unless `own`
+    uint32_t hash = 0;  // the key's (the bits index_ keeps), in index_ unless `own`
+    bool own = false;  // one site's (painted, or a copy made over the budget): no lookup finds it
     int prev = -1, next = -1;  // toward the most / the least recently used
     int chainPrev = -1, chainNext = -1;  // the other copies of the same picture
-    bool own = false;  // one site's (painted, or a copy made over the budget): no lookup finds it
   };
+  static_assert(sizeof(Entry) == 128);
 
   struct Source {
     uint32_t version = 0;
