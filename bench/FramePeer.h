@@ -30,7 +30,8 @@ class FramePeer {
     renderer_.painter().set_recorder(&recorder_);
     renderer_.RenderFrame();
     renderer_.painter().set_recorder(nullptr);
-    if (const auto* blits = renderer_.blitCache()) copiesAtStart_ = blits->copiesMade(), paintsAtStart_ = blits->paintsMade();
+    if (const auto* blits = renderer_.blitCache())
+      copiesAtStart_ = blits->copiesMade(), paintsAtStart_ = blits->paintsMade(), lookupsAtStart_ = blits->lookups();
     changesAtStart_ = platform::Transform::changes(), texturesAtStart_ = platform::render::Texture::changes();
     // Our own records must not show among the frames' allocations.
     for (auto* v : {&frames_, &ours_, &copiesReplay_, &replay_, &copies_}) v->reserve(kFramesKept);
@@ -85,7 +86,10 @@ class FramePeer {
     if (const auto* blits = renderer_.blitCache()) {
       state.counters["copies_made_per_frame"] = (blits->copiesMade() - copiesAtStart_) / n;
       state.counters["paints_per_frame"] = (blits->paintsMade() - paintsAtStart_) / n;
-      state.counters["blit_cache_MiB"] = blits->bytes() / 1048576.0;
+      // Copies held and spare textures kept for later copies, together.
+      state.counters["blit_cache_MiB"] = (blits->bytes() + blits->spareBytes()) / 1048576.0;
+      const uint64_t lookups = blits->lookups() - lookupsAtStart_;
+      state.counters["blit_hit_rate"] = lookups ? 1.0 - static_cast<double>(blits->copiesMade() - copiesAtStart_) / lookups : 0;
       state.counters["sdl_textures_freed"] = static_cast<double>(blits->texturesFreed());
     }
     if (frames_.size() >= 8) {
@@ -103,6 +107,18 @@ class FramePeer {
       if (copies_.size() == frames_.size())
         state.counters["last_quarter_copies_per_frame"] = (copies_.back() - copies_[frames_.size() - q - 1]) / q;
       state.counters["first_quarter_ms"] = mean(0);
+      // The distribution once the first second (warming the caches) is over.
+      if (frames_.size() > kWarmFrames) {
+        std::vector<double> settled(frames_.begin() + kWarmFrames, frames_.end());
+        std::sort(settled.begin(), settled.end());
+        auto at = [&](double p) { return settled[static_cast<size_t>(p * (settled.size() - 1))] * 1e3; };
+        state.counters["p50_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["max_after_60_ms"] = settled.back() * 1e3;
+        double most = 0;
+        for (size_t i = kWarmFrames; i < copies_.size(); ++i) most = std::max(most, copies_[i] - copies_[i - 1]);
+        state.counters["max_copies_a_frame"] = most;
+      }
       state.counters["last_quarter_ms"] = mean(frames_.size() - q);
       state.counters["slowest_ms"] = *std::max_element(frames_.begin(), frames_.end()) * 1e3;
     }
@@ -121,6 +137,7 @@ class FramePeer {
   using Replays = platform::render::DrawRecorder::Replays;
 
   static constexpr size_t kDrawingEvery = 8;
+  static constexpr size_t kWarmFrames = 60;
   static constexpr size_t kFramesKept = 1 << 14;
 
   // Our times and the drawing peer's over the frames it replayed, from frame `from` on.
@@ -144,7 +161,7 @@ class FramePeer {
   platform::App& app_;
   platform::render::Renderer& renderer_;
   platform::render::DrawRecorder recorder_;
-  uint64_t copiesAtStart_ = 0, paintsAtStart_ = 0, changesAtStart_ = 0, texturesAtStart_ = 0;
+  uint64_t copiesAtStart_ = 0, paintsAtStart_ = 0, lookupsAtStart_ = 0, changesAtStart_ = 0, texturesAtStart_ = 0;
   std::vector<double> frames_, ours_, copiesReplay_;  // seconds, a frame each
   std::vector<double> replay_;  // the drawing peer's seconds, -1 on frames it did not replay
   std::vector<double> copies_;                  // the blit cache's copies made so far, after each frame

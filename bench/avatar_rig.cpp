@@ -1,5 +1,5 @@
-// Avatar rigs headless at 540 x 960 with the software renderer: a frame of 15 dressed avatars
-// (both rigs each, alternate views shown), still and with every bone rotating and scaling as a
+// Avatar rigs headless at 540 x 960 with the software renderer: a frame of 15 (and of 30) dressed
+// avatars (both rigs each, alternate views shown), still and with every bone rotating and scaling as a
 // walk would, each against SDL's renderer replaying the same drawing (bench/FramePeer.h): the
 // drawing peer (vs_sdl_replay) draws every bent picture from its source as textured triangles,
 // the copies peer (vs_sdl_copies) repeats our calls, a bent picture as the copy of our bake.
@@ -56,6 +56,7 @@ CharacterData Outfit(int i) {
   return d;
 }
 
+// 15 avatars stand 3 across, 30 (a crowded room) 5 across, overlapping a little.
 std::vector<CharacterDirection*> BuildAvatars(int count) {
   auto* cam = GameObject::Create("Main Camera")->AddComponent<render::Camera>();
   cam->gameObject()->set_tag("MainCamera");
@@ -64,7 +65,8 @@ std::vector<CharacterDirection*> BuildAvatars(int count) {
   std::vector<CharacterDirection*> avatars;
   for (int a = 0; a < count; ++a) {
     CharacterDirection* dir = CharacterDirection::Build(nullptr, ("Avatar" + std::to_string(a)).c_str());
-    dir->transform().set_localPosition({-3.0f + (a % 3) * 3.0f, -7.5f + (a / 3) * 3.0f, 0});
+    if (count <= 15) dir->transform().set_localPosition({-3.0f + (a % 3) * 3.0f, -7.5f + (a / 3) * 3.0f, 0});
+    else dir->transform().set_localPosition({-3.6f + (a % 5) * 1.8f, -7.5f + (a / 5) * 2.5f, 0});
     dir->transform().set_localScale({0.7f, 0.7f, 1});
     const CharacterData outfit = Outfit(a);
     dir->FrontCharacter()->SetPartsData(outfit);
@@ -107,11 +109,12 @@ class BoneSwing {
 
 void BM_AvatarFrame(benchmark::State& state) {
   const bool animated = state.range(0) != 0;
+  const int count = static_cast<int>(state.range(1));
   Harness h;
   App& app = h.AddApp();
   App::Scope scope(app);
   render::Renderer::Create(app, {.width = 540, .height = 960});
-  const std::vector<CharacterDirection*> avatars = BuildAvatars(15);
+  const std::vector<CharacterDirection*> avatars = BuildAvatars(count);
   h.Step(3);  // placeholder art and uploads happen once, before timing
   BoneSwing swing(avatars);
   bench::FramePeer peer(app);
@@ -124,13 +127,13 @@ void BM_AvatarFrame(benchmark::State& state) {
   peer.Report(state);
   state.counters["allocs_per_frame"] = counted.PerFrame();
   state.counters["draw_calls"] = render::Renderer::Of(app).frameDrawCalls();
-  if (const char* dir = std::getenv("BRISORA_BENCH_PNG"))
-    peer.WritePictures(std::string(dir) + (animated ? "/avatar_rig_animated" : "/avatar_rig"));
-  state.SetLabel(animated ? "15 avatars, bones rotating and scaling" : "15 avatars, 30 rigs");
+  const std::string name = std::string(animated ? "/avatar_rig_animated" : "/avatar_rig") + (count == 15 ? "" : "_" + std::to_string(count));
+  if (const char* dir = std::getenv("BRISORA_BENCH_PNG")) peer.WritePictures(dir + name);
+  state.SetLabel(std::to_string(count) + (animated ? " avatars, bones rotating and scaling" : " avatars, both rigs each"));
 }
-BENCHMARK(BM_AvatarFrame)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvatarFrame)->Args({0, 15})->Args({0, 30})->UseManualTime()->Unit(benchmark::kMillisecond);
 // A long run: the blit cache's working set settles, frames must not grow.
-BENCHMARK(BM_AvatarFrame)->Arg(1)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvatarFrame)->Args({1, 15})->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every avatar plays a looping clip of its view (a dance in front, a walk at the side).
 void Animate(const std::vector<CharacterDirection*>& avatars) {

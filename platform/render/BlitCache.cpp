@@ -162,6 +162,10 @@ void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t*
     ++level;
   const Area area{k.sx >> level, k.sy >> level, (k.sx + k.sw - 1) >> level, (k.sy + k.sh - 1) >> level};
   const Level& lv = SourceLevel(t, level, area);
+  // The texels are read along slanted lines: have them all on their way first.
+  for (int y = area.minY; y <= area.maxY; ++y)
+    for (int x = area.minX; x <= area.maxX + 15; x += 16)
+      __builtin_prefetch(lv.pixels.get() + static_cast<size_t>(y) * lv.width + std::min(x, area.maxX));
   const float f = 1.0f / static_cast<float>(1 << level);
   const float rad = k.angle * kDeg2Rad, c = std::cos(rad), s = std::sin(rad);
   // A copy pixel centre (x, y) maps to the quad's (u, v) in 0..1, then to source pixels.
@@ -171,7 +175,6 @@ void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t*
   const pixel::Texels texels{lv.pixels.get(), lv.width, area.minX, area.minY, area.maxX, area.maxY};
   for (int y = 0; y < bh; ++y) {
     uint32_t* row = out + static_cast<ptrdiff_t>(y) * pitch;
-    std::fill(row, row + bw, 0u);
     const float px0 = 0.5f - bw / 2.0f, py = y + 0.5f - bh / 2.0f;
     const float u0 = px0 * duX + py * duY + 0.5f, v0 = px0 * dvX + py * dvY + 0.5f;
     // The run of x where 0 <= u, v <= 1.
@@ -186,18 +189,19 @@ void BlitCache::Render(const Texture& t, const Key& k, int bw, int bh, uint32_t*
       hi = std::min(hi, std::max(a, b));
     }
     const int x0 = std::max(0, static_cast<int>(std::ceil(lo))), x1 = std::min(bw - 1, static_cast<int>(std::floor(hi)));
-    if (x1 < x0) continue;
+    if (x1 < x0) {
+      std::fill(row, row + bw, 0u);
+      continue;
+    }
+    std::fill(row, row + x0, 0u);
+    std::fill(row + x1 + 1, row + bw, 0u);
     // Source position minus half a pixel, in 16.16 fixed point, stepping along the row.
     const float fu = u0 + x0 * duX, fv = v0 + x0 * dvX;
     const float baseX = (k.flips & 1 ? k.sx + k.sw : k.sx) + fu * su, baseY = (k.flips & 2 ? k.sy + k.sh : k.sy) + fv * sv;
     int32_t sx = static_cast<int32_t>((baseX * f - 0.5f) * 65536.0f), sy = static_cast<int32_t>((baseY * f - 0.5f) * 65536.0f);
     const int32_t dsx = static_cast<int32_t>(duX * su * f * 65536.0f), dsy = static_cast<int32_t>(dvX * sv * f * 65536.0f);
-    auto run = [&]<bool kTinted>() {
-      for (int x = x0; x <= x1; ++x, sx += dsx, sy += dsy)
-        row[x] = pixel::Finish<kTinted>(pixel::Sample(texels, sx, sy), tint.factor);
-    };
-    if (tint.tinted) run.template operator()<true>();
-    else run.template operator()<false>();
+    if (tint.tinted) pixel::SampleRun<true>(texels, sx, sy, dsx, dsy, tint.factor, row + x0, x1 - x0 + 1);
+    else pixel::SampleRun<false>(texels, sx, sy, dsx, dsy, tint.factor, row + x0, x1 - x0 + 1);
   }
 }
 
@@ -207,24 +211,29 @@ bool BlitCache::Make(const Texture& t, Entry& e) {
   const float rad = k.angle * kDeg2Rad, c = std::cos(rad), s = std::sin(rad);
   const int bw = k.angle == 0 ? k.width : static_cast<int>(std::ceil(std::fabs(k.width * c) + std::fabs(k.height * s)));
   const int bh = k.angle == 0 ? k.height : static_cast<int>(std::ceil(std::fabs(k.width * s) + std::fabs(k.height * c)));
-  const int cw = SizeClass(bw), ch = SizeClass(bh);
-  SDL_Texture* texture = Acquire(cw, ch);
-  if (!texture) return false;
+  if (!e.variant.texture || e.capacityW < bw || e.capacityH < bh) {
+    // A site's own copy drawn over in a texture too small: it makes way for one that fits.
+    if (e.variant.texture) Drop(e);
+    const int cw = SizeClass(bw), ch = SizeClass(bh);
+    SDL_Texture* texture = Acquire(cw, ch);
+    if (!texture) return false;
+    e.variant.texture = texture;
+    e.capacityW = cw;
+    e.capacityH = ch;
+    Count(e, 1);
+  }
   const SDL_Rect area{0, 0, bw, bh};
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) {
-    Release(texture, cw, ch);
+  if (SDL_LockTexture(e.variant.texture, &area, &pixels, &pitch) != 0) {
+    Drop(e);
     return false;
   }
   Render(t, k, bw, bh, static_cast<uint32_t*>(pixels), pitch / 4);
-  SDL_UnlockTexture(texture);
+  SDL_UnlockTexture(e.variant.texture);
   // Unrotated copies of an opaque picture in an opaque tint are opaque too.
   const bool opaque = k.angle == 0 && (k.tint & 255) == 255 && t.opaque();
-  e.variant = {texture, bw, bh, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
-  e.capacityW = cw;
-  e.capacityH = ch;
-  bytes_ += static_cast<size_t>(cw) * ch * 4;
+  e.variant = {e.variant.texture, bw, bh, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
   return true;
 }
 
@@ -259,11 +268,48 @@ void BlitCache::Evict(int slot) {
   ++drops_;
   Entry& e = slots_[slot];
   Unlink(slot);
-  index_.Erase(e.hash, slot);
-  bytes_ -= static_cast<size_t>(e.capacityW) * e.capacityH * 4;
+  if (!e.own) index_.Erase(e.hash, slot);
+  Unchain(slot);
+  Drop(e);
+  e.own = false;
+  freeSlots_.push_back(slot);
+}
+
+void BlitCache::Count(const Entry& e, int sign) {
+  const size_t bytes = static_cast<size_t>(e.capacityW) * e.capacityH * 4;
+  bytes_ += sign * bytes;
+  if (e.own) ownBytes_ += sign * bytes;
+}
+
+void BlitCache::Drop(Entry& e) {
+  Count(e, -1);
   Release(e.variant.texture, e.capacityW, e.capacityH);
   e.variant = {};
-  freeSlots_.push_back(slot);
+}
+
+void BlitCache::Chain(const Texture& t, int slot) {
+  Source& src = sources_[t.id()];
+  if (src.copiesVersion != t.version()) {
+    // The picture changed: its copies so far are of pixels no lookup asks for again.
+    while (src.copies >= 0) Evict(src.copies);
+    src.copiesVersion = t.version();
+  }
+  Entry& e = slots_[slot];
+  e.chainPrev = -1, e.chainNext = src.copies;
+  if (src.copies >= 0) slots_[src.copies].chainPrev = slot;
+  src.copies = slot;
+}
+
+void BlitCache::Unchain(int slot) {
+  Entry& e = slots_[slot];
+  if (e.key.texture >> 63) return;  // a painted picture: in no chain
+  if (e.chainPrev >= 0) {
+    slots_[e.chainPrev].chainNext = e.chainNext;
+  } else if (auto s = sources_.find(e.key.texture); s != sources_.end() && s->second.copies == slot) {
+    s->second.copies = e.chainNext;
+  }
+  if (e.chainNext >= 0) slots_[e.chainNext].chainPrev = e.chainPrev;
+  e.chainPrev = e.chainNext = -1;
 }
 
 bool BlitCache::Key::Near(const Key& o) const {
@@ -294,36 +340,71 @@ BlitCache::Key BlitCache::MakeKey(const Texture& t, const Rect& src, int width, 
 
 void BlitCache::Touch(int slot) { slots_[slot].lastUsed = frame_; }
 
+BlitCache::Key BlitCache::Lead(Key k, int angle, int width, int height) {
+  const int turn = ((k.angle - angle) % 360 + 540) % 360 - 180;  // the shorter way round
+  if (k.angle != 0 && angle != 0 && turn != 0) {
+    const int led = ((k.angle + (turn > 0 ? kSlackDegrees : -kSlackDegrees)) % 360 + 360) % 360;
+    if (led != 0) k.angle = led;
+  }
+  auto ahead = [](int32_t now, int before) { return std::max(1, now + (now > before ? kSlackPixels : now < before ? -kSlackPixels : 0)); };
+  k.width = ahead(k.width, width), k.height = ahead(k.height, height);
+  return k;
+}
+
 BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, int height, int angle, bool flipX,
                                   bool flipY, Color32 tint, BlitHint* hint) {
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || t.width() <= 0 || t.height() <= 0) return {};
-  const Key k = MakeKey(t, src, width, height, angle, flipX, flipY, tint);
+  ++lookups_;
+  const Key asked = MakeKey(t, src, width, height, angle, flipX, flipY, tint);
+  Key k = asked;
+  // The site's own copy, drawn over when it misses again while the cache is full.
+  int own = -1;
+  if (hint && hint->own >= 0 && hint->own < static_cast<int>(slots_.size()) &&
+      slots_[hint->own].serial == hint->ownSerial && slots_[hint->own].variant.texture) {
+    own = hint->own;
+    Touch(own);
+  }
   if (hint && hint->slot >= 0 && hint->slot < static_cast<int>(slots_.size())) {
     Entry& last = slots_[hint->slot];
     // Exact, or moving: the pose changed since the last frame and is still near the copy's.
     const bool moved = hint->angle != k.angle || hint->width != k.width || hint->height != k.height;
-    hint->angle = k.angle, hint->width = k.width, hint->height = k.height;
     if (last.serial == hint->serial && last.variant.texture && (last.key == k || (moved && last.key.Near(k)))) {
+      hint->angle = k.angle, hint->width = k.width, hint->height = k.height;
       Touch(hint->slot);
       return last.variant;
     }
+    // A moving site's next copy leads its motion by the slack: it serves twice as long.
+    if (moved) k = Lead(k, hint->angle, hint->width, hint->height);
   }
   const uint64_t hash = Hash(k);
   int slot = index_.Find(hash, [&](int s) { return slots_[s].key == k; });
   if (slot < 0) {
-    slot = NewSlot();
-    slots_[slot].key = k;
-    if (!Make(t, slots_[slot])) {
-      freeSlots_.push_back(slot);
+    // Over the budget, a site's copy is its own: the copies held for everyone stay, so that a
+    // cycle of poses longer than the cache still finds some of them again.
+    const bool full = hint && bytes_ - ownBytes_ + std::max(ownBytes_, kOwnBytes) >= kMaxBytes;
+    slot = full && own >= 0 ? own : NewSlot();
+    Entry& e = slots_[slot];
+    if (slot == own) Unchain(slot);
+    else e.own = full;
+    e.key = k;
+    if (!Make(t, e)) {
+      if (slot == own) Evict(slot);
+      else freeSlots_.push_back(slot), e.own = false;
+      if (hint) *hint = {};
       return {};
     }
-    slots_[slot].serial = ++serials_;
-    slots_[slot].hash = hash;
-    index_.Insert(hash, slot);
-    Link(slot);
+    e.serial = ++serials_;
+    e.hash = static_cast<uint32_t>(hash);
+    if (!e.own) index_.Insert(hash, slot);
+    if (slot != own) Link(slot);
+    Chain(t, slot);
+    if (e.own) own = slot;
   }
   Touch(slot);
-  if (hint) *hint = {slot, slots_[slot].serial, k.angle, k.width, k.height};
+  if (hint) {
+    *hint = {slot, slots_[slot].serial, asked.angle, asked.width, asked.height, -1, 0};
+    if (own >= 0) hint->own = own, hint->ownSerial = slots_[own].serial;
+  }
   return slots_[slot].variant;
 }
 
@@ -345,11 +426,10 @@ uint32_t* BlitCache::BeginPaint(BlitHint& hint, int width, int height, int& pitc
     Entry& e = slots_[slot];
     e.serial = ++serials_;
     e.key = Key{.texture = uint64_t{1} << 63 | e.serial};  // a site's own: no lookup finds it
-    e.hash = Hash(e.key);
+    e.own = true;
     e.variant = {texture, 0, 0, SDL_BLENDMODE_BLEND};
     e.capacityW = cw, e.capacityH = ch;
-    bytes_ += static_cast<size_t>(cw) * ch * 4;
-    index_.Insert(e.hash, slot);
+    Count(e, 1);
     Link(slot);
   }
   Entry& e = slots_[slot];
@@ -391,11 +471,10 @@ bool BlitCache::Keep(BlitHint& hint) {
 
 void BlitCache::EndFrame() {
   ++frame_;
-  if (frame_ % kKeepFrames == 0) std::erase_if(sources_, [](const auto& s) { return s.second.life.expired(); });
   // The list is in order of linking, and a copy is used at or after its linking. A copy used
   // since it was linked moves to the new end when eviction reaches it (once a pass), so what is
   // evicted is the least recently used, near enough.
-  size_t chances = index_.size();
+  size_t chances = slots_.size() - freeSlots_.size();
   while (oldest_ >= 0) {
     Entry& e = slots_[oldest_];
     const bool expired = e.lastUsed + kKeepFrames < frame_, over = bytes_ > kMaxBytes;

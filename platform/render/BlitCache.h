@@ -7,6 +7,11 @@
 // least-recently-used list: a lookup, a use and an eviction each cost O(1), and a use writes only
 // the copy's own entry (it moves in the list when eviction reaches it). An evicted copy's
 // texture is kept (by size class) for the next copy, so SDL textures are seldom made or freed.
+// The copies for everyone take at most kMaxBytes less the sites' own copies (at least kOwnBytes
+// kept for those): once they do, a drawing site that misses draws its copy over its own last one
+// instead of pushing out copies others may find again (an animation cycling through more poses
+// than fit keeps hitting those that stayed).
+// A picture's copies go as soon as its pixels change.
 
 #include <SDL.h>
 
@@ -32,8 +37,12 @@ class BlitCache {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   };
   static constexpr uint64_t kKeepFrames = 120;
-  static constexpr size_t kMaxBytes = 128u << 20;
-  static constexpr size_t kMaxSpareBytes = 32u << 20;
+  // Copies held, and spare textures kept for later copies: 32 MiB together at most.
+  static constexpr size_t kMaxBytes = 30u << 20;
+  static constexpr size_t kMaxSpareBytes = 2u << 20;
+  // Of kMaxBytes, what is kept for the copies of single sites (they may take more; then the
+  // copies for everyone take less).
+  static constexpr size_t kOwnBytes = 6u << 20;
   static constexpr size_t kSpareSlots = 4096;  // spare textures held without growing the list
 
   explicit BlitCache(SDL_Renderer* renderer) : renderer_(renderer) { spare_.reserve(kSpareSlots); }
@@ -95,9 +104,12 @@ class BlitCache {
   bool Keep(BlitHint& hint);
   // Drops copies unused for kKeepFrames frames, and the least recently used ones over the byte budget.
   void EndFrame();
-  size_t size() const { return index_.size(); }
+  size_t size() const { return slots_.size() - freeSlots_.size(); }
   size_t bytes() const { return bytes_; }
-  // Copies made (lookups that missed), pictures painted, and SDL textures made and freed, so far.
+  size_t spareBytes() const { return spareBytes_; }
+  // Copies asked for (Get), copies made (those that missed), pictures painted, and SDL textures
+  // made and freed, so far.
+  uint64_t lookups() const { return lookups_; }
   uint64_t copiesMade() const { return copies_; }
   uint64_t paintsMade() const { return paints_; }
   uint64_t texturesMade() const { return made_; }
@@ -123,12 +135,17 @@ class BlitCache {
     int capacityW = 0, capacityH = 0;  // the texture's own size
     uint64_t lastUsed = 0, serial = 0;
     uint64_t linkedAt = 0;  // the frame it last went to the newest end of the list
-    uint64_t hash = 0;  // of the key, in index_
+    uint32_t hash = 0;  // the key's (the bits index_ keeps), in index_ unless `own`
+    bool own = false;  // one site's (painted, or a copy made over the budget): no lookup finds it
     int prev = -1, next = -1;  // toward the most / the least recently used
+    int chainPrev = -1, chainNext = -1;  // the other copies of the same picture
   };
+  static_assert(sizeof(Entry) == 128);
 
   struct Source {
     uint32_t version = 0;
+    uint32_t copiesVersion = 0;  // the pixels the copies in the chain were made from
+    int copies = -1;             // the chain's first entry
     std::weak_ptr<const int> life;
     std::vector<Level> levels;  // the picture, then each half the size of the one before (all sized)
   };
@@ -146,6 +163,13 @@ class BlitCache {
   void Link(int slot);
   void Unlink(int slot);
   void Evict(int slot);
+  void Count(const Entry& e, int sign);  // into bytes_ (and ownBytes_)
+  void Drop(Entry& e);  // its texture: spare or freed
+  // Copies of a picture are chained, so that those of pixels gone are dropped when it changes.
+  void Chain(const Texture& t, int slot);
+  void Unchain(int slot);
+  // `k` moved on by the slack in the direction the pose moved from (angle, width, height).
+  static Key Lead(Key k, int angle, int width, int height);
   void Touch(int slot);
   bool Kept(const BlitHint& hint) const {
     return hint.keptAt != 0 && hint.keptDrops == drops_ && frame_ + 1 < hint.keptAt + kKeepFrames / 2;
@@ -166,8 +190,8 @@ class BlitCache {
   size_t spareBytes_ = 0;
   std::unordered_map<uint64_t, Source> sources_;  // by texture id
   uint64_t frame_ = 1;
-  size_t bytes_ = 0;
-  uint64_t copies_ = 0, paints_ = 0, made_ = 0, freed_ = 0, serials_ = 0;
+  size_t bytes_ = 0, ownBytes_ = 0;
+  uint64_t lookups_ = 0, copies_ = 0, paints_ = 0, made_ = 0, freed_ = 0, serials_ = 0;
   uint64_t drops_ = 0;  // copies evicted so far
 };
 

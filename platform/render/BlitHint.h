@@ -12,6 +12,9 @@ struct BlitHint {
   int slot = -1;
   uint64_t serial = 0;             // the copy's; a slot reused for another copy has another
   int angle = 0, width = 0, height = 0;  // the pose the site asked for last
+  // The site's own copy, made while the cache was full and drawn over at its next such miss.
+  int own = -1;
+  uint64_t ownSerial = 0;
   // When the cache last checked it for Keep (its frame + 1, 0 = never) and how many copies it
   // had dropped by then: while none was dropped since, a recent check still holds.
   uint64_t keptAt = 0, keptDrops = 0;

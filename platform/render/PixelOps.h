@@ -9,6 +9,10 @@
 
 #include "platform/render/Color32.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::render::pixel {
 
 constexpr uint32_t kLow = 0x00FF00FF;
@@ -77,12 +81,100 @@ struct Tint {
 // Premultiplied ARGB with the tint to straight ARGB.
 template <bool kTinted>
 [[gnu::always_inline]] inline uint32_t Finish(uint32_t p, const uint32_t tint[4]) {
-  uint32_t a = p >> 24, r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
+  uint32_t a = p >> 24;
+  if constexpr (!kTinted)
+    if (a == 255) return p;  // premultiplied opaque is straight
+  uint32_t r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
   if constexpr (kTinted) a = a * tint[3] >> 8, r = r * tint[0] >> 8, g = g * tint[1] >> 8, b = b * tint[2] >> 8;
   if (a == 0) return 0;
   const uint32_t k = kReciprocal.of[a];
   auto ch = [&](uint32_t v) { return std::min<uint32_t>((v * k + 32768) >> 16, 255); };
   return a << 24 | ch(r) << 16 | ch(g) << 8 | ch(b);
+}
+
+// Whether the four texels a sample at (sx, sy) reads all lie inside `t`, unclamped.
+[[gnu::always_inline]] inline bool Inside(const Texels& t, int32_t sx, int32_t sy) {
+  const int ix = sx >> 16, iy = sy >> 16;
+  return ix >= t.minX && ix < t.maxX && iy >= t.minY && iy < t.maxY;
+}
+
+#if defined(__SSE2__)
+// Bilinear on four pixels at once, each channel in a 16-bit lane as LerpLanes has it: the same
+// results. `wx`, `wy`: each pixel's weight in both 16-bit halves of its 32-bit lane.
+[[gnu::always_inline]] inline __m128i Bilinear4(__m128i p00, __m128i p10, __m128i p01, __m128i p11, __m128i wx,
+                                                __m128i wy) {
+  const __m128i low = _mm_set1_epi32(static_cast<int>(kLow)), whole = _mm_set1_epi16(256);
+  const __m128i iwx = _mm_sub_epi16(whole, wx), iwy = _mm_sub_epi16(whole, wy);
+  auto lerp = [](__m128i p, __m128i q, __m128i w, __m128i iw) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, iw), _mm_mullo_epi16(q, w)), 8);
+  };
+  auto both = [&](__m128i a, __m128i b, __m128i c, __m128i d) { return lerp(lerp(a, b, wx, iwx), lerp(c, d, wx, iwx), wy, iwy); };
+  const __m128i lo = both(_mm_and_si128(p00, low), _mm_and_si128(p10, low), _mm_and_si128(p01, low), _mm_and_si128(p11, low));
+  const __m128i hi = both(_mm_srli_epi16(p00, 8), _mm_srli_epi16(p10, 8), _mm_srli_epi16(p01, 8), _mm_srli_epi16(p11, 8));
+  return _mm_or_si128(_mm_slli_epi16(hi, 8), lo);
+}
+
+// Samples at sx + i * dsx, sy + i * dsy for i = 0..3, all Inside(); offsets {0, d, 2d, 3d}.
+[[gnu::always_inline]] inline __m128i Sample4(const Texels& t, int32_t sx, int32_t sy, int32_t dsx, int32_t dsy,
+                                              __m128i offX, __m128i offY) {
+  __m128i top[4], bottom[4];
+  for (int j = 0; j < 4; ++j) {
+    const int ix = (sx + j * dsx) >> 16, iy = (sy + j * dsy) >> 16;
+    const uint32_t* r = t.pixels + static_cast<ptrdiff_t>(iy) * t.width + ix;
+    top[j] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r));  // the pixel and its right neighbour
+    bottom[j] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r + t.width));
+  }
+  // {a0 b0 a1 b1}, {a2 b3 a3 b3} -> {a0 a1 a2 a3}, {b0 b1 b2 b3}
+  auto split = [](const __m128i* v, __m128i& left, __m128i& right) {
+    const __m128 lo = _mm_castsi128_ps(_mm_unpacklo_epi64(v[0], v[1])), hi = _mm_castsi128_ps(_mm_unpacklo_epi64(v[2], v[3]));
+    left = _mm_castps_si128(_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0)));
+    right = _mm_castps_si128(_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1)));
+  };
+  __m128i p00, p10, p01, p11;
+  split(top, p00, p10);
+  split(bottom, p01, p11);
+  auto weights = [](int32_t s, __m128i off) {
+    const __m128i w = _mm_and_si128(_mm_srli_epi32(_mm_add_epi32(_mm_set1_epi32(s), off), 8), _mm_set1_epi32(255));
+    return _mm_or_si128(w, _mm_slli_epi32(w, 16));
+  };
+  return Bilinear4(p00, p10, p01, p11, weights(sx, offX), weights(sy, offY));
+}
+#endif
+
+// Finish(Sample()) for `n` pixels stepping (dsx, dsy) from (sx, sy), into `out`.
+template <bool kTinted>
+inline void SampleRun(const Texels& t, int32_t sx, int32_t sy, int32_t dsx, int32_t dsy, const uint32_t tint[4],
+                      uint32_t* out, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i offX = _mm_setr_epi32(0, dsx, 2 * dsx, 3 * dsx), offY = _mm_setr_epi32(0, dsy, 2 * dsy, 3 * dsy);
+  const __m128i opaque = _mm_set1_epi32(255);
+  // The tint's factors in the lanes of the channels they scale: blue and red, green and alpha.
+  const __m128i tintLow = _mm_set1_epi32(static_cast<int>(tint[2] | tint[0] << 16));
+  const __m128i tintHigh = _mm_set1_epi32(static_cast<int>(tint[1] | tint[3] << 16));
+  while (i + 4 <= n) {
+    // The texels read lie in a rectangle: when the first and the last sample's do, all do.
+    if (!Inside(t, sx, sy) || !Inside(t, sx + 3 * dsx, sy + 3 * dsy)) {
+      out[i++] = Finish<kTinted>(Sample(t, sx, sy), tint);
+      sx += dsx, sy += dsy;
+      continue;
+    }
+    __m128i p = Sample4(t, sx, sy, dsx, dsy, offX, offY);
+    if constexpr (kTinted) {
+      const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(p, _mm_set1_epi32(static_cast<int>(kLow))), tintLow), 8);
+      const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_srli_epi16(p, 8), tintHigh), 8);
+      p = _mm_or_si128(_mm_slli_epi16(hi, 8), lo);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), p);
+    // Clear (all zero, as premultiplied) and opaque pixels are already straight; the tint is in.
+    const __m128i alpha = _mm_srli_epi32(p, 24);
+    const __m128i done = _mm_or_si128(_mm_cmpeq_epi32(alpha, opaque), _mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
+    if (_mm_movemask_epi8(done) != 0xFFFF)
+      for (int j = i; j < i + 4; ++j) out[j] = Finish<false>(out[j], tint);
+    i += 4, sx += 4 * dsx, sy += 4 * dsy;
+  }
+#endif
+  for (; i < n; ++i, sx += dsx, sy += dsy) out[i] = Finish<kTinted>(Sample(t, sx, sy), tint);
 }
 
 }  // namespace platform::render::pixel

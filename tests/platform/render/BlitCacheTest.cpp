@@ -182,8 +182,10 @@ TEST_F(BlitCacheTest, AMovingSiteKeepsANearCopyAndAStillOneGetsItsExactCopy) {
       {11, 21, false},  // moving, within the slack: the copy of the last pose serves
       {12, 20, false},
       {12, 20, true},   // it holds still at 12 degrees: now drawn exactly
-      {20, 20, true},   // too far from any copy
-      {12, 20, false},  // back at a pose it has a copy of
+      {20, 20, true},   // too far from any copy: made at 22, leading the turn by the slack
+      {23, 20, false},  // so it serves on past the slack from where it was asked
+      {24, 20, false},
+      {12, 20, false},  // back (leading to 10) at a pose it has a copy of
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << s.angle << " degrees, " << s.width << " wide");
@@ -193,6 +195,50 @@ TEST_F(BlitCacheTest, AMovingSiteKeepsANearCopyAndAStillOneGetsItsExactCopy) {
     EXPECT_NE(v.texture, nullptr);
     cache_->EndFrame();
   }
+}
+
+// Once the copies for everyone fill their share, a site that misses draws over its own copy:
+// the shared ones stay to be found again, and the cache stays in its budget.
+TEST_F(BlitCacheTest, OverTheBudgetASiteDrawsOverItsOwnCopyAndTheSharedOnesStay) {
+  auto t = Texture::Create(16, 16, {200, 100, 50, 255});
+  const size_t perCopy = 512 * 512 * 4;  // widths 449 to 512 share this size class
+  const int shared = static_cast<int>((BlitCache::kMaxBytes - BlitCache::kOwnBytes) / perCopy);
+  ASSERT_LE(shared, 64);
+  std::vector<SDL_Texture*> held;
+  for (int i = 0; i < shared; ++i) {
+    BlitHint site;
+    held.push_back(Get(*t, 449 + i, 512, 0, &site).texture);
+  }
+  BlitHint moving;
+  const SDL_Texture* own = Get(*t, 300, 300, 135, &moving).texture;
+  for (int angle : {125, 115, 105}) {  // each fits in the texture of the one before
+    EXPECT_EQ(Get(*t, 300, 300, angle, &moving).texture, own) << "drawn over, " << angle << " degrees";
+    cache_->EndFrame();
+  }
+  EXPECT_EQ(cache_->copiesMade(), static_cast<uint64_t>(shared) + 4);
+  for (int i = 0; i < shared; ++i) EXPECT_EQ(Get(*t, 449 + i, 512).texture, held[i]);
+  EXPECT_EQ(cache_->copiesMade(), static_cast<uint64_t>(shared) + 4) << "the shared copies were all still there";
+  const uint64_t made = cache_->copiesMade();
+  Get(*t, 300, 300, 105);
+  EXPECT_EQ(cache_->copiesMade(), made + 1) << "another site's lookup does not find a site's own copy";
+  cache_->EndFrame();
+  EXPECT_LE(cache_->bytes() + cache_->spareBytes(), BlitCache::kMaxBytes + BlitCache::kMaxSpareBytes);
+  EXPECT_LE(cache_->bytes(), BlitCache::kMaxBytes);
+}
+
+TEST_F(BlitCacheTest, APictureThatChangesDropsItsCopies) {
+  auto t = Texture::Create(8, 8, {0, 0, 255, 255});
+  auto other = Texture::Create(8, 8, {0, 255, 0, 255});
+  for (int w : {10, 20, 30}) Get(*t, w, w);
+  Get(*other, 10, 10);
+  const size_t before = cache_->bytes();
+  t->SetPixel(0, 0, {255, 0, 0, 255});
+  t->Apply();
+  const BlitCache::Variant fresh = Get(*t, 10, 10);
+  EXPECT_EQ(Pixel(fresh, 0, 9), 0xFFFF0000u) << "the bottom-left texel, scaled";
+  EXPECT_EQ(cache_->size(), 2u) << "the new copy and the other picture's";
+  EXPECT_LT(cache_->bytes(), before);
+  EXPECT_EQ(cache_->copiesMade(), 5u);
 }
 
 // A level made only over the texels asked for equals the whole picture premultiplied and halved
@@ -243,6 +289,43 @@ TEST_F(BlitCacheTest, ALevelMadeInPartsEqualsTheWholeLevel) {
           for (int x = a.minX; x <= a.maxX; ++x) wrong += lv.pixels[y * lv.width + x] != want[y * lv.width + x];
         EXPECT_EQ(wrong, 0);
       }
+    }
+  }
+}
+
+// The run sampler (four pixels at a time where it can) gives exactly the one-pixel sampler's
+// pixels: over a picture with clear, opaque and partly clear texels, along runs that start
+// outside it, cross its edges and end inside, tinted or not.
+TEST(PixelOpsTest, ARunOfSamplesEqualsSamplingPixelByPixel) {
+  constexpr int kW = 23, kH = 17;
+  std::vector<uint32_t> px(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) {
+    const uint32_t v = (i * 2654435761u) ^ 0x5bd1e995u * (i >> 3);
+    const uint8_t alphas[4] = {0, 255, static_cast<uint8_t>(v >> 24), 255};
+    px[i] = pixel::Premultiply({static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                                alphas[(v >> 12) & 3]});
+  }
+  const pixel::Texels texels{px.data(), kW, 2, 1, kW - 3, kH - 2};  // a sprite inside a larger sheet
+  struct Run {
+    float x, y, dx, dy;
+    int n;
+  };
+  const Run runs[] = {{-3.2f, 4.6f, 0.83f, 0.11f, 37}, {1.5f, -2.f, 0.5f, 0.9f, 22},  {20.7f, 15.3f, -0.61f, -0.4f, 40},
+                      {5.25f, 8.f, 1.f, 0.f, 11},       {3.9f, 3.1f, 0.07f, -0.02f, 9}, {2.f, 1.f, 0.f, 0.f, 6}};
+  for (const uint32_t rgba : {0xFFFFFFFFu, 0xC08040FFu, 0xFFFFFF80u}) {
+    const pixel::Tint tint(rgba);
+    for (const Run& r : runs) {
+      SCOPED_TRACE(testing::Message() << std::hex << rgba << std::dec << " from " << r.x << ", " << r.y);
+      auto fixed = [](float v) { return static_cast<int32_t>(v * 65536.0f); };
+      const int32_t sx = fixed(r.x), sy = fixed(r.y), dsx = fixed(r.dx), dsy = fixed(r.dy);
+      std::vector<uint32_t> run(r.n), one(r.n);
+      if (tint.tinted) pixel::SampleRun<true>(texels, sx, sy, dsx, dsy, tint.factor, run.data(), r.n);
+      else pixel::SampleRun<false>(texels, sx, sy, dsx, dsy, tint.factor, run.data(), r.n);
+      for (int i = 0; i < r.n; ++i) {
+        const uint32_t p = pixel::Sample(texels, sx + i * dsx, sy + i * dsy);
+        one[i] = tint.tinted ? pixel::Finish<true>(p, tint.factor) : pixel::Finish<false>(p, tint.factor);
+      }
+      EXPECT_EQ(run, one);
     }
   }
 }
