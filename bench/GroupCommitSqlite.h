@@ -8,9 +8,11 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -56,10 +58,13 @@ class GroupCommitSqlite {
     done_.wait(lock, [&] { return committed_ >= ticket; });
   }
 
+  uint64_t commits() const { return commits_; }
+
   // Serves PUT <path> (body: the value) on any free loopback port with `threads` threads; the port.
   int AsHttp(httplib::Server& http, size_t threads) {
     http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http.set_tcp_nodelay(true);
+    http.set_keep_alive_max_count(std::numeric_limits<size_t>::max());  // as the server: no reconnects every few requests
     http.Put(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
       Write(req.path, req.body);
       res.set_content("{}", "application/json");
@@ -89,6 +94,7 @@ class GroupCommitSqlite {
       {
         std::lock_guard lock(mutex_);
         committed_ += batch.size();
+        ++commits_;
       }
       done_.notify_all();
       batch.clear();
@@ -101,6 +107,7 @@ class GroupCommitSqlite {
   std::condition_variable wake_, done_;
   std::vector<std::pair<std::string, std::string>> queue_;
   uint64_t queued_ = 0, committed_ = 0;  // rows taken into commits, rows committed
+  std::atomic<uint64_t> commits_{0};
   bool stop_ = false;
   std::thread thread_;
 };

@@ -2,7 +2,8 @@
 // against plain SQLite set up as the backend's store is (WAL, exclusive locking) at
 // synchronous=NORMAL and FULL: an insert loop committing fixed batches, and for the durable writes
 // the peer of the same pattern (bench/GroupCommitSqlite.h: the writes in flight, committed
-// together as the committer wakes), run in turn with the backend, several rounds.
+// together as the committer wakes), run in turn with the backend, several rounds in a turning
+// order.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -162,7 +163,15 @@ void BM_DurableWrites(benchmark::State& state) {
   {
     GroupCommitSqlite peer(dir / "peer.db", fullSync);
     for (auto _ : state) {
-      const double a = BackendRound(b, ref, n, kRoundSeconds), p = PeerRound(peer, m, kRoundSeconds);
+      // Every other round the peer goes first, so neither side always follows the other.
+      double a = 0, p = 0;
+      if (ratios.size() % 2 == 0) {
+        a = BackendRound(b, ref, n, kRoundSeconds);
+        p = PeerRound(peer, m, kRoundSeconds);
+      } else {
+        p = PeerRound(peer, m, kRoundSeconds);
+        a = BackendRound(b, ref, n, kRoundSeconds);
+      }
       ours += a;
       theirs += p;
       ratios.push_back(a / p);
@@ -178,7 +187,7 @@ void BM_DurableWrites(benchmark::State& state) {
   state.counters["vs_plain_sqlite_max"] = *std::max_element(ratios.begin(), ratios.end());
   state.SetLabel(fullSync ? "synchronous=FULL" : "synchronous=NORMAL");
 }
-BENCHMARK(BM_DurableWrites)->Arg(0)->Arg(1)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_DurableWrites)->Arg(0)->Arg(1)->Iterations(6)->UseRealTime();
 
 // One write at a time: the round trip from the request to its answer on the App.
 void BM_DurableWriteRoundTrip(benchmark::State& state) {

@@ -2,9 +2,10 @@
 // over brisora-server's HTTP API, the same writes on the embedded form (the backend's own
 // operation queue, no HTTP), and the peer: plain SQLite committing what is queued in one
 // transaction (bench/GroupCommitSqlite.h), in this process and behind the same HTTP library. All
-// run synchronous=FULL; the writes in flight together share a commit. An iteration is half a
-// second of each in turn; the ratios are given as the mean and the lowest and highest of the
-// iterations (the machine's load changes between them).
+// run synchronous=FULL; the writes in flight together share a commit. An iteration is a quarter
+// of a second of each in turn, starting one side later each time (--benchmark_min_time=N runs
+// about N iterations); the ratios are given over all of them and as the lowest and highest of the
+// iterations (the machine's load changes between them), with the writes each commit held.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,6 +35,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kClients = 16;
+constexpr double kRound = 0.25;  // seconds of one side's writes
 constexpr const char* kDb = "brisora-user-0.db.local";
 
 struct Guest {
@@ -92,6 +95,7 @@ class Bench {
     return res && res->status == 200;
   }
   int port() const { return server_->port(); }
+  uint64_t commits() const { return server_->backend().commitStats().commits; }
   const Guest* guests() const { return guests_.data(); }
 
  private:
@@ -128,14 +132,20 @@ std::vector<std::unique_ptr<httplib::Client>> ClientsOf(int port) {
 struct Samples {
   std::vector<double> ratios[2];  // over HTTP to the peer over HTTP, to the peer in-process
   uint64_t writes[4] = {};        // ours embedded, ours over HTTP, peer in-process, peer over HTTP
-  void Add(const uint64_t (&n)[4]) {
-    for (int i = 0; i < 4; ++i) writes[i] += n[i];
+  uint64_t commits[4] = {};
+  void Add(const uint64_t (&n)[4], const uint64_t (&c)[4]) {
+    for (int i = 0; i < 4; ++i) writes[i] += n[i], commits[i] += c[i];
     ratios[0].push_back(n[3] ? static_cast<double>(n[1]) / static_cast<double>(n[3]) : 0);
     ratios[1].push_back(n[2] ? static_cast<double>(n[1]) / static_cast<double>(n[2]) : 0);
   }
   void Report(benchmark::State& state, double seconds) const {
     const char* names[4] = {"embedded_writes_per_s", "http_writes_per_s", "sqlite_writes_per_s", "sqlite_http_writes_per_s"};
-    for (int i = 0; i < 4; ++i) state.counters[names[i]] = static_cast<double>(writes[i]) / seconds;
+    const char* rowNames[4] = {"embedded_writes_a_commit", "http_writes_a_commit", "sqlite_writes_a_commit",
+                               "sqlite_http_writes_a_commit"};
+    for (int i = 0; i < 4; ++i) {
+      state.counters[names[i]] = static_cast<double>(writes[i]) / seconds;
+      state.counters[rowNames[i]] = commits[i] ? static_cast<double>(writes[i]) / static_cast<double>(commits[i]) : 0;
+    }
     state.counters["http_to_embedded"] = writes[0] ? static_cast<double>(writes[1]) / static_cast<double>(writes[0]) : 0;
     const char* ratioNames[2] = {"http_to_sqlite_http", "http_to_sqlite"};
     for (int r = 0; r < 2; ++r) {
@@ -166,26 +176,49 @@ void BM_DurableWrites(benchmark::State& state) {
     std::thread peerThread([&] { peerServer.listen_after_bind(); });
     auto ours = ClientsOf(bench.port()), peers = ClientsOf(peerPort);
     const Guest* guests = bench.guests();
+    // Each side writes for a round and tells its writes and commits; the order turns every
+    // iteration, so no side always follows the same one.
+    struct Side {
+      std::function<uint64_t()> write, commits;
+    };
+    const Side sides[4] = {
+        {[&] { return bench.Run(kRound, [&](int c, uint64_t i) { return bench.Embedded(c, i); }); },
+         [&] { return bench.commits(); }},
+        {[&] { return bench.Run(kRound, [&](int c, uint64_t i) { return bench.Http(*ours[c], c, i); }); },
+         [&] { return bench.commits(); }},
+        {[&] {
+           return bench.Run(kRound, [&](int c, uint64_t i) {
+             inProcess.Write(Key(guests[c], i), std::to_string(i));
+             return true;
+           });
+         },
+         [&] { return inProcess.commits(); }},
+        {[&] {
+           return bench.Run(kRound, [&](int c, uint64_t i) {
+             auto res = peers[c]->Put(Key(guests[c], i), {{"Authorization", "Bearer " + guests[c].token}},
+                                      std::to_string(i), "application/json");
+             return res && res->status == 200;
+           });
+         },
+         [&] { return behindHttp.commits(); }},
+    };
+    size_t turn = 0;
     for (auto _ : state) {
-      uint64_t n[4];
-      n[0] = bench.Run(0.5, [&](int c, uint64_t i) { return bench.Embedded(c, i); });
-      n[1] = bench.Run(0.5, [&](int c, uint64_t i) { return bench.Http(*ours[c], c, i); });
-      n[2] = bench.Run(0.5, [&](int c, uint64_t i) {
-        inProcess.Write(Key(guests[c], i), std::to_string(i));
-        return true;
-      });
-      n[3] = bench.Run(0.5, [&](int c, uint64_t i) {
-        auto res = peers[c]->Put(Key(guests[c], i), {{"Authorization", "Bearer " + guests[c].token}}, std::to_string(i),
-                                 "application/json");
-        return res && res->status == 200;
-      });
-      samples.Add(n);
+      uint64_t n[4], c[4];
+      for (size_t k = 0; k < 4; ++k) {
+        const Side& side = sides[(turn + k) % 4];
+        const uint64_t before = side.commits();
+        n[(turn + k) % 4] = side.write();
+        c[(turn + k) % 4] = side.commits() - before;
+      }
+      ++turn;
+      samples.Add(n, c);
     }
     peerServer.stop();
     peerThread.join();
   }
   std::filesystem::remove_all(peerDir);
-  samples.Report(state, 0.5 * static_cast<double>(state.iterations()));
+  samples.Report(state, kRound * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_DurableWrites)->Unit(benchmark::kMillisecond)->UseRealTime();
 

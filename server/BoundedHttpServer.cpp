@@ -101,8 +101,9 @@ bool BoundedHttpServer::Serve(int sock, SSL* ssl, const std::string& peer, const
     const bool ok = process_request(stream, false, closed, nullptr);
     tCurrent = nullptr;
     if (current.taken) return false;
+    const bool sent = stream.Flush();
     if (stream.headFault()) Refused(peer, stream.headFault());
-    if (!ok || closed || stream.headFault()) return true;
+    if (!sent || !ok || closed || stream.headFault()) return true;
   }
 }
 

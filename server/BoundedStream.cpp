@@ -60,6 +60,7 @@ bool BoundedStream::is_writable() const { return detached_ || WaitFor(POLLOUT, l
 
 bool BoundedStream::Fill() {
   begin_ = end_ = 0;
+  if (!Flush()) return false;
   if (!is_readable()) {
     if (inHead_) headFault_ = "the request's head came too slowly";
     return false;
@@ -94,12 +95,33 @@ ssize_t BoundedStream::read(char* ptr, size_t size) {
 
 ssize_t BoundedStream::write(const char* ptr, size_t size) {
   if (detached_) return static_cast<ssize_t>(size);
-  if (!is_writable()) return -1;
-  if (ssl_) {
-    const int n = SSL_write(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30)));
-    return n > 0 ? n : -1;
+  if (outEnd_ + size > sizeof out_ && !Flush()) return -1;
+  if (size > sizeof out_) return Send(ptr, size) ? static_cast<ssize_t>(size) : -1;
+  std::memcpy(out_ + outEnd_, ptr, size);
+  outEnd_ += size;
+  return static_cast<ssize_t>(size);
+}
+
+bool BoundedStream::Flush() {
+  if (outEnd_ == 0 || detached_) return !broken_;
+  const size_t n = outEnd_;
+  outEnd_ = 0;
+  return Send(out_, n);
+}
+
+bool BoundedStream::Send(const char* bytes, size_t size) {
+  for (size_t sent = 0; sent < size && !broken_;) {
+    if (!is_writable()) {
+      broken_ = true;
+      break;
+    }
+    const size_t left = size - sent;
+    const ssize_t n = ssl_ ? SSL_write(ssl_, bytes + sent, static_cast<int>(std::min<size_t>(left, 1 << 30)))
+                           : send(socket_, bytes + sent, left, MSG_NOSIGNAL);
+    if (n <= 0) broken_ = true;
+    else sent += static_cast<size_t>(n);
   }
-  return send(socket_, ptr, size, MSG_NOSIGNAL);
+  return !broken_;
 }
 
 void BoundedStream::get_remote_ip_and_port(std::string& ip, int& port) const {

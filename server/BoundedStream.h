@@ -2,7 +2,9 @@
 // One HTTP connection's bytes for the HTTP library, over a plain socket or a TLS session: reads
 // are buffered, each wait is bounded by the read or write time-out, and a request's head (its
 // request line and headers) is bounded in bytes and in time from its first byte. Past either, a
-// read fails and the library answers 400. Used by one thread at a time.
+// read fails and the library answers 400. Writes are gathered (the library writes an answer's
+// head and body apart) and go out as one send at Flush, before a read, or when they fill the
+// buffer. Used by one thread at a time.
 
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -33,8 +35,14 @@ class BoundedStream : public httplib::Stream {
   void BeginRequest();
   // Why the last request's head was cut off; null when it was not.
   const char* headFault() const { return headFault_; }
-  // The connection went to another owner: writes are dropped (reported written), reads fail.
-  void Detach() { detached_ = true; }
+  // Sends the gathered writes; false when the connection failed.
+  bool Flush();
+  // The connection goes to another owner (the gathered writes go first): writes are dropped
+  // (reported written), reads fail.
+  void Detach() {
+    Flush();
+    detached_ = true;
+  }
   bool detached() const { return detached_; }
 
   bool is_readable() const override;
@@ -50,6 +58,8 @@ class BoundedStream : public httplib::Stream {
   bool WaitFor(short events, std::chrono::milliseconds wait) const;
   // Reads what the socket or session has into buffer_; false at its end or an error.
   bool Fill();
+  // Sends `size` bytes whole, waiting for room at most the write time-out each time.
+  bool Send(const char* bytes, size_t size);
   // Counts `n` bytes handed to the library while in a head.
   bool CountHead(const char* bytes, size_t n);
 
@@ -58,6 +68,9 @@ class BoundedStream : public httplib::Stream {
   const StreamBounds limits_;
   char buffer_[16384];
   size_t begin_ = 0, end_ = 0;
+  char out_[16384];
+  size_t outEnd_ = 0;
+  bool broken_ = false;  // a send failed
   bool inHead_ = true;
   size_t headBytes_ = 0;
   int blankLine_ = 0;  // how much of "\r\n\r\n" the head ends with
@@ -68,6 +81,7 @@ class BoundedStream : public httplib::Stream {
 
 template <typename Stopping>
 bool BoundedStream::AwaitRequest(std::chrono::milliseconds wait, Stopping stopping) {
+  if (!Flush()) return false;
   const auto end = std::chrono::steady_clock::now() + wait;
   constexpr auto kStep = std::chrono::milliseconds(50);
   while (!stopping()) {

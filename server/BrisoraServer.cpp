@@ -11,7 +11,7 @@ platform::data::Result<std::unique_ptr<BrisoraServer>> BrisoraServer::Start(cons
   std::unique_ptr<BrisoraServer> s(new BrisoraServer());
   auto backend = platform::cloud::EmbeddedBackend::Start(
       {.folder = options.dataDir, .resourceDir = options.resourceDir, .webServer = false, .fullSync = true,
-       .database = options.database, .hashSessions = true, .gatherMicroseconds = 300});
+       .database = options.database, .hashSessions = true, .gatherMicroseconds = 2000});
   if (!backend.ok()) return platform::data::Error{backend.error()};
   s->backend_ = std::move(*backend);
   platform::rooms::RoomServerSettings roomSettings;

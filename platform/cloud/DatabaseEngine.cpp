@@ -202,11 +202,13 @@ void DatabaseEngine::Persist(int inst, const KeyPath& path, const JsonTree::Repl
   const int64_t id = storeIds_[inst];
   touched_.emplace_back(inst, r.replacedLeafAbove ? r.leafAbove : path);
   if (r.replacedLeafAbove) store_.DeleteLeaf(id, r.leafAbove.text());
+  const JsonTree::Node* now = trees_[inst].Find(path);
   if (r.old) {
-    if (r.old->IsLeaf()) store_.DeleteLeaf(id, path.text());
-    else store_.DeleteSubtree(id, path.text());
+    // A leaf that stays a leaf is overwritten by its put below.
+    if (!r.old->IsLeaf()) store_.DeleteSubtree(id, path.text());
+    else if (!now || !now->IsLeaf()) store_.DeleteLeaf(id, path.text());
   }
-  JsonTree::ForEachLeaf(trees_[inst].Find(path), path.text(),
+  JsonTree::ForEachLeaf(now, path.text(),
                         [&](const std::string& p, const OrderedJson& leaf) {
                           store_.PutLeaf(id, p, platform::data::JsonDump(leaf));
                         });

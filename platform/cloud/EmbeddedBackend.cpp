@@ -392,25 +392,33 @@ void EmbeddedBackend::Submit(Operation op) {
 
 void EmbeddedBackend::WorkerLoop() {
   std::vector<Operation> batch;
-  size_t lastBatch = 0;
+  CommitGather gather{std::chrono::microseconds(options_.gatherMicroseconds)};
   for (;;) {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
       if (queue_.empty()) return;  // stopping, and everything is done
-      if (options_.gatherMicroseconds > 0 && queue_.size() < lastBatch)
-        wake_.wait_for(lock, std::chrono::microseconds(options_.gatherMicroseconds),
-                       [&] { return stopping_ || queue_.size() >= lastBatch; });
+      Gather(lock, gather);
       batch.swap(queue_);
-      lastBatch = batch.size();
     }
-    ProcessBatch(batch);
+    const std::chrono::microseconds commit = ProcessBatch(batch);
     {
       std::lock_guard lock(mutex_);
       finished_ += batch.size();
+      gather.Finished(batch.size(), queue_.size(), commit);
     }
     idle_.notify_all();
     batch.clear();
+  }
+}
+
+void EmbeddedBackend::Gather(std::unique_lock<std::mutex>& lock, const CommitGather& gather) {
+  using Clock = std::chrono::steady_clock;
+  if (gather.wait().count() <= 0) return;
+  const Clock::time_point end = Clock::now() + gather.wait();
+  for (size_t seen = queue_.size(); !stopping_ && seen < gather.target(); seen = queue_.size()) {
+    const auto until = std::min(end, Clock::now() + gather.gap(seen));
+    if (!wake_.wait_until(lock, until, [&] { return stopping_ || queue_.size() != seen; })) return;
   }
 }
 
@@ -420,7 +428,7 @@ void EmbeddedBackend::WaitIdle() {
   idle_.wait(lock, [&] { return finished_ >= target || stopping_; });
 }
 
-void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
+std::chrono::microseconds EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
   std::vector<Done> done(batch.size());
   engine_->ForgetTouched();
   Done refreshed;  // what another server wrote, read again before this batch
@@ -441,7 +449,8 @@ void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
   const auto fault = began ? hooks_->TakeFault(BackendHooks::kCommit, "") : std::nullopt;
   if (fault) store_->Rollback();
   const bool committed = began && !fault && store_->Commit();
-  if (began) CountCommit(std::chrono::duration<double>(std::chrono::steady_clock::now() - commitStart).count());
+  const auto commitTime = std::chrono::steady_clock::now() - commitStart;
+  if (began) CountCommit(std::chrono::duration<double>(commitTime).count());
   if (began && !committed) {
     const std::string why = "the store could not save: " + (fault ? fault->message : store_->lastError());
     Log::Error("backend: " + why);
@@ -457,6 +466,7 @@ void EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
     if (batch[i].kind == OpKind::Backup && done[i].outcome.ok()) done[i].outcome = ExecuteBackup(batch[i].text);
   for (auto& note : refreshed.notes) note.mailbox->Enqueue(std::move(note.fn));
   for (size_t i = 0; i < batch.size(); ++i) Deliver(batch[i], done[i]);
+  return std::chrono::duration_cast<std::chrono::microseconds>(commitTime);
 }
 
 bool EmbeddedBackend::LockBatch(const std::vector<Operation>& batch, Done& done) {

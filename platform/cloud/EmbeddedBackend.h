@@ -14,6 +14,7 @@
 // shared PostgreSQL database the objects are rows there (PgObjects), served by every server.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include "platform/cloud/BackendClock.h"
 #include "platform/cloud/BackendHooks.h"
 #include "platform/cloud/BackendStore.h"
+#include "platform/cloud/CommitGather.h"
 #include "platform/cloud/DatabaseEngine.h"
 #include "platform/cloud/FileStore.h"
 #include "platform/cloud/InstanceConfig.h"
@@ -60,9 +62,10 @@ struct BackendOptions {
   // The store keeps session secrets as HMACs under <folder>/session.key (made on the first start);
   // sessions stored in clear before are rewritten so at start.
   bool hashSessions = false;
-  // A batch that is smaller than the one before waits up to this long for the rest of its
-  // clients (answered together, they come back together, a little apart): fewer, fuller
-  // commits under a steady load of many clients. 0: a batch starts with what is queued.
+  // A batch waits up to this long (and no longer than half a commit) for the clients the last
+  // commit answered (answered together, they come back together, a little apart): fewer,
+  // fuller commits under a steady load of many clients (CommitGather). 0: a batch starts with
+  // what is queued.
   int gatherMicroseconds = 0;
   // The key games-service tokens are signed with (64 hex digits); empty = the one kept in
   // <folder>/games-service.key, made on the first start.
@@ -161,7 +164,10 @@ class EmbeddedBackend : public Backend {
   Outcome RunOperator(Operation op);
 
   void WorkerLoop();
-  void ProcessBatch(std::vector<Operation>& batch);
+  // Waits (mutex_ held) for the clients `gather` expects back before a batch.
+  void Gather(std::unique_lock<std::mutex>& lock, const CommitGather& gather);
+  // The time its commit took.
+  std::chrono::microseconds ProcessBatch(std::vector<Operation>& batch);
   void Execute(Operation& op, Done& done);
   void ExecuteDatabase(Operation& op, Done& done);
   void ExecuteAuth(Operation& op, Done& done);

@@ -29,6 +29,10 @@ TEST_F(EmbeddedBackendTest, ARestartRestoresEveryInstance) {
     Ref(app, InstanceRole::User, record + "/slotsData/1").RemoveValueAsync();
     Ref(app, InstanceRole::User, record + "/coin").SetValueAsync(1);
     Ref(app, InstanceRole::User, record + "/coin/big").SetValueAsync(2);  // a leaf becomes an object
+    Ref(app, InstanceRole::User, record + "/heart").SetValueAsync(1);
+    Ref(app, InstanceRole::User, record + "/heart").SetValueAsync(5);  // a leaf written again in place
+    Ref(app, InstanceRole::User, record + "/gem").SetRawJsonValueAsync(R"({"a":1,"b":{"c":2}})");
+    Ref(app, InstanceRole::User, record + "/gem").SetValueAsync(3);  // an object becomes a leaf
     Await(Ref(app, InstanceRole::Nickname, "Mira").SetValueAsync("Mira"));
   }
   ASSERT_TRUE(backend->AdminSet(Address(InstanceRole::Default), "common", {{"aV", 19}, {"iV", 18}}).ok());
@@ -36,7 +40,7 @@ TEST_F(EmbeddedBackendTest, ARestartRestoresEveryInstance) {
   h.RemoveApp(app);
 
   Restart();
-  EXPECT_EQ(Stored(InstanceRole::User, record), OrderedJson::parse(R"({"coin":{"big":2},"slotsData":[{"eye":140031}]})"));
+  EXPECT_EQ(Stored(InstanceRole::User, record), OrderedJson::parse(R"({"coin":{"big":2},"gem":3,"heart":5,"slotsData":[{"eye":140031}]})"));
   EXPECT_EQ(Stored(InstanceRole::Nickname, ""), OrderedJson::parse(R"({"Mira":"Mira"})"));
   EXPECT_EQ(Stored(InstanceRole::Default, "common/iV"), 18);
   EXPECT_EQ(backend->AdminGet(Address(InstanceRole::User, 8), "users/x/name").value(), "eight");
