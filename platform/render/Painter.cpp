@@ -1,8 +1,13 @@
 #include "platform/render/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/render/BlitCache.h"
 #include "platform/render/DrawRecorder.h"
@@ -32,13 +37,42 @@ int RoundInt(float v) { return static_cast<int>(v + (v < 0 ? -0.5f : 0.5f)); }
 
 SDL_Rect Round(const Rect& r) { return {RoundInt(r.x), RoundInt(r.y), RoundInt(r.width), RoundInt(r.height)}; }
 
+// Over `count` ARGB8888 pixels: every channel v becomes v * keep / 255 + add[channel] (blue
+// first, as the bytes lie), rounding down. v / 255 is (v + 1 + (v >> 8)) >> 8 for v up to 255 * 255.
+void BlendRow(uint32_t* row, int count, uint16_t keep, const std::array<uint16_t, 4>& add) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1), k = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i plus = _mm_setr_epi16(add[0], add[1], add[2], add[3], add[0], add[1], add[2], add[3]);
+  auto half = [&](__m128i v) {
+    v = _mm_mullo_epi16(v, k);
+    v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, ones), _mm_srli_epi16(v, 8)), 8);
+    return _mm_add_epi16(v, plus);
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(p, zero)), half(_mm_unpackhi_epi8(p, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
+  }
+#endif
+  for (; x < count; ++x) {
+    uint32_t out = 0;
+    for (int ch = 0; ch < 4; ++ch) {
+      const uint32_t v = ((row[x] >> (8 * ch)) & 255) * keep;
+      out |= (((v + 1 + (v >> 8)) >> 8) + add[ch]) << (8 * ch);
+    }
+    row[x] = out;
+  }
+}
+
 }  // namespace
 
-Painter::Painter(Renderer& owner, SDL_Renderer* sdl, TextureCache& cache, BlitCache* blits)
-    : owner_(owner), sdl_(sdl), cache_(cache), blits_(blits), serial_(++gPainters) {}
+Painter::Painter(Renderer& owner, SDL_Renderer* sdl, TextureCache& cache, BlitCache* blits, SDL_Surface* screen)
+    : owner_(owner), sdl_(sdl), screen_(screen), cache_(cache), blits_(blits), serial_(++gPainters) {}
 
 void Painter::SelectTarget(SDL_Texture* target, int width, int height) {
   SDL_SetRenderTarget(sdl_, target);
+  direct_ = target || !screen_ || screen_->format->format != SDL_PIXELFORMAT_ARGB8888 ? nullptr : screen_;
   if (recorder_) recorder_->Target(target);
   width_ = width;
   height_ = height;
@@ -82,11 +116,46 @@ void Painter::CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, 
 
 void Painter::Fill(const SDL_FRect& rect, Color32 c) {
   const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  SDL_SetRenderDrawBlendMode(sdl_, blend);
-  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(sdl_, &rect);
+  if (!FillOnScreen(rect, c)) {
+    SDL_SetRenderDrawBlendMode(sdl_, blend);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(sdl_, &rect);
+  }
   if (recorder_) recorder_->Fill(rect, {c.r, c.g, c.b, c.a}, blend);
   ++drawCalls_;
+}
+
+// SDL's fills of ARGB8888 pixels: an opaque colour replaces them; a translucent one is
+// premultiplied, then dst = dst * (255 - a) / 255 + colour on every channel, alpha included, in
+// whole numbers. SDL writes opaque fills past the caches, so the blends and copies after them
+// would read them back from memory.
+bool Painter::FillOnScreen(const SDL_FRect& rect, Color32 c) {
+  if (!direct_ || SDL_MUSTLOCK(direct_)) return false;
+  SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
+  if (area.x != rect.x || area.y != rect.y || area.w != rect.w || area.h != rect.h) return false;
+  SDL_Rect bounds{0, 0, direct_->w, direct_->h};
+  if (SDL_RenderIsClipEnabled(sdl_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(sdl_, &clip);
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+  }
+  if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
+  SDL_RenderFlush(sdl_);  // what SDL still holds lands first
+  const uint32_t a = c.a, keep = 255 - a;
+  if (a == 255) {
+    const uint32_t pixel = a << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+    for (int y = area.y; y < area.y + area.h; ++y)
+      std::fill_n(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + area.x,
+                  area.w, pixel);
+    return true;
+  }
+  const uint16_t b = static_cast<uint16_t>(c.b * a / 255), g = static_cast<uint16_t>(c.g * a / 255),
+                 r = static_cast<uint16_t>(c.r * a / 255);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + area.x;
+    BlendRow(row, area.w, static_cast<uint16_t>(keep), {b, g, r, static_cast<uint16_t>(a)});
+  }
+  return true;
 }
 
 SDL_Texture* Painter::Resolve(const BaseTexture& tex) {

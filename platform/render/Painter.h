@@ -33,7 +33,9 @@ class Painter {
   };
 
   // `blits` (software renderers only) supplies pre-transformed copies of CPU textures.
-  Painter(Renderer& owner, SDL_Renderer* sdl, TextureCache& cache, BlitCache* blits);
+  // `screen`: the surface a software renderer draws the screen into, when the painter may write
+  // fills to it directly (SDL blends a pixel at a time and writes opaque fills past the caches).
+  Painter(Renderer& owner, SDL_Renderer* sdl, TextureCache& cache, BlitCache* blits, SDL_Surface* screen = nullptr);
 
   // Draws into `target` (null = the renderer's default target) of `width` x `height` from now on;
   // clears the clip stack.
@@ -113,6 +115,8 @@ class Painter {
   void CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod,
               double angle, SDL_RendererFlip flip);
   void Fill(const SDL_FRect& rect, Color32 color);
+  // Fills `rect` of the screen surface with `color` as SDL would; false when it cannot.
+  bool FillOnScreen(const SDL_FRect& rect, Color32 color);
   bool Repeats(const CopyMemo& memo, const Affine2D& map, const Texture& tex, Color tint) const;
   void Reissue(const CopyMemo& memo);
   // Whether `memo`'s bake was made by this painter from `tex` in `tint` for the current target.
@@ -124,6 +128,8 @@ class Painter {
 
   Renderer& owner_;
   SDL_Renderer* sdl_;
+  SDL_Surface* screen_;
+  SDL_Surface* direct_ = nullptr;  // screen_ while it is the target
   TextureCache& cache_;
   BlitCache* blits_;
   DrawRecorder* recorder_ = nullptr;

@@ -35,7 +35,7 @@ Renderer::Renderer(App& app, RendererOptions options) : app_(app), registry_(Ren
   cache_ = std::make_unique<TextureCache>(sdl_);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) blits_ = std::make_unique<BlitCache>(sdl_);
-  painter_ = std::make_unique<Painter>(*this, sdl_, *cache_, blits_.get());
+  painter_ = std::make_unique<Painter>(*this, sdl_, *cache_, blits_.get(), surface_);
   UpdateOutputSize();
   SelectScreen();
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
