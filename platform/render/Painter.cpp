@@ -37,6 +37,16 @@ int RoundInt(float v) { return static_cast<int>(v + (v < 0 ? -0.5f : 0.5f)); }
 
 SDL_Rect Round(const Rect& r) { return {RoundInt(r.x), RoundInt(r.y), RoundInt(r.width), RoundInt(r.height)}; }
 
+// `count` pixels set to `pixel`, four at a time, through the caches.
+void FillRow(uint32_t* row, int count, uint32_t pixel) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+  for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+  for (; x < count; ++x) row[x] = pixel;
+}
+
 // Over `count` ARGB8888 pixels: every channel v becomes v * keep / 255 + add[channel] (blue
 // first, as the bytes lie), rounding down. v / 255 is (v + 1 + (v >> 8)) >> 8 for v up to 255 * 255.
 void BlendRow(uint32_t* row, int count, uint16_t keep, const std::array<uint16_t, 4>& add) {
@@ -145,8 +155,8 @@ bool Painter::FillOnScreen(const SDL_FRect& rect, Color32 c) {
   if (a == 255) {
     const uint32_t pixel = a << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
     for (int y = area.y; y < area.y + area.h; ++y)
-      std::fill_n(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + area.x,
-                  area.w, pixel);
+      FillRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + area.x, area.w,
+              pixel);
     return true;
   }
   const uint16_t b = static_cast<uint16_t>(c.b * a / 255), g = static_cast<uint16_t>(c.g * a / 255),
