@@ -35,10 +35,10 @@ data::Result<std::shared_ptr<FontAsset>> FontAsset::Parse(std::string name, std:
   return std::make_shared<FontAsset>(std::move(name), std::move(*regular), ReadFace(j.value("bold", nlohmann::json())));
 }
 
-_TTF_Font* FontAsset::Get(int pixelSize, bool bold, bool italic, int outline) const {
+FontLibrary::Lease FontAsset::Get(int pixelSize, bool bold, bool italic, int outline) const {
   FontLibrary& lib = FontLibrary::Shared();
   if (bold && bold_) {
-    if (_TTF_Font* f = lib.Get(*bold_, pixelSize, false, italic, outline)) return f;
+    if (FontLibrary::Lease f = lib.Get(*bold_, pixelSize, false, italic, outline)) return f;
   }
   return lib.Get(regular_, pixelSize, bold, italic, outline);
 }

@@ -10,8 +10,7 @@
 
 #include "platform/data/Result.h"
 #include "platform/render/FontFace.h"
-
-struct _TTF_Font;
+#include "platform/render/FontLibrary.h"
 
 namespace platform::render {
 
@@ -25,8 +24,9 @@ class FontAsset {
   const std::string& name() const { return name_; }
   const FontFace& regular() const { return regular_; }
   const std::optional<FontFace>& bold() const { return bold_; }
-  // Bold uses the bold face when there is one, else a synthetic bold of the regular face.
-  _TTF_Font* Get(int pixelSize, bool bold, bool italic = false, int outline = 0) const;
+  // Bold uses the bold face when there is one, else a synthetic bold of the regular face. The
+  // font keeps the size while the lease lives.
+  FontLibrary::Lease Get(int pixelSize, bool bold, bool italic = false, int outline = 0) const;
   // Whether the regular face can be opened.
   data::Status Check() const;
 

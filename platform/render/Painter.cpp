@@ -87,7 +87,7 @@ void Painter::CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, 
 
 void Painter::Fill(const SDL_FRect& rect, Color32 c) {
   const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  if (blend == SDL_BLENDMODE_NONE || !FillDirect(rect, c)) {
+  if (!FillDirect(rect, c)) {
     SDL_SetRenderDrawBlendMode(sdl_, blend);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(sdl_, &rect);

@@ -116,7 +116,7 @@ class Painter {
   void CopyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, SDL_BlendMode blend, Color32 mod,
               double angle, SDL_RendererFlip flip);
   void Fill(const SDL_FRect& rect, Color32 color);
-  // A blended fill written into the surface of the default target; false when it cannot be.
+  // A fill written into the surface of the default target; false when it cannot be.
   bool FillDirect(const SDL_FRect& rect, Color32 color);
   // A blended one-to-one copy of a streaming texture written into that surface; false when it
   // cannot be.

@@ -41,6 +41,17 @@ void BlendRow(uint32_t* row, int count, uint32_t keep, uint32_t add) {
   }
 }
 
+// `count` pixels set to `pixel`, four at a time, through the caches (SDL's own opaque fill
+// bypasses them, which slows the drawing that follows).
+void StoreRow(uint32_t* row, int count, uint32_t pixel) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+  for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
+#endif
+  for (; i < count; ++i) row[i] = pixel;
+}
+
 bool Cut(SDL_Rect& r, const SDL_Rect& by) {
   SDL_Rect out;
   if (!SDL_IntersectRect(&r, &by, &out)) return false;
@@ -60,8 +71,13 @@ bool SurfaceFill::Blend(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Re
   const bool locks = SDL_MUSTLOCK(&surface);
   if (locks && SDL_LockSurface(&surface) != 0) return false;
   auto* base = static_cast<uint8_t*>(surface.pixels);
-  for (int y = r.y; y < r.y + r.h; ++y)
-    BlendRow(reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * surface.pitch) + r.x, r.w, 255 - a, add);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * surface.pitch) + r.x;
+    if (a == 255)
+      StoreRow(row, r.w, 0xFF000000u | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b);
+    else
+      BlendRow(row, r.w, 255 - a, add);
+  }
   if (locks) SDL_UnlockSurface(&surface);
   return true;
 }

@@ -11,8 +11,9 @@ namespace platform::render {
 
 class SurfaceFill {
  public:
-  // Blends `color` (alpha below 255) over `rect` of `surface`, cut to `clip` (null: none) and to
-  // the surface. False, with nothing drawn, when the surface is not ARGB8888.
+  // Blends `color` over `rect` of `surface` (an opaque colour replaces the pixels, as SDL's fill
+  // without blending does), cut to `clip` (null: none) and to the surface. False, with nothing
+  // drawn, when the surface is not ARGB8888.
   static bool Blend(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Rect* clip, Color32 color);
 };
 

@@ -29,9 +29,9 @@ struct Metrics {
 
 Metrics MetricsFor(const TextStyle& style, float size, bool bold) {
   const int px = std::max(1, static_cast<int>(std::lround(size)));
-  if (TTF_Font* f = style.fontOrDefault().Get(px, bold)) {
+  if (FontLibrary::Lease f = style.fontOrDefault().Get(px, bold)) {
     const float k = size / px;
-    return {TTF_FontAscent(f) * k, TTF_FontLineSkip(f) * k};
+    return {TTF_FontAscent(f.get()) * k, TTF_FontLineSkip(f.get()) * k};
   }
   return {size * 1.16f, size * 1.448f};
 }
@@ -42,9 +42,9 @@ float TextLayout::Measure(const TextStyle& style, std::string_view text, float s
   if (text.empty()) return 0;
   const float spacing = style.characterSpacing * size / 100.0f * CountChars(text);
   const int px = std::max(1, static_cast<int>(std::lround(size)));
-  if (TTF_Font* f = style.fontOrDefault().Get(px, bold, italic)) {
+  if (FontLibrary::Lease f = style.fontOrDefault().Get(px, bold, italic)) {
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) == 0) return w * size / px + spacing;
+    if (TTF_SizeUTF8(f.get(), std::string(text).c_str(), &w, &h) == 0) return w * size / px + spacing;
   }
   return CountChars(text) * size * 0.5f + spacing;
 }

@@ -66,26 +66,33 @@ SDL_Color ToSdl(Color c) {
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+// Whether the font at `px` pixels draws `text` `width` pixels wide, to half a pixel.
+bool NaturalWidthAgrees(const TextStyle& style, const std::string& text, int px, bool bold, bool italic, float width) {
+  int natural = 0, unused = 0;
+  const FontLibrary::Lease face = style.fontOrDefault().Get(px, bold, italic);
+  return face && TTF_SizeUTF8(face.get(), text.c_str(), &natural, &unused) == 0 && std::fabs(natural - width) <= 0.5f;
+}
+
 // Draws `text` with its left edge at x and its baseline at `baseline` (pixels).
 void DrawPiece(const TextStyle& style, const std::string& text, int px, bool bold, bool italic, Color color,
                const TextPaint& paint, int outlinePx, float x, float baseline, Texture& out) {
   if (text.empty()) return;
   const FontAsset& font = style.fontOrDefault();
-  TTF_Font* face = font.Get(px, bold, italic);
+  FontLibrary::Lease face = font.Get(px, bold, italic);
   if (!face) return;
-  const int top = static_cast<int>(std::lround(baseline)) - TTF_FontAscent(face);
+  const int top = static_cast<int>(std::lround(baseline)) - TTF_FontAscent(face.get());
   const int left = static_cast<int>(std::lround(x));
   if (outlinePx > 0) {
-    if (TTF_Font* o = font.Get(px, bold, italic, outlinePx)) {
+    if (FontLibrary::Lease o = font.Get(px, bold, italic, outlinePx)) {
       Color oc = paint.outlineColor;
       oc.a *= color.a;
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(o, text.c_str(), ToSdl(oc))) {
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(o.get(), text.c_str(), ToSdl(oc))) {
         Compose(s, out, left - outlinePx, top - outlinePx);
         SDL_FreeSurface(s);
       }
     }
   }
-  if (SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), ToSdl(color))) {
+  if (SDL_Surface* s = TTF_RenderUTF8_Blended(face.get(), text.c_str(), ToSdl(color))) {
     Compose(s, out, left, top);
     SDL_FreeSurface(s);
   }
@@ -126,10 +133,7 @@ int TextRasterizer::Render(const TextLayout& layout, const std::vector<TextRun>&
       // line's width, so unless the two agree the characters go where the layout's metrics put them.
       if (style.characterSpacing == 0) {
         piece.assign(text);
-        int natural = 0, unused = 0;
-        TTF_Font* face = style.fontOrDefault().Get(px, seg.bold, seg.italic);
-        if (face && TTF_SizeUTF8(face, piece.c_str(), &natural, &unused) == 0 &&
-            std::fabs(natural - seg.width * scale) <= 0.5f) {
+        if (NaturalWidthAgrees(style, piece, px, seg.bold, seg.italic, seg.width * scale)) {
           DrawPiece(style, piece, px, seg.bold, seg.italic, color, paint, outlinePx, left, baseline, out);
           continue;
         }

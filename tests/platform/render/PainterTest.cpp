@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/Harness.h"
 #include "platform/render/DrawRecorder.h"
@@ -59,6 +60,54 @@ TEST_F(PainterTest, OnlyWhatCanShowThroughIsBlended) {
     ASSERT_FALSE(recorder.commands().empty());
     EXPECT_EQ(recorder.commands().back().blend, c.blend);
   }
+}
+
+// Fills on the screen are written by the painter itself; the pixels must be SDL's,
+// clipped as SDL clips, over and beside earlier fills.
+TEST_F(PainterTest, FillsOnTheScreenMatchSdlsOwn) {
+  constexpr int kSize = 64;
+  Renderer& renderer = Open(kSize);
+  ASSERT_TRUE(renderer.ok()) << renderer.error();
+  Painter& painter = renderer.painter();
+  painter.set_view({});
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  struct Fill {
+    Rect rect;
+    Color color;
+    bool clipped;
+  };
+  const Rect clip{10, 12, 30, 25};
+  const Fill fills[] = {
+      {{0, 0, 64, 64}, Color(0.2f, 0.4f, 0.6f), false},        {{0, 0, 40, 64}, Color(0.9f, 0.1f, 0.3f), false},
+      {{8, 4, 50, 30}, Color(1, 1, 0, 0.5f), false},           {{-10, 20, 30, 60}, Color(0, 0.5f, 1, 0.25f), false},
+      {{30, 30, 50, 50}, Color(0.3f, 0.7f, 0.1f, 0.9f), false}, {{0, 0, 64, 64}, Color(1, 0, 1, 0.04f), true},
+      {{35, 0, 10, 64}, Color(0.5f, 0.5f, 0.5f, 0.6f), true},  {{20, 0, 30, 63}, Color(0.1f, 0.8f, 0.4f), true},
+      {{5, 5, 3, 3}, Color(0.7f, 0.2f, 0.9f, 0.75f), false},
+  };
+  for (const Fill& f : fills) {
+    if (f.clipped) painter.PushClip(clip, {});
+    painter.FillRect(f.rect, {}, f.color);
+    if (f.clipped) painter.PopClip();
+    const SDL_Rect c{10, 12, 30, 25};
+    SDL_RenderSetClipRect(sdl, f.clipped ? &c : nullptr);
+    const Color32 c32 = Color32::From(f.color);
+    SDL_SetRenderDrawBlendMode(sdl, c32.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, c32.r, c32.g, c32.b, c32.a);
+    const SDL_Rect r{static_cast<int>(f.rect.x), static_cast<int>(f.rect.y), static_cast<int>(f.rect.width),
+                     static_cast<int>(f.rect.height)};
+    SDL_RenderFillRect(sdl, &r);
+  }
+  std::vector<uint32_t> ours(kSize * kSize), sdls(kSize * kSize);
+  ASSERT_EQ(SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, ours.data(), kSize * 4), 0);
+  ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, sdls.data(), kSize * 4), 0);
+  int differing = 0;
+  for (int i = 0; i < kSize * kSize; ++i) differing += ours[i] != sdls[i];
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(ours[20 * kSize + 20], ours[0]) << "the fills drew";
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 // The benchmark's peers of a bent picture: the copies replay repeats our drawing exactly, the

@@ -35,7 +35,7 @@ class SurfaceFillTest : public ::testing::Test {
 
   void FillBoth(const SDL_Rect& rect, const SDL_Rect* clip, Color32 c) {
     SDL_RenderSetClipRect(renderer_, clip);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);  // as the painter asks
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &rect);
     SDL_RenderFlush(renderer_);
@@ -49,10 +49,10 @@ class SurfaceFillTest : public ::testing::Test {
   SDL_Renderer* renderer_ = nullptr;
 };
 
-TEST_F(SurfaceFillTest, MatchesSdlsBlendedFillForEveryAlpha) {
+TEST_F(SurfaceFillTest, MatchesSdlsFillForEveryAlpha) {
   const Color32 colors[] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {46, 41, 66, 0}, {250, 3, 128, 0}};
   for (const Color32 base : colors)
-    for (int a = 0; a < 255; ++a) {
+    for (int a = 0; a <= 255; ++a) {
       Noise(static_cast<unsigned>(a));
       const Color32 c{base.r, base.g, base.b, static_cast<uint8_t>(a)};
       FillBoth({0, 0, kW, kH}, nullptr, c);
