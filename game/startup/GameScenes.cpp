@@ -223,6 +223,8 @@ SceneKit::MoveScene GameScenes::AddSceneMover() {
 // The world is left through its room, and its entry's quality must last: no scene mover there.
 void GameScenes::BuildWorld() {
   if (WorldSceneBuilder::Build()) {
+    // Hidden until a reward counts up or flies to them (a heart's coins, an egg's).
+    WealthDisplayBuilder::AddCounters(nullptr, false);
 #ifdef BRISORA_DEVELOPER
     DevEntries::AddToWorld();
 #endif

@@ -73,6 +73,9 @@ TEST_F(Play, ALateJoinerSeesTheSeatedPlayerAndTheSearchFindsAWorld) {
   const std::string logA = Read("a"), logB = Read("b");
   EXPECT_TRUE(Has(logB, "room player present " + uidA)) << "A was in the room before B came\n" << logB;
   EXPECT_TRUE(Has(logB, "anim " + uidA + " [FS]_SitDown")) << "B draws A in the seated pose\n" << logB;
+  const size_t shotB = logB.find("script screenshot b-sees-a.png");
+  ASSERT_NE(shotB, std::string::npos) << logB;
+  EXPECT_FALSE(Has(logB.substr(0, shotB), "stand " + uidA)) << "A is still seated in B's picture\n" << logB;
   EXPECT_TRUE(Has(logA, "search found fashion")) << logA;
   for (const char* shot : {"a-seated.png", "a-search.png", "b-sees-a.png"}) EXPECT_TRUE(Shot(shot));
   EXPECT_EQ(server.Stop(), 0);

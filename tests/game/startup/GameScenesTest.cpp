@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "StartupTestKit.h"
+#include "world/social/SocialHooks.h"
 
 namespace brisora {
 namespace {
@@ -210,6 +212,34 @@ TEST_F(StandIns, LabelsSpeakThePlayersLanguage) {
   ASSERT_TRUE(Tap(app, "settingButton", 10));
   EXPECT_EQ(Text(app, "SettingCanvas/settingPanel/title"), "설정");
   EXPECT_EQ(Text(app, "btnBGM"), "배경음");
+}
+
+// The world's coin counter is hidden until coins count up on it (a heart's 100 coins in steps of
+// 10, through the world's hook), shows every step up to the coins held, and then fades away.
+TEST_F(StandIns, TheWorldsCoinCounterShowsWhileCoinsCountUp) {
+  platform::App& app = NewGuest();
+  ASSERT_TRUE(SkipTutorial(app));
+  ASSERT_TRUE(Tap(app, "worldButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "World") && app.Find("worldInfoPanel"); }, 1200)) << Dump(app);
+  h.Step(2);
+  EXPECT_EQ(app.Find("CoinUIPanel"), nullptr) << "hidden until something counts";
+  int coins = 0;
+  {
+    platform::App::Scope s(app);
+    User::Instance()->AddCoin(100);  // paid first, as a heart's receiver is
+    coins = User::Instance()->userData.coin;
+    SocialHooks& hooks = SocialHooks::Of(app);
+    ASSERT_TRUE(hooks.countCoins);
+    hooks.countCoins(100, 10);
+  }
+  std::set<std::string> shown;
+  ASSERT_TRUE(h.RunUntil([&] {
+    if (app.Find("CoinUIPanel")) shown.insert(Text(app, "CoinUIPanel"));
+    return shown.count(std::to_string(coins)) > 0;
+  }, 120)) << "the counter reaches " << coins;
+  EXPECT_GE(shown.size(), 5u) << "counted up in steps, not set at once";
+  EXPECT_TRUE(shown.count(std::to_string(coins - 90))) << "from the first step";
+  EXPECT_TRUE(h.RunUntil([&] { return app.Find("CoinUIPanel") == nullptr; }, 600)) << "and goes again";
 }
 
 }  // namespace brisora
