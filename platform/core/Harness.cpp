@@ -68,6 +68,14 @@ void Harness::Step(int frames) {
 
 void Harness::StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / dt_ - 1e-9))); }
 
+bool Harness::StepUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int f = 0; f < maxFrames; ++f) {
+    if (done()) return true;
+    Step(1);
+  }
+  return done();
+}
+
 bool Harness::RunUntil(const std::function<bool()>& done, int maxFrames) {
   using Wall = std::chrono::steady_clock;
   const Wall::time_point giveUp = Wall::now() + std::chrono::duration_cast<Wall::duration>(

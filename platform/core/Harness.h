@@ -34,6 +34,9 @@ class Harness {
   // per dt of real time), so a loaded machine's worker threads get time to answer while game time
   // moves as it would in a running game.
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
+  // Steps until `done` holds or `maxFrames` frames have run, never waiting on the clock: for what
+  // may rightly never come (a popup that a player may or may not get).
+  bool StepUntil(const std::function<bool()>& done, int maxFrames);
   // The real time a RunUntil waits at least before it gives up (30 s unless set).
   void set_wallBudget(double seconds) { wallBudget_ = seconds; }
 

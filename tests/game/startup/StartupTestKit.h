@@ -89,16 +89,17 @@ class StartupKit : public ::testing::Test {
     if (!h.RunUntil([&] { return InScene(app, "Lobby"); }, 1200)) return ::testing::AssertionFailure() << "no lobby after the skip";
     static constexpr const char* kCloses[] = {"btnCloseDailyReward", "btnCloseNewItem", "btnCloseWelcome",
                                               "btnCloseRecommend", "btnCloseReview"};
-    for (int popups = 0; popups < 6; ++popups) {
+    for (int popups = 0; popups < 10; ++popups) {
       const char* shown = nullptr;
-      h.RunUntil([&] {
+      h.StepUntil([&] {
         for (const char* close : kCloses)
           if (platform::GameObject* go = app.Find(close); go && go->activeInHierarchy()) shown = close;
         return shown != nullptr;
       }, 120);
       if (!shown) return ::testing::AssertionSuccess();
       if (auto tapped = Tap(app, shown, 60); !tapped) return tapped;
-      h.RunUntil([&] {
+      // A popup still opening keeps its close button: the next round taps it again.
+      h.StepUntil([&] {
         platform::GameObject* go = app.Find(shown);
         return !go || !go->activeInHierarchy();
       }, 120);

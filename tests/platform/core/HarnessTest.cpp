@@ -58,3 +58,13 @@ TEST(Harness, RunUntilGivesUpAfterBothTheFrameAndTheWallBudget) {
     EXPECT_GE(SecondsSince(start), c.wallSeconds);
   }
 }
+
+TEST(Harness, StepUntilGivesUpAfterItsFramesWithoutWaitingOnTheClock) {
+  Harness h;
+  h.AddApp();
+  const Wall::time_point start = Wall::now();
+  EXPECT_FALSE(h.StepUntil([] { return false; }, 5));
+  EXPECT_EQ(h.app().clock().frameCount(), 5);
+  EXPECT_LT(SecondsSince(start), 5.0);
+  EXPECT_TRUE(h.StepUntil([&] { return h.app().clock().frameCount() >= 7; }, 5));
+}
