@@ -238,7 +238,7 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
   GameObject* canvas = B::BuildCanvas();
   BuildInfoBox(canvas, info);
   if (auto* hub = platform::App::Current().FindObjectOfType<HashtagRoomManager>()) HashtagRoomBuilder::Build(*hub, canvas, kTopY);
-  B::AddLeaveButton(canvas);
+  B::AddLeaveButton(canvas)->AddComponent<AdTopUI>();
   if (auto* friends = platform::App::Current().FindObjectOfType<WorldFriendManager>())
     FriendCanvasBuilder::Build(*friends, canvas, {540 - 130, kTopY - 450});
   if (auto* presets = platform::App::Current().FindObjectOfType<PresetManager>()) {
