@@ -1,10 +1,7 @@
 #include "game/startup/GameSeams.h"
 
-#include <array>
 #include <optional>
 
-#include "app/ads/AdManager.h"
-#include "app/analytics/AnalyticsManager.h"
 #include "avatar/catalog/ItemDataContainer.h"
 #include "avatar/items/AvatarStores.h"
 #include "avatar/services/PersistentServices.h"
@@ -20,7 +17,7 @@
 #include "shop/iap/IAPBuilder.h"
 #include "shop/wealth/WealthDisplayBuilder.h"
 #include "tower/core/dialogs/TowerStoreProducts.h"
-#include "world/base/WorldLeaveReports.h"
+#include "world/scene/WorldSceneBuilder.h"
 
 namespace brisora {
 
@@ -60,23 +57,7 @@ void GameSeams::InstallShop(platform::GameObject* root) {
   });
 }
 
-void GameSeams::InstallWorldReports() {
-  WorldLeaveReports reports;
-  reports.sceneToLobby = [] {
-    if (AnalyticsManager* a = AnalyticsManager::Instance()) a->SceneChange(Scene::LOBBY);
-  };
-  reports.playLeaveAd = [] {
-    if (AdManager* ads = AdManager::Instance()) ads->PlayAutoAd(AutoAdType::world_leave);
-  };
-  reports.worldEnd = [](std::string_view hashtagName, std::string_view hashtagCode) {
-    AnalyticsManager* a = AnalyticsManager::Instance();
-    if (!a) return;
-    const std::array<AnalyticsParameter, 2> params = {AnalyticsParameter::Text("hashtag_name", std::string(hashtagName)),
-                                                      AnalyticsParameter::Text("hashtag_code", std::string(hashtagCode))};
-    a->EventLog("world_end", params);
-  };
-  WorldLeaveReports::Install(std::move(reports));
-}
+void GameSeams::InstallWorldReports() { WorldSceneBuilder::InstallLeaveReports(); }
 
 void GameSeams::Install() {
   PersistentServices::ConnectOnline();
