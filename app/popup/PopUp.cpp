@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/sound/SoundManager.h"
+#include "app/sound/SoundCue.h"
 #include "platform/core/App.h"
 
 namespace brisora {
@@ -15,7 +15,7 @@ platform::Routine PopUp::Timer(float seconds) {
 }
 
 void PopUp::PlayPopUpSound() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::PopUp, SoundType::EFFECT);
+  SoundCue::Play(SoundName::PopUp, SoundType::EFFECT);
 }
 
 void PopUp::TraceShow(std::string_view title, std::string_view contents) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/sound/SoundCue.h"
 #include "app/sound/SoundMuteSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/App.h"
@@ -36,6 +37,9 @@ SoundManager::SoundManager(const SoundManager& o)
 
 void SoundManager::Awake() {
   app().services().ClaimSingleton(this);
+  SoundCue::Install([](SoundName name, SoundType type) {
+    if (SoundManager* s = SoundManager::Instance()) s->PlaySound(name, type);
+  });
   sEffectSource_.reserve(audioEffectSourceCount);
   for (int i = 0; i < audioEffectSourceCount; ++i) {
     AudioSource* s = gameObject()->AddComponent<AudioSource>();

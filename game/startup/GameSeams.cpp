@@ -17,6 +17,7 @@
 #include "shop/iap/IAPBuilder.h"
 #include "shop/wealth/WealthDisplayBuilder.h"
 #include "tower/core/dialogs/TowerStoreProducts.h"
+#include "world/scene/WorldSceneBuilder.h"
 
 namespace brisora {
 
@@ -56,9 +57,12 @@ void GameSeams::InstallShop(platform::GameObject* root) {
   });
 }
 
+void GameSeams::InstallWorldReports() { WorldSceneBuilder::InstallLeaveReports(); }
+
 void GameSeams::Install() {
   PersistentServices::ConnectOnline();
   InstallPlayerChores();
+  InstallWorldReports();
 }
 
 }  // namespace brisora

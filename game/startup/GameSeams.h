@@ -20,6 +20,8 @@ class GameSeams {
   // The shop's services under the persistent root: the currency display behind UIManager's
   // WealthDisplay and the purchase wrapper.
   static void InstallShop(platform::GameObject* root);
+  // What leaving a world reports: the analytics scene change and end event, the leave ad.
+  static void InstallWorldReports();
 };
 
 }  // namespace brisora

@@ -2,7 +2,9 @@
 
 #include "app/overlay/DataProcessingPanelManager.h"
 #include "app/popup/PopUpCanvas.h"
+#if BRISORA_KIT_SOUND
 #include "app/sound/SoundManager.h"
+#endif
 #include "app/widgets/UiKit.h"
 #include "avatar/items/AvatarStores.h"
 #include "online/auth/BackendAuthManager.h"
@@ -68,8 +70,10 @@ void RoomKit::BuildRoot() {
 // The part of the game's persistent services (PersistentServices) a room's players use, built by
 // the same functions.
 void RoomKit::BuildServices(platform::GameObject* root) {
+#if BRISORA_KIT_SOUND
   auto* sound = platform::GameObject::Create("SoundManager", root)->AddComponent<brisora::SoundManager>();
   sound->soundResources = brisora::SoundManager::ResourcesFromSoundList();
+#endif
   brisora::BuildBackendTree(root);
   brisora::RoomNetworkManager::Create(root);
   brisora::BuildPopUpCanvas(root);

@@ -2,7 +2,7 @@
 // Players of the game in one room, without the rest of the game: each App runs on one embedded
 // backend (lockstep) and one room server on the harness's clock, holds the services a player in a
 // room needs (sound, the backend tree, the room manager, the popups; GameKit adds the rest of the
-// game's persistent services), signs in as a new guest and joins a hashtag world room by its code.
+// game's persistent services; test_kit_room_silent leaves the sound manager and its mixer out), signs in as a new guest and joins a hashtag world room by its code.
 // The room's scene is what BuildWorld() builds (a test program of one subsystem builds only its own
 // parts). Input goes through taps and typed text; helpers read what a player sees.
 

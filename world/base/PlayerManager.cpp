@@ -1,6 +1,6 @@
 #include "world/base/PlayerManager.h"
 
-#include "app/sound/SoundManager.h"
+#include "app/sound/SoundCue.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
@@ -143,7 +143,7 @@ bool PlayerManager::TapAvatar(world::Character& c) {
   preTargetChar = &c;
   if (&c == OwnAvatar()) return false;
   if (avatarMenu) avatarMenu(&c);
-  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::Click, SoundType::EFFECT);
+  SoundCue::Play(SoundName::Click, SoundType::EFFECT);
   MoveToCharacter(c);
   return true;
 }

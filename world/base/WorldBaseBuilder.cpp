@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/ads/AdTopUI.h"
 #include "app/base/LanguageManager.h"
 #include "app/widgets/UiKit.h"
 #include "online/rooms/WorldRoomPropertyManager.h"
@@ -177,16 +176,16 @@ void WorldBaseBuilder::BuildPointer(GameObject* manager) {
 
 GameObject* WorldBaseBuilder::BuildCanvas() { return K::Canvas("WorldCanvas", nullptr, kCanvasOrder); }
 
-void WorldBaseBuilder::AddLeaveButton(GameObject* canvas) {
+GameObject* WorldBaseBuilder::AddLeaveButton(GameObject* canvas) {
   const K::TextLook look{.size = 44, .color = UiPalette::kCaptionLight, .shrinkTo = 28};
   auto* leave = K::Button("btnLeaveWorld", canvas, K::Box{{220, 110}, {540 - 130, kTopY - 55}},
                           platform::Color{0.85f, 0.3f, 0.35f},
                           {.text = LanguageManager::TranslateLanguage("word_leave"), .look = look, .inset = {8, 4}});
   leave->gameObject()->AddComponent<HoverUI>();
-  leave->gameObject()->AddComponent<AdTopUI>();
   leave->onClick.Add(leave, [] {
     if (WorldManager* w = WorldManager::Instance()) w->OnClickedLeaveWorld();
   });
+  return leave->gameObject();
 }
 
 }  // namespace brisora

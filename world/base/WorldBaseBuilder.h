@@ -65,9 +65,10 @@ class WorldBaseBuilder {
   static void BuildCore(Core& core);
   // The hover flag and the depth sort, which come after the subsystems' managers.
   static void BuildLast(Core& core);
-  // The world canvas; the leave button goes on it with AddLeaveButton.
+  // The world canvas; the leave button goes on it with AddLeaveButton (the game's scene keeps the
+  // button clear of the banner).
   static platform::GameObject* BuildCanvas();
-  static void AddLeaveButton(platform::GameObject* canvas);
+  static platform::GameObject* AddLeaveButton(platform::GameObject* canvas);
   // The bare avatar: the avatar, and the area a tap takes it by.
   static platform::GameObject* BuildAvatar();
 

@@ -1,14 +1,11 @@
 #include "world/base/WorldManager.h"
 
-#include <array>
 #include <sstream>
 
-#include "app/ads/AdManager.h"
-#include "app/analytics/AnalyticsManager.h"
 #include "app/base/LanguageManager.h"
 #include "app/popup/BackKey.h"
 #include "app/popup/PopUpManager.h"
-#include "app/sound/SoundManager.h"
+#include "app/sound/SoundCue.h"
 #include "online/backend/BackendDatabaseManager.h"
 #include "online/backend/BackendManager.h"
 #include "online/player/TimeManager.h"
@@ -23,6 +20,7 @@
 #include "platform/rooms/NetworkView.h"
 #include "util/GachaFunction.h"
 #include "world/base/CameraManager.h"
+#include "world/base/WorldLeaveReports.h"
 #include "world/character/CharacterManager.h"
 
 namespace brisora {
@@ -88,7 +86,7 @@ void WorldManager::ListenToRoom() {
 
 void WorldManager::Start() {
   if (User* user = User::Instance()) user->curScene = Scene::WORLD;
-  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::InGameBGM, SoundType::BGM);
+  SoundCue::Play(SoundName::InGameBGM, SoundType::BGM);
   CountEntry();
   const User* user = User::Instance();
   worldInfo = SplitWorldInfo(user ? user->worldServerIdx : std::string{});
@@ -165,25 +163,21 @@ void WorldManager::LeavePlayer(const std::string& _uId) {
 }
 
 void WorldManager::LeaveWorld(const std::string& _uId) {
-  if (AnalyticsManager* a = AnalyticsManager::Instance()) a->SceneChange(Scene::LOBBY);
+  if (const auto& report = WorldLeaveReports::Current().sceneToLobby) report();
   for (const WorldPart& p : parts_)
     if (p.leaveWorld) p.leaveWorld(_uId);
 }
 
 void WorldManager::OnClickedLeaveWorld() {
-  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::Click, SoundType::EFFECT);
+  SoundCue::Play(SoundName::Click, SoundType::EFFECT);
   const std::string own = OwnUserId();
   LeaveWorld(own);
   LeavePlayer(own);
   RoomNetworkManager::Instance().LeaveRoom();
-  if (leavePlayAd)
-    if (AdManager* ads = AdManager::Instance()) ads->PlayAutoAd(AutoAdType::world_leave);
-  if (AnalyticsManager* a = AnalyticsManager::Instance()) {
-    const std::array<AnalyticsParameter, 2> params = {
-        AnalyticsParameter::Text("hashtag_name", worldInfo.empty() ? "" : worldInfo[0]),
-        AnalyticsParameter::Text("hashtag_code", worldInfo.size() > 1 ? worldInfo[1] : "")};
-    a->EventLog("world_end", params);
-  }
+  const WorldLeaveReports& reports = WorldLeaveReports::Current();
+  if (leavePlayAd && reports.playLeaveAd) reports.playLeaveAd();
+  if (reports.worldEnd)
+    reports.worldEnd(worldInfo.empty() ? "" : worldInfo[0], worldInfo.size() > 1 ? worldInfo[1] : "");
 }
 
 void WorldManager::AddHeart() {

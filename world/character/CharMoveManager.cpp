@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/sound/SoundManager.h"
+#include "app/sound/SoundCue.h"
 #include "avatar/pose/WorldAnimContainer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -75,7 +75,7 @@ void CharMoveManager::StartMove(const CharStartMove& move) {
   curCharStartMove = move;
   if (replaced) replaced->CallCancel();
   if (CharacterManager* mgr = CharacterManager::Instance()) mgr->OnShowDestination.Invoke(move.vec);
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::WorldMapClick, SoundType::EFFECT);
+  SoundCue::Play(SoundName::WorldMapClick, SoundType::EFFECT);
   SavePosition();
   isMoving = false;
   if (platform::rooms::NetworkView* view = roomNetworkView.get())

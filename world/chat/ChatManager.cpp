@@ -1,7 +1,7 @@
 #include "world/chat/ChatManager.h"
 
 #include "app/popup/PopUpManager.h"
-#include "app/sound/SoundManager.h"
+#include "app/sound/SoundCue.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
@@ -171,7 +171,7 @@ void ChatManager::SetChatHeight(int _hPhase) {
 }
 
 void ChatManager::OnClickedChangeChatHeight() {
-  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::ChatWindowBtn, SoundType::EFFECT);
+  SoundCue::Play(SoundName::ChatWindowBtn, SoundType::EFFECT);
   chatHeightPhase_ = (chatHeightPhase_ + 1) % 3;
   SetChatHeight(chatHeightPhase_);
 }

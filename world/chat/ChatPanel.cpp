@@ -1,7 +1,7 @@
 #include "world/chat/ChatPanel.h"
 
 #include "app/popup/PopUpManager.h"
-#include "app/sound/SoundManager.h"
+#include "app/sound/SoundCue.h"
 #include "online/stores/BenManager.h"
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
@@ -32,7 +32,7 @@ void SetAll(std::vector<Weak<GameObject>>& objects, bool active) {
 }
 
 void PlayEffect(SoundName name) {
-  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(name, SoundType::EFFECT);
+  SoundCue::Play(name, SoundType::EFFECT);
 }
 
 }  // namespace

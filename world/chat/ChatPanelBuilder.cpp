@@ -1,6 +1,6 @@
 #include "world/chat/ChatPanelBuilder.h"
 
-#include "app/sound/SoundManager.h"
+#include "app/sound/SoundCue.h"
 #include "app/widgets/UiKit.h"
 #include "platform/rooms/NetworkView.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -160,7 +160,7 @@ void ChatPanelBuilder::BuildBars(GameObject* panelObject, ChatPanel& panel, Chat
                                                ChatLook::kButtonSoft, Caption("×", 40));
   ChatManager* m = &manager;
   cancel->onClick.Add(m, [m] {
-    if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::Click, SoundType::EFFECT);
+    SoundCue::Play(SoundName::Click, SoundType::EFFECT);
     m->CancelWhisper();
   });
   GameObject* safe = UiKit::Picture("chatBottomSafeZonePanel", panelObject, BottomStrip(-60, 60), ChatLook::kBar)

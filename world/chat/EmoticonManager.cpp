@@ -1,7 +1,7 @@
 #include "world/chat/EmoticonManager.h"
 
 #include "app/popup/PopUpManager.h"
-#include "app/sound/SoundManager.h"
+#include "app/sound/SoundCue.h"
 #include "avatar/items/CharacterSlots.h"
 #include "avatar/pose/WorldAnimContainer.h"
 #include "online/player/User.h"
@@ -14,7 +14,7 @@ namespace brisora {
 
 namespace {
 void Click() {
-  if (SoundManager* s = SoundManager::Instance()) s->PlaySound(SoundName::Click, SoundType::EFFECT);
+  SoundCue::Play(SoundName::Click, SoundType::EFFECT);
 }
 }  // namespace
 

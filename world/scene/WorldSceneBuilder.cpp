@@ -1,9 +1,12 @@
 #include "world/scene/WorldSceneBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
+#include "app/ads/AdManager.h"
 #include "app/ads/AdTopUI.h"
+#include "app/analytics/AnalyticsManager.h"
 #include "app/base/LanguageManager.h"
 #include "app/display/UIManager.h"
 #include "app/effects/EffectManager.h"
@@ -17,6 +20,7 @@
 #include "platform/rooms/NetworkView.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/ui/Button.h"
+#include "world/base/WorldLeaveReports.h"
 #include "world/activities/core/ApprochInteractManager.h"
 #include "world/activities/core/CharFunctionManager.h"
 #include "world/activities/core/WorldFunctionManager.h"
@@ -238,7 +242,7 @@ void WorldSceneBuilder::BuildInterface(WorldInfoManager* info, CharCanvasManager
   GameObject* canvas = B::BuildCanvas();
   BuildInfoBox(canvas, info);
   if (auto* hub = platform::App::Current().FindObjectOfType<HashtagRoomManager>()) HashtagRoomBuilder::Build(*hub, canvas, kTopY);
-  B::AddLeaveButton(canvas);
+  B::AddLeaveButton(canvas)->AddComponent<AdTopUI>();
   if (auto* friends = platform::App::Current().FindObjectOfType<WorldFriendManager>())
     FriendCanvasBuilder::Build(*friends, canvas, {540 - 130, kTopY - 450});
   if (auto* presets = platform::App::Current().FindObjectOfType<PresetManager>()) {
@@ -406,6 +410,24 @@ void WorldSceneBuilder::InstallFriendHooks(SocialHooks& hooks) {
   hooks.requestFriend = [](const std::string& uid) {
     if (WorldFriendManager* friends = WorldFriendManager::Instance()) friends->RequestFriend(uid);
   };
+}
+
+void WorldSceneBuilder::InstallLeaveReports() {
+  WorldLeaveReports reports;
+  reports.sceneToLobby = [] {
+    if (AnalyticsManager* a = AnalyticsManager::Instance()) a->SceneChange(Scene::LOBBY);
+  };
+  reports.playLeaveAd = [] {
+    if (AdManager* ads = AdManager::Instance()) ads->PlayAutoAd(AutoAdType::world_leave);
+  };
+  reports.worldEnd = [](std::string_view hashtagName, std::string_view hashtagCode) {
+    AnalyticsManager* a = AnalyticsManager::Instance();
+    if (!a) return;
+    const std::array<AnalyticsParameter, 2> params = {AnalyticsParameter::Text("hashtag_name", std::string(hashtagName)),
+                                                      AnalyticsParameter::Text("hashtag_code", std::string(hashtagCode))};
+    a->EventLog("world_end", params);
+  };
+  WorldLeaveReports::Install(std::move(reports));
 }
 
 }  // namespace brisora

@@ -43,6 +43,8 @@ class WorldSceneBuilder {
   // Null (logged) when the layout cannot be read: the caller offers a way out instead.
   static WorldManager* Build();
   static WorldManager* Build(const Variant& variant);
+  // What leaving the world reports: the analytics scene change and end event, the leave ad.
+  static void InstallLeaveReports();
 
  private:
   static WorldManager* BuildRoot(const Variant& variant, WorldBaseBuilder::Core& core);

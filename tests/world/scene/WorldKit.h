@@ -22,7 +22,10 @@ namespace brisora {
 
 class WorldKit : public BareWorldKit {
  protected:
-  void BuildServices(platform::GameObject* root) override { testkit::BuildGameServices(root); }
+  void BuildServices(platform::GameObject* root) override {
+    testkit::BuildGameServices(root);
+    WorldSceneBuilder::InstallLeaveReports();  // as the game installs it
+  }
   void BuildWorld() override { WorldSceneBuilder::Build(); }
 };
 
