@@ -40,31 +40,26 @@ bool DatagramBatch::SendFor(ENetSocket socket, const ENetAddress* address, const
 int DatagramBatch::Add(const ENetAddress& address, const ENetBuffer* buffers, size_t bufferCount) {
   size_t size = 0;
   for (size_t i = 0; i < bufferCount; ++i) size += buffers[i].dataLength;
-  if (size > sizeof(Slot::bytes)) return -1;  // ENet never sends one so large
+  if (size > sizeof(DatagramSlot::bytes)) return -1;  // ENet never sends one so large
   if (held_ == kPerCall) SendHeld();
-  Slot& slot = slots_[held_];
+  DatagramSlot& slot = slots_[held_];
   size_t at = 0;
   for (size_t i = 0; i < bufferCount; ++i) {
     std::memcpy(slot.bytes + at, buffers[i].data, buffers[i].dataLength);
     at += buffers[i].dataLength;
   }
   slot.io = {slot.bytes, size};
-  slot.to = {};
-  slot.to.sin_family = AF_INET;
-  slot.to.sin_addr.s_addr = address.host;
-  slot.to.sin_port = htons(address.port);
+  slot.peer = {};
+  slot.peer.sin_family = AF_INET;
+  slot.peer.sin_addr.s_addr = address.host;
+  slot.peer.sin_port = htons(address.port);
   ++held_;
   return static_cast<int>(size);
 }
 
 void DatagramBatch::SendHeld() {
   for (int i = 0; i < held_; ++i) {
-    msghdr& m = headers_[i].msg_hdr;
-    m = {};
-    m.msg_name = &slots_[i].to;
-    m.msg_namelen = sizeof slots_[i].to;
-    m.msg_iov = &slots_[i].io;
-    m.msg_iovlen = 1;
+    slots_[i].Describe(headers_[i]);
   }
   int at = 0;
   while (at < held_) {

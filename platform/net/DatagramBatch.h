@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/net/DatagramSlot.h"
+
 namespace platform::net {
 
 class DatagramBatch {
@@ -37,13 +39,8 @@ class DatagramBatch {
   int Add(const ENetAddress& address, const ENetBuffer* buffers, size_t bufferCount);
   void SendHeld();
 
-  struct Slot {
-    uint8_t bytes[ENET_PROTOCOL_MAXIMUM_MTU];
-    iovec io;
-    sockaddr_in to;
-  };
   const ENetSocket socket_;
-  std::vector<Slot> slots_;
+  std::vector<DatagramSlot> slots_;
   std::vector<mmsghdr> headers_;
   int held_ = 0;
   bool open_ = false;

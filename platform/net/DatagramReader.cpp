@@ -66,7 +66,7 @@ int DatagramReader::Next(ENetAddress* address, ENetBuffer* buffers, size_t buffe
       }
     }
     const mmsghdr& h = headers_[next_];
-    Slot& slot = slots_[next_++];
+    DatagramSlot& slot = slots_[next_++];
     if (h.msg_hdr.msg_flags & MSG_TRUNC) continue;  // larger than any ENet datagram
     size_t at = 0;
     for (size_t i = 0; i < bufferCount && at < h.msg_len; ++i) {
@@ -75,8 +75,8 @@ int DatagramReader::Next(ENetAddress* address, ENetBuffer* buffers, size_t buffe
       at += n;
     }
     if (address) {
-      address->host = slot.from.sin_addr.s_addr;
-      address->port = ntohs(slot.from.sin_port);
+      address->host = slot.peer.sin_addr.s_addr;
+      address->port = ntohs(slot.peer.sin_port);
     }
     ++handed_;
     return static_cast<int>(at);
@@ -86,12 +86,7 @@ int DatagramReader::Next(ENetAddress* address, ENetBuffer* buffers, size_t buffe
 bool DatagramReader::Fill() {
   count_ = next_ = 0;
   for (int i = 0; i < kBatch; ++i) {
-    msghdr& m = headers_[i].msg_hdr;
-    m = {};
-    m.msg_name = &slots_[i].from;
-    m.msg_namelen = sizeof slots_[i].from;
-    m.msg_iov = &slots_[i].io;
-    m.msg_iovlen = 1;
+    slots_[i].Describe(headers_[i]);
   }
   int got;
   do got = recvmmsg(socket_, headers_.data(), kBatch, MSG_DONTWAIT, nullptr);

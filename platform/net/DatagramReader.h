@@ -20,6 +20,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/net/DatagramSlot.h"
+
 namespace platform::net {
 
 class DatagramReader {
@@ -61,12 +63,7 @@ class DatagramReader {
   int handed_ = 0;  // datagrams given to ENet this call
   bool stopped_ = false, failed_ = false;
   bool drained_ = false;  // the last batch came short: the socket was empty then
-  struct Slot {
-    uint8_t bytes[ENET_PROTOCOL_MAXIMUM_MTU];
-    iovec io;
-    sockaddr_in from;
-  };
-  std::vector<Slot> slots_;
+  std::vector<DatagramSlot> slots_;
   std::vector<mmsghdr> headers_;
   int count_ = 0, next_ = 0;  // datagrams in the batch, and the next to hand
 };
