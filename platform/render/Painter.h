@@ -39,7 +39,7 @@ class Painter {
   // clears the clip stack.
   void SelectTarget(SDL_Texture* target, int width, int height);
   // The surface a software renderer draws its default target into, when it is one this painter
-  // may write itself (null: none); blended fills on it skip SDL's slower loop.
+  // may write itself (null: none); fills and one-to-one blended copies on it skip SDL's slower loops.
   void set_screenSurface(SDL_Surface* surface) { screenSurface_ = surface; }
   // Sets every pixel of the target (the clip is ignored).
   void Clear(Color32 color);

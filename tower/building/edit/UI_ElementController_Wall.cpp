@@ -8,10 +8,7 @@ void UI_ElementController_Wall::BindView() {
   rows.Bind(this);
 }
 
-void UI_ElementController_Wall::Start() {
-  BindView();
-  UpdateList();
-}
+void UI_ElementController_Wall::Start() { UpdateList(); }
 
 void UI_ElementController_Wall::UpdateList() {
   BindView();  // the list may be filled before its first frame
