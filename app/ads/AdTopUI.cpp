@@ -4,11 +4,14 @@
 #include "records/online/PlayerRecord.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace brisora {
 
 void AdTopUI::Start() {
   isAddEvent = true;
+  // a rect not laid out yet (its canvas is new) first takes its place
+  if (const auto* rect = GetComponent<platform::ui::RectTransform>()) rect->Refresh();
   const platform::Vector3 p = transform().position();
   initVec = {p.x, p.y};
   manager_ = AdManager::Instance();

@@ -40,6 +40,7 @@
 #include "studio/scene/StudioSceneBuilder.h"
 #include "tower/building/lobby/TowerLobbyPanels.h"
 #include "tower/building/scene/TowerLobbySceneBuilder.h"
+#include "world/base/WorldBaseBuilder.h"
 #include "world/scene/oxquiz/OXQuizSceneBuilder.h"
 #include "world/scene/WorldSceneBuilder.h"
 #ifdef BRISORA_DEVELOPER
@@ -223,8 +224,14 @@ SceneKit::MoveScene GameScenes::AddSceneMover() {
 // The world is left through its room, and its entry's quality must last: no scene mover there.
 void GameScenes::BuildWorld() {
   if (WorldSceneBuilder::Build()) {
-    // Hidden until a reward counts up or flies to them (a heart's coins, an egg's).
-    WealthDisplayBuilder::AddCounters(nullptr, false);
+    // Hidden until a reward counts up or flies to them (a heart's coins, an egg's): a row under the
+    // room's info box, clear of the buttons down the right, following the box below a banner.
+    constexpr float kRowTop = WorldBaseBuilder::kTopY - 960 - 170 - 20;  // the box is 170 tall
+    platform::GameObject* box = platform::App::Current().Find("worldInfoPanel");
+    WealthDisplayBuilder::AddCounters(box ? box->transform().parent()->gameObject() : nullptr, false, false,
+                                      WealthDisplayBuilder::kCountersOrder,
+                                      {.top = kRowTop, .coinX = -370, .crystalX = -50,
+                                       .eachCounter = [](platform::GameObject* c) { c->AddComponent<AdTopUI>(); }});
 #ifdef BRISORA_DEVELOPER
     DevEntries::AddToWorld();
 #endif

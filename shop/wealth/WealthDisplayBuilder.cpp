@@ -21,8 +21,6 @@ using platform::GameObject;
 
 constexpr float kIconSize = 72;
 constexpr float kCounterWidth = 300, kCounterHeight = 90;
-constexpr float kCounterTop = -150;  // below the banner, in the top corners
-constexpr float kCounterX = 370;
 
 const char* KindName(WealthType t) {
   return t == WealthType::COIN ? "Coin" : t == WealthType::CRYSTAL ? "Crystal" : "Heart";
@@ -43,13 +41,14 @@ WealthUI* IconTemplate(GameObject* parent, WealthType type) {
   return icon;
 }
 
-void AddCounter(GameObject* parent, WealthType type, float x, bool always) {
+void AddCounter(GameObject* parent, WealthType type, platform::Vector2 at, bool always, const WealthCounterRow& row) {
   const std::string kind = KindName(type);
-  GameObject* panel = K::Rect(kind + "UIPanel", parent, K::Box::Pinned({0.5f, 1}, {kCounterWidth, kCounterHeight}, {x, kCounterTop}));
+  GameObject* panel = K::Rect(kind + "UIPanel", parent, K::Box::Pinned({0.5f, 1}, {kCounterWidth, kCounterHeight}, at));
   K::Paint(panel, {1, 1, 1, 0.85f})->set_raycastTarget(false);
   platform::ui::Image* image = K::Icon(kind + "Image", panel, {{kIconSize, kIconSize}, {-kCounterWidth / 2 + 50, 0}}, IconSprite(type));
   GameObject* target = image ? image->gameObject() : K::Rect(kind + "Image", panel, {{kIconSize, kIconSize}, {-kCounterWidth / 2 + 50, 0}});
   if (image) image->set_raycastTarget(false);
+  if (row.eachCounter) row.eachCounter(panel);
   platform::ui::Label* label = K::Text(kind + "Text", panel, {{kCounterWidth - 110, kCounterHeight}, {40, 0}},
                                        {.size = 44, .align = platform::ui::TextAnchor::MiddleRight}, "0");
   auto* counter = panel->AddComponent<WealthUIPanel>();
@@ -78,16 +77,17 @@ UIManager* WealthDisplayBuilder::BuildUIRoot(GameObject* persistentRoot) {
   return ui;
 }
 
-WealthContainerPanel* WealthDisplayBuilder::AddCounters(GameObject* canvas, bool always, bool withHeart, int order) {
+WealthContainerPanel* WealthDisplayBuilder::AddCounters(GameObject* canvas, bool always, bool withHeart, int order,
+                                                       const WealthCounterRow& row) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
   GameObject* holder = K::Canvas("WealthContainerPanel", canvas, order);
   K::Place(holder, K::Box::Fill());
   auto* container = holder->AddComponent<WealthContainerPanel>();
   container->canvas = holder->GetComponent<platform::ui::Canvas>();
-  AddCounter(holder, WealthType::COIN, -kCounterX, always);
-  AddCounter(holder, WealthType::CRYSTAL, kCounterX, always);
-  if (withHeart) AddCounter(holder, WealthType::HEART, 0, always);
+  AddCounter(holder, WealthType::COIN, {row.coinX, row.top}, always, row);
+  AddCounter(holder, WealthType::CRYSTAL, {row.crystalX, row.top}, always, row);
+  if (withHeart) AddCounter(holder, WealthType::HEART, {(row.coinX + row.crystalX) / 2, row.top}, always, row);
   app.EndBuild();
   return container;
 }

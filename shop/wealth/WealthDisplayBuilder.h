@@ -13,6 +13,16 @@ namespace brisora {
 class UIManager;
 class WealthContainerPanel;
 
+// Where the counters stand: their centres' offsets from the top centre of the screen. The default
+// takes the two top corners below the banner; a heart counter stands between them. `eachCounter`,
+// when set, is given each counter before the counter's own components (which hide it at start).
+struct WealthCounterRow {
+  float top = -150;
+  float coinX = -370;
+  float crystalX = 370;
+  void (*eachCounter)(platform::GameObject*) = nullptr;
+};
+
 class WealthDisplayBuilder {
  public:
   static constexpr int kIconCanvasOrder = 900;
@@ -23,7 +33,7 @@ class WealthDisplayBuilder {
   // when `always`; a heart counter only with `withHeart`. `order` is the counters' canvas order: a
   // scene whose popups must cover them passes one below its popups' canvas.
   static WealthContainerPanel* AddCounters(platform::GameObject* canvas, bool always, bool withHeart = false,
-                                           int order = kCountersOrder);
+                                           int order = kCountersOrder, const WealthCounterRow& row = {});
 };
 
 }  // namespace brisora

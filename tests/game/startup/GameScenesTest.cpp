@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "records/online/LocalDataLoader.h"
 #include "records/shop/StorePrice.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -215,7 +217,8 @@ TEST_F(StandIns, LabelsSpeakThePlayersLanguage) {
 }
 
 // The world's coin counter is hidden until coins count up on it (a heart's 100 coins in steps of
-// 10, through the world's hook), shows every step up to the coins held, and then fades away.
+// 10, through the world's hook), shows every step up to the coins held, and then fades away. In no
+// frame does it cover a control (the room's info box, below the banner, is the nearest).
 TEST_F(StandIns, TheWorldsCoinCounterShowsWhileCoinsCountUp) {
   platform::App& app = NewGuest();
   ASSERT_TRUE(SkipTutorial(app));
@@ -232,11 +235,27 @@ TEST_F(StandIns, TheWorldsCoinCounterShowsWhileCoinsCountUp) {
     ASSERT_TRUE(hooks.countCoins);
     hooks.countCoins(100, 10);
   }
-  std::set<std::string> shown;
+  std::set<std::string> shown, covered;
+  std::set<int> gaps;  // below the info box
+  const auto rectOf = [&](const char* name) { return app.Find(name)->GetComponent<platform::ui::RectTransform>()->worldRect(); };
+  const auto coverControls = [&] {  // in any frame it shows
+    const platform::Rect counter = rectOf("CoinUIPanel");
+    gaps.insert(static_cast<int>(std::lround(rectOf("worldInfoPanel").y - (counter.y + counter.height))));
+    for (platform::ui::Button* button : app.FindObjectsOfType<platform::ui::Button>()) {
+      const platform::Rect box = button->GetComponent<platform::ui::RectTransform>()->worldRect();
+      if (box.x < counter.x + counter.width && counter.x < box.x + box.width && box.y < counter.y + counter.height &&
+          counter.y < box.y + box.height)
+        covered.insert(button->gameObject()->name());
+    }
+  };
   ASSERT_TRUE(h.RunUntil([&] {
-    if (app.Find("CoinUIPanel")) shown.insert(Text(app, "CoinUIPanel"));
+    if (!app.Find("CoinUIPanel")) return false;
+    shown.insert(Text(app, "CoinUIPanel"));
+    coverControls();
     return shown.count(std::to_string(coins)) > 0;
   }, 120)) << "the counter reaches " << coins;
+  EXPECT_TRUE(covered.empty()) << "it covers " << *covered.begin();
+  EXPECT_EQ(gaps, std::set<int>{20}) << "right under the room's info box, which a banner moves";
   EXPECT_GE(shown.size(), 5u) << "counted up in steps, not set at once";
   EXPECT_TRUE(shown.count(std::to_string(coins - 90))) << "from the first step";
   EXPECT_TRUE(h.RunUntil([&] { return app.Find("CoinUIPanel") == nullptr; }, 600)) << "and goes again";
