@@ -155,8 +155,15 @@ void CharMoveManager::StopMove() {
 }
 
 void CharMoveManager::MoveToVecImmediately(Vector2 v) {
+  const bool wasWalking = isMoving;
   Place(v);
   if (!Mine()) return;
+  // The walk ends where the avatar is put: it stands, and the animation sync shows the others.
+  world::Character* c = character.get();
+  if (wasWalking && c && c->worldCharState == WorldCharState::NORMAL) {
+    c->DoBehaviour(charAnim_S_Idle);
+    resetFIdleTimer = kIdleDelay;
+  }
   SavePosition();
   if (platform::rooms::NetworkView* view = roomNetworkView.get())
     view->RPC(kComponent, "RPCMoveToVecImmediately", RpcTarget::Others, v);

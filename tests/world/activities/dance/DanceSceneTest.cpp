@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
 #include "tests/common/Finger.h"
 #include "tests/world/scene/WorldKit.h"
 #include "world/character/WorldCharState.h"
@@ -14,10 +15,15 @@ class DanceScene : public WorldKit {
     const platform::Vector3 p = app.Find("mainDanceStage")->transform().position();
     return {p.x, p.y};
   }
+  static bool Striding(platform::App& viewer, const std::string& uid) {
+    platform::App::Scope s(viewer);
+    auto* animator = AvatarOf(viewer, uid)->gameObject()->GetComponentInChildren<platform::anim::Animator>();
+    return animator && animator->GetCurrentStateInfo().IsName("S_Walk");
+  }
 };
 
 // A walks up to the stage's mark and takes the stage with its button: on A's screen, on B's and on
-// the screen of C, who comes later, A stands on the mark itself.
+// the screen of C, who comes later, A stands on the mark itself, and no longer strides.
 TEST_F(DanceScene, TheMainDancerStandsOnTheMarkOnEveryScreen) {
   platform::App& a = Enter();
   platform::App& b = Enter();
@@ -39,6 +45,7 @@ TEST_F(DanceScene, TheMainDancerStandsOnTheMarkOnEveryScreen) {
   for (platform::App* viewer : {&a, &b, &c}) {
     const platform::Vector2 at = At(AvatarOf(*viewer, Uid(a)));
     EXPECT_LT(DistanceSq(at, mark), 0.01f) << "viewer " << Uid(*viewer) << " sees A at " << at.x << ", " << at.y;
+    EXPECT_FALSE(Striding(*viewer, Uid(a))) << "viewer " << Uid(*viewer) << " sees A walk on the spot";
   }
 }
 
