@@ -124,6 +124,7 @@ void WorldBaseBuilder::BuildCore(Core& core) {
   Manager<WorldRoomPropertyManager>(root, "WorldRoomPropertyManager");
   core.chat = Manager<ChatManager>(root, "ChatManager");
   core.characters = Manager<CharacterManager>(root, "CharacterManager");
+  core.characters->layout = core.layout;
   core.camera = Manager<CameraManager>(root, "CameraManager");
   core.camera->mainCamera = platform::render::Camera::main();
   for (size_t i = 0; i < core.markers.size(); ++i) core.camera->boundaries[i] = core.markers[i];

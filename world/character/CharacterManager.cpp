@@ -16,12 +16,12 @@ CharacterManager* CharacterManager::Instance() { return platform::App::CurrentSi
 void CharacterManager::Awake() { app().services().ClaimSingleton(this); }
 void CharacterManager::OnDestroy() { app().services().ReleaseSingleton(this); }
 
-platform::Vector2 CharacterManager::ArrivalPoint(int actor) {
+platform::Vector2 CharacterManager::ArrivalPoint(int actor) const {
   constexpr int kPerRow = 5, kRows = 3;
   constexpr float kApartX = 3.0f, kApartY = 2.5f;
   constexpr int kColumn[kPerRow] = {0, 1, -1, 2, -2};
   constexpr float kRowY[kRows] = {0, -1, 1};
-  const WorldLayout* layout = WorldLayout::Current();
+  const WorldLayout* layout = this->layout ? this->layout : WorldLayout::Current();
   const platform::Vector2 spawn = layout ? layout->spawn : platform::Vector2{0, 0};
   const int i = (actor > 0 ? actor - 1 : 0) % (kPerRow * kRows);
   const int row = i / kPerRow;

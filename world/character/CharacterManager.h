@@ -15,12 +15,16 @@
 
 namespace brisora {
 
+class WorldLayout;
+
 class CharacterManager : public platform::Behaviour<CharacterManager> {
  public:
   static CharacterManager* Instance();
 
   std::map<std::string, platform::Weak<world::Character>> characterDic;
   platform::Weak<world::Character> myCharacter;
+  // The scene's ground (the main world's when unset), where the own avatar arrives.
+  const WorldLayout* layout = nullptr;
 
   // A registered avatar's user id, after it was added (the world root relays it).
   platform::Event<const std::string&> OnJoinPlayer;
@@ -41,7 +45,7 @@ class CharacterManager : public platform::Behaviour<CharacterManager> {
   world::Character* CreateCharacter();
   // Where the player of actor number `actor` arrives: spread around the layout's spawn so that
   // players entering together stand apart (the spawn itself when the spot is not walkable).
-  static platform::Vector2 ArrivalPoint(int actor);
+  platform::Vector2 ArrivalPoint(int actor) const;
   // Registers `c` under its user id; false (and nothing relayed) when the id is empty or taken.
   bool JoinPlayer(world::Character& c);
   void JoinPlayer(const std::string& uId);

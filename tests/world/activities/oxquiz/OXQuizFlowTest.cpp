@@ -86,7 +86,8 @@ TEST_F(OXQuizFlow, TheMasterStepsTheQuizAndEveryClientMirrorsItUntilTheLastRight
 }
 
 // The hall as a player sees it while a question runs: the blue O floor and the red X floor on
-// either side, the question panel over the chat (a picture kept with BRISORA_OXQUIZ_PNG set).
+// either side, the question panel over the chat (a picture kept with BRISORA_OXQUIZ_PNG set). The
+// player arrived on the hall's own ground, below the floors and clear of the host's podium.
 TEST_F(OXQuizFlow, TheHallShowsBothFloorsAndTheQuestion) {
   platform::App& app = Enter(true);
   ASSERT_TRUE(RunUntilState({&app}, S::QUIZ, Budget(45))) << Dump(app);
@@ -103,6 +104,8 @@ TEST_F(OXQuizFlow, TheHallShowsBothFloorsAndTheQuestion) {
   EXPECT_GT(red.r, red.b + 60) << "the X floor";
   EXPECT_TRUE(shot.HasMarks({540, 960 - 520 + 40}, {800, 120})) << "the question";
   platform::App::Scope s(app);
+  const platform::Vector3 own = Own(app)->transform().position();
+  EXPECT_LT(own.y, place.oArea.y - place.areaSize.y / 2) << "arrived below the floors, at " << own.x << ", " << own.y;
   const OXQuizManagementManager* hall = app.FindObjectOfType<OXQuizManagementManager>(true);
   ASSERT_TRUE(hall && hall->mcNPC);
   EXPECT_GE(Worn(*hall->mcNPC), 5) << "the host is dressed";
