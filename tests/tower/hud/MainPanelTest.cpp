@@ -95,6 +95,39 @@ TEST_F(MainPanelTest, RoomModeOpensARoomFromItsIconAndAChosenModeIsNotEnteredTwi
   EXPECT_EQ(lobby->towerEditType, TowerEditType::EditRoom) << "the mode stays chosen";
 }
 
+// A room opened while the lobby still opens (its bar slides in over 1.6 s) has the screen to its
+// editor: the bottom bar never shows over it, and it is back, buttons at full size, on leaving.
+TEST_F(MainPanelTest, ARoomOpenedWhileTheLobbyOpensKeepsTheBottomBarAwayUntilTheTowerShows) {
+  const platform::Weak<TowerLobby> before(lobby);
+  app.scenes().LoadScene("TowerLobby");
+  ASSERT_TRUE(h.RunUntil([&] {
+    lobby = app.FindObjectOfType<TowerLobby>();
+    return !before && lobby && Main() && !Main()->opened();
+  }, 600));
+  ASSERT_TRUE(h.RunUntil([&] { return M_DataManager::Instance() && M_DataManager::Instance()->isLoaded; }, 600));
+  PastTheStart();
+  demo = TowerLobby::DemoTower(lobby->catalog(), 3);
+  lobby->Show(&demo);
+  ASSERT_TRUE(h.RunUntil([&] { return lobby->tower().floors().size() >= 3 && Laid(false); }, 600));
+  ASSERT_FALSE(Main()->opened()) << "the tower stands before the bar is in";
+  lobby->OpenRoom(0, 1);  // as a tap on the room does
+  bool barShown = false;
+  ASSERT_TRUE(h.RunUntil([&] { return state() == InputState::EDIT_ROOM; }, 60));
+  ASSERT_TRUE(h.RunUntil([&] {
+    barShown |= Shown("BottomPanel");
+    return Main()->opened() && !lobby->editRoom().isLaying();
+  }, 600));
+  for (int frame = 0; frame < 120; ++frame, h.Step()) barShown |= Shown("BottomPanel");
+  EXPECT_FALSE(barShown) << "the bar slid in over the room's editor";
+  ASSERT_TRUE(TapSettled("CompleteRoomIcon", "btnDone"));
+  EXPECT_TRUE(SlidOut("BottomPanel", false));
+  for (const char* button : {"btnTowerStart", "btnTowerStore"}) {
+    platform::GameObject* go = platform::GameObject::Find(button);
+    ASSERT_TRUE(go) << button;
+    EXPECT_EQ(go->transform().localScale().x, 1.0f) << button << " stands at full size";
+  }
+}
+
 TEST_F(MainPanelTest, TheLobbysButtonsOpenTheirDialogs) {
   Furnish();
   const std::pair<const char*, const char*> buttons[] = {

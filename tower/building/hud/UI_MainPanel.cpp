@@ -1,8 +1,12 @@
 #include "tower/building/hud/UI_MainPanel.h"
 
+#include <functional>
+#include <utility>
+
 #include "app/widgets/UiKit.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/App.h"
+#include "platform/core/Time.h"
 #include "tower/building/scene/S_InputStateController.h"
 #include "tower/building/scene/S_LobbyUIController.h"
 #include "tower/core/managers/M_SoundManager.h"
@@ -192,8 +196,6 @@ platform::Routine UI_MainPanel::StartRoutine() {
     if (GameObject* go = b.get()) go->transform().set_localScale({0, 0, 0});
   if (bottomButtons.size() > 2)
     if (GameObject* middle = bottomButtons[2].get()) middle->transform().set_localScale({0, 1, 1});
-  co_await platform::WaitForSeconds{0.5f};
-  Move(bottomPanel, true);
   const auto pop = [this](size_t i) {
     if (i >= bottomButtons.size()) return;
     if (GameObject* go = bottomButtons[i].get()) {
@@ -201,31 +203,43 @@ platform::Routine UI_MainPanel::StartRoutine() {
       anim::TweenScale(go->transform(), 1.0f, 0.3f).SetEase(anim::Ease::OutBack);
     }
   };
-  pop(2);
-  co_await platform::WaitForSeconds{0.2f};
-  pop(1), pop(3);
-  co_await platform::WaitForSeconds{0.2f};
-  pop(0), pop(4);
-  co_await platform::WaitForSeconds{0.2f};
-  Move(weatherIcon, true);
-  Move(questIcon, true);
-  co_await platform::WaitForSeconds{0.2f};
-  for (auto* trans : {editStructureTrans.get(), editRoomTrans.get(), modelRoomTrans.get()})
-    if (trans) trans->transform().set_localScale({kNotChosen, kNotChosen, 1});
-  Show(editStructureActiveImage.get(), false);
-  Show(editRoomActiveImage.get(), false);
-  Show(modelRoomActiveImage.get(), false);
-  Move(editStructureIcon, true);
-  co_await platform::WaitForSeconds{0.1f};
-  Move(editRoomIcon, true);
-  co_await platform::WaitForSeconds{0.1f};
-  Move(modelRoomIcon, true);
-  co_await platform::WaitForSeconds{0.1f};
-  Move(captureIcon, true);
+  const auto modes = [this] {
+    for (auto* trans : {editStructureTrans.get(), editRoomTrans.get(), modelRoomTrans.get()})
+      if (trans) trans->transform().set_localScale({kNotChosen, kNotChosen, 1});
+    Show(editStructureActiveImage.get(), false);
+    Show(editRoomActiveImage.get(), false);
+    Show(modelRoomActiveImage.get(), false);
+  };
+  const std::pair<float, std::function<void()>> steps[] = {
+      {0.5f, [&] { Move(bottomPanel, true), pop(2); }},
+      {0.2f, [&] { pop(1), pop(3); }},
+      {0.2f, [&] { pop(0), pop(4); }},
+      {0.2f, [&] { Move(weatherIcon, true), Move(questIcon, true); }},
+      {0.2f, [&] { modes(), Move(editStructureIcon, true); }},
+      {0.1f, [&] { Move(editRoomIcon, true); }},
+      {0.1f, [&] { Move(modelRoomIcon, true); }},
+      {0.1f, [&] { Move(captureIcon, true); }},
+  };
+  // A state entered meanwhile (a room opened, the tutorial's editor) ends the opening at once:
+  // nothing more slides in, the buttons stand at full size for later, and the state is followed.
+  const auto entered = [this] {
+    const S_InputStateController* input = S_InputStateController::Instance();
+    return input && input->nowInputState != seen_;
+  };
+  bool cut = false;
+  for (const auto& [seconds, step] : steps) {
+    const float until = platform::Time::time() + seconds;
+    co_await platform::WaitUntil([&] { return entered() || platform::Time::time() >= until; });
+    if ((cut = entered())) break;
+    step();
+  }
+  if (cut) {
+    for (auto& b : bottomButtons)
+      if (GameObject* go = b.get()) anim::KillTweens(&go->transform()), go->transform().set_localScale({1, 1, 1});
+    modes();
+  }
   opened_ = true;
-  // a state entered meanwhile (the tutorial opens an editor at once) is followed now
-  if (S_InputStateController* input = S_InputStateController::Instance(); input && input->nowInputState != seen_)
-    Follow(input->nowInputState);
+  if (entered()) Follow(S_InputStateController::Instance()->nowInputState);
 }
 
 void UI_MainPanel::ScaleModes(TowerEditType chosen, float seconds) {
