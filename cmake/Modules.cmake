@@ -89,13 +89,18 @@ function(brisora_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# brisora_library_with_core(NAME CORE_NAME CORE files... [CORE_DEPS targets...] [DEPS targets...]):
-# the folder's *.cpp as two libraries, CORE_NAME of the CORE files (names without .cpp) and NAME of
-# the rest on top of it, so that code which needs only the core part does not build the rest.
+# brisora_library_with_core(NAME CORE_NAME [RECURSE] CORE files... [CORE_DEPS targets...] [DEPS targets...]):
+# the folder's *.cpp (with RECURSE, its subfolders' too) as two libraries, CORE_NAME of the CORE
+# files (paths from the folder, without .cpp) and NAME of the rest on top of it, so that code which
+# needs only the core part does not build the rest.
 function(brisora_library_with_core name core_name)
-  cmake_parse_arguments(ARG "" "" "CORE;CORE_DEPS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "CORE;CORE_DEPS;DEPS" ${ARGN})
   list(TRANSFORM ARG_CORE REPLACE "(.+)" "${CMAKE_CURRENT_SOURCE_DIR}/\\1.cpp" OUTPUT_VARIABLE core)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   list(REMOVE_ITEM sources ${core})
   add_library(${core_name} STATIC ${core})
   brisora_apply_common(${core_name})

@@ -53,8 +53,8 @@ void PersistentServices::ConnectOnline() {
       },
       [](std::string_view userId) {
         if (AnalyticsManager* a = AnalyticsManager::Instance()) a->Init(userId);
-        CrashReportManager().Init(userId);
-      });
+      },
+      [](std::string_view userId) { CrashReportManager().Init(userId); });
   OnlineSounds::Install([](std::string_view soundName) {
     std::optional<SoundName> name = ParseSoundName(soundName);
     if (SoundManager* s = SoundManager::Instance(); s && name) s->PlaySound(*name, SoundType::EFFECT);

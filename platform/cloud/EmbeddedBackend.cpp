@@ -8,9 +8,6 @@
 
 
 #include "platform/cloud/BatchLocks.h"
-#include "platform/cloud/PgObjects.h"
-#include "platform/cloud/PgStore.h"
-#include "platform/cloud/StoreSalvage.h"
 #include "platform/core/AppConfig.h"
 #include "platform/core/Log.h"
 #include "platform/data/AtomicFile.h"
@@ -33,7 +30,7 @@ Outcome Failure(const CloudError& e) { return Outcome::Failure(e.code, e.message
 
 // ---- start and stop ------------------------------------------------------------------------------
 
-Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::Start(BackendOptions options) {
+Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::StartWith(BackendOptions options, StoreExtensions extensions) {
   if (options.folder.empty()) return Error{"the backend needs a folder"};
   if (!options.gamesServiceKey.empty() && !platform::device::GamesTokenSignature::IsKey(options.gamesServiceKey))
     return Error{"the games-service key must be 64 lower-case hex digits"};
@@ -54,7 +51,7 @@ Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::Start(BackendOptions o
   // Answers and listeners may hold the last reference; dropped on the backend thread, it is
   // released from another thread, since the destructor joins the backend thread.
   std::shared_ptr<EmbeddedBackend> b(
-      new EmbeddedBackend(std::move(options), std::move(config)), [](EmbeddedBackend* p) {
+      new EmbeddedBackend(std::move(options), std::move(extensions), std::move(config)), [](EmbeddedBackend* p) {
         if (std::this_thread::get_id() == p->worker_.get_id()) std::thread([p] { delete p; }).detach();
         else delete p;
       });
@@ -68,8 +65,9 @@ Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::Start(BackendOptions o
   return b;
 }
 
-EmbeddedBackend::EmbeddedBackend(BackendOptions options, InstanceConfig config)
+EmbeddedBackend::EmbeddedBackend(BackendOptions options, StoreExtensions extensions, InstanceConfig config)
     : options_(std::move(options)),
+      extensions_(std::move(extensions)),
       config_(std::move(config)),
       hooks_(std::make_shared<BackendHooks>()),
       storageRules_(accounts_),
@@ -121,18 +119,18 @@ Status EmbeddedBackend::MigrateSessions() {
 }
 
 Status EmbeddedBackend::OpenSharedStore() {
+  if (!extensions_.openShared)
+    return Error{"backend store: a shared database was asked for, but this program has no shared store"};
   const std::string server = AccountRegistry::NewId(12);
-  auto store = PgStore::Open(options_.database, server, [this](std::string note) {
+  auto shared = extensions_.openShared(options_.database, server, [this](std::string note) {
     Operation op;
     op.kind = OpKind::Refresh;
     op.text = std::move(note);
     Submit(std::move(op));
   });
-  if (!store.ok()) return Error{"backend store: " + store.error()};
-  store_ = std::move(*store);
-  auto objects = PgObjects::Open(options_.database);
-  if (!objects.ok()) return Error{"backend store: " + objects.error()};
-  sharedObjects_ = std::move(*objects);
+  if (!shared.ok()) return Error{"backend store: " + shared.error()};
+  store_ = std::move(shared->rows);
+  sharedObjects_ = std::move(shared->objects);
   objects_ = sharedObjects_.get();
   engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
   if (auto st = LoadState(); !st.ok()) return Error{"backend store: " + st.error()};
@@ -147,9 +145,10 @@ Status EmbeddedBackend::OpenStore() {
   auto store = BackendStore::Open(file, options_.fullSync, damaged);
   if (!store.ok()) {
     if (!damaged) return Error{"backend store: " + store.error()};
+    if (!CanSalvage()) return Error{"backend store: " + store.error() + NoSalvage()};
     // Not ours, or unreadable from its first page: what its pages still hold.
     std::string pages;
-    const BackendStore::Salvaged rows = StoreSalvage::FromPages(file, pages);
+    const BackendStore::Salvaged rows = extensions_.salvagePages(file, pages);
     return StartFresh(store.error() + "; " + pages, &rows);
   }
   file_ = store->get();
@@ -161,15 +160,22 @@ Status EmbeddedBackend::OpenStore() {
     if (loaded.ok()) return {};
     problem = file.string() + ": " + loaded.error();
   }
+  if (!CanSalvage()) return Error{"backend store: " + problem + NoSalvage()};
   BackendStore::Salvaged rows = file_->Salvage();
   std::string pages;
-  StoreSalvage::Merge(rows, StoreSalvage::FromPages(file, pages));
+  extensions_.mergeSalvaged(rows, extensions_.salvagePages(file, pages));
   problem += "; " + pages;
   engine_.reset();
   file_ = nullptr;
   store_.reset();
   return StartFresh(problem, &rows);
 }
+
+bool EmbeddedBackend::CanSalvage() const {
+  return extensions_.salvagePages && extensions_.mergeSalvaged && extensions_.countSalvaged;
+}
+
+std::string EmbeddedBackend::NoSalvage() { return "; left as it is: this program cannot salvage a store"; }
 
 Status EmbeddedBackend::StartFresh(const std::string& problem, const BackendStore::Salvaged* rows) {
   const auto file = options_.folder / kStoreFile;
@@ -197,7 +203,7 @@ Status EmbeddedBackend::StartFresh(const std::string& problem, const BackendStor
     }
     if (auto st = file_->Restore(*rows); !st.ok()) return Error{"backend store: salvage failed: " + st.error()};
     carried = std::to_string(report_.salvagedRows) + " readable rows carried over to a fresh store (" +
-              StoreSalvage::Counts(*rows) + ")";
+              extensions_.countSalvaged(*rows) + ")";
   }
   engine_ = std::make_unique<DatabaseEngine>(config_, *store_, accounts_);
   if (auto st = LoadState(); !st.ok()) return Error{"backend store: " + st.error()};

@@ -39,6 +39,7 @@
 #include "platform/cloud/FileStore.h"
 #include "platform/cloud/InstanceConfig.h"
 #include "platform/cloud/Operation.h"
+#include "platform/cloud/StoreExtensions.h"
 #include "platform/cloud/WebServer.h"
 #include "platform/data/Result.h"
 
@@ -88,7 +89,14 @@ struct StartReport {
 
 class EmbeddedBackend : public Backend {
  public:
+  // With the shared PostgreSQL store and the salvage of a damaged store file (SharedStores, in
+  // platform_cloud).
   static platform::data::Result<std::shared_ptr<EmbeddedBackend>> Start(BackendOptions options);
+  // With only what `extensions` holds (platform_cloud_core alone: an empty set). Without the shared
+  // store a `database` option fails to start; without salvage a damaged store file fails to start
+  // and is left as it is.
+  static platform::data::Result<std::shared_ptr<EmbeddedBackend>> StartWith(BackendOptions options,
+                                                                            StoreExtensions extensions);
   // Finishes every queued operation first.
   ~EmbeddedBackend() override;
   EmbeddedBackend(const EmbeddedBackend&) = delete;
@@ -148,13 +156,15 @@ class EmbeddedBackend : public Backend {
     std::function<void()> undo;  // restores session state when the batch fails
   };
 
-  EmbeddedBackend(BackendOptions options, InstanceConfig config);
+  EmbeddedBackend(BackendOptions options, StoreExtensions extensions, InstanceConfig config);
   platform::data::Status LoadGamesKey();
   platform::data::Status LoadSessionKey();
   // Rewrites the sessions the store held in clear by their digest.
   platform::data::Status MigrateSessions();
   platform::data::Status OpenStore();
   platform::data::Status OpenSharedStore();
+  bool CanSalvage() const;
+  static std::string NoSalvage();  // the end of the error when the store cannot be salvaged
   // Sets the damaged store aside and opens a fresh one holding `rows` (none: empty).
   platform::data::Status StartFresh(const std::string& problem, const BackendStore::Salvaged* rows);
   platform::data::Status LoadState();
@@ -194,6 +204,7 @@ class EmbeddedBackend : public Backend {
   Account NewAccount(bool anonymous, std::string gamesId);
 
   BackendOptions options_;
+  StoreExtensions extensions_;
   InstanceConfig config_;
   StartReport report_;
   std::string gamesKey_;

@@ -1,7 +1,5 @@
 #include "records/online/OnlineEvents.h"
 
-#include "platform/analytics/Analytics.h"
-#include "platform/analytics/CrashReporter.h"
 #include "platform/core/App.h"
 
 namespace brisora {
@@ -9,28 +7,29 @@ namespace brisora {
 namespace {
 struct Hooks : platform::Service {
   OnlineEvents::LogFn log;
-  OnlineEvents::InitFn init;
+  OnlineEvents::InitFn initAnalytics;
+  OnlineEvents::InitFn initCrashReport;
 };
 Hooks& Current() { return platform::App::Current().services().GetOrCreate<Hooks>(); }
 }  // namespace
 
-void OnlineEvents::Install(LogFn log, InitFn init) {
-  Current().log = std::move(log);
-  Current().init = std::move(init);
+void OnlineEvents::Install(LogFn log, InitFn initAnalytics, InitFn initCrashReport) {
+  Hooks& h = Current();
+  h.log = std::move(log);
+  h.initAnalytics = std::move(initAnalytics);
+  h.initCrashReport = std::move(initCrashReport);
 }
 
 void OnlineEvents::EventLog(std::string_view name) {
   if (Current().log) Current().log(name);
-  else platform::analytics::Analytics::Instance().LogEvent(name);
 }
 
 void OnlineEvents::InitAnalytics(std::string_view userId) {
-  if (Current().init) Current().init(userId);
-  else platform::analytics::Analytics::Instance().SetUserId(userId);
+  if (Current().initAnalytics) Current().initAnalytics(userId);
 }
 
 void OnlineEvents::InitCrashReport(std::string_view userId) {
-  platform::analytics::CrashReporter::Instance().SetUserId(userId);
+  if (Current().initCrashReport) Current().initCrashReport(userId);
 }
 
 }  // namespace brisora

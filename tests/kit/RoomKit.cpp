@@ -81,7 +81,8 @@ void RoomKit::BuildServices(platform::GameObject* root) {
 
 App& RoomKit::Boot(bool drawn, std::filesystem::path dataDir) {
   if (!backend) {
-    auto started = platform::cloud::EmbeddedBackend::Start({.folder = h.NewTempDir(), .lockstep = true});
+    // A fresh folder on SQLite: no shared store, nothing to salvage.
+    auto started = platform::cloud::EmbeddedBackend::StartWith({.folder = h.NewTempDir(), .lockstep = true}, {});
     EXPECT_TRUE(started.ok());
     backend = started.value();
   }

@@ -11,6 +11,7 @@
 #include <thread>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "online/auth/BackendAuthManager.h"
 #include "online/backend/BackendDatabaseManager.h"
@@ -22,10 +23,13 @@
 #include "online/player/TimeManager.h"
 #include "online/player/User.h"
 #include "online/stores/UserDB.h"
+#include "records/online/OnlineEvents.h"
 #include "app/overlay/DataProcessingPanel.h"
 #include "app/overlay/DataProcessingPanelManager.h"
 #include "app/popup/PopUp.h"
 #include "app/popup/PopUpManager.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/CrashReporter.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/EmbeddedBackend.h"
 #include "platform/core/App.h"
@@ -120,6 +124,10 @@ class OnlineFixture : public ::testing::Test {
     platform::GameObject* root = app.CreateGameObject("DontDestroy");
     app.DontDestroyOnLoad(root);
     InstallHooks();
+    // Events straight to the analytics service, whose recorder traces them.
+    OnlineEvents::Install([](std::string_view name) { platform::analytics::Analytics::Instance().LogEvent(name); },
+                          [](std::string_view uid) { platform::analytics::Analytics::Instance().SetUserId(uid); },
+                          [](std::string_view uid) { platform::analytics::CrashReporter::Instance().SetUserId(uid); });
     BuildBackendTree(root);
     app.BeginBuild();
     platform::GameObject* ui = app.CreateGameObject("UI", root);

@@ -10,6 +10,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "CloudFixture.h"
@@ -203,6 +206,58 @@ TEST_F(EmbeddedBackendTest, DamageCostsOnlyTheRowsItHitsAndKeepsThePlayerSignedI
       EXPECT_TRUE(write.IsCompletedSuccessfully());
     }
     h.RemoveApp(after);
+    backend.reset();
+  }
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The core alone (StartWith without extensions): a shared database, or a damaged store that only
+// salvage could carry over, fails to start with an error saying so, and the store file stays as it is.
+TEST_F(EmbeddedBackendTest, WithoutTheExtensionsWhatNeedsThemFailsToStartAndLosesNothing) {
+  BackendOptions core;
+  core.folder = folder;
+  core.webServer = false;
+  {
+    BackendOptions shared = core;
+    shared.database = "postgresql://localhost:1/none";
+    const auto started = EmbeddedBackend::StartWith(shared, {});
+    ASSERT_FALSE(started.ok());
+    EXPECT_NE(started.error().find("no shared store"), std::string::npos) << started.error();
+  }
+  const auto file = folder / "store.db";
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    bool rowsCarried;  // by the salvage of a full start
+  } cases[] = {
+      {"garbage", [&] { std::ofstream(file, std::ios::trunc) << "these are not the rows you look for"; }, false},
+      {"one damaged page", [&] { DamageOneNodesPage(file); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e);
+    Start();
+    for (int i = 0; i < 300; ++i)
+      ASSERT_TRUE(backend->AdminSet(Address(InstanceRole::Default), "rows/r" + std::to_string(i),
+                                    std::string(100, 'x')).ok());
+    backend.reset();
+    c.damage();
+    const std::string before = Contents(file);
+
+    const auto started = EmbeddedBackend::StartWith(core, {});
+    ASSERT_FALSE(started.ok());
+    EXPECT_NE(started.error().find("cannot salvage"), std::string::npos) << started.error();
+    EXPECT_EQ(Contents(file), before);
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
+
+    Start();  // with salvage, the same file is set aside and its rows carried over
+    EXPECT_TRUE(backend->startReport().setAside);
+    EXPECT_EQ(backend->startReport().salvagedRows > 0, c.rowsCarried);
     backend.reset();
   }
 }
