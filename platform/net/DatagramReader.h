@@ -1,14 +1,14 @@
 #pragma once
 // Reads an ENet host's waiting datagrams in a service call that ends right after the last of
 // them, or after kPerCall of them, before ENet would send their acks alone: the acks then leave
-// beside whatever the host's next flush or service call sends, in one datagram per peer. Installs itself as the host's
-// intercept, which does nothing outside Service (the host may outlive it or go first); used on
-// the host's thread only. A client that pumps once a frame should not hold its acks so: the
-// sender's resends and tail delays grow with the frame.
+// beside whatever the host's next flush or service call sends, in one datagram per peer.
+// Installs itself as the host's intercept, which does nothing outside Service (the host may
+// outlive it or go first); used on the host's thread only. A client that pumps once a frame
+// should not hold its acks so: the sender's resends and tail delays grow with the frame.
 // ENet's reads of the host's socket come here during Service (its socket read is taken over for
 // the process, and passed on for every other socket and outside Service): the datagrams are read
 // kBatch a system call, and a batch that came short tells that the socket is empty. Datagrams
-// read ahead of ENet's cap wait for the next call. A datagram larger than ENet's largest is
+// read ahead of the cap wait for the next call. A datagram larger than ENet's largest is
 // dropped unread. The socket stamps each datagram's arrival (SO_TIMESTAMPNS).
 
 #include <enet/enet.h>
