@@ -20,7 +20,6 @@
 #include "world/activities/setup/ActivityCharacterPrefab.h"
 #include "world/chat/EmoticonManager.h"
 #include "world/base/WorldManager.h"
-#include "world/character/CharMoveManager.h"
 #include "world/layout/WorldLayout.h"
 
 namespace brisora::test {
@@ -33,12 +32,7 @@ class ActivityRoom : public BareWorldKit, public ActivityLayout {
     using B = WorldBaseBuilder;
     B::Core core = B::BuildGround(*WorldLayout::Current(), &ActivityCharacterPrefab::Build);
     B::BuildCore(core);
-    core.emoticons->mainDancerDance = [](const std::string& trigger) {
-      DanceStageManager* stage = WorldFunctionManager::StageOf(platform::App::Current());
-      if (!stage || !stage->IsLocalMainDancer()) return false;
-      stage->PlayDance(trigger);
-      return true;
-    };
+    core.emoticons->mainDancerDance = &DanceStageManager::DanceAsLocalMainDancer;
     platform::GameObject* hubObj = platform::GameObject::Create("WorldFunctionManager", core.root);
     auto* hub = hubObj->AddComponent<WorldFunctionManager>();
     BuildPlaces(*hubObj, places);
@@ -75,11 +69,6 @@ class ActivityRoom : public BareWorldKit, public ActivityLayout {
     return go && go->activeInHierarchy();
   }
 
-  // Places the own avatar of `app` (every client sees it) and lets the spots sense it.
-  void Place(platform::App& app, platform::Vector2 at) {
-    As(app, [&] { Own(app)->charMoveMgr->MoveToVecImmediately(at); });
-    h.Step(3);
-  }
   // A tap on the ground at world point `at`.
   void TapGround(platform::App& app, platform::Vector2 at) { TapAt(app, ScreenOf(app, at)); }
   // Taps the button of the spot object `spot` once it shows.
