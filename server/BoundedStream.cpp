@@ -28,6 +28,19 @@ void IpAndPort(const sockaddr_storage& a, std::string& ip, int& port) {
   ip = text;
 }
 
+// The address `lookup` names for `socket`, looked up the first time only (`keptPort` < 0 until then).
+void KeptAddress(int socket, int (*lookup)(int, sockaddr*, socklen_t*), std::string& keptIp, int& keptPort,
+                 std::string& ip, int& port) {
+  if (keptPort < 0) {
+    sockaddr_storage a{};
+    socklen_t len = sizeof a;
+    if (lookup(socket, reinterpret_cast<sockaddr*>(&a), &len) != 0) return;
+    IpAndPort(a, keptIp, keptPort);
+  }
+  ip = keptIp;
+  port = keptPort;
+}
+
 }  // namespace
 
 BoundedStream::BoundedStream(int socket, SSL* ssl, const StreamBounds& limits)
@@ -147,25 +160,11 @@ bool BoundedStream::Send(const char* bytes, size_t size) {
 }
 
 void BoundedStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-  if (remotePort_ < 0) {
-    sockaddr_storage a{};
-    socklen_t len = sizeof a;
-    if (getpeername(socket_, reinterpret_cast<sockaddr*>(&a), &len) != 0) return;
-    IpAndPort(a, remoteIp_, remotePort_);
-  }
-  ip = remoteIp_;
-  port = remotePort_;
+  KeptAddress(socket_, getpeername, remoteIp_, remotePort_, ip, port);
 }
 
 void BoundedStream::get_local_ip_and_port(std::string& ip, int& port) const {
-  if (localPort_ < 0) {
-    sockaddr_storage a{};
-    socklen_t len = sizeof a;
-    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&a), &len) != 0) return;
-    IpAndPort(a, localIp_, localPort_);
-  }
-  ip = localIp_;
-  port = localPort_;
+  KeptAddress(socket_, getsockname, localIp_, localPort_, ip, port);
 }
 
 }  // namespace platform::server
