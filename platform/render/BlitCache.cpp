@@ -114,11 +114,11 @@ const BlitCache::Level& BlitCache::SourceLevel(const Texture& t, int level, cons
     src.levels.resize(kMaxLevel + 1);
     int w = t.width(), h = t.height();
     for (Level& lv : src.levels) {
-      const size_t n = static_cast<size_t>(w) * h;
-      if (n > lv.capacity) Recycle(lv);
       lv.width = w, lv.height = h;
       lv.tilesX = (w + kTile - 1) / kTile;
-      lv.filled.clear();  // sized when the level is first drawn from
+      // Storage comes when the level is first drawn from.
+      if (static_cast<size_t>(w) * h > lv.capacity || Tiles(lv) > lv.tileCapacity) Recycle(lv);
+      else if (lv.pixels) std::fill_n(lv.filled, Tiles(lv), uint8_t{0});
       w = std::max(1, (w + 1) / 2), h = std::max(1, (h + 1) / 2);
     }
     src.ready = true;
@@ -157,12 +157,12 @@ void BlitCache::Recycle(Level& lv) {
   if (lv.pixels) {
     const size_t bytes = lv.capacity * 4;
     if (pooledBytes_ + bytes <= kMaxPooledBytes && pool_.size() < kPoolSlots) {
-      pool_.push_back({std::move(lv.pixels), lv.capacity, std::move(lv.filled)});
+      pool_.push_back({std::move(lv.pixels), lv.capacity, lv.tileCapacity});
       pooledBytes_ += bytes;
     }
   }
-  lv.pixels = nullptr, lv.capacity = 0;
-  lv.filled.clear();
+  lv.pixels = nullptr, lv.filled = nullptr;
+  lv.capacity = lv.tileCapacity = 0;
 }
 
 BlitCache::Storage BlitCache::NewStorage(size_t pixels, size_t tiles) {
@@ -172,18 +172,18 @@ BlitCache::Storage BlitCache::NewStorage(size_t pixels, size_t tiles) {
   while (top * 2 <= pixels) top *= 2;
   Storage s;
   s.capacity = (pixels + top / 4 - 1) / (top / 4) * (top / 4);
-  s.pixels = std::make_unique_for_overwrite<uint32_t[]>(s.capacity);
-  s.filled.reserve(std::max(tiles, s.capacity / 256));
+  s.tileCapacity = (std::max(tiles, s.capacity / 256) + 3) / 4 * 4;
+  s.pixels = std::make_unique_for_overwrite<uint32_t[]>(s.capacity + s.tileCapacity / 4);
   return s;
 }
 
 void BlitCache::Reserve(Level& lv) {
   const size_t n = static_cast<size_t>(lv.width) * lv.height;
-  const size_t tiles = static_cast<size_t>(lv.tilesX) * ((lv.height + kTile - 1) / kTile);
+  const size_t tiles = Tiles(lv);
   // The smallest kept storage that holds the level.
   size_t best = pool_.size();
   for (size_t i = 0; i < pool_.size(); ++i)
-    if (pool_[i].capacity >= n && pool_[i].filled.capacity() >= tiles &&
+    if (pool_[i].capacity >= n && pool_[i].tileCapacity >= tiles &&
         (best == pool_.size() || pool_[i].capacity < pool_[best].capacity))
       best = i;
   Storage s;
@@ -195,15 +195,14 @@ void BlitCache::Reserve(Level& lv) {
     pool_[best] = std::move(pool_.back());
     pool_.pop_back();
   }
-  lv.pixels = std::move(s.pixels), lv.capacity = s.capacity;
-  lv.filled = std::move(s.filled);
-  lv.filled.clear();
+  lv.pixels = std::move(s.pixels), lv.capacity = s.capacity, lv.tileCapacity = s.tileCapacity;
+  lv.filled = reinterpret_cast<uint8_t*>(lv.pixels.get() + lv.capacity);
+  std::fill_n(lv.filled, tiles, uint8_t{0});
 }
 
 void BlitCache::Fill(const Texture& t, Source& src, int level, Area area) {
   Level& lv = src.levels[level];
   if (!lv.pixels) Reserve(lv);
-  if (lv.filled.empty()) lv.filled.assign(static_cast<size_t>(lv.tilesX) * ((lv.height + kTile - 1) / kTile), 0);
   area.minX = std::clamp(area.minX, 0, lv.width - 1), area.maxX = std::clamp(area.maxX, area.minX, lv.width - 1);
   area.minY = std::clamp(area.minY, 0, lv.height - 1), area.maxY = std::clamp(area.maxY, area.minY, lv.height - 1);
   for (int ty = area.minY / kTile; ty <= area.maxY / kTile; ++ty)

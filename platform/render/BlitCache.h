@@ -91,9 +91,9 @@ class BlitCache {
   struct Level {
     int width = 0, height = 0;
     std::unique_ptr<uint32_t[]> pixels;  // premultiplied ARGB, rows top-down; filled tiles only
-    std::vector<uint8_t> filled;         // by tile, rows of tilesX
+    uint8_t* filled = nullptr;           // by tile, rows of tilesX: in the same block, after the pixels
     int tilesX = 0;
-    size_t capacity = 0;  // pixels held
+    size_t capacity = 0, tileCapacity = 0;  // pixels and tiles held
   };
   // Texels of a level, inclusive bounds.
   struct Area {
@@ -182,6 +182,7 @@ class BlitCache {
   // A level's storage into the pool (freed past its bounds), and storage for its pixels from it.
   void Recycle(Level& lv);
   void Reserve(Level& lv);
+  static size_t Tiles(const Level& lv) { return static_cast<size_t>(lv.tilesX) * ((lv.height + kTile - 1) / kTile); }
   void Fill(const Texture& t, Source& src, int level, Area area);
   void FillTile(const Texture& t, Source& src, int level, int tx, int ty);
   bool Make(const Texture& t, Entry& e);
@@ -225,9 +226,8 @@ class BlitCache {
   std::unordered_map<uint64_t, Source> sources_;  // by texture id
   std::vector<decltype(sources_)::node_type> spareSources_;  // nodes of sources gone, for new ones
   struct Storage {
-    std::unique_ptr<uint32_t[]> pixels;
-    size_t capacity = 0;
-    std::vector<uint8_t> filled;
+    std::unique_ptr<uint32_t[]> pixels;  // then the tiles' flags
+    size_t capacity = 0, tileCapacity = 0;
   };
   static Storage NewStorage(size_t pixels, size_t tiles);
   std::vector<Storage> pool_;
