@@ -286,14 +286,14 @@ TEST_F(BlitCacheTest, APictureGoneLeavesItsStorageToTheNextOne) {
   Get(*gone, 250, 120);
   Get(*gone, 100, 50);
   const size_t sources = cache_->sources();
-  const uint64_t freed = cache_->pooledBytes();
+  const size_t pooledBefore = cache_->pooledBytes();
   gone.reset();
   for (uint64_t i = 0; i < BlitCache::kSweepFrames; ++i) cache_->EndFrame();
   EXPECT_EQ(cache_->sources(), sources - 1);
   EXPECT_EQ(cache_->size(), 0u);
   EXPECT_EQ(cache_->bytes(), 0u);
   const size_t pooled = cache_->pooledBytes();
-  EXPECT_GE(pooled, freed + 200 * 100 * 4);
+  EXPECT_GE(pooled, pooledBefore + 200 * 100 * 4);
   auto next = Texture::Create(200, 100, {0, 255, 0, 255});
   const BlitCache::Variant v = Get(*next, 250, 120);
   EXPECT_LE(cache_->pooledBytes() + 200 * 100 * 4, pooled) << "the full-size level's storage taken again";
