@@ -8,9 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -35,7 +38,8 @@ class FramePeer {
       copiesAtStart_ = blits->copiesMade(), paintsAtStart_ = blits->paintsMade(), lookupsAtStart_ = blits->lookups();
     changesAtStart_ = platform::Transform::changes(), texturesAtStart_ = platform::render::Texture::changes();
     // Our own records must not show among the frames' allocations.
-    for (auto* v : {&frames_, &ours_, &copiesReplay_, &replay_, &copies_}) v->reserve(kFramesKept);
+    for (auto* v : {&frames_, &ours_, &copiesReplay_, &replay_, &copies_, &cpu_}) v->reserve(kFramesKept);
+    switches_.reserve(kFramesKept);
     work_.reserve(kFramesKept);
   }
 
@@ -46,9 +50,13 @@ class FramePeer {
   double Step() {
     recorder_.Clear();
     renderer_.painter().set_recorder(&recorder_);
+    const Machine m0 = Machine::Now();
     const auto t0 = std::chrono::steady_clock::now();
     app_.Step(1.0 / 60.0);
     const auto t1 = std::chrono::steady_clock::now();
+    const Machine m1 = Machine::Now();
+    cpu_.push_back(m1.cpu - m0.cpu);
+    switches_.push_back(m1.switches - m0.switches);
     renderer_.painter().set_recorder(nullptr);
     const auto t2 = std::chrono::steady_clock::now();
     recorder_.Replay(renderer_.sdl(), Replays::Copies);
@@ -121,6 +129,17 @@ class FramePeer {
         state.counters["p50_ms"] = at(0.5);
         state.counters["p99_ms"] = at(0.99);
         state.counters["max_after_60_ms"] = settled.back() * 1e3;
+        // The thread's own CPU time, which other programs on the machine do not lengthen, and the
+        // frames over kSlowSeconds by the clock that the system took the CPU from midway.
+        double mostCpu = 0;
+        int slow = 0, slowSwitched = 0;
+        for (size_t i = kWarmFrames; i < frames_.size(); ++i) {
+          mostCpu = std::max(mostCpu, cpu_[i]);
+          if (frames_[i] > kSlowSeconds) ++slow, slowSwitched += switches_[i] > 0;
+        }
+        state.counters["max_after_60_cpu_ms"] = mostCpu * 1e3;
+        state.counters["slow_frames"] = slow;
+        state.counters["slow_frames_preempted"] = slowSwitched;
         double most = 0;
         for (size_t i = kWarmFrames; i < copies_.size(); ++i) most = std::max(most, copies_[i] - copies_[i - 1]);
         state.counters["max_copies_a_frame"] = most;
@@ -134,10 +153,13 @@ class FramePeer {
   void WriteFrames(const std::string& path) const {
     FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return;
-    std::fprintf(f, "frame,frame_ms,renderer_ms,copies,paints,evictions,textures_made,textures_freed,pixels_copied,cache_bytes\n");
+    std::fprintf(f,
+                 "frame,frame_ms,cpu_ms,preempted,renderer_ms,copies,paints,evictions,textures_made,textures_freed,"
+                 "pixels_copied,cache_bytes\n");
     for (size_t i = 1; i < work_.size() && i < frames_.size(); ++i) {
       const Work &a = work_[i - 1], &b = work_[i];
-      std::fprintf(f, "%zu,%.3f,%.3f,%llu,%llu,%llu,%llu,%llu,%llu,%zu\n", i, frames_[i] * 1e3, ours_[i] * 1e3,
+      std::fprintf(f, "%zu,%.3f,%.3f,%ld,%.3f,%llu,%llu,%llu,%llu,%llu,%llu,%zu\n", i, frames_[i] * 1e3, cpu_[i] * 1e3,
+                   switches_[i], ours_[i] * 1e3,
                    static_cast<unsigned long long>(b.copies - a.copies), static_cast<unsigned long long>(b.paints - a.paints),
                    static_cast<unsigned long long>(b.drops - a.drops), static_cast<unsigned long long>(b.made - a.made),
                    static_cast<unsigned long long>(b.freed - a.freed), static_cast<unsigned long long>(b.pixels - a.pixels),
@@ -161,6 +183,20 @@ class FramePeer {
   static constexpr size_t kDrawingEvery = 8;
   static constexpr size_t kWarmFrames = 60;
   static constexpr size_t kFramesKept = 1 << 14;
+  static constexpr double kSlowSeconds = 0.008;
+
+  // This thread's CPU time (s) and the times the system switched it out against its will.
+  struct Machine {
+    double cpu;
+    long switches;
+    static Machine Now() {
+      timespec ts{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+      rusage u{};
+      getrusage(RUSAGE_THREAD, &u);
+      return {static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9, u.ru_nivcsw};
+    }
+  };
 
   // Our times and the drawing peer's over the frames it replayed, from frame `from` on.
   struct Sampled {
@@ -187,6 +223,8 @@ class FramePeer {
   std::vector<double> frames_, ours_, copiesReplay_;  // seconds, a frame each
   std::vector<double> replay_;  // the drawing peer's seconds, -1 on frames it did not replay
   std::vector<double> copies_;                  // the blit cache's copies made so far, after each frame
+  std::vector<double> cpu_;                     // the thread's CPU seconds in each frame
+  std::vector<long> switches_;                  // involuntary context switches in each frame
   struct Work {
     uint64_t copies, paints, drops, made, freed, pixels;
     size_t bytes;

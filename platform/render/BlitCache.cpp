@@ -59,6 +59,16 @@ uint64_t BlitCache::Hash(const Key& k) {
   return h ^ h >> 32;
 }
 
+BlitCache::BlitCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  spare_.reserve(kSpareSlots);
+  slots_.reserve(kSlotsReserved);
+  freeSlots_.reserve(kSlotsReserved);
+  index_.Reserve(kSlotsReserved);
+  sources_.reserve(kSourcesReserved);
+  pool_.reserve(kPoolSlots);
+  spareSources_.reserve(kSpareSources);
+}
+
 BlitCache::~BlitCache() {
   // SDL unlinks a freed texture from a list of every picture drawn onto the target, searching
   // from the most recently drawn: freeing the newest copies first keeps each search short.
@@ -98,19 +108,20 @@ void BlitCache::Release(SDL_Texture* texture, int width, int height) {
 
 const BlitCache::Level& BlitCache::SourceLevel(const Texture& t, int level, const Area& area) {
   level = std::clamp(level, 0, kMaxLevel);
-  Source& src = sources_[t.id()];
-  if (src.levels.empty() || src.version != t.version()) {
+  Source& src = SourceOf(t);
+  if (!src.ready || src.version != t.version()) {
     // A picture that changed (a canvas re-baked, often resized) keeps its storage where it fits.
     src.levels.resize(kMaxLevel + 1);
     int w = t.width(), h = t.height();
     for (Level& lv : src.levels) {
-      const size_t n = static_cast<size_t>(w) * h;
-      if (n > lv.capacity) lv.pixels = nullptr, lv.capacity = 0;
       lv.width = w, lv.height = h;
       lv.tilesX = (w + kTile - 1) / kTile;
-      lv.filled.clear();  // sized when the level is first drawn from
+      // Storage comes when the level is first drawn from.
+      if (static_cast<size_t>(w) * h > lv.capacity || Tiles(lv) > lv.tileCapacity) Recycle(lv);
+      else if (lv.pixels) std::fill_n(lv.filled, Tiles(lv), uint8_t{0});
       w = std::max(1, (w + 1) / 2), h = std::max(1, (h + 1) / 2);
     }
+    src.ready = true;
     src.version = t.version();
     src.life = t.lifeToken();
   }
@@ -118,9 +129,80 @@ const BlitCache::Level& BlitCache::SourceLevel(const Texture& t, int level, cons
   return src.levels[level];
 }
 
+BlitCache::Source& BlitCache::SourceOf(const Texture& t) {
+  if (auto it = sources_.find(t.id()); it != sources_.end()) return it->second;
+  if (spareSources_.empty()) return sources_[t.id()];
+  auto node = std::move(spareSources_.back());
+  spareSources_.pop_back();
+  node.key() = t.id();
+  return sources_.insert(std::move(node)).position->second;
+}
+
+void BlitCache::SweepSources() {
+  for (auto it = sources_.begin(); it != sources_.end();) {
+    Source& src = it->second;
+    if (!src.ready || !src.life.expired()) {
+      ++it;
+      continue;
+    }
+    while (src.copies >= 0) Evict(src.copies);
+    for (Level& lv : src.levels) Recycle(lv);
+    src = Source{.levels = std::move(src.levels)};
+    auto node = sources_.extract(it++);
+    if (spareSources_.size() < kSpareSources) spareSources_.push_back(std::move(node));
+  }
+}
+
+void BlitCache::Recycle(Level& lv) {
+  if (lv.pixels) {
+    const size_t bytes = lv.capacity * 4;
+    if (pooledBytes_ + bytes <= kMaxPooledBytes && pool_.size() < kPoolSlots) {
+      pool_.push_back({std::move(lv.pixels), lv.capacity, lv.tileCapacity});
+      pooledBytes_ += bytes;
+    }
+  }
+  lv.pixels = nullptr, lv.filled = nullptr;
+  lv.capacity = lv.tileCapacity = 0;
+}
+
+BlitCache::Storage BlitCache::NewStorage(size_t pixels, size_t tiles) {
+  // Rounded up to a class (a quarter of a power of two apart), so that a picture growing frame
+  // by frame, or the next of a similar size, finds it again.
+  size_t top = 64;
+  while (top * 2 <= pixels) top *= 2;
+  Storage s;
+  s.capacity = (pixels + top / 4 - 1) / (top / 4) * (top / 4);
+  s.tileCapacity = (std::max(tiles, s.capacity / 256) + 3) / 4 * 4;
+  s.pixels = std::make_unique_for_overwrite<uint32_t[]>(s.capacity + s.tileCapacity / 4);
+  return s;
+}
+
+void BlitCache::Reserve(Level& lv) {
+  const size_t n = static_cast<size_t>(lv.width) * lv.height;
+  const size_t tiles = Tiles(lv);
+  // The smallest kept storage that holds the level.
+  size_t best = pool_.size();
+  for (size_t i = 0; i < pool_.size(); ++i)
+    if (pool_[i].capacity >= n && pool_[i].tileCapacity >= tiles &&
+        (best == pool_.size() || pool_[i].capacity < pool_[best].capacity))
+      best = i;
+  Storage s;
+  if (best == pool_.size()) {
+    s = NewStorage(n, tiles);
+  } else {
+    s = std::move(pool_[best]);
+    pooledBytes_ -= s.capacity * 4;
+    pool_[best] = std::move(pool_.back());
+    pool_.pop_back();
+  }
+  lv.pixels = std::move(s.pixels), lv.capacity = s.capacity, lv.tileCapacity = s.tileCapacity;
+  lv.filled = reinterpret_cast<uint8_t*>(lv.pixels.get() + lv.capacity);
+  std::fill_n(lv.filled, tiles, uint8_t{0});
+}
+
 void BlitCache::Fill(const Texture& t, Source& src, int level, Area area) {
   Level& lv = src.levels[level];
-  if (lv.filled.empty()) lv.filled.assign(static_cast<size_t>(lv.tilesX) * ((lv.height + kTile - 1) / kTile), 0);
+  if (!lv.pixels) Reserve(lv);
   area.minX = std::clamp(area.minX, 0, lv.width - 1), area.maxX = std::clamp(area.maxX, area.minX, lv.width - 1);
   area.minY = std::clamp(area.minY, 0, lv.height - 1), area.maxY = std::clamp(area.maxY, area.minY, lv.height - 1);
   for (int ty = area.minY / kTile; ty <= area.maxY / kTile; ++ty)
@@ -130,10 +212,6 @@ void BlitCache::Fill(const Texture& t, Source& src, int level, Area area) {
 
 void BlitCache::FillTile(const Texture& t, Source& src, int level, int tx, int ty) {
   Level& lv = src.levels[level];
-  if (!lv.pixels) {
-    lv.capacity = static_cast<size_t>(lv.width) * lv.height;
-    lv.pixels = std::make_unique_for_overwrite<uint32_t[]>(lv.capacity);
-  }
   const int x0 = tx * kTile, y0 = ty * kTile;
   const int x1 = std::min(lv.width, x0 + kTile), y1 = std::min(lv.height, y0 + kTile);
   if (level == 0) {
@@ -231,6 +309,7 @@ bool BlitCache::Make(const Texture& t, Entry& e) {
   }
   Render(t, k, bw, bh, static_cast<uint32_t*>(pixels), pitch / 4);
   pixelsCopied_ += static_cast<uint64_t>(bw) * bh;
+  framePixels_ += static_cast<uint64_t>(bw) * bh;
   SDL_UnlockTexture(e.variant.texture);
   // Unrotated copies of an opaque picture in an opaque tint are opaque too.
   const bool opaque = k.angle == 0 && (k.tint & 255) == 255 && t.opaque();
@@ -289,7 +368,7 @@ void BlitCache::Drop(Entry& e) {
 }
 
 void BlitCache::Chain(const Texture& t, int slot) {
-  Source& src = sources_[t.id()];
+  Source& src = SourceOf(t);
   if (src.copiesVersion != t.version()) {
     // The picture changed: its copies so far are of pixels no lookup asks for again.
     while (src.copies >= 0) Evict(src.copies);
@@ -383,7 +462,7 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
   }
   const uint64_t hash = Hash(k);
   int slot = index_.Find(hash, [&](int s) { return slots_[s].key == k; });
-  if (slot < 0 && last >= 0 && pixelsCopied_ - frameStartPixels_ >= kFramePixels &&
+  if (slot < 0 && last >= 0 && framePixels_ >= kFramePixels &&
       hint->deferred < kMaxDeferrals && slots_[last].key.SamePicture(k))
     return Serve(*hint, last, asked, true);
   if (slot < 0) {
@@ -456,6 +535,7 @@ uint32_t* BlitCache::BeginPaint(BlitHint& hint, int width, int height, int& pitc
     return nullptr;
   }
   ++paints_;
+  framePixels_ += static_cast<uint64_t>(width) * height;  // a frame's budget is for both
   pitch /= 4;
   e.variant.width = width, e.variant.height = height;
   Touch(slot);
@@ -486,7 +566,8 @@ bool BlitCache::Keep(BlitHint& hint) {
 
 void BlitCache::EndFrame() {
   ++frame_;
-  frameStartPixels_ = pixelsCopied_;
+  framePixels_ = 0;
+  if (frame_ % kSweepFrames == 0) SweepSources();
   // The list is in order of linking, and a copy is used at or after its linking. A copy used
   // since it was linked moves to the new end when eviction reaches it (once a pass), so what is
   // evicted is the least recently used, near enough.

@@ -11,10 +11,12 @@
 // kept for those): once they do, a drawing site that misses draws its copy over its own last one
 // instead of pushing out copies others may find again (an animation cycling through more poses
 // than fit keeps hitting those that stayed).
-// A frame makes copies of at most kFramePixels pixels for sites that hold a copy of the same
-// picture in another pose: past that, such a site draws its last copy again (for up to
-// kMaxDeferrals frames in a row), so that a burst of moving bones is spread over frames.
-// A picture's copies go as soon as its pixels change.
+// Once a frame has copied and painted kFramePixels pixels, a site that holds a copy of the same
+// picture in another pose draws its last copy again (for up to kMaxDeferrals frames in a row), so
+// that a burst of moving bones is spread over frames.
+// A picture's copies go as soon as its pixels change, and with its premultiplied levels as soon as
+// it is gone; the storage of those levels is kept (up to kMaxPooledBytes) for the next pictures,
+// so that pictures coming and going allocate nothing once the cache has warmed up.
 
 #include <SDL.h>
 
@@ -47,8 +49,15 @@ class BlitCache {
   // copies for everyone take less).
   static constexpr size_t kOwnBytes = 6u << 20;
   static constexpr size_t kSpareSlots = 4096;  // spare textures held without growing the list
+  // Level storage of pictures gone, kept for new ones.
+  static constexpr size_t kMaxPooledBytes = 4u << 20;
+  static constexpr size_t kPoolSlots = 64;
+  // Copies and pictures held without growing their lists.
+  static constexpr size_t kSlotsReserved = 4096, kSourcesReserved = 512, kSpareSources = 64;
+  // Pictures gone are looked for every this many frames.
+  static constexpr uint64_t kSweepFrames = 8;
 
-  explicit BlitCache(SDL_Renderer* renderer) : renderer_(renderer) { spare_.reserve(kSpareSlots); }
+  explicit BlitCache(SDL_Renderer* renderer);
   BlitCache(const BlitCache&) = delete;
   BlitCache& operator=(const BlitCache&) = delete;
   ~BlitCache();
@@ -82,9 +91,9 @@ class BlitCache {
   struct Level {
     int width = 0, height = 0;
     std::unique_ptr<uint32_t[]> pixels;  // premultiplied ARGB, rows top-down; filled tiles only
-    std::vector<uint8_t> filled;         // by tile, rows of tilesX
+    uint8_t* filled = nullptr;           // by tile, rows of tilesX: in the same block, after the pixels
     int tilesX = 0;
-    size_t capacity = 0;  // pixels held
+    size_t capacity = 0, tileCapacity = 0;  // pixels and tiles held
   };
   // Texels of a level, inclusive bounds.
   struct Area {
@@ -113,6 +122,10 @@ class BlitCache {
   size_t size() const { return slots_.size() - freeSlots_.size(); }
   size_t bytes() const { return bytes_; }
   size_t spareBytes() const { return spareBytes_; }
+  // Level storage kept for new pictures.
+  size_t pooledBytes() const { return pooledBytes_; }
+  // Pictures whose levels are held (alive, or gone since the last sweep).
+  size_t sources() const { return sources_.size(); }
   // Copies asked for (Get), copies made (those that missed), pictures painted, and SDL textures
   // made and freed, so far.
   uint64_t lookups() const { return lookups_; }
@@ -154,6 +167,7 @@ class BlitCache {
   static_assert(sizeof(Entry) == 128);
 
   struct Source {
+    bool ready = false;  // levels sized for `version`
     uint32_t version = 0;
     uint32_t copiesVersion = 0;  // the pixels the copies in the chain were made from
     int copies = -1;             // the chain's first entry
@@ -161,6 +175,14 @@ class BlitCache {
     std::vector<Level> levels;  // the picture, then each half the size of the one before (all sized)
   };
 
+  // The picture's source, a recycled one for a picture not seen before.
+  Source& SourceOf(const Texture& t);
+  // Drops the sources of pictures gone, with their copies; their storage goes to the pool.
+  void SweepSources();
+  // A level's storage into the pool (freed past its bounds), and storage for its pixels from it.
+  void Recycle(Level& lv);
+  void Reserve(Level& lv);
+  static size_t Tiles(const Level& lv) { return static_cast<size_t>(lv.tilesX) * ((lv.height + kTile - 1) / kTile); }
   void Fill(const Texture& t, Source& src, int level, Area area);
   void FillTile(const Texture& t, Source& src, int level, int tx, int ty);
   bool Make(const Texture& t, Entry& e);
@@ -202,11 +224,20 @@ class BlitCache {
   std::vector<Spare> spare_;  // oldest first; a few hundred at most, searched from the newest
   size_t spareBytes_ = 0;
   std::unordered_map<uint64_t, Source> sources_;  // by texture id
+  std::vector<decltype(sources_)::node_type> spareSources_;  // nodes of sources gone, for new ones
+  struct Storage {
+    std::unique_ptr<uint32_t[]> pixels;  // then the tiles' flags
+    size_t capacity = 0, tileCapacity = 0;
+  };
+  static Storage NewStorage(size_t pixels, size_t tiles);
+  std::vector<Storage> pool_;
+  size_t pooledBytes_ = 0;
   uint64_t frame_ = 1;
   size_t bytes_ = 0, ownBytes_ = 0;
   uint64_t lookups_ = 0, copies_ = 0, paints_ = 0, made_ = 0, freed_ = 0, serials_ = 0;
   uint64_t drops_ = 0;  // copies evicted so far
-  uint64_t pixelsCopied_ = 0, frameStartPixels_ = 0;
+  uint64_t pixelsCopied_ = 0;
+  uint64_t framePixels_ = 0;  // copied and painted in this frame
 };
 
 }  // namespace platform::render

@@ -7,6 +7,10 @@ void SlotIndex::Insert(uint64_t hash, int slot) {
   Place(static_cast<uint32_t>(hash), slot);
 }
 
+void SlotIndex::Reserve(size_t n) {
+  while (cells_.size() < 2 * n) Grow();
+}
+
 void SlotIndex::Place(uint32_t hash, int slot) {
   size_t i = hash & mask_;
   while (cells_[i].slot >= 0) i = (i + 1) & mask_;

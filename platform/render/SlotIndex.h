@@ -24,6 +24,8 @@ class SlotIndex {
     }
   }
   void Insert(uint64_t hash, int slot);
+  // Room for `n` slots without growing.
+  void Reserve(size_t n);
   // Removes the cell of `slot` (stored under `hash`).
   void Erase(uint64_t hash, int slot);
   size_t size() const { return count_; }

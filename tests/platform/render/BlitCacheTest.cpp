@@ -198,33 +198,40 @@ TEST_F(BlitCacheTest, AMovingSiteKeepsANearCopyAndAStillOneGetsItsExactCopy) {
   }
 }
 
-// Once a frame has copied its share of pixels, a moving site draws its last copy again for a
-// few frames, then gets its pose; a site with no copy of the picture is always drawn.
+// Once a frame has copied or painted its share of pixels, a moving site draws its last copy
+// again for a few frames, then gets its pose; a site with no copy of the picture is always drawn.
 TEST_F(BlitCacheTest, AFrameThatCopiedItsShareDefersMovingSitesAFewFramesAtMost) {
-  auto t = Texture::Create(16, 16, {10, 200, 30, 255});
-  BlitHint mover;
-  const SDL_Texture* first = Get(*t, 40, 40, 30, &mover).texture;
-  cache_->EndFrame();
-  const int side = static_cast<int>(std::sqrt(static_cast<double>(BlitCache::kFramePixels))) + 1;
-  int angle = 30;
-  for (int frame = 0; frame <= BlitCache::kMaxDeferrals; ++frame) {
-    SCOPED_TRACE(testing::Message() << "frame " << frame);
-    BlitHint newcomer;
-    EXPECT_NE(Get(*t, side + frame, side, 0, &newcomer).texture, nullptr) << "a first sight is always copied";
-    const uint64_t made = cache_->copiesMade();
-    angle += 10;  // far past the slack each frame
-    const BlitCache::Variant v = Get(*t, 40, 40, angle, &mover);
-    const bool deferred = frame < BlitCache::kMaxDeferrals;
-    EXPECT_EQ(cache_->copiesMade() - made, deferred ? 0u : 1u);
-    EXPECT_EQ(mover.deferred, deferred ? frame + 1 : 0);
-    EXPECT_EQ(v.texture == first, deferred);
+  for (const bool painting : {false, true}) {
+    SCOPED_TRACE(painting ? "the share painted" : "the share copied");
+    cache_ = std::make_unique<BlitCache>(renderer_);
+    auto t = Texture::Create(16, 16, {10, 200, 30, 255});
+    BlitHint mover;
+    const SDL_Texture* first = Get(*t, 40, 40, 30, &mover).texture;
     cache_->EndFrame();
+    const int side = static_cast<int>(std::sqrt(static_cast<double>(BlitCache::kFramePixels))) + 1;
+    int angle = 30;
+    for (int frame = 0; frame <= BlitCache::kMaxDeferrals; ++frame) {
+      SCOPED_TRACE(testing::Message() << "frame " << frame);
+      BlitHint newcomer;
+      const SDL_Texture* drawn =
+          painting ? cache_->Paint(newcomer, side + frame, side, [](uint32_t*, int) {}).texture
+                   : Get(*t, side + frame, side, 0, &newcomer).texture;
+      EXPECT_NE(drawn, nullptr) << "a first sight is always drawn";
+      const uint64_t made = cache_->copiesMade();
+      angle += 10;  // far past the slack each frame
+      const BlitCache::Variant v = Get(*t, 40, 40, angle, &mover);
+      const bool deferred = frame < BlitCache::kMaxDeferrals;
+      EXPECT_EQ(cache_->copiesMade() - made, deferred ? 0u : 1u);
+      EXPECT_EQ(mover.deferred, deferred ? frame + 1 : 0);
+      EXPECT_EQ(v.texture == first, deferred);
+      cache_->EndFrame();
+    }
+    // In a frame with copying to spare, the pose is copied at once.
+    const uint64_t made = cache_->copiesMade();
+    Get(*t, 40, 40, angle + 10, &mover);
+    EXPECT_EQ(cache_->copiesMade(), made + 1);
+    EXPECT_EQ(mover.deferred, 0);
   }
-  // In a frame with copying to spare, the pose is copied at once.
-  const uint64_t made = cache_->copiesMade();
-  Get(*t, 40, 40, angle + 10, &mover);
-  EXPECT_EQ(cache_->copiesMade(), made + 1);
-  EXPECT_EQ(mover.deferred, 0);
 }
 
 // Once the copies for everyone fill their share, a site that misses draws over its own copy:
@@ -270,6 +277,28 @@ TEST_F(BlitCacheTest, APictureThatChangesDropsItsCopies) {
   EXPECT_EQ(cache_->size(), 2u) << "the new copy and the other picture's";
   EXPECT_LT(cache_->bytes(), before);
   EXPECT_EQ(cache_->copiesMade(), 5u);
+}
+
+// A picture gone takes its copies with it at the next sweep, and its levels' storage goes to the
+// next picture, which shows its own pixels there (none of the last one's).
+TEST_F(BlitCacheTest, APictureGoneLeavesItsStorageToTheNextOne) {
+  auto gone = Texture::Create(200, 100, {255, 0, 0, 255});
+  Get(*gone, 250, 120);
+  Get(*gone, 100, 50);
+  const size_t sources = cache_->sources();
+  const size_t pooledBefore = cache_->pooledBytes();
+  gone.reset();
+  for (uint64_t i = 0; i < BlitCache::kSweepFrames; ++i) cache_->EndFrame();
+  EXPECT_EQ(cache_->sources(), sources - 1);
+  EXPECT_EQ(cache_->size(), 0u);
+  EXPECT_EQ(cache_->bytes(), 0u);
+  const size_t pooled = cache_->pooledBytes();
+  EXPECT_GE(pooled, pooledBefore + 200 * 100 * 4);
+  auto next = Texture::Create(200, 100, {0, 255, 0, 255});
+  const BlitCache::Variant v = Get(*next, 250, 120);
+  EXPECT_LE(cache_->pooledBytes() + 200 * 100 * 4, pooled) << "the full-size level's storage taken again";
+  EXPECT_EQ(Pixel(v, 0, 0), 0xFF00FF00u);
+  EXPECT_EQ(Pixel(v, 63, 63), 0xFF00FF00u);
 }
 
 // A level made only over the texels asked for equals the whole picture premultiplied and halved
