@@ -39,3 +39,10 @@ RequestHandle HttpClient::Start(std::string_view url, bool picture, Callback don
 }
 
 }  // namespace platform::http
+
+// Every program that links this library makes it the default client: its link option keeps this.
+extern "C" const bool brisora_http_client_default =
+    (platform::http::Http::SetDefault([](platform::App& app) -> std::unique_ptr<platform::http::Http> {
+       return std::make_unique<platform::http::HttpClient>(app);
+     }),
+     true);

@@ -12,6 +12,7 @@
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendTree.h"
 #include "online/player/PlayerHooks.h"
+#include "online/player/ServerTimeSource.h"
 #include "online/rooms/OnlineLayers.h"
 #include "online/player/User.h"
 #include "online/rooms/RoomNetworkManager.h"
@@ -19,6 +20,7 @@
 #include "platform/cloud/Cloud.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/SimDevice.h"
+#include "platform/http/Http.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -79,6 +81,40 @@ void RoomKit::BuildServices(platform::GameObject* root) {
   brisora::BuildPopUpCanvas(root);
 }
 
+#if !BRISORA_KIT_HTTP
+namespace {
+
+// The time the backend's web server would answer, read from its clock in process.
+class BackendClockTime : public brisora::ServerTimeSource {
+ public:
+  explicit BackendClockTime(std::shared_ptr<platform::cloud::EmbeddedBackend> backend) : backend_(std::move(backend)) {}
+  std::optional<DateTime> Now() override { return backend_->clock().Now(); }
+
+ private:
+  std::shared_ptr<platform::cloud::EmbeddedBackend> backend_;
+};
+
+// Every request ends with a connection error in a later frame, as an unreachable server's would:
+// the players find no picture on disk or in storage (the kit's fresh folders hold none).
+class UnreachableHttp : public platform::http::Http {
+ public:
+  explicit UnreachableHttp(App& app) : app_(app) {}
+  platform::http::RequestHandle Get(std::string_view, Callback done, platform::http::Options) override {
+    auto request = std::make_shared<platform::http::Request>(std::move(done));
+    app_.Post([request] { request->Finish({.error = "no HTTP client in this kit"}); });
+    return request;
+  }
+  platform::http::RequestHandle GetPicture(std::string_view url, Callback done, platform::http::Options o) override {
+    return Get(url, std::move(done), std::move(o));
+  }
+
+ private:
+  App& app_;
+};
+
+}  // namespace
+#endif
+
 App& RoomKit::Boot(bool drawn, std::filesystem::path dataDir) {
   if (!backend) {
     // A fresh folder on SQLite: no shared store, nothing to salvage.
@@ -92,6 +128,10 @@ App& RoomKit::Boot(bool drawn, std::filesystem::path dataDir) {
   App& app = h.AddApp(cfg);
   App::Scope s(app);
   platform::cloud::Cloud::Attach(app, backend);
+#if !BRISORA_KIT_HTTP
+  brisora::ServerTimeSource::Install(app, std::make_unique<BackendClockTime>(backend));
+  app.services().Set<platform::http::Http>(std::make_unique<UnreachableHttp>(app));
+#endif
   platform::rooms::RoomClient::Attach(app, server);
   // A large device, whose default quality is not the world's.
   platform::device::SimDevice::Of(app).SetSystemMemoryMB(4096);
