@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class FramePeer {
     changesAtStart_ = platform::Transform::changes(), texturesAtStart_ = platform::render::Texture::changes();
     // Our own records must not show among the frames' allocations.
     for (auto* v : {&frames_, &ours_, &copiesReplay_, &replay_, &copies_}) v->reserve(kFramesKept);
+    work_.reserve(kFramesKept);
   }
 
   // One frame of the App, then SDL's replays of its drawing; returns the frame's whole time (s).
@@ -62,7 +64,11 @@ class FramePeer {
     copiesReplay_.push_back(std::chrono::duration<double>(t3 - t2).count());
     replay_.push_back(drawing);
     frames_.push_back(frame);
-    if (const auto* blits = renderer_.blitCache()) copies_.push_back(static_cast<double>(blits->copiesMade()));
+    if (const auto* blits = renderer_.blitCache()) {
+      copies_.push_back(static_cast<double>(blits->copiesMade()));
+      work_.push_back({blits->copiesMade(), blits->paintsMade(), blits->drops(), blits->texturesMade(),
+                       blits->texturesFreed(), blits->pixelsCopied(), blits->bytes()});
+    }
     return frame;
   }
 
@@ -124,6 +130,22 @@ class FramePeer {
     }
   }
 
+  // A line a frame: its time and our renderer's (ms), and what the blit cache did in it.
+  void WriteFrames(const std::string& path) const {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return;
+    std::fprintf(f, "frame,frame_ms,renderer_ms,copies,paints,evictions,textures_made,textures_freed,pixels_copied,cache_bytes\n");
+    for (size_t i = 1; i < work_.size() && i < frames_.size(); ++i) {
+      const Work &a = work_[i - 1], &b = work_[i];
+      std::fprintf(f, "%zu,%.3f,%.3f,%llu,%llu,%llu,%llu,%llu,%llu,%zu\n", i, frames_[i] * 1e3, ours_[i] * 1e3,
+                   static_cast<unsigned long long>(b.copies - a.copies), static_cast<unsigned long long>(b.paints - a.paints),
+                   static_cast<unsigned long long>(b.drops - a.drops), static_cast<unsigned long long>(b.made - a.made),
+                   static_cast<unsigned long long>(b.freed - a.freed), static_cast<unsigned long long>(b.pixels - a.pixels),
+                   b.bytes);
+    }
+    std::fclose(f);
+  }
+
   // The last frame as we drew it (the copies peer issues our very calls) at `base`.png, and as
   // the drawing peer drew it at `base`_sdl.png.
   void WritePictures(const std::string& base) const {
@@ -165,6 +187,11 @@ class FramePeer {
   std::vector<double> frames_, ours_, copiesReplay_;  // seconds, a frame each
   std::vector<double> replay_;  // the drawing peer's seconds, -1 on frames it did not replay
   std::vector<double> copies_;                  // the blit cache's copies made so far, after each frame
+  struct Work {
+    uint64_t copies, paints, drops, made, freed, pixels;
+    size_t bytes;
+  };
+  std::vector<Work> work_;  // the blit cache's counts after each frame
 };
 
 }  // namespace bench

@@ -4,8 +4,9 @@
 // drawing peer (vs_sdl_replay) draws every bent picture from its source as textured triangles,
 // the copies peer (vs_sdl_copies) repeats our calls, a bent picture as the copy of our bake.
 // BRISORA_BENCH_PNG=<folder> keeps the last frame as we drew it and as the drawing peer did
-// (*_sdl.png). Then the same frame with every avatar animating, the animator pass alone (which
-// must not allocate), and the cost of wearing one item on both rigs.
+// (*_sdl.png); BRISORA_BENCH_FRAMES=<folder> writes each frame's times and blit cache work (*.csv).
+// Then the same frame with every avatar animating, the animator pass alone (which must not
+// allocate), and the cost of wearing one item on both rigs.
 
 #include <benchmark/benchmark.h>
 
@@ -129,6 +130,7 @@ void BM_AvatarFrame(benchmark::State& state) {
   state.counters["draw_calls"] = render::Renderer::Of(app).frameDrawCalls();
   const std::string name = std::string(animated ? "/avatar_rig_animated" : "/avatar_rig") + (count == 15 ? "" : "_" + std::to_string(count));
   if (const char* dir = std::getenv("BRISORA_BENCH_PNG")) peer.WritePictures(dir + name);
+  if (const char* dir = std::getenv("BRISORA_BENCH_FRAMES")) peer.WriteFrames(dir + name + ".csv");
   state.SetLabel(std::to_string(count) + (animated ? " avatars, bones rotating and scaling" : " avatars, both rigs each"));
 }
 BENCHMARK(BM_AvatarFrame)->Args({0, 15})->Args({0, 30})->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,9 +1,10 @@
 // The room service of brisora-server over real loopback sockets: rooms of 15 clients, each room
 // sending 500 remote calls a second to the others. Reports the server thread's CPU per message
 // (in and out), its share of one core, and the delivery delay (send to receipt) at p50 and p99,
-// with its parts: how long the server held a message at most (server_stay, from the end of the
-// read before the one that took it to the flush that sent it on) and how late the clients' frames
-// ran (client_late; a frame that runs late delays what it reads).
+// with its parts: the way in (inbound, from the send to the server's pass that handled it, as
+// the server stamped the relay), how long the server held a message at most (server_stay, from
+// its datagram's arrival in the server's socket to the flush that sent it on) and how late the
+// clients' frames ran (client_late; a frame that runs late delays what it reads).
 // Each client has its own link (socket), as each player's game has. Clients pump their link
 // continuously (the transport's own delay) or at 60 frames a second as the game does (the delay
 // then includes the wait for the receiver's next frame). The clients' own CPU and the datagrams
@@ -89,7 +90,7 @@ struct Client {
 // One room's clients, driven by one thread.
 struct RoomClients {
   std::vector<Client> clients;
-  std::vector<double> delays, lateness;
+  std::vector<double> delays, inbound, lateness;
   uint64_t sent = 0;
   MessageQueue out, in;
   double nextFrame = 0;
@@ -106,6 +107,7 @@ class Load {
       host_->set_peer_limits({.perAddress = 4096});  // every client is on loopback
       ok_ = host_->Start("127.0.0.1", 0, 2048, shards).ok();
       port = host_->port();
+      serverClock_ = Now() - server_->Now();
     } else {
       relay_ = std::make_unique<PlainEnetRelay>();
       ok_ = relay_->ok();
@@ -157,13 +159,16 @@ class Load {
 
   // Stops the clients; the delays of what arrived go to `delays`, the clients' frame lateness to
   // `lateness`. Returns the client threads' CPU seconds.
-  double Finish(std::vector<double>& delays, std::vector<double>& lateness, uint64_t& sent) {
+  double Finish(std::vector<double>& delays, std::vector<double>& inbound, std::vector<double>& lateness,
+                uint64_t& sent) {
     stop_ = true;
     for (auto& th : threads_) th.join();
     threads_.clear();
     for (auto& room : rooms_) {
       delays.insert(delays.end(), room.delays.begin(), room.delays.end());
       room.delays.clear();
+      inbound.insert(inbound.end(), room.inbound.begin(), room.inbound.end());
+      room.inbound.clear();
       lateness.insert(lateness.end(), room.lateness.begin(), room.lateness.end());
       room.lateness.clear();
       sent += room.sent;
@@ -206,7 +211,9 @@ class Load {
       for (; !room.in.empty(); room.in.PopFront()) {
         const Message& m = room.in.front().msg;
         if (m.kind == MessageKind::JoinedRoom) c.joined = true;
-        if (m.kind == MessageKind::Rpc && !m.args.empty()) room.delays.push_back(now - m.args[0].AsDouble());
+        if (m.kind != MessageKind::Rpc || m.args.empty()) continue;
+        room.delays.push_back(now - m.args[0].AsDouble());
+        room.inbound.push_back(m.time + serverClock_ - m.args[0].AsDouble());
       }
       if (!send || now < c.nextSend) continue;
       c.nextSend = std::max(c.nextSend, now - 0.1) + kPerRoom / kCallsPerRoomPerSecond;
@@ -226,6 +233,7 @@ class Load {
   std::unique_ptr<PlainEnetRelay> relay_;
   std::vector<RoomClients> rooms_;
   double frame_;
+  double serverClock_ = 0;  // this clock's reading when the server's clock read 0
   bool ok_ = false;
   std::vector<std::thread> threads_;
   std::atomic<bool> stop_{false};
@@ -286,19 +294,20 @@ void BM_ServerRooms(benchmark::State& state) {
     state.SkipWithError("the clients did not all join");
     return;
   }
-  std::vector<double> delays, lateness;
+  std::vector<double> delays, inbound, lateness;
   uint64_t sent = 0;
   double clientCpu = 0;
   const Measure measure(load);
   load.Start(true);
   for (auto _ : state) std::this_thread::sleep_for(std::chrono::seconds(1));
-  clientCpu = load.Finish(delays, lateness, sent);
+  clientCpu = load.Finish(delays, inbound, lateness, sent);
   measure.Report(state, clientCpu, delays.size());
   const double seconds = static_cast<double>(state.iterations());
   state.counters["sent_per_s"] = static_cast<double>(sent) / seconds;
   state.counters["delivered_per_s"] = static_cast<double>(delays.size()) / seconds;
   state.counters["p50_ms"] = Percentile(delays, 0.50) * 1e3;
   state.counters["p99_ms"] = Percentile(delays, 0.99) * 1e3;
+  state.counters["inbound_p99_ms"] = Percentile(inbound, 0.99) * 1e3;
   state.counters["client_late_p99_ms"] = Percentile(lateness, 0.99) * 1e3;
 }
 
@@ -308,13 +317,13 @@ void BM_ServerIdle(benchmark::State& state) {
     state.SkipWithError("the clients did not all join");
     return;
   }
-  std::vector<double> delays, lateness;
+  std::vector<double> delays, inbound, lateness;
   uint64_t sent = 0;
   double clientCpu = 0;
   const Measure measure(load);
   load.Start(false);
   for (auto _ : state) std::this_thread::sleep_for(std::chrono::seconds(1));
-  clientCpu = load.Finish(delays, lateness, sent);
+  clientCpu = load.Finish(delays, inbound, lateness, sent);
   measure.Report(state, clientCpu, 0);
 }
 BENCHMARK(BM_ServerIdle)->ArgNames({"rooms"})->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,11 +2,13 @@
 // renderer at 540 x 960. Fresh: a new data folder, the splash, the title, a guest sign-in and the
 // ordered backend load, to the first-run scene. Returning: a player who has left the first-run road
 // starts again on the same folder, to the lobby. Reports the process CPU time of each start-up, the
-// longest frame and how many frames took over 16 ms.
+// longest frame and how many frames took over 16 ms, by the clock and by the main thread's CPU time
+// (which other programs on a loaded machine do not stretch as much).
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +31,12 @@ double ProcessCpuSeconds() {
   return s(u.ru_utime) + s(u.ru_stime);
 }
 
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 bool InScene(platform::App& app, std::string_view name) {
   const platform::Scene* s = app.scenes().GetActiveScene();
   return s && s->name() == name;
@@ -38,12 +46,22 @@ bool InFirstScene(platform::App& app) { return InScene(app, "Custom") || InScene
 
 struct Figures {
   double frames = 0, loadFrames = 0, longestMs = 0, slowFrames = 0, cpu = 0;
+  double longestCpuMs = 0, slowCpuFrames = 0;
+
+  void Add(double ms, double cpuMs) {
+    longestMs = std::max(longestMs, ms);
+    longestCpuMs = std::max(longestCpuMs, cpuMs);
+    if (ms > 16) ++slowFrames;
+    if (cpuMs > 16) ++slowCpuFrames;
+  }
 
   void Report(benchmark::State& state) const {
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["frames_after_tap"] = benchmark::Counter(loadFrames, benchmark::Counter::kAvgIterations);
     state.counters["longest_frame_ms"] = longestMs;
     state.counters["frames_over_16ms"] = benchmark::Counter(slowFrames, benchmark::Counter::kAvgIterations);
+    state.counters["longest_frame_cpu_ms"] = longestCpuMs;
+    state.counters["frames_over_16ms_cpu"] = benchmark::Counter(slowCpuFrames, benchmark::Counter::kAvgIterations);
     state.counters["process_cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
   }
 };
@@ -71,12 +89,11 @@ void RunUntil(platform::App& app, auto done, bool signIn, Figures* figures, cons
   bool tappedThen = false;
   for (int f = 0; f < 3000 && !done(app); ++f) {
     const auto t0 = std::chrono::steady_clock::now();
+    const double cpu0 = ThreadCpuMs();
     app.Step(1.0 / 60);
+    const double cpuMs = ThreadCpuMs() - cpu0;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (figures) {
-      figures->longestMs = std::max(figures->longestMs, ms);
-      if (ms > 16) ++figures->slowFrames;
-    }
+    if (figures) figures->Add(ms, cpuMs);
     auto tap = [&](const char* name) {
       platform::GameObject* b = app.Find(name);
       platform::ui::Button* button = b ? b->GetComponent<platform::ui::Button>() : nullptr;

@@ -5,11 +5,14 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace platform::server {
 
 namespace {
+
+bool WouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
 
 void IpAndPort(const sockaddr_storage& a, std::string& ip, int& port) {
   char text[INET6_ADDRSTRLEN] = "";
@@ -23,6 +26,19 @@ void IpAndPort(const sockaddr_storage& a, std::string& ip, int& port) {
     port = ntohs(v6.sin6_port);
   }
   ip = text;
+}
+
+// The address `lookup` names for `socket`, looked up the first time only (`keptPort` < 0 until then).
+void KeptAddress(int socket, int (*lookup)(int, sockaddr*, socklen_t*), std::string& keptIp, int& keptPort,
+                 std::string& ip, int& port) {
+  if (keptPort < 0) {
+    sockaddr_storage a{};
+    socklen_t len = sizeof a;
+    if (lookup(socket, reinterpret_cast<sockaddr*>(&a), &len) != 0) return;
+    IpAndPort(a, keptIp, keptPort);
+  }
+  ip = keptIp;
+  port = keptPort;
 }
 
 }  // namespace
@@ -61,6 +77,14 @@ bool BoundedStream::is_writable() const { return detached_ || WaitFor(POLLOUT, l
 bool BoundedStream::Fill() {
   begin_ = end_ = 0;
   if (!Flush()) return false;
+  if (!ssl_ && !detached_) {  // what has come already is read without a poll first
+    const ssize_t n = recv(socket_, buffer_, sizeof buffer_, MSG_DONTWAIT);
+    if (n > 0) {
+      end_ = static_cast<size_t>(n);
+      return true;
+    }
+    if (n == 0 || !WouldBlock()) return false;
+  }
   if (!is_readable()) {
     if (inHead_) headFault_ = "the request's head came too slowly";
     return false;
@@ -111,6 +135,17 @@ bool BoundedStream::Flush() {
 
 bool BoundedStream::Send(const char* bytes, size_t size) {
   for (size_t sent = 0; sent < size && !broken_;) {
+    if (!ssl_) {  // room in the socket's buffer is the usual case: no poll first
+      const ssize_t n = send(socket_, bytes + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0) {
+        sent += static_cast<size_t>(n);
+        continue;
+      }
+      if (n == 0 || !WouldBlock()) {
+        broken_ = true;
+        break;
+      }
+    }
     if (!is_writable()) {
       broken_ = true;
       break;
@@ -125,15 +160,11 @@ bool BoundedStream::Send(const char* bytes, size_t size) {
 }
 
 void BoundedStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-  sockaddr_storage a{};
-  socklen_t len = sizeof a;
-  if (getpeername(socket_, reinterpret_cast<sockaddr*>(&a), &len) == 0) IpAndPort(a, ip, port);
+  KeptAddress(socket_, getpeername, remoteIp_, remotePort_, ip, port);
 }
 
 void BoundedStream::get_local_ip_and_port(std::string& ip, int& port) const {
-  sockaddr_storage a{};
-  socklen_t len = sizeof a;
-  if (getsockname(socket_, reinterpret_cast<sockaddr*>(&a), &len) == 0) IpAndPort(a, ip, port);
+  KeptAddress(socket_, getsockname, localIp_, localPort_, ip, port);
 }
 
 }  // namespace platform::server

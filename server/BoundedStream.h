@@ -77,6 +77,8 @@ class BoundedStream : public httplib::Stream {
   std::chrono::steady_clock::time_point headEnd_;
   const char* headFault_ = nullptr;
   bool detached_ = false;
+  mutable std::string remoteIp_, localIp_;  // asked of the socket once
+  mutable int remotePort_ = -1, localPort_ = -1;
 };
 
 template <typename Stopping>

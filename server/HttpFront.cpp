@@ -146,9 +146,11 @@ void HttpFront::NoteConnection(const httplib::Request& req) {
 }
 
 void HttpFront::Route(const httplib::Request& req, httplib::Response& res, const std::string& body) {
-  NoteConnection(req);
+  const bool logged = Log::Enabled(LogLevel::Info);
+  if (logged) NoteConnection(req);
   const auto start = std::chrono::steady_clock::now();
   Answer(req, res, body);
+  if (!logged) return;
   // The path only: a token may stand in the query.
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   char took[32];

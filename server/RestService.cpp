@@ -33,8 +33,9 @@ RestAnswer FromOutcome(const Outcome& o) {
 }
 
 RestAnswer ValueAnswer(const std::shared_ptr<const OrderedJson>& value) {
-  const OrderedJson& v = value ? *value : OrderedJson();
-  return RestAnswer{200, Dump(v), "application/json", RestWire::ETagOf(v)};
+  std::string text = Dump(value ? *value : OrderedJson());
+  std::string tag = RestWire::ETagOfText(text);
+  return RestAnswer{200, std::move(text), "application/json", std::move(tag)};
 }
 
 RestAnswer Unauthorised() { return Error(401, "the token names no session; sign in again"); }

@@ -198,10 +198,17 @@ void RoomShard::CountPass(std::chrono::steady_clock::time_point readEnd, uint64_
   lastReceived_ = host_->totalReceivedPackets;
   lastSent_ = host_->totalSentPackets;
   ++passes_;
-  // What this pass read came after the previous read ended.
-  const auto stay = std::chrono::steady_clock::now() - lastReadEnd_;
+  // What this pass read reached the socket with its oldest datagram, or else after the previous
+  // read ended.
+  auto stay = std::chrono::steady_clock::now() - lastReadEnd_;
   lastReadEnd_ = readEnd;
   if (messagesIn_ == messagesBefore) return;
+  if (oldestArrival_ > 0) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double seconds = std::max(0.0, static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - oldestArrival_);
+    stay = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+  }
   const auto ms = static_cast<size_t>(std::chrono::duration_cast<std::chrono::milliseconds>(stay).count());
   stayMs_[std::min(ms, stayMs_.size() - 1)].fetch_add(messagesIn_ - messagesBefore, std::memory_order_relaxed);
 }
@@ -224,9 +231,10 @@ bool RoomShard::Receive() {
   // datagram (BeforeDatagram).
   const auto read = reader_.Service();
   acksHeld_ = acksHeld_ || read.datagrams > 0;
+  oldestArrival_ = read.oldestArrival;
   DispatchQueued();
-  if (read.stoppedAtLast || read.datagrams == 0) return false;
-  return read.datagrams >= platform::net::DatagramReader::kPerCall || read.failed;
+  if (read.capped) return true;
+  return !read.stoppedAtLast && read.datagrams > 0 && read.failed;
 }
 
 void RoomShard::HandOver() {
@@ -390,7 +398,7 @@ void RoomShard::Admitted(Peer& p, std::shared_ptr<const platform::cloud::Session
     Log::Info("room connection " + std::to_string(older) + " replaced by " + std::to_string(p.conn));
     rooms_->Drop(older, platform::rooms::DisconnectCause::DisconnectByClient);
   }
-  lastClock_ = -kClockEverySeconds;  // a clock reading goes out at once
+  SendClockTo(p, rooms_->Now());  // its first reading goes out at once
   std::vector<std::vector<uint8_t>> held;
   held.swap(p.held);
   p.heldBytes = 0;
@@ -508,15 +516,25 @@ void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e, std::ve
 
 bool RoomShard::SendClock() {
   const double now = rooms_->Now();
-  if (now - lastClock_ < kClockEverySeconds) return false;
+  const double elapsed = std::clamp(now - lastClock_, 0.0, kClockEverySeconds);
   lastClock_ = now;
-  RoomPacket::Clock(now, packet_);
-  for (auto& [peer, p] : peers_) {
-    if (!p->conn) continue;
-    ENetPacket* packet = enet_packet_create(packet_.data(), packet_.size(), 0);
-    if (enet_peer_send(peer, 1, packet) != 0) enet_packet_destroy(packet);
+  // The slots due since the last pass, walked from where it stopped: every slot once a second.
+  clockDue_ += elapsed / kClockEverySeconds * static_cast<double>(bySlot_.size());
+  bool sent = false;
+  for (; clockDue_ >= 1; clockDue_ -= 1) {
+    Peer* p = bySlot_[clockSlot_];
+    clockSlot_ = (clockSlot_ + 1) % bySlot_.size();
+    if (p && p->conn) sent = SendClockTo(*p, now) || sent;
   }
-  return true;
+  return sent;
+}
+
+bool RoomShard::SendClockTo(Peer& p, double now) {
+  RoomPacket::Clock(now, packet_);
+  ENetPacket* packet = enet_packet_create(packet_.data(), packet_.size(), 0);
+  if (enet_peer_send(p.peer, 1, packet) == 0) return true;
+  enet_packet_destroy(packet);
+  return false;
 }
 
 }  // namespace platform::server

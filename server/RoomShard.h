@@ -52,7 +52,8 @@ class RoomShard {
     uint64_t socketDrops = 0;  // datagrams the system dropped for a full receive buffer
     double longestPassSeconds = 0;  // since the last reading that asked to restart it
     // Messages by how long they stayed at most (whole milliseconds, the last bucket holds the
-    // rest): from the end of the read before the one that took them to the flush after it.
+    // rest): from the arrival in the socket of the oldest datagram the read that took them took
+    // (the end of the read before when unstamped) to the flush after it.
     std::array<uint64_t, 256> stayMs{};
     // The stay that `share` (0..1) of the messages stayed within, in seconds (bucket bound).
     double StayWithin(double share) const;
@@ -136,8 +137,10 @@ class RoomShard {
   // Sends what is due to `p`, up to a packet's piece.
   void SendPiece(Peer& p);
   void Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet);
-  // True when it queued a clock reading.
+  // Sends the clock to the peers whose turn came since the last pass, each once a second in
+  // turn, so that no pass sends it to all; true when it queued a reading.
   bool SendClock();
+  bool SendClockTo(Peer& p, double now);
   void CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore);
 
   PacketBuffers buffers_;  // ENet frees the packets it holds into it, the last ones on enet_host_destroy
@@ -171,6 +174,8 @@ class RoomShard {
   std::vector<uint8_t> relayBytes_;
   std::vector<std::shared_ptr<const platform::rooms::Message>> relayHeld_;
   double lastClock_ = 0;
+  double clockDue_ = 0;  // slots whose clock turn came and is not taken yet
+  size_t clockSlot_ = 0;  // the next slot in turn
   std::chrono::steady_clock::time_point lastPass_, lastSendAll_;
   bool moved_ = false;  // this pass changed what the RoomServer holds
   std::atomic<uint64_t> packetsIn_{0}, messagesIn_{0}, packetsOut_{0}, messagesOut_{0}, malformed_{0};
@@ -178,6 +183,7 @@ class RoomShard {
   std::array<std::atomic<uint64_t>, std::tuple_size_v<decltype(Stats::stayMs)>> stayMs_{};
   uint32_t lastReceived_ = 0, lastSent_ = 0;  // the host's 32-bit counters at the last pass
   std::chrono::steady_clock::time_point lastReadEnd_;
+  double oldestArrival_ = 0;  // of this pass's read (CLOCK_REALTIME seconds; 0: none stamped)
   mutable std::atomic<double> longestPass_{0};
   // Hellos checked on the gateway's thread come back here (kept while a check may answer).
   struct Checked {

@@ -148,10 +148,10 @@ void SoundManager::SetEffectsMute(bool mute) {
 }
 
 void SoundManager::Emit(SoundName name, SoundType type) {
-  std::string line = SoundNameText(name);
-  line += ' ';
-  line += SoundTypeName(type);
-  app().trace().Emit("sound", line);
+  traceLine_.assign(SoundNameText(name));
+  traceLine_ += ' ';
+  traceLine_ += SoundTypeName(type);
+  app().trace().Emit("sound", traceLine_);
 }
 
 }  // namespace brisora

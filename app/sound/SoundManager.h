@@ -72,6 +72,7 @@ class SoundManager : public platform::Behaviour<SoundManager> {
   std::vector<platform::Weak<platform::audio::AudioSource>> sEffectSource_;
   platform::Weak<platform::audio::AudioSource> sBGMSource_;
   std::optional<SoundResource> curBGMResource_;
+  std::string traceLine_;  // kept: a sound's trace line is built without touching the heap
 };
 
 }  // namespace brisora

@@ -105,9 +105,6 @@ constexpr SkinSize kSkinSizes[] = {
     {CharacterSkin::LEG_RIGHT_TOP, 38, 80},  {CharacterSkin::LEG_RIGHT_BOTTOM, 36, 80},
 };
 
-// White skin pictures tinted by the skin colour; a plain box where the atlas has none.
-constexpr std::string_view kSkinAtlas = "CharacterSkin";
-
 std::string ViewName(std::string_view pattern, CharacterDirectionType view) {
   std::string name(pattern);
   name[name.find('#')] = view == CharacterDirectionType::S ? 's' : 'f';
@@ -158,7 +155,7 @@ void CharacterRigBuilder::BuildSkin(Character& rig) {
     GameObject* bone = row ? CharacterPart::FindInTree(rig.gameObject(), row->parent) : nullptr;
     GameObject* obj = GameObject::Create(name, bone ? bone : rig.gameObject());
     auto* r = obj->AddComponent<SpriteRenderer>();
-    auto sprite = platform::render::AtlasLibrary::Current().GetSprite(kSkinAtlas, name);
+    auto sprite = platform::render::AtlasLibrary::Current().GetSprite(CharacterRigBuilder::kSkinAtlas, name);
     r->set_sprite(sprite ? sprite
                          : platform::render::Sprite::Create(platform::render::Texture::Create(s.w, s.h, {255, 255, 255, 255})));
   }

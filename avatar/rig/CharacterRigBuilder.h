@@ -3,6 +3,8 @@
 // layout table, sorter, skin, outline and expression bubble, with placeholder proportions. The
 // animator that moves its bones belongs to the two-view avatar (CharacterDirection::Build).
 
+#include <string_view>
+
 #include "records/avatar/CharacterDirectionType.h"
 #include "platform/core/GameObject.h"
 
@@ -15,6 +17,9 @@ class Character;
 
 class CharacterRigBuilder {
  public:
+  // White skin pictures tinted by the skin colour; a plain box where the atlas has none.
+  static constexpr std::string_view kSkinAtlas = "CharacterSkin";
+
   static CharacterCody::Character* Build(platform::GameObject* parent, const char* name, CharacterDirectionType view,
                                          CharacterSpriteContainer* container);
 

@@ -15,6 +15,7 @@
 #include "game/startup/NickPanel.h"
 #include "game/startup/SceneMover.h"
 #include "game/startup/SplashScene.h"
+#include "game/startup/StartupWarmUp.h"
 #include "game/startup/SwitchSceneCharacter.h"
 #include "game/startup/SwitchSceneManager.h"
 #include "game/startup/TitleManager.h"
@@ -111,13 +112,14 @@ void GameScenes::BuildSplash() {
   fade->set_raycastTarget(false);
   auto* splash = GameObject::Create("SplashScene")->AddComponent<SplashScene>();
   splash->fadeImage = fade;
+  GameObject::Create("StartupWarmUp")->AddComponent<StartupWarmUp>();
 }
 
 void GameScenes::BuildTitle() {
   GameObject* canvas = K::Canvas("TitleCanvas", nullptr, 0);
   SceneKit::Backdrop(canvas, "bg_title", P::kBackgroundTitle);
   auto* logo = K::Image("imglogo", canvas, {{640, 320}, {0, 560}}, Color::White());
-  auto atlas = platform::render::AtlasLibrary::Current().Get("Title");
+  auto atlas = platform::render::AtlasLibrary::Current().Get(kTitleAtlas);
   K::Text("LogoText", canvas, {{1000, 200}, {0, 300}}, {.size = 120, .color = P::kBrand}, "Brisora");
 
   auto* version = GameObject::Create("VersionText", canvas)->AddComponent<VersionText>();

@@ -16,6 +16,7 @@ namespace brisora {
 class GameScenes {
  public:
   static constexpr const char* kStartScene = "Splash";
+  static constexpr const char* kTitleAtlas = "Title";  // the title's logos
 
   static void Register(platform::App& app);
 

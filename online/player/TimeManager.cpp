@@ -44,6 +44,10 @@ void TimeManager::GetNetTime(Callback callback) {
 }
 
 void TimeManager::GetNetTime(platform::Owner owner, Callback callback) {
+  if (initTime) {  // answered at once: nothing to wrap
+    if (owner.alive()) GetNetTime(std::move(callback));
+    return;
+  }
   GetNetTime(Callback(platform::Owned(std::move(owner), std::move(callback))));
 }
 

@@ -49,6 +49,8 @@ void Log::Write(LogLevel level, std::string_view msg) {
                app ? app->config().name.c_str() : "", static_cast<int>(msg.size()), msg.data());
 }
 
+bool Log::Enabled(LogLevel level) { return static_cast<int>(level) >= g_level.load(std::memory_order_relaxed); }
+
 void Log::SetLevel(LogLevel level) { g_level.store(static_cast<int>(level)); }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -21,6 +21,8 @@ class Log {
 
   // Lines below this level are dropped (default Info, or $BRISORA_LOG=debug|info|warning|error).
   static void SetLevel(LogLevel level);
+  // Whether lines of `level` are written (a line costly to make is made only then).
+  static bool Enabled(LogLevel level);
   // Replaces the stderr writer; returns the previous sink (empty = stderr).
   static Sink SetSink(Sink sink);
 };

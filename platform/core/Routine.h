@@ -23,6 +23,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/BlockPool.h"
+
 namespace platform {
 
 class App;
@@ -106,6 +108,9 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
+    // Routines start and end all the time: their frames are recycled.
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { BlockPool::Free(p, bytes); }
 
     WaitAwaiter await_transform(NextFrame);
     WaitAwaiter await_transform(WaitForEndOfFrame);

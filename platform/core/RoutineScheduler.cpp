@@ -10,7 +10,7 @@ RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine r, bool isInvoke) {
   if (!r.valid()) return {};
-  auto s = std::make_shared<RoutineState>();
+  auto s = std::allocate_shared<RoutineState>(PoolAllocator<RoutineState>());
   s->app = &app_;
   s->owner = owner;
   if (owner) {

@@ -16,6 +16,9 @@ void GridPathSearch::Begin(const WalkGrid& grid, Vector2 start, Vector2 goal) {
 void GridPathSearch::Finish(PathStatus status) {
   path_.status = status;
   if (status == PathStatus::Found) {
+    // Answers swap their vectors with the finder's slots: each one in circulation gets room for a
+    // usual path once, and later answers fill it without touching the heap.
+    if (path_.vectorPath.capacity() < kUsualPathPoints) path_.vectorPath.reserve(kUsualPathPoints);
     search_.CellPath(cells_);
     PathSmoother::Smooth(*grid_, start_, startOffCell_, cells_, goalPoint_, path_.vectorPath);
   } else {

@@ -24,6 +24,15 @@ struct Path {
   bool error() const { return status != PathStatus::Found; }
 };
 
+// Room reserved once in a kept path, so that later paths fit without touching the heap.
+inline constexpr size_t kUsualPathPoints = 32;
+
+// Copies the waypoints of `path` into a kept vector.
+inline void CopyWaypoints(const Path& path, std::vector<Vector3>& out) {
+  if (out.capacity() < kUsualPathPoints) out.reserve(kUsualPathPoints);
+  out.assign(path.vectorPath.begin(), path.vectorPath.end());
+}
+
 // Called on the App's loop; `path` is valid during the call (copy what you keep).
 using PathCallback = std::function<void(const Path& path)>;
 

@@ -11,17 +11,36 @@ namespace {
 
 thread_local DatagramReader* reading = nullptr;
 
+// The arrival stamp of a datagram read, in CLOCK_REALTIME seconds (0: none).
+double ArrivalOf(const msghdr& m) {
+  for (const cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(const_cast<msghdr*>(&m), const_cast<cmsghdr*>(c)))
+    if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
+      timespec t;
+      std::memcpy(&t, CMSG_DATA(c), sizeof t);
+      return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    }
+  return 0;
+}
+
 }  // namespace
 
 DatagramReader::DatagramReader(ENetHost* host, std::function<bool()> beforeEach)
-    : host_(host), socket_(host->socket), beforeEach_(std::move(beforeEach)), slots_(kBatch), headers_(kBatch) {
+    : host_(host),
+      socket_(host->socket),
+      beforeEach_(std::move(beforeEach)),
+      slots_(kBatch),
+      headers_(kBatch),
+      control_(kBatch) {
   host_->intercept = &DatagramReader::Intercept;
+  const int on = 1;
+  setsockopt(socket_, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
   for (int i = 0; i < kBatch; ++i) slots_[i].io = {slots_[i].bytes, sizeof slots_[i].bytes};
 }
 
 DatagramReader::Read DatagramReader::Service() {
   read_ = handed_ = 0;
-  stopped_ = failed_ = false;
+  stopped_ = failed_ = capped_ = false;
+  oldest_ = 0;
   DatagramReader* outer = reading;
   reading = this;
   const int result = enet_host_service(host_, nullptr, 0);
@@ -29,6 +48,8 @@ DatagramReader::Read DatagramReader::Service() {
   Read r;
   r.datagrams = read_;
   r.stoppedAtLast = stopped_;
+  r.capped = capped_;
+  r.oldestArrival = oldest_;
   r.failed = failed_ || (result < 0 && !stopped_);
   return r;
 }
@@ -51,6 +72,10 @@ bool DatagramReader::OnDatagram() {
 }
 
 int DatagramReader::Next(ENetAddress* address, ENetBuffer* buffers, size_t bufferCount) {
+  if (handed_ == kPerCall) {
+    stopped_ = capped_ = true;
+    return -1;
+  }
   for (;;) {
     if (next_ == count_) {
       // After the last datagram the call ends before ENet sends: the socket read fails.
@@ -74,6 +99,7 @@ int DatagramReader::Next(ENetAddress* address, ENetBuffer* buffers, size_t buffe
       std::memcpy(buffers[i].data, slot.bytes + at, n);
       at += n;
     }
+    if (handed_ == 0) oldest_ = ArrivalOf(h.msg_hdr);
     if (address) {
       address->host = slot.peer.sin_addr.s_addr;
       address->port = ntohs(slot.peer.sin_port);
@@ -87,6 +113,8 @@ bool DatagramReader::Fill() {
   count_ = next_ = 0;
   for (int i = 0; i < kBatch; ++i) {
     slots_[i].Describe(headers_[i]);
+    headers_[i].msg_hdr.msg_control = control_[i].bytes;
+    headers_[i].msg_hdr.msg_controllen = sizeof control_[i].bytes;
   }
   int got;
   do got = recvmmsg(socket_, headers_.data(), kBatch, MSG_DONTWAIT, nullptr);

@@ -49,7 +49,11 @@ std::string RestWire::ErrorMessage(std::string_view body) {
 
 std::string RestWire::ETagOf(const platform::cloud::OrderedJson& value) {
   if (value.is_null()) return kAbsentTag;
-  const std::string text = value.dump(-1, ' ', false, platform::cloud::OrderedJson::error_handler_t::replace);
+  return ETagOfText(value.dump(-1, ' ', false, platform::cloud::OrderedJson::error_handler_t::replace));
+}
+
+std::string RestWire::ETagOfText(std::string_view text) {
+  if (text == "null") return kAbsentTag;
   // Two independent 64-bit FNV-1a sums: a false match needs both to collide.
   uint64_t a = 0xcbf29ce484222325ull, b = 0x84222325cbf29ce4ull;
   for (unsigned char c : text) {

@@ -25,6 +25,8 @@ class RestWire {
 
   // Quoted tag of a value's compact JSON; kAbsentTag for null (absent).
   static std::string ETagOf(const platform::cloud::OrderedJson& value);
+  // The same of a value's compact JSON already made (as ETagOf makes it; "null": kAbsentTag).
+  static std::string ETagOfText(std::string_view json);
 
   // Percent-encodes every byte but unreserved ones and '/'.
   static std::string EncodePath(std::string_view path);

@@ -230,6 +230,7 @@ bool BlitCache::Make(const Texture& t, Entry& e) {
     return false;
   }
   Render(t, k, bw, bh, static_cast<uint32_t*>(pixels), pitch / 4);
+  pixelsCopied_ += static_cast<uint64_t>(bw) * bh;
   SDL_UnlockTexture(e.variant.texture);
   // Unrotated copies of an opaque picture in an opaque tint are opaque too.
   const bool opaque = k.angle == 0 && (k.tint & 255) == 255 && t.opaque();
@@ -312,11 +313,14 @@ void BlitCache::Unchain(int slot) {
   e.chainPrev = e.chainNext = -1;
 }
 
+bool BlitCache::Key::SamePicture(const Key& o) const {
+  return texture == o.texture && version == o.version && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh &&
+         tint == o.tint && flips == o.flips && (angle == 0) == (o.angle == 0);
+}
+
 bool BlitCache::Key::Near(const Key& o) const {
   const int turn = std::abs(angle - o.angle);
-  return texture == o.texture && version == o.version && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh &&
-         tint == o.tint && flips == o.flips && (angle == 0) == (o.angle == 0) &&
-         std::min(turn, 360 - turn) <= kSlackDegrees && std::abs(width - o.width) <= kSlackPixels &&
+  return SamePicture(o) && std::min(turn, 360 - turn) <= kSlackDegrees && std::abs(width - o.width) <= kSlackPixels &&
          std::abs(height - o.height) <= kSlackPixels;
 }
 
@@ -364,20 +368,24 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
     own = hint->own;
     Touch(own);
   }
-  if (hint && hint->slot >= 0 && hint->slot < static_cast<int>(slots_.size())) {
-    Entry& last = slots_[hint->slot];
+  // The site's last copy, while it is there.
+  int last = -1;
+  if (hint && hint->slot >= 0 && hint->slot < static_cast<int>(slots_.size()) &&
+      slots_[hint->slot].serial == hint->serial && slots_[hint->slot].variant.texture)
+    last = hint->slot;
+  if (last >= 0) {
+    const Key& held = slots_[last].key;
     // Exact, or moving: the pose changed since the last frame and is still near the copy's.
     const bool moved = hint->angle != k.angle || hint->width != k.width || hint->height != k.height;
-    if (last.serial == hint->serial && last.variant.texture && (last.key == k || (moved && last.key.Near(k)))) {
-      hint->angle = k.angle, hint->width = k.width, hint->height = k.height;
-      Touch(hint->slot);
-      return last.variant;
-    }
+    if (held == k || (moved && held.Near(k))) return Serve(*hint, last, asked, false);
     // A moving site's next copy leads its motion by the slack: it serves twice as long.
     if (moved) k = Lead(k, hint->angle, hint->width, hint->height);
   }
   const uint64_t hash = Hash(k);
   int slot = index_.Find(hash, [&](int s) { return slots_[s].key == k; });
+  if (slot < 0 && last >= 0 && pixelsCopied_ - frameStartPixels_ >= kFramePixels &&
+      hint->deferred < kMaxDeferrals && slots_[last].key.SamePicture(k))
+    return Serve(*hint, last, asked, true);
   if (slot < 0) {
     // Over the budget, a site's copy is its own: the copies held for everyone stay, so that a
     // cycle of poses longer than the cache still finds some of them again.
@@ -405,6 +413,13 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
     *hint = {slot, slots_[slot].serial, asked.angle, asked.width, asked.height, -1, 0};
     if (own >= 0) hint->own = own, hint->ownSerial = slots_[own].serial;
   }
+  return slots_[slot].variant;
+}
+
+BlitCache::Variant BlitCache::Serve(BlitHint& hint, int slot, const Key& asked, bool deferred) {
+  hint.angle = asked.angle, hint.width = asked.width, hint.height = asked.height;
+  hint.deferred = deferred ? hint.deferred + 1 : 0;
+  Touch(slot);
   return slots_[slot].variant;
 }
 
@@ -471,6 +486,7 @@ bool BlitCache::Keep(BlitHint& hint) {
 
 void BlitCache::EndFrame() {
   ++frame_;
+  frameStartPixels_ = pixelsCopied_;
   // The list is in order of linking, and a copy is used at or after its linking. A copy used
   // since it was linked moves to the new end when eviction reaches it (once a pass), so what is
   // evicted is the least recently used, near enough.

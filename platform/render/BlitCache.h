@@ -11,6 +11,9 @@
 // kept for those): once they do, a drawing site that misses draws its copy over its own last one
 // instead of pushing out copies others may find again (an animation cycling through more poses
 // than fit keeps hitting those that stayed).
+// A frame makes copies of at most kFramePixels pixels for sites that hold a copy of the same
+// picture in another pose: past that, such a site draws its last copy again (for up to
+// kMaxDeferrals frames in a row), so that a burst of moving bones is spread over frames.
 // A picture's copies go as soon as its pixels change.
 
 #include <SDL.h>
@@ -49,6 +52,9 @@ class BlitCache {
   BlitCache(const BlitCache&) = delete;
   BlitCache& operator=(const BlitCache&) = delete;
   ~BlitCache();
+
+  static constexpr uint64_t kFramePixels = 256u << 10;
+  static constexpr int kMaxDeferrals = 2;
 
   // A copy this far from the asked pose still serves a site that is moving (see BlitHint).
   static constexpr int kSlackDegrees = 2, kSlackPixels = 1;
@@ -114,6 +120,9 @@ class BlitCache {
   uint64_t paintsMade() const { return paints_; }
   uint64_t texturesMade() const { return made_; }
   uint64_t texturesFreed() const { return freed_; }
+  // Copies evicted, and pixels of copies made, so far.
+  uint64_t drops() const { return drops_; }
+  uint64_t pixelsCopied() const { return pixelsCopied_; }
 
  private:
   struct Key {
@@ -126,6 +135,8 @@ class BlitCache {
     bool operator==(const Key&) const = default;
     // The same picture in a pose within the slack.
     bool Near(const Key& o) const;
+    // The same picture, rotated or not as `o` is, in any size and angle.
+    bool SamePicture(const Key& o) const;
   };
   static uint64_t Hash(const Key& k);
   // Two whole cache lines: the hint check reads both (serial and key, texture and use).
@@ -171,6 +182,8 @@ class BlitCache {
   // `k` moved on by the slack in the direction the pose moved from (angle, width, height).
   static Key Lead(Key k, int angle, int width, int height);
   void Touch(int slot);
+  // The site's copy in `slot` once more for the pose `asked`; `deferred`: instead of a new copy.
+  Variant Serve(BlitHint& hint, int slot, const Key& asked, bool deferred);
   bool Kept(const BlitHint& hint) const {
     return hint.keptAt != 0 && hint.keptDrops == drops_ && frame_ + 1 < hint.keptAt + kKeepFrames / 2;
   }
@@ -193,6 +206,7 @@ class BlitCache {
   size_t bytes_ = 0, ownBytes_ = 0;
   uint64_t lookups_ = 0, copies_ = 0, paints_ = 0, made_ = 0, freed_ = 0, serials_ = 0;
   uint64_t drops_ = 0;  // copies evicted so far
+  uint64_t pixelsCopied_ = 0, frameStartPixels_ = 0;
 };
 
 }  // namespace platform::render

@@ -18,6 +18,8 @@ struct BlitHint {
   // When the cache last checked it for Keep (its frame + 1, 0 = never) and how many copies it
   // had dropped by then: while none was dropped since, a recent check still holds.
   uint64_t keptAt = 0, keptDrops = 0;
+  // Frames in a row the site was served its last copy because the frame's copying was spent.
+  int deferred = 0;
 };
 
 }  // namespace platform::render

@@ -60,8 +60,10 @@ data::Result<DecodedImage> ImageCodec::Decode(data::ByteSpan encoded) {
   SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);
   if (!loaded) return data::Error{std::string("image does not decode: ") + IMG_GetError()};
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // Most pictures decode as RGBA already: their rows are copied as they are.
+  const bool asIs = loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded) && !SDL_MUSTLOCK(loaded);
+  SDL_Surface* rgba = asIs ? loaded : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!asIs) SDL_FreeSurface(loaded);
   if (!rgba) return data::Error{std::string("image conversion failed: ") + SDL_GetError()};
   DecodedImage out;
   out.width = rgba->w;

@@ -258,6 +258,8 @@ void Painter::DrawQuad(const SpriteQuad& quad, const Affine2D& world, CopyMemo& 
   capture_ = &memo;
   DrawTexture(*quad.texture, quad.src, quad.local, world, tint, quad.flipX, quad.flipY, &memo.hint);
   capture_ = nullptr;
+  // A copy drawn for another pose is not this pose's call.
+  if (memo.blitted && memo.hint.deferred > 0) memo.valid = false;
   if (!memo.valid) return;
   memo.painter = serial_, memo.map = map, memo.tint = tint, memo.version = quad.texture->version();
   memo.targetW = width_, memo.targetH = height_;

@@ -109,20 +109,23 @@ std::optional<Color> RichText::ParseColor(std::string_view text) {
 }
 
 void RichText::Parse(std::string_view text, bool rich, float baseSize, std::vector<TextRun>& out) {
-  out.clear();
+  // The runs already in `out` are refilled in place and `pending` is kept between calls, so parsing
+  // a new text of a known shape reuses their strings.
+  size_t used = 0;
   State st;
-  std::string pending;
+  thread_local std::string pending;
+  pending.clear();
   auto flush = [&](bool lineBreak) {
     if (pending.empty() && !lineBreak) return;
-    TextRun r;
-    r.text = std::move(pending);
+    if (used == out.size()) out.emplace_back();
+    TextRun& r = out[used++];
+    r.text.assign(pending);
     pending.clear();
-    if (!st.colors.empty()) r.color = st.colors.back();
+    r.color = st.colors.empty() ? std::nullopt : std::optional<Color>(st.colors.back());
     r.bold = st.bold > 0;
     r.italic = st.italic > 0;
     r.size = st.sizes.empty() ? 0 : st.sizes.back();
     r.lineBreak = lineBreak;
-    out.push_back(std::move(r));
   };
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -141,7 +144,7 @@ void RichText::Parse(std::string_view text, bool rich, float baseSize, std::vect
           continue;
         }
         State before = st;
-        const size_t runsBefore = out.size();
+        const size_t runsBefore = used;
         flush(false);  // the style changes at the tag
         if (ApplyTag(tag, baseSize, st)) {
           i = close;
@@ -149,15 +152,13 @@ void RichText::Parse(std::string_view text, bool rich, float baseSize, std::vect
         }
         // Not a tag: undo the split and keep the characters.
         st = before;
-        if (out.size() > runsBefore) {
-          pending = std::move(out.back().text);
-          out.pop_back();
-        }
+        if (used > runsBefore) pending.assign(out[--used].text);
       }
     }
     pending.push_back(c);
   }
   flush(false);
+  out.resize(used);
 }
 
 std::string RichText::StripTags(std::string_view text) {

@@ -98,6 +98,11 @@ void DrawPiece(const TextStyle& style, const std::string& text, int px, bool bol
   }
 }
 
+struct Cluster {
+  size_t begin, end;
+  float x;  // units from the segment's start
+};
+
 }  // namespace
 
 int TextRasterizer::Render(const TextLayout& layout, const std::vector<TextRun>& runs, const TextStyle& style,
@@ -111,12 +116,9 @@ int TextRasterizer::Render(const TextLayout& layout, const std::vector<TextRun>&
   const float align = style.horizontal == HorizontalAlignment::Left ? 0 : style.horizontal == HorizontalAlignment::Center ? 0.5f : 1.0f;
   Color base = paint.color;
   base.a = 1;
-  std::string piece;
-  struct Cluster {
-    size_t begin, end;
-    float x;  // units from the segment's start
-  };
-  std::vector<Cluster> clusters;
+  // Kept between calls: a new text is drawn without touching the heap.
+  thread_local std::string piece;
+  thread_local std::vector<Cluster> clusters;
   for (const TextLine& line : layout.lines()) {
     const float offset = (width - line.width) * align;
     const float baseline = pad + (line.top + line.ascent) * scale;

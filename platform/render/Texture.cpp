@@ -23,7 +23,9 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color32 fill) {
 data::Result<std::shared_ptr<Texture>> Texture::Decode(data::ByteSpan encoded) {
   auto image = ImageCodec::Decode(encoded);
   if (!image.ok()) return data::Error{image.error()};
-  auto t = Create(image->width, image->height);
+  auto t = Create(0, 0);  // the decoded pixels are moved in, not filled first
+  t->width_ = image->width;
+  t->height_ = image->height;
   t->pixels_ = std::move(image->pixels);
   return t;
 }

@@ -34,9 +34,9 @@ Label::Label(const Label& o)
   raster_ = render::Texture::Create(1, 1);
 }
 
-void Label::set_text(std::string t) {
+void Label::set_text(std::string_view t) {
   if (t == text_) return;
-  text_ = std::move(t);
+  text_.assign(t);  // keeps the buffer of the last text
   ++textVersion_;
 }
 

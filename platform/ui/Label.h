@@ -28,7 +28,7 @@ class Label : public Behaviour<Label, Graphic> {
   Label(const Label& o);
 
   const std::string& text() const { return text_; }
-  void set_text(std::string t);
+  void set_text(std::string_view t);
   float fontSize() const { return style_.fontSize; }
   void set_fontSize(float s);
   FontStyle fontStyle() const { return fontStyle_; }

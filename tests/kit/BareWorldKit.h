@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/kit/WorldReads.h"
+#include "world/character/CharMoveManager.h"
 #include "world/base/WorldBaseBuilder.h"
 
 namespace brisora {
@@ -20,6 +21,14 @@ class BareWorldKit : public testkit::RoomKit, public testkit::WorldReads {
   void BuildWorld() override { WorldBaseBuilder::Build(); }
   // The own avatar is made once the room's players are known.
   bool Ready(platform::App& app) override { return Own(app) != nullptr; }
+  // Puts `app`'s own avatar at `p` at once (every client sees it) and lets the world sense it.
+  void Place(platform::App& app, platform::Vector2 p) {
+    {
+      platform::App::Scope s(app);
+      Own(app)->charMoveMgr->MoveToVecImmediately(p);
+    }
+    h.Step(3);
+  }
 };
 
 }  // namespace brisora

@@ -93,9 +93,12 @@ TEST_F(Tickets, TimeAwaySinceTheStoredStampIsCredited) {
   Data(app).miniLeft = 0;
   Store(app, MiniLeftCounter::LAST_LOGIN_TIME_KEY, GachaFunction::DateTimeToString(Now().AddSeconds(-2 * 3600)));
   Store(app, MiniLeftCounter::LAST_LEFT_TIME, "00:10:00");
+  const double stamped = h.seconds();
   ASSERT_TRUE(Open(app, "MiniGameList"));
   EXPECT_EQ(Data(app).miniLeft, 4);
-  EXPECT_NEAR(static_cast<double>(Counter(app)->LeftTime()), static_cast<double>(10 * kMinute), kSecond);
+  // the ten minutes left at the stamp, less the game time the list took to open (more when loaded)
+  const double opening = (h.seconds() - stamped) * static_cast<double>(kSecond);
+  EXPECT_NEAR(static_cast<double>(Counter(app)->LeftTime()), static_cast<double>(10 * kMinute) - opening, kSecond);
 }
 
 // The background: the countdown holds, and coming back credits the time away once; the seconds

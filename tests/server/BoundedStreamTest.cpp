@@ -1,6 +1,7 @@
 // A connection's writes go out together: an answer's head and body leave in one send at Flush,
 // a write past the buffer keeps the order, and a read first sends what was written (an interim
-// answer the client waits for before sending a body).
+// answer the client waits for before sending a body); a full socket or one with nothing to read
+// yet is waited on, not taken for a broken connection.
 
 #include "server/BoundedStream.h"
 
@@ -9,7 +10,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace platform::server {
 namespace {
@@ -70,6 +73,33 @@ TEST(BoundedStream, AReadFirstSendsWhatWasWritten) {
   char got[8];
   ASSERT_EQ(stream.read(got, sizeof got), 4);
   EXPECT_EQ(p.Arrived(), interim);
+}
+
+TEST(BoundedStream, AFullSocketAndBytesYetToComeAreWaitedFor) {
+  Pair p;
+  const int small = 4096;
+  setsockopt(p.ours, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+  BoundedStream stream(p.ours, nullptr, {});
+  const std::string big(1 << 20, 'x');
+  std::string arrived;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the buffer fills first
+    char chunk[65536];
+    while (arrived.size() < big.size()) {
+      const ssize_t n = recv(p.theirs, chunk, sizeof chunk, 0);
+      if (n <= 0) break;
+      arrived.append(chunk, static_cast<size_t>(n));
+    }
+    send(p.theirs, "late", 4, 0);
+  });
+  ASSERT_EQ(stream.write(big.data(), big.size()), static_cast<ssize_t>(big.size()));
+  ASSERT_TRUE(stream.Flush());
+  stream.BeginRequest();
+  char got[8];
+  EXPECT_EQ(stream.read(got, sizeof got), 4) << "the read waits for bytes sent after it began";
+  reader.join();
+  EXPECT_EQ(arrived, big);
+  EXPECT_EQ(std::string(got, 4), "late");
 }
 
 }  // namespace

@@ -85,10 +85,40 @@ TEST_F(DatagramReaderTest, AFloodIsReadAPieceACall) {
   SendStray(flood, 40);  // small: they fit the smallest receive buffer a system gives
   const DatagramReader::Read first = reader.Service();
   EXPECT_EQ(first.datagrams, DatagramReader::kPerCall);
-  EXPECT_FALSE(first.stoppedAtLast);  // more wait: the shard sends, then reads on
+  EXPECT_TRUE(first.capped);  // more wait: the shard sends, then reads on
+  EXPECT_TRUE(first.stoppedAtLast);
   const DatagramReader::Read second = reader.Service();
   EXPECT_EQ(second.datagrams, 44);
   EXPECT_TRUE(second.stoppedAtLast);
+  EXPECT_FALSE(second.capped);
+}
+
+TEST_F(DatagramReaderTest, AFullCallLeavesTheAcksOfWhatItReadForTheNextSend) {
+  ENetHost* client = enet_host_create(nullptr, 1, 2, 0, 0);
+  ASSERT_NE(client, nullptr);
+  ENetPeer* peer = enet_host_connect(client, &host->address, 2, 0);
+  ENetEvent event;
+  for (int i = 0; i < 500 && (peer->state != ENET_PEER_STATE_CONNECTED || host->connectedPeers == 0); ++i) {
+    enet_host_service(client, &event, 1);
+    enet_host_service(host, &event, 1);
+  }
+  ASSERT_EQ(peer->state, ENET_PEER_STATE_CONNECTED);
+  DatagramReader reader(host);
+  for (int i = 0; i < DatagramReader::kPerCall + 20; ++i) {
+    const uint8_t data[8] = {};
+    enet_peer_send(peer, 0, enet_packet_create(data, sizeof data, ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(client);  // a datagram each
+  }
+  enet_host_flush(host);  // what the handshake left
+  const uint32_t sentBefore = host->totalSentPackets;
+  const DatagramReader::Read first = reader.Service();
+  EXPECT_EQ(first.datagrams, DatagramReader::kPerCall);
+  EXPECT_TRUE(first.capped);
+  EXPECT_EQ(host->totalSentPackets, sentBefore);  // no datagram of acks alone
+  enet_host_flush(host);  // the shard's send
+  EXPECT_GT(host->totalSentPackets, sentBefore);
+  EXPECT_EQ(reader.Service().datagrams, 20);
+  enet_host_destroy(client);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void CharMoveManager::RequestPath(Vector2 goal) {
 void CharMoveManager::OnPathFound(const platform::nav::Path& p) {
   if (p.error()) return;
   currentWayPoint = 0;
-  path.assign(p.vectorPath.begin(), p.vectorPath.end());
+  platform::nav::CopyWaypoints(p, path);
   isMoving = true;
   isIdleAnim = false;
   world::Character* c = character.get();

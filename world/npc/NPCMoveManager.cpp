@@ -46,7 +46,7 @@ void NPCMoveManager::MoveToVec(float x, float y, std::function<void()> end) {
 // A path with an error is dropped: the NPC stays marked walking and the callback waits.
 void NPCMoveManager::OnPathComplete(const platform::nav::Path& p) {
   if (p.error()) return;
-  path = p.vectorPath;
+  platform::nav::CopyWaypoints(p, path);
   currentWayPoint = 0;
   reachedEndOfPath = false;
   walk_.Stop();

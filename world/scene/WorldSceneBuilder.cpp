@@ -126,7 +126,7 @@ WorldManager* WorldSceneBuilder::BuildRoot(const Variant& variant, B::Core& core
   auto* friends = Manager<WorldFriendManager>(root, "WorldFriendManager");
   friends->view = root->GetComponent<platform::rooms::NetworkView>();
   Manager<CharacterInfoManager>(root, "CharacterInfoManager");
-  core.emoticons->mainDancerDance = [](const std::string& trigger) { return MainDancerDance(trigger); };
+  core.emoticons->mainDancerDance = &DanceStageManager::DanceAsLocalMainDancer;
   auto* info = Manager<WorldInfoManager>(root, "WorldInfoManager");
   BuildLaterManagers(root, variant);
   auto* canvas = Manager<CharCanvasManager>(root, "CharCanvasManager");
@@ -211,14 +211,6 @@ void WorldSceneBuilder::AddParts(WorldManager& world, B::Core& core) {
     world.AddPart(WorldPart::Of(presets, &PresetManager::InitMgr)
                       .Join(presets, &PresetManager::JoinPlayer)
                       .LeaveWorld(presets, &PresetManager::LeaveWorld));
-}
-
-// The stage takes an emoticon of the local main dancer as its dance.
-bool WorldSceneBuilder::MainDancerDance(const std::string& trigger) {
-  DanceStageManager* stage = WorldFunctionManager::StageOf(platform::App::Current());
-  if (!stage || !stage->IsLocalMainDancer()) return false;
-  stage->PlayDance(trigger);
-  return true;
 }
 
 void WorldSceneBuilder::BuildLaterManagers(GameObject* root, const Variant& variant) {

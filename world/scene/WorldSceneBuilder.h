@@ -50,7 +50,6 @@ class WorldSceneBuilder {
   static WorldManager* BuildRoot(const Variant& variant, WorldBaseBuilder::Core& core);
   static void AddParts(WorldManager& world, WorldBaseBuilder::Core& core);
   static void BuildLaterManagers(platform::GameObject* root, const Variant& variant);
-  static bool MainDancerDance(const std::string& trigger);
   static void BuildInterface(WorldInfoManager* info, CharCanvasManager* charCanvas);
   static void BuildInfoBox(platform::GameObject* canvas, WorldInfoManager* info);
   static void BuildProfileMenu(CharCanvasManager* manager);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -197,6 +198,35 @@ TEST_F(BlitCacheTest, AMovingSiteKeepsANearCopyAndAStillOneGetsItsExactCopy) {
   }
 }
 
+// Once a frame has copied its share of pixels, a moving site draws its last copy again for a
+// few frames, then gets its pose; a site with no copy of the picture is always drawn.
+TEST_F(BlitCacheTest, AFrameThatCopiedItsShareDefersMovingSitesAFewFramesAtMost) {
+  auto t = Texture::Create(16, 16, {10, 200, 30, 255});
+  BlitHint mover;
+  const SDL_Texture* first = Get(*t, 40, 40, 30, &mover).texture;
+  cache_->EndFrame();
+  const int side = static_cast<int>(std::sqrt(static_cast<double>(BlitCache::kFramePixels))) + 1;
+  int angle = 30;
+  for (int frame = 0; frame <= BlitCache::kMaxDeferrals; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    BlitHint newcomer;
+    EXPECT_NE(Get(*t, side + frame, side, 0, &newcomer).texture, nullptr) << "a first sight is always copied";
+    const uint64_t made = cache_->copiesMade();
+    angle += 10;  // far past the slack each frame
+    const BlitCache::Variant v = Get(*t, 40, 40, angle, &mover);
+    const bool deferred = frame < BlitCache::kMaxDeferrals;
+    EXPECT_EQ(cache_->copiesMade() - made, deferred ? 0u : 1u);
+    EXPECT_EQ(mover.deferred, deferred ? frame + 1 : 0);
+    EXPECT_EQ(v.texture == first, deferred);
+    cache_->EndFrame();
+  }
+  // In a frame with copying to spare, the pose is copied at once.
+  const uint64_t made = cache_->copiesMade();
+  Get(*t, 40, 40, angle + 10, &mover);
+  EXPECT_EQ(cache_->copiesMade(), made + 1);
+  EXPECT_EQ(mover.deferred, 0);
+}
+
 // Once the copies for everyone fill their share, a site that misses draws over its own copy:
 // the shared ones stay to be found again, and the cache stays in its budget.
 TEST_F(BlitCacheTest, OverTheBudgetASiteDrawsOverItsOwnCopyAndTheSharedOnesStay) {
@@ -210,6 +240,7 @@ TEST_F(BlitCacheTest, OverTheBudgetASiteDrawsOverItsOwnCopyAndTheSharedOnesStay)
     held.push_back(Get(*t, 449 + i, 512, 0, &site).texture);
   }
   BlitHint moving;
+  cache_->EndFrame();
   const SDL_Texture* own = Get(*t, 300, 300, 135, &moving).texture;
   for (int angle : {125, 115, 105}) {  // each fits in the texture of the one before
     EXPECT_EQ(Get(*t, 300, 300, angle, &moving).texture, own) << "drawn over, " << angle << " degrees";

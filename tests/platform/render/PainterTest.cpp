@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "platform/core/Harness.h"
+#include "platform/render/BlitCache.h"
 #include "platform/render/DrawRecorder.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -221,6 +223,41 @@ TEST_F(PainterTest, ABentPictureBakedAgainAfterAMoveLandsOnItsNewMesh) {
   for (int y = 0; y < 160; ++y)
     for (int x = 0; x < 160; ++x) differ += again->GetPixel(x, y) != once->GetPixel(x, y);
   EXPECT_EQ(differ, 0);
+}
+
+// A turned quad drawn from its last copy while the frame's copying is spent is worked out again
+// next frame, so once the frames have copying to spare it shows its own pose, even standing still.
+TEST_F(PainterTest, AQuadDrawnFromAnotherPosesCopyGetsItsOwnOnceThereIsRoom) {
+  Renderer& renderer = Open(200);
+  ASSERT_TRUE(renderer.ok()) << renderer.error();
+  Painter& painter = renderer.painter();
+  const BlitCache& blits = *renderer.blitCache();
+  auto picture = Texture::Create(10, 10, {30, 160, 90, 255});
+  auto turned = [](float degrees, float scale) {
+    const float r = degrees * kDeg2Rad, c = std::cos(r) * scale, s = std::sin(r) * scale;
+    return Affine2D{c, s, -s, c, 100, 100};
+  };
+  const SpriteQuad small{.texture = picture.get(), .src = {0, 0, 10, 10}, .local = {-5, -5, 10, 10}};
+  // Turned large enough to take the frame's whole share of copying.
+  const float large = std::sqrt(static_cast<float>(BlitCache::kFramePixels)) / 10 + 1;
+  CopyMemo memo;
+  int frames = 0;
+  auto frame = [&](bool spend, float degrees) {
+    painter.SelectTarget(nullptr, 200, 200);
+    painter.set_view({});
+    CopyMemo first;  // a pose not seen before: always copied
+    if (spend) painter.DrawQuad(small, turned(static_cast<float>(10 * ++frames), large), first);
+    const uint64_t made = blits.copiesMade();
+    painter.DrawQuad(small, turned(degrees, 4), memo);
+    const bool copied = blits.copiesMade() > made;
+    renderer.RenderFrame();
+    return copied;
+  };
+  EXPECT_TRUE(frame(false, 30));
+  EXPECT_FALSE(frame(true, 60)) << "the frame's copying is spent: the last copy serves";
+  EXPECT_FALSE(frame(true, 60)) << "still deferred";
+  EXPECT_TRUE(frame(false, 60)) << "the quad, standing still, is copied as it now stands";
+  EXPECT_FALSE(frame(false, 60));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Players in one world room on one test server, each App with the activity avatar prefab, the
-// avatar registry, an open 24 x 16 walk grid and the activity hub built from a small layout of
-// places (two seats, a stage, four goose anchors); joins and leaves are relayed as the world root
-// does. Each player's avatar is created once the hub has started.
+// avatar registry, an open 24 x 16 walk grid and the activity hub built from the small layout of
+// places (ActivityLayout); joins and leaves are relayed as the world root does. Each player's
+// avatar is created once the hub has started.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "platform/render/Renderer.h"
 #include "records/online/WorldCharInfo.h"
 #include "tests/platform/rooms/RoomTestKit.h"
+#include "tests/world/activities/ActivityLayout.h"
 #include "world/activities/chairs/Chair.h"
 #include "world/activities/chairs/ChairManager.h"
 #include "world/activities/chairs/MultiChairInteract.h"
@@ -50,14 +51,8 @@ struct LeaveRelay : platform::rooms::RoomCallbacks {
   }
 };
 
-class ActivityWorld : public rooms_test::RoomFixture {
+class ActivityWorld : public rooms_test::RoomFixture, public ActivityLayout {
  protected:
-  enum Places { kChairs = 1, kStage = 2, kGoose = 4, kGarden = 8, kBench = 16 };
-  static constexpr platform::Vector2 kSeat0{4, 0}, kSeat1{4, -4};
-  static constexpr platform::Vector2 kMainSpot{-6, 5};
-  static constexpr platform::Vector2 kBed{6, 5};
-  static constexpr platform::Vector2 kBenchAt{-6, -5};
-
   int places = kChairs | kStage;
 
   rooms_test::Peer& Enter(const std::string& uid, platform::Vector2 start = {0, 0}, const std::string& room = kRoom) {
@@ -96,37 +91,17 @@ class ActivityWorld : public rooms_test::RoomFixture {
       mgr->JoinPlayer(id);
       hub->JoinPlayer(id);
     });
-    if (places & kChairs) ActivityPlaces::BuildChairs(*hubObj, {{kSeat0, 0}, {kSeat1, 2}});
-    if (places & kBench) BuildBench(*hubObj);
-    if (places & kStage) ActivityPlaces::BuildStage(*hubObj, {{{-6, 3}, {6, 3}}, kMainSpot});
-    if (places & kGoose) ActivityPlaces::BuildGoose(*hubObj, {{-10, -6}, {10, -6}, {10, 6}, {-10, 6}});
     if (places & kGarden) {
       auto* time = platform::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
       time->initTime = true;  // server time = the device clock
       time->nowDateTime = platform::data::DateTime::Now();
-      ActivityPlaces::BuildGarden(*hubObj, {{kBed, {3, 2}}});
     }
+    BuildPlaces(*hubObj, places);
     world->AddComponent<ApprochInteractManager>();
     auto relay = std::make_unique<LeaveRelay>();
     relay->app = p.app;
     p.client->AddCallbackTarget(platform::Owner(hub), relay.get());
     relays.push_back({&p, std::move(relay)});
-  }
-
-  // A bench of two seats (Chair2, Chair3) under one spot at kBench, after the single seats.
-  static void BuildBench(platform::GameObject& hub) {
-    auto* chairs = hub.GetComponentInChildren<ChairManager>();
-    platform::GameObject* bench = platform::GameObject::Create("bench", chairs->gameObject());
-    bench->transform().set_position({kBenchAt.x, kBenchAt.y, 0});
-    for (float dx : {-0.6f, 0.6f}) {
-      platform::GameObject* seat = platform::GameObject::Create("benchSeat", bench);
-      seat->transform().set_localPosition({dx, 0, 0});
-      chairs->sitDownChairList.emplace_back(seat->AddComponent<Chair>());
-    }
-    auto* box = bench->AddComponent<platform::physics::BoxCollider2D>();
-    box->set_size({3, 2});
-    box->set_isTrigger(true);
-    bench->AddComponent<MultiChairInteract>();
   }
 
   // A player whose App draws: a renderer and the world camera, as the scene has them.

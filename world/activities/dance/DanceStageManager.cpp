@@ -2,6 +2,7 @@
 
 #include "avatar/pose/WorldAnimContainer.h"
 #include "online/rooms/WorldRoomPropertyManager.h"
+#include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/Collider2D.h"
@@ -59,6 +60,13 @@ WorldRoomPropertyManager& DanceStageManager::Props() {
 const std::string& DanceStageManager::LocalUserId() const { return rooms().LocalPlayer().userId(); }
 
 bool DanceStageManager::IsLocalMainDancer() const { return !mainDancerId.empty() && mainDancerId == LocalUserId(); }
+
+bool DanceStageManager::DanceAsLocalMainDancer(const std::string& trigger) {
+  DanceStageManager* stage = WorldFunctionManager::StageOf(platform::App::Current());
+  if (!stage || !stage->IsLocalMainDancer()) return false;
+  stage->PlayDance(trigger);
+  return true;
+}
 
 void DanceStageManager::Write(const std::string& value) { Props().SetRoomProperty(kKey, value); }
 

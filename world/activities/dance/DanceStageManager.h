@@ -47,6 +47,9 @@ class DanceStageManager : public platform::rooms::RoomBehaviour<DanceStageManage
   void LeavePlayer(const std::string& _uId) override;
   void LeaveWorld(const std::string& _uId);
   bool IsLocalMainDancer() const;
+  // The current App's stage takes the emoticon `trigger` as its dance when this client is the main
+  // dancer (true); else false and the emoticon plays as usual.
+  static bool DanceAsLocalMainDancer(const std::string& trigger);
 
   void OnRoomPropertiesUpdate(const platform::rooms::PropertyTable& changed) override;
   void OnMasterClientSwitched(const platform::rooms::Player& newMaster) override;

@@ -92,7 +92,7 @@ void GoldenGoose::OnPath(const platform::nav::Path& p) {
     isMoving = false;
     return;
   }
-  path = p.vectorPath;
+  platform::nav::CopyWaypoints(p, path);
   currentWayPoint = 0;
   PlayGooseAnim(curState == GooseAnimState::Run ? GooseAnimState::Run : GooseAnimState::Walk);
   walking_ = true;

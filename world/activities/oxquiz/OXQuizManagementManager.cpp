@@ -129,6 +129,9 @@ void OXQuizManagementManager::Enter(OXQuizState state) {
       return;
     case OXQuizState::QUIZ: return EnterQuiz();
     case OXQuizState::RESULT:
+      // A client whose own timer still runs (it saw the question late) answers where it stands now,
+      // instead of keeping the last question's verdict.
+      if (localQuizCount < oXQuizRoomData.QuizCount) CloseQuestion();
       if (auto* m = playMgr.get()) m->Show(false);
       if (auto* m = resultMgr.get()) m->ShowAnswer(curQuizData);
       return;
@@ -212,12 +215,16 @@ void OXQuizManagementManager::PlayQuiz() {
 }
 
 void OXQuizManagementManager::TimeUpQuiz() {
+  CloseQuestion();
+  if (IsMaster())
+    SyncOXQuizRoomData(Step(OXQuizState::QUIZ, OXQuizState::RESULT));
+}
+
+void OXQuizManagementManager::CloseQuestion() {
   ++localQuizCount;
   if (localQuizCount != oXQuizRoomData.QuizCount) Leave();
   if (auto* m = playMgr.get()) m->Show(false);
   Judge();
-  if (IsMaster())
-    SyncOXQuizRoomData(Step(OXQuizState::QUIZ, OXQuizState::RESULT));
 }
 
 // Standing on neither area is wrong for either answer.

@@ -87,6 +87,8 @@ class OXQuizManagementManager : public platform::rooms::RoomBehaviour<OXQuizMana
   void EnterCheckResult();
   void Leave();
   void Judge();
+  // The time-up of the question on this client: counted, the play panel hidden, the answer judged.
+  void CloseQuestion();
   void DropDeparted();
   void HandOverMaster();
   void ResumeAsMaster();

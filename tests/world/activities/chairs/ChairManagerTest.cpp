@@ -1,157 +1,175 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScriptRunner.h"
 #include "tests/common/Finger.h"
 #include "tests/common/ScreenPicture.h"
 #include "tests/common/TempDir.h"
 #include "tests/world/activities/ActivityFixture.h"
+#include "tests/world/activities/ActivityRoom.h"
 #include "util/GachaFunction.h"
 #include "world/activities/chairs/Chair.h"
 #include "world/activities/chairs/ChairInteract.h"
 #include "world/activities/chairs/ChairManager.h"
 #include "world/activities/chairs/MultiChairInteract.h"
-#include "world/activities/chairs/SitDownFunction.h"
 #include "world/character/Character.h"
 
 namespace brisora::test {
 namespace {
 
+using platform::App;
 using platform::Vector2;
 using rooms_test::Peer;
 
-class ChairTest : public ActivityWorld {
+class ChairTest : public ActivityRoom {
  protected:
-  static ChairInteract& Spot(Peer& p, int i) { return In<ChairInteract>(p, ("Chair" + std::to_string(i)).c_str()); }
-  static void Click(Peer& p, int i) {
-    As(p, [&] { Spot(p, i).OnClickedInteraction(); });
-  }
-  static ChairManager& Chairs(Peer& p) { return In<ChairManager>(p, "ChairManager"); }
-  static std::string Holder(Peer& p, int i) {
+  static std::string Seat(int i) { return "Chair" + std::to_string(i); }
+  static ChairInteract& Spot(App& app, int i) { return In<ChairInteract>(app, Seat(i)); }
+  static std::string Holder(App& app, int i) {
     std::string h;
-    As(p, [&] { h = Chairs(p).HolderOf("Chair" + std::to_string(i)); });
+    As(app, [&] { h = WorldFunctionManager::ChairsOf(app)->HolderOf(Seat(i)); });
     return h;
   }
-  static WorldCharState State(Peer& viewer, const std::string& uid) { return Avatar(viewer, uid)->GetWorldCharState(); }
-  static int Seated(Peer& viewer, std::initializer_list<const char*> uids) {
+  static WorldCharState State(App& viewer, const std::string& uid) { return AvatarOf(viewer, uid)->GetWorldCharState(); }
+  static Vector2 Pos(App& viewer, const std::string& uid) { return At(AvatarOf(viewer, uid)); }
+  static int Seated(App& viewer, const std::vector<std::string>& uids) {
     int n = 0;
-    for (const char* u : uids) n += Count(viewer, std::string("sit ") + u + " Chair0");
+    for (const std::string& u : uids) n += Count(viewer, "sit " + u + " Chair0");
     return n;
   }
+  // The own avatar comes into a spot's area from outside it and stands at `at`.
+  void Approach(App& app, Vector2 at) {
+    Place(app, at + Vector2{0, -4});
+    Place(app, at);
+  }
+  // Sits from `at`, beside the spot: the spot's button, once the own avatar comes.
+  ::testing::AssertionResult Sit(App& app, const std::string& spot, Vector2 at) {
+    Approach(app, at);
+    return TapSpot(app, spot);
+  }
+  // A seated player taps the ground, which offers the stand-up button, and takes it. The tap
+  // keeps clear of the last tapped point (a repeat tap on the same target is dropped).
+  ::testing::AssertionResult Stand(App& app, const std::string& spot) {
+    TapGround(app, At(Own(app)) + Vector2{-3, -2});
+    return TapSpot(app, spot);
+  }
+  bool SeesAt(const std::vector<App*>& viewers, const std::string& uid, Vector2 at) {
+    return h.RunUntil([&] {
+      for (App* v : viewers)
+        if (DistanceSq(Pos(*v, uid), at) > 1e-4f) return false;
+      return true;
+    });
+  }
+  static constexpr Vector2 kBeside{0.5f, 0};  // where a player stands to take a seat
 };
 
 // A seat that was never written and one that was used and freed: two claims in one frame seat one.
 TEST_F(ChairTest, TwoClaimsAtOnceSeatExactlyOneSeenOnBoth) {
   for (bool usedBefore : {false, true}) {
     SCOPED_TRACE(usedBefore ? "used seat" : "never-used seat");
-    const std::string room = usedBefore ? "X:7:en:20" : "X:7:en:21";
-    Peer& a = Enter("uA", {-2, 0}, room);
-    Peer& b = Enter("uB", {2, 0}, room);
+    App& a = Enter(usedBefore ? 20 : 21);
+    App& b = Enter(usedBefore ? 20 : 21);
+    const std::vector<std::string> both = {Uid(a), Uid(b)};
     if (usedBefore) {
-      Click(a, 0);
-      Settle();
-      Click(a, 0);  // stands up again
-      Settle();
-      ASSERT_EQ(Holder(b, 0), "");
+      ASSERT_TRUE(Sit(a, "Chair0", kSeat0 + kBeside));
+      ASSERT_TRUE(h.RunUntil([&] { return Holder(b, 0) == Uid(a); }));
+      ASSERT_TRUE(Stand(a, "Chair0"));
+      ASSERT_TRUE(h.RunUntil([&] { return Holder(b, 0).empty() && State(b, Uid(a)) == WorldCharState::NORMAL; }));
     }
-    const int before = Seated(a, {"uA", "uB"});
+    Approach(a, kSeat0 + kBeside);
+    Approach(b, kSeat0 - kBeside);
+    const int before = Seated(a, both);
     const int clicksBefore[] = {Count(a, "sound Click"), Count(b, "sound Click")};
-    Click(a, 0);
-    Click(b, 0);
-    Settle(40);
-    EXPECT_EQ(Seated(a, {"uA", "uB"}) - before, 1);
-    EXPECT_EQ(Seated(b, {"uA", "uB"}) - before, 1);
+    ASSERT_TRUE(TapSpotTogether({&a, &b}, "Chair0"));
+    ASSERT_TRUE(h.RunUntil([&] { return !Holder(a, 0).empty() && Holder(b, 0) == Holder(a, 0); }));
+    h.StepSeconds(1);  // time for a second claim to land, were it granted
+    EXPECT_EQ(Seated(a, both) - before, 1);
+    EXPECT_EQ(Seated(b, both) - before, 1);
     const std::string holder = Holder(a, 0);
-    ASSERT_FALSE(holder.empty());
-    EXPECT_EQ(Holder(b, 0), holder);
-    Peer& winner = holder == "uA" ? a : b;
-    Peer& loser = holder == "uA" ? b : a;
+    App& winner = holder == Uid(a) ? a : b;
+    App& loser = holder == Uid(a) ? b : a;
     EXPECT_EQ(State(winner, holder), WorldCharState::SITDOWN);
     EXPECT_EQ(Count(loser, "sound Click") - clicksBefore[&loser == &a ? 0 : 1], 1) << "the loser hears the click";
     EXPECT_EQ(Count(winner, "sound Click") - clicksBefore[&winner == &a ? 0 : 1], 0);
-    EXPECT_EQ(State(loser, loser.client->UserId()), WorldCharState::NORMAL);
-    for (Peer* viewer : {&a, &b}) {
-      EXPECT_EQ(Pos(Avatar(*viewer, holder)), kSeat0);
-      EXPECT_NE(Pos(Avatar(*viewer, loser.client->UserId())), kSeat0);
+    EXPECT_EQ(State(loser, Uid(loser)), WorldCharState::NORMAL);
+    for (App* viewer : {&a, &b}) {
+      EXPECT_EQ(Pos(*viewer, holder), kSeat0);
+      EXPECT_NE(Pos(*viewer, Uid(loser)), kSeat0);
     }
   }
 }
 
 TEST_F(ChairTest, StandingReturnsToThePointBeforeSittingOnEveryClient) {
-  Peer& a = Enter("uA", {-3, 2});
-  Peer& b = Enter("uB");
-  Click(a, 1);
-  Settle(30);
-  for (Peer* viewer : {&a, &b}) EXPECT_EQ(Pos(Avatar(*viewer, "uA")), kSeat1);
+  App& a = Enter();
+  App& b = Enter();
+  const Vector2 before = kSeat1 + Vector2{0.5f, 0.5f};
+  ASSERT_TRUE(Sit(a, "Chair1", before));
+  ASSERT_TRUE(SeesAt({&a, &b}, Uid(a), kSeat1));
   // Seat 1 faces left: the side view, mirrored to the left.
-  EXPECT_EQ(Avatar(a, "uA")->GetWorldCharDirection(), WorldCharacterDirection::L_S);
+  EXPECT_EQ(Own(a)->GetWorldCharDirection(), WorldCharacterDirection::L_S);
   // A tap on the ground while seated: no walk, and the stand-up button shows for 3 s.
-  CharStartMove walk(Vector2{0, 0});
-  Command(a, walk);
-  Settle(30);
-  EXPECT_EQ(Pos(Avatar(a, "uA")), kSeat1);
-  EXPECT_TRUE(Spot(a, 1).panelShown());
+  TapGround(a, kSeat1 + Vector2{-3, 2});
+  ASSERT_TRUE(h.RunUntil([&] { return Spot(a, 1).panelShown(); }));
+  h.StepSeconds(0.5);
+  EXPECT_EQ(Pos(a, Uid(a)), kSeat1);
   EXPECT_EQ(Spot(a, 1).labelKey, "word_stand");
-  h.StepSeconds(3.1);
+  h.StepSeconds(2.6);
   EXPECT_FALSE(Spot(a, 1).panelShown());
-  Click(a, 1);
-  Settle(30);
-  for (Peer* viewer : {&a, &b}) {
-    EXPECT_EQ(Pos(Avatar(*viewer, "uA")), (Vector2{-3, 2}));
-  }
-  EXPECT_EQ(State(a, "uA"), WorldCharState::NORMAL);
-  EXPECT_EQ(Count(b, "stand uA"), 1);
+  ASSERT_TRUE(Stand(a, "Chair1"));
+  EXPECT_TRUE(SeesAt({&a, &b}, Uid(a), before));
+  EXPECT_EQ(State(a, Uid(a)), WorldCharState::NORMAL);
+  EXPECT_EQ(Count(b, "stand " + Uid(a)), 1);
   EXPECT_EQ(Holder(b, 1), "");
 }
 
 TEST_F(ChairTest, ALateJoinerSeesTheSeatedAvatarOnItsSeat) {
-  Peer& a = Enter("uA", {-3, 2});
-  Click(a, 0);
-  Settle(30);
-  Peer& b = Enter("uB");
-  Settle(30);
-  EXPECT_EQ(Pos(Avatar(b, "uA")), kSeat0);
-  EXPECT_EQ(Holder(b, 0), "uA");
+  App& a = Enter();
+  ASSERT_TRUE(Sit(a, "Chair0", kSeat0 + kBeside));
+  ASSERT_TRUE(h.RunUntil([&] { return Holder(a, 0) == Uid(a); }));
+  App& b = Enter();
+  EXPECT_TRUE(SeesAt({&b}, Uid(a), kSeat0));
+  EXPECT_EQ(Holder(b, 0), Uid(a));
 }
 
 TEST_F(ChairTest, TheMasterFreesTheSeatOfAPlayerWhoLeavesAndStaysSeatedItself) {
-  Peer& a = Enter("uA");
-  Peer& b = Enter("uB");
-  Click(a, 0);
-  Click(b, 1);
-  Settle(30);
-  ASSERT_EQ(Holder(a, 1), "uB");
-  b->LeaveRoom();
-  Settle(30);
-  EXPECT_EQ(Holder(a, 1), "");
-  EXPECT_EQ(Count(a, "stand uB"), 1);
-  EXPECT_EQ(Holder(a, 0), "uA");
-  Click(a, 0);
-  Settle(30);
-  EXPECT_EQ(Holder(a, 0), "");
-  EXPECT_EQ(State(a, "uA"), WorldCharState::NORMAL);
+  App& a = Enter();
+  App& b = Enter();
+  ASSERT_TRUE(IsMaster(a));
+  ASSERT_TRUE(Sit(a, "Chair0", kSeat0 + kBeside));
+  ASSERT_TRUE(Sit(b, "Chair1", kSeat1 + kBeside));
+  ASSERT_TRUE(h.RunUntil([&] { return Holder(a, 1) == Uid(b) && Holder(a, 0) == Uid(a); }));
+  const std::string ub = Uid(b);
+  Drop(b);
+  ASSERT_TRUE(h.RunUntil([&] { return Holder(a, 1).empty(); }));
+  EXPECT_EQ(Count(a, "stand " + ub), 1);
+  EXPECT_EQ(Holder(a, 0), Uid(a));
+  ASSERT_TRUE(Stand(a, "Chair0"));
+  ASSERT_TRUE(h.RunUntil([&] { return Holder(a, 0).empty(); }));
+  EXPECT_EQ(State(a, Uid(a)), WorldCharState::NORMAL);
 }
 
 TEST_F(ChairTest, TheNewMasterFreesTheSeatOfTheMasterWhoLeft) {
-  Peer& a = Enter("uA");
-  Peer& b = Enter("uB");
-  Click(a, 0);
-  Settle(30);
-  ASSERT_EQ(Holder(b, 0), "uA");
-  a->LeaveRoom();
-  Settle(30);
-  ASSERT_TRUE(b->IsMasterClient());
-  EXPECT_EQ(Holder(b, 0), "");
+  App& a = Enter();
+  App& b = Enter();
+  ASSERT_TRUE(Sit(a, "Chair0", kSeat0 + kBeside));
+  ASSERT_TRUE(h.RunUntil([&] { return Holder(b, 0) == Uid(a); }));
+  Drop(a);
+  ASSERT_TRUE(h.RunUntil([&] { return IsMaster(b); }));
+  EXPECT_TRUE(h.RunUntil([&] { return Holder(b, 0).empty(); }));
 }
 
 TEST_F(ChairTest, TheSpotOffersItselfOnlyToTheOwnAvatarAndHidesAfterThreeSeconds) {
-  Peer& a = Enter("uA", {-2, 0});
-  Peer& b = Enter("uB", {2, -6});
+  App& a = Enter();
+  App& b = Enter();
+  Place(a, {-2, 0});
+  Place(b, {2, -6});
   Place(b, kSeat0);  // another player's avatar walks in: nothing shows for A
   h.StepSeconds(0.2);
   EXPECT_FALSE(Spot(a, 0).panelShown());
-  Place(a, kSeat0 + Vector2{0.5f, 0});
+  Place(a, kSeat0 + kBeside);
   h.StepSeconds(0.2);
   EXPECT_TRUE(Spot(a, 0).panelShown());
   EXPECT_EQ(Spot(a, 0).labelKey, "word_sit");
@@ -160,55 +178,60 @@ TEST_F(ChairTest, TheSpotOffersItselfOnlyToTheOwnAvatarAndHidesAfterThreeSeconds
 }
 
 TEST_F(ChairTest, ThePlayerSitsAndStandsThroughTheSpotsButton) {
-  Peer& a = Enter("uA", {-2, 0});
-  platform::ui::EventSystem::Of(*a.app);
-  testkit::Finger finger(h, *a.app);
-  Place(a, kSeat0 + Vector2{0.5f, 0});
-  ASSERT_TRUE(finger.Tap("btnChair0"));
-  Settle(30);
-  EXPECT_EQ(Holder(a, 0), "uA");
-  EXPECT_FALSE(a.app->Find("btnChair0")) << "the button hides after the click";
-  CharStartMove walk(Vector2{0, 0});
-  Command(a, walk);
-  ASSERT_TRUE(finger.Tap("btnChair0"));
-  Settle(30);
-  EXPECT_EQ(Holder(a, 0), "");
-  EXPECT_EQ(Pos(Avatar(a, "uA")), (kSeat0 + Vector2{0.5f, 0}));
+  App& a = Enter();
+  ASSERT_TRUE(Sit(a, "Chair0", kSeat0 + kBeside));
+  ASSERT_TRUE(h.RunUntil([&] { return Holder(a, 0) == Uid(a); }));
+  EXPECT_FALSE(Shown(a, "btnChair0")) << "the button hides after the tap";
+  ASSERT_TRUE(Stand(a, "Chair0"));
+  ASSERT_TRUE(h.RunUntil([&] { return Holder(a, 0).empty(); }));
+  EXPECT_TRUE(SeesAt({&a}, Uid(a), kSeat0 + kBeside));
 }
 
 TEST_F(ChairTest, ABenchSeatsEachPlayerOnTheFirstFreeSeatUntilItIsFull) {
   places = kChairs | kBench;
-  Peer& a = Enter("uA", {-8, -3});
-  Peer& b = Enter("uB", {-4, -3});
-  Peer& c = Enter("uC", {-6, -2});
-  auto clickBench = [&](Peer& p) {
-    As(p, [&] { In<MultiChairInteract>(p, "bench").OnClickedInteraction(); });
-    Settle(30);
+  App& a = Enter();
+  App& b = Enter();
+  App& c = Enter();
+  const auto holds = [&](int seat, App* p) {
+    return h.RunUntil([&] { return Holder(c, seat) == (p ? Uid(*p) : ""); });
   };
-  clickBench(a);
-  clickBench(b);
-  EXPECT_EQ(Holder(c, 2), "uA");
-  EXPECT_EQ(Holder(c, 3), "uB");
-  EXPECT_EQ(Pos(Avatar(c, "uB")), (kBenchAt + Vector2{0.6f, 0}));
+  ASSERT_TRUE(Sit(a, "bench", kBenchAt + Vector2{-1, 0.5f}));
+  ASSERT_TRUE(holds(2, &a));
+  ASSERT_TRUE(Sit(b, "bench", kBenchAt + Vector2{1, 0.5f}));
+  ASSERT_TRUE(holds(3, &b));
+  EXPECT_TRUE(SeesAt({&c}, Uid(b), kBenchAt + Vector2{0.6f, 0}));
   As(c, [&] { EXPECT_FALSE(In<MultiChairInteract>(c, "bench").CheckAbleToInteraction()); });
-  clickBench(c);
-  EXPECT_EQ(State(c, "uC"), WorldCharState::NORMAL) << "no free seat: nothing happens";
-  clickBench(a);  // stands up
-  EXPECT_EQ(Holder(c, 2), "");
-  clickBench(c);
-  EXPECT_EQ(Holder(a, 2), "uC");
+  Approach(c, kBenchAt + Vector2{0, 0.5f});
+  h.StepSeconds(0.2);
+  EXPECT_FALSE(In<MultiChairInteract>(c, "bench").panelShown()) << "no free seat: no button";
+  EXPECT_EQ(State(c, Uid(c)), WorldCharState::NORMAL);
+  ASSERT_TRUE(Stand(a, "bench"));
+  ASSERT_TRUE(holds(2, nullptr));
+  EXPECT_EQ(State(a, Uid(a)), WorldCharState::NORMAL);
+  ASSERT_TRUE(Sit(c, "bench", kBenchAt + Vector2{0, 0.5f}));
+  EXPECT_TRUE(h.RunUntil([&] { return Holder(a, 2) == Uid(c); }));
 }
 
-TEST_F(ChairTest, ABannedPlayerGetsNoButtonAndItsClickSeatsNobody) {
-  Peer& a = Enter("uA", {-2, 0});
+// The banned player's spot shows no button; a tap where the button shows for others reaches the
+// ground and seats nobody.
+TEST_F(ChairTest, ABannedPlayerGetsNoButtonAndItsTapSeatsNobody) {
+  App& a = Enter();
+  Approach(a, kSeat0 + kBeside);
+  platform::GameObject* button = testkit::Finger(h, a).WaitFor("btnChair0");
+  ASSERT_NE(button, nullptr);
+  std::optional<Vector2> where;
+  As(a, [&] { where = platform::ui::ScriptRunner::ScreenCentre(*button); });
+  ASSERT_TRUE(where);
+  Place(a, {-2, 0});
+  ASSERT_TRUE(h.RunUntil([&] { return !Spot(a, 0).panelShown(); }));
   As(a, [&] { User::Instance()->benData = {8, GachaFunction::DateTimeToString(platform::data::DateTime::Now())}; });
-  Place(a, kSeat0 + Vector2{0.5f, 0});
+  Place(a, kSeat0 + kBeside);
   h.StepSeconds(0.2);
   EXPECT_FALSE(Spot(a, 0).panelShown());
-  Click(a, 0);
-  Settle(30);
+  TapAt(a, *where);
+  h.StepSeconds(1);
   EXPECT_EQ(Holder(a, 0), "");
-  EXPECT_EQ(State(a, "uA"), WorldCharState::NORMAL);
+  EXPECT_EQ(State(a, Uid(a)), WorldCharState::NORMAL);
 }
 
 TEST(ChairOutsideRoom, AClaimOutsideARoomIsRefusedAtOnce) {
@@ -230,20 +253,16 @@ TEST(ChairOutsideRoom, AClaimOutsideARoomIsRefusedAtOnce) {
   EXPECT_FALSE(mgr->tryChair);
 }
 
-}  // namespace
-}  // namespace brisora::test
-
-namespace brisora::test {
-namespace {
+class ChairPicture : public ActivityWorld {};
 
 // $BRISORA_SEAT_PNG keeps the picture of a seat's button over the seat.
-TEST_F(ChairTest, TheSeatsButtonShowsOverTheSeatOnScreen) {
+TEST_F(ChairPicture, TheSeatsButtonShowsOverTheSeatOnScreen) {
   Peer& a = AddPeerWithScreen("uA");
   platform::render::Renderer* renderer = nullptr;
   As(a, [&] { renderer = &platform::render::Renderer::Of(*a.app); });
   Place(a, kSeat0 + Vector2{0.5f, 0});
   h.StepSeconds(0.3);
-  ASSERT_TRUE(Spot(a, 0).panelShown());
+  ASSERT_TRUE(In<ChairInteract>(a, "Chair0").panelShown());
   const testkit::TempDir dir;
   testkit::ScreenPicture shot;
   ASSERT_TRUE(testkit::ScreenPicture::Take(*renderer, dir.Picture("seat.png", "BRISORA_SEAT_PNG"), shot));

@@ -4,7 +4,6 @@
 #include "tests/world/scene/WorldKit.h"
 #include "world/activities/chairs/ChairManager.h"
 #include "world/activities/core/WorldFunctionManager.h"
-#include "world/character/CharMoveManager.h"
 
 namespace brisora {
 namespace {
@@ -19,13 +18,6 @@ class ChairScene : public WorldKit {
     platform::App::Scope s(app);
     const platform::Vector3 p = app.Find(key)->transform().position();
     return {p.x, p.y};
-  }
-  void Place(platform::App& app, platform::Vector2 p) {
-    {
-      platform::App::Scope s(app);
-      Own(app)->charMoveMgr->MoveToVecImmediately(p);
-    }
-    h.Step(3);
   }
   static WorldCharState StateOf(platform::App& viewer, const std::string& uid) {
     return AvatarOf(viewer, uid)->GetWorldCharState();

@@ -2,10 +2,12 @@
 
 #include "platform/rooms/NetworkView.h"
 #include "platform/rooms/Room.h"
+#include "platform/rooms/RoomClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/common/Finger.h"
 #include "tests/world/activities/ActivityFixture.h"
+#include "tests/world/activities/ActivityRoom.h"
 #include "world/activities/core/InteractButton.h"
 #include "world/activities/dance/DanceStageInteraction.h"
 #include "world/activities/dance/DanceStageManager.h"
@@ -15,105 +17,132 @@
 namespace brisora::test {
 namespace {
 
+using platform::App;
 using platform::Vector2;
 using rooms_test::Peer;
 
-class DanceStageTest : public ActivityWorld {
+class DanceStageTest : public ActivityRoom {
  protected:
-  static constexpr Vector2 kFloor{-6, 3}, kOffFloor{6, -6};
-  static DanceStageManager& Stage(Peer& p) { return In<DanceStageManager>(p, "DanceStageManager"); }
-  static void ClickStage(Peer& p) {
-    As(p, [&] { In<DanceStageInteraction>(p, "mainDanceStage").OnClickedInteraction(); });
+  static constexpr Vector2 kOffFloor{6, -6};
+  static constexpr const char* kSpot = "mainDanceStage";
+  static DanceStageManager& Stage(App& app) { return *WorldFunctionManager::StageOf(app); }
+  static std::string Dancer(App& app) { return Stage(app).mainDancerId; }
+  // Walks in beside the main spot (from `side` of it) and waits for its button.
+  bool ComeToTheSpot(App& app, float side = 0.5f) {
+    Place(app, kMainSpot + Vector2{side, -4});
+    Place(app, kMainSpot + Vector2{side, 0});
+    return testkit::Finger(h, app).WaitFor(Button(kSpot)) != nullptr;
   }
-  static void PlayDance(Peer& p, const std::string& row) {
-    As(p, [&] { Stage(p).PlayDance(row); });
+  ::testing::AssertionResult TakeTheStage(App& app) {
+    if (!ComeToTheSpot(app)) return ::testing::AssertionFailure() << "no stage button";
+    return TapSpot(app, kSpot);
+  }
+  // Picks the emoticon `trigger` from the chat row's panel.
+  ::testing::AssertionResult Emote(App& app, const std::string& trigger) {
+    if (auto opened = Tap(app, "btnEmoticon"); !opened) return opened;
+    return Tap(app, ("Emoticon_" + trigger).c_str());
+  }
+  bool AllSee(const std::vector<App*>& viewers, const std::string& dancer) {
+    return h.RunUntil([&] {
+      for (App* v : viewers)
+        if (Dancer(*v) != dancer) return false;
+      return true;
+    });
   }
 };
 
-TEST_F(DanceStageTest, TwoFirstClicksOnAFreshStageMakeOneMainDancerOnEveryClient) {
-  Peer& a = Enter("uA", {-2, 0});
-  Peer& b = Enter("uB", {2, 0});
-  ClickStage(a);
-  ClickStage(b);
-  Settle(40);
-  const std::string dancer = Stage(a).mainDancerId;
-  ASSERT_FALSE(dancer.empty());
-  for (Peer* p : {&a, &b}) {
+TEST_F(DanceStageTest, TwoFirstTapsOnAFreshStageMakeOneMainDancerOnEveryClient) {
+  App& a = Enter();
+  App& b = Enter();
+  ASSERT_TRUE(ComeToTheSpot(a, 0.5f));
+  ASSERT_TRUE(ComeToTheSpot(b, -0.5f));
+  ASSERT_TRUE(TapSpotTogether({&a, &b}, kSpot));
+  ASSERT_TRUE(h.RunUntil([&] { return !Dancer(a).empty() && Dancer(b) == Dancer(a); }));
+  const std::string dancer = Dancer(a);
+  App& main = dancer == Uid(a) ? a : b;
+  ASSERT_TRUE(h.RunUntil([&] {
+    return DistanceSq(At(AvatarOf(a, dancer)), kMainSpot) < 1e-4f && DistanceSq(At(AvatarOf(b, dancer)), kMainSpot) < 1e-4f;
+  }));
+  h.StepSeconds(1);  // time for a second claim to land, were it granted
+  for (App* p : {&a, &b}) {
     EXPECT_EQ(Count(*p, "dancer"), 1) << "one claim applies";
-    EXPECT_EQ(Stage(*p).mainDancerId, dancer);
-    EXPECT_EQ(Pos(Avatar(*p, dancer)), kMainSpot);
+    EXPECT_EQ(Dancer(*p), dancer);
+    EXPECT_EQ(At(AvatarOf(*p, dancer)), kMainSpot);
   }
-  Peer& main = dancer == "uA" ? a : b;
-  EXPECT_EQ(Avatar(main, dancer)->GetWorldCharState(), WorldCharState::DANCE);
+  EXPECT_EQ(Own(main)->GetWorldCharState(), WorldCharState::DANCE);
   // A tap on the ground offers the leave button; leaving frees the stage and the avatar.
-  CharStartMove walk(Vector2{0, -4});
-  Command(main, walk);
-  EXPECT_EQ(In<DanceStageInteraction>(main, "mainDanceStage").labelKey, "word_cancel");
-  ClickStage(main);
-  Settle(30);
-  EXPECT_EQ(Avatar(main, dancer)->GetWorldCharState(), WorldCharState::NORMAL);
-  for (Peer* p : {&a, &b}) EXPECT_EQ(Stage(*p).mainDancerId, "");
+  TapGround(main, kMainSpot + Vector2{0, -4});
+  ASSERT_TRUE(h.RunUntil([&] { return In<DanceStageInteraction>(main, kSpot).panelShown(); }));
+  EXPECT_EQ(In<DanceStageInteraction>(main, kSpot).labelKey, "word_cancel");
+  ASSERT_TRUE(TapSpot(main, kSpot));
+  EXPECT_TRUE(h.RunUntil([&] { return Own(main)->GetWorldCharState() == WorldCharState::NORMAL; }));
+  EXPECT_TRUE(AllSee({&a, &b}, ""));
 }
 
 TEST_F(DanceStageTest, TheFloorFollowsTheMainDancerAndOnlyTheMainDancer) {
-  Peer& a = Enter("uA", {0, -5});
-  Peer& b = Enter("uB", kFloor + Vector2{-1, 0});
-  Enter("uC", kFloor + Vector2{1, 0});
-  Peer& d = Enter("uD", kOffFloor);
-  ClickStage(a);
-  Settle(30);
-  ASSERT_EQ(Stage(d).mainDancerId, "uA");
-  PlayDance(a, "F_Dance");
-  Settle(30);
-  for (Peer* viewer : {&a, &d}) {
-    EXPECT_TRUE(viewer->app->trace().Has("anim uB F_Dance"));
-    EXPECT_TRUE(viewer->app->trace().Has("anim uC F_Dance"));
-    EXPECT_FALSE(viewer->app->trace().Has("anim uD F_Dance"));
-    EXPECT_FALSE(viewer->app->trace().Has("anim uA F_Dance")) << "the main spot is off the floor";
+  App& a = Enter();
+  App& b = Enter();
+  App& c = Enter();
+  App& d = Enter();
+  Place(b, kFloor + Vector2{-1, 0});
+  Place(c, kFloor + Vector2{1, 0});
+  Place(d, kOffFloor);
+  ASSERT_TRUE(TakeTheStage(a));
+  ASSERT_TRUE(AllSee({&a, &d}, Uid(a)));
+  // F_Sleepy: free, and never played by an idle avatar on its own.
+  const std::string ua = Uid(a), ub = Uid(b), uc = Uid(c), ud = Uid(d);
+  const auto danced = [](App& viewer, const std::string& uid) { return Count(viewer, "anim " + uid + " F_Sleepy"); };
+  ASSERT_TRUE(Emote(a, "F_Sleepy"));
+  ASSERT_TRUE(h.RunUntil([&] {
+    for (App* v : {&a, &d})
+      if (danced(*v, ub) != 1 || danced(*v, uc) != 1) return false;
+    return true;
+  }));
+  h.StepSeconds(0.5);
+  for (App* viewer : {&a, &d}) {
+    EXPECT_EQ(danced(*viewer, ud), 0);
+    EXPECT_EQ(danced(*viewer, ua), 0) << "the main spot is off the floor";
   }
-  // Someone who is not the main dancer cannot lead the floor.
+  // Someone who is not the main dancer cannot lead the floor: neither by a forged call nor by
+  // its own emoticon.
   As(d, [&] {
-    Stage(d).view()->RPC(DanceStageManager::kComponent, "RPCFollowDance", *Avatar(d, "uB")->player(),
+    Stage(d).view()->RPC(DanceStageManager::kComponent, "RPCFollowDance", *AvatarOf(d, ub)->player(),
                          std::string("F_Cry"));
   });
-  PlayDance(d, "F_Laugh");
-  Settle(30);
-  EXPECT_FALSE(b.app->trace().Has("anim uB F_Cry"));
-  EXPECT_FALSE(b.app->trace().Has("anim uB F_Laugh"));
+  ASSERT_TRUE(Emote(d, "F_Sleepy"));
+  ASSERT_TRUE(h.RunUntil([&] { return danced(b, ud) == 1; })) << "D's own emoticon";
+  h.StepSeconds(0.5);
+  EXPECT_FALSE(b.trace().Has("anim " + ub + " F_Cry"));
+  EXPECT_EQ(danced(b, ub), 1);
+  EXPECT_EQ(danced(b, uc), 1);
 }
 
 // The dancer who leaves is another player, then the master itself.
 TEST_F(DanceStageTest, TheMainDancerLeavingTheRoomFreesTheStage) {
   for (int dancer : {1, 0}) {
     SCOPED_TRACE(dancer ? "a player" : "the master");
-    const std::string room = "X:7:en:" + std::to_string(30 + dancer), n = std::to_string(dancer);
-    Peer* p[] = {&Enter("uA" + n, {0, 0}, room), &Enter("uB" + n, {0, 0}, room), &Enter("uC" + n, {0, 0}, room)};
-    ClickStage(*p[dancer]);
-    Settle(30);
-    ASSERT_EQ(Stage(*p[2]).mainDancerId, p[dancer]->client->UserId());
-    (*p[dancer])->LeaveRoom();
-    Settle(30);
-    for (int i : {0, 1, 2}) {
-      if (i != dancer) {
-        EXPECT_EQ(Stage(*p[i]).mainDancerId, "");
-      }
-    }
+    const int code = 30 + dancer;
+    App* p[] = {&Enter(code), &Enter(code), &Enter(code)};
+    ASSERT_TRUE(TakeTheStage(*p[dancer]));
+    ASSERT_TRUE(AllSee({p[2]}, Uid(*p[dancer])));
+    Drop(*p[dancer]);
+    std::vector<App*> stayed;
+    for (int i : {0, 1, 2})
+      if (i != dancer) stayed.push_back(p[i]);
+    EXPECT_TRUE(AllSee(stayed, ""));
     // Freed in the room: a newcomer finds the stage free too.
-    EXPECT_EQ(Stage(Enter("uE" + n, {0, 0}, room)).mainDancerId, "");
+    EXPECT_EQ(Dancer(Enter(code)), "");
   }
 }
 
 TEST_F(DanceStageTest, TheMasterClearsADancerWhoseAvatarIsGoneWhenSomeoneJoins) {
-  Peer& a = Enter("uA");
-  As(a, [&] { a->CurrentRoom()->SetCustomProperties({{DanceStageManager::kKey, "ghost"}}); });
-  Settle();
-  ASSERT_EQ(Stage(a).mainDancerId, "ghost");
-  Peer& b = Enter("uB");
-  Settle(30);
-  for (Peer* p : {&a, &b}) EXPECT_EQ(Stage(*p).mainDancerId, "");
-  ClickStage(b);
-  Settle(30);
-  EXPECT_EQ(Stage(a).mainDancerId, "uB");
+  App& a = Enter();
+  As(a, [&] { platform::rooms::RoomClient::Of(a).CurrentRoom()->SetCustomProperties({{DanceStageManager::kKey, "ghost"}}); });
+  ASSERT_TRUE(AllSee({&a}, "ghost"));
+  App& b = Enter();
+  EXPECT_TRUE(AllSee({&a, &b}, ""));
+  ASSERT_TRUE(TakeTheStage(b));
+  EXPECT_TRUE(AllSee({&a}, Uid(b)));
 }
 
 class HifiveTest : public ActivityWorld {};

@@ -18,7 +18,6 @@
 #include "world/activities/findobject/FindObjectHidePosition.h"
 #include "world/activities/findobject/FindObjectManager.h"
 #include "world/activities/findobject/FindObjectNPC.h"
-#include "world/character/CharMoveManager.h"
 #include "world/chat/ChatTexts.h"
 
 namespace brisora {
@@ -93,14 +92,6 @@ class FindObjectWorld : public WorldKit {
     FindObjectManager& game = Game(app);
     FindObject* obj = game.GetFindObject(game.findObjIdx);
     return obj && obj->shown() ? obj : nullptr;
-  }
-  // Puts `app`'s own avatar at `p` (every client sees it).
-  void Place(platform::App& app, platform::Vector2 p) {
-    {
-      platform::App::Scope s(app);
-      Own(app)->charMoveMgr->MoveToVecImmediately(p);
-    }
-    h.Step(3);
   }
   static platform::Vector2 Flat(const platform::GameObject& go) {
     const platform::Vector3 p = go.transform().position();

@@ -8,7 +8,6 @@
 #include "world/activities/goose/GoldenEggInteract.h"
 #include "world/activities/goose/GoldenGoose.h"
 #include "world/activities/goose/GoldenGooseManager.h"
-#include "world/character/CharMoveManager.h"
 
 namespace brisora {
 namespace {
@@ -32,13 +31,6 @@ class EggScene : public WorldKit {
                         goose.goldenGoose->Position(), at);
     }
     h.Step(10);
-  }
-  void Place(App& app, Vector2 p) {
-    {
-      App::Scope s(app);
-      Own(app)->charMoveMgr->MoveToVecImmediately(p);
-    }
-    h.Step(3);
   }
   static bool Won(App& viewer, App& winner) { return viewer.trace().Has("egg " + Uid(winner)); }
 };

@@ -50,18 +50,16 @@ TEST_F(OXQuizFlow, TheMasterStepsTheQuizAndEveryClientMirrorsItUntilTheLastRight
 
   ASSERT_TRUE(RunUntilState({&a, &b}, S::QUIZ, Budget(12))) << Dump(a);
   EXPECT_TRUE(Shown(b, "OXQuizPlayPanel"));
-  ASSERT_TRUE(h.RunUntil(
-      [&] {
-        const std::string& q = Quiz(a)->curQuizData.question;
-        return !q.empty() && Quiz(b)->curQuizData.question == q && Text(b, "txtQustion") == "Q. " + q;
-      },
-      Budget(2)));
+  // Both stand at once, while the question's time runs (waiting for its text first could spend
+  // that time on a loaded machine).
   const OXQuizData quiz = Quiz(a)->curQuizData;
-  EXPECT_EQ(Text(b, "txtQustion"), "Q. " + quiz.question);
+  ASSERT_FALSE(quiz.question.empty());
+  ASSERT_EQ(Quiz(b)->curQuizData.question, quiz.question);
   const OXQuizPlaceBuilder::Place place;
   StandAt(a, quiz.answer ? place.oArea : place.xArea);  // right
   StandAt(b, quiz.answer ? place.oArea : place.xArea);  // right, then off the floor: wrong
   StandAt(b, {0, -9});
+  ASSERT_TRUE(h.RunUntil([&] { return Text(b, "txtQustion") == "Q. " + quiz.question; }, Budget(2)));
 
   ASSERT_TRUE(RunUntilState({&a, &b}, S::RESULT, Budget(23))) << Dump(a);
   EXPECT_TRUE(Shown(b, "OXQuizRountResultPanel"));

@@ -63,9 +63,7 @@ class OXQuizInvite : public OXQuizKit {
 
 // The world's invitation follows the start information as the operators change it.
 TEST_F(OXQuizInvite, TheWorldShowsTheInvitationOnlyWhileTheQuizTakesPlayers) {
-  platform::App& app = ToLobby();
-  ASSERT_TRUE(Tap(app, "worldButton"));
-  ASSERT_TRUE(h.RunUntil([&] { return InScene(app, "World") && Own(app); }, 1200)) << Dump(app);
+  platform::App& app = World(false);
   h.Step(30);
   EXPECT_FALSE(Shown(app, "OXQuizInvitePanel")) << "the seeded record's window is long past";
 

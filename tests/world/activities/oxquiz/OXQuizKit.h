@@ -1,59 +1,78 @@
 #pragma once
-// Whole game Apps in the OX quiz hall: each boots on one embedded backend and one room server whose
-// clock follows the stepped game time, signs in as a new guest and joins the developers' OX quiz
-// room through the lobby's developer button. Helpers read the quiz as a player sees it.
+// Players of the game kit in the OX quiz hall: each signs in as a new guest on the kit's one
+// backend and room server and joins the developers' OX quiz room, or a world room (with the world
+// vote the developers' entry adds, when asked). Helpers read the quiz as a player sees it.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "game/devtools/DevEntries.h"
+#include "online/rooms/RoomNetworkManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/RoomServer.h"
-#include "platform/ui/Label.h"
-#include "tests/game/startup/StartupTestKit.h"
+#include "tests/kit/GameKit.h"
+#include "tests/kit/WorldReads.h"
 #include "world/activities/oxquiz/OXQuizManagementManager.h"
 #include "world/activities/oxquiz/OXQuizRoomWriter.h"
+#include "world/activities/oxquiz/WorldVoteManager.h"
+#include "world/base/WorldManager.h"
 #include "world/character/Character.h"
 #include "world/character/CharacterManager.h"
 #include "world/npc/NPC.h"
+#include "world/npc/NPCManager.h"
+#include "world/scene/WorldSceneBuilder.h"
+#include "world/scene/oxquiz/OXQuizSceneBuilder.h"
 
 namespace brisora {
 
-class OXQuizKit : public StartupKit {
+class OXQuizKit : public testkit::RoomKit, public testkit::WorldReads {
  protected:
-  std::shared_ptr<platform::rooms::RoomServer> server = SteppedRoomServer();
+  // The developers' quiz room, and where their world vote puts its host (in view of the arrival,
+  // clear of the buttons).
+  static constexpr const char* kQuizRoom = "OXQuiz:dev:19";
+  static constexpr platform::Vector2 kVoteHost{-6.5f, 5.5f};
 
-  // A new guest in the lobby; `drawn` gives it a 540 x 960 renderer for screenshots.
+  void BuildServices(platform::GameObject* root) override {
+    testkit::BuildGameServices(root);
+    WorldSceneBuilder::InstallLeaveReports();
+  }
+  void BuildWorld() override {
+    WorldManager* world = WorldSceneBuilder::Build();
+    if (!world || !std::exchange(voteNext_, false)) return;
+    NPCManager* npcs = world->gameObject()->GetComponentInChildren<NPCManager>(true);
+    std::vector<platform::Weak<NPC>> none;
+    WorldVoteManager::Build(world->gameObject(), kVoteHost, npcs ? npcs->npcs : none)->startSchedule = true;
+  }
+  bool Ready(platform::App& app) override { return Own(app) != nullptr; }
+
+  // A new guest, signed in, in the home scene; `drawn` gives it a 540 x 960 renderer for screenshots.
   platform::App& ToLobby(bool drawn = false) {
-    platform::App& app = Boot(h);
-    platform::rooms::RoomClient::Attach(app, server);
-    if (drawn) {
-      platform::App::Scope s(app);
-      EXPECT_TRUE(platform::render::Renderer::Create(app, {.width = 540, .height = 960}).ok());
-    }
-    EXPECT_TRUE(Tap(app, "btnAnony", 200)) << Dump(app);
-    EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Custom"); }, 1200)) << Dump(app);
-    h.Step(2);  // the scene has started
-    EndTutorial(app);
-    EXPECT_TRUE(Tap(app, "saveButton", 200)) << Dump(app);
-    EXPECT_TRUE(Tap(app, "leftButton", 200)) << Dump(app);
-    EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "Lobby"); }, 1200)) << Dump(app);
-    h.Step(2);
+    platform::App& app = Boot(drawn);
+    app.scenes().Register(OXQuizSceneBuilder::kScene, [](platform::Scene&) { OXQuizSceneBuilder::Build(); });
+    SignIn(app);
     return app;
   }
 
   // A new guest in the quiz hall with its own avatar.
   platform::App& Enter(bool drawn = false) {
     platform::App& app = ToLobby(drawn);
-    EXPECT_TRUE(Tap(app, "btnDevOXQuiz", 200)) << Dump(app);
-    EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "OXQuiz") && Own(app); }, 1200)) << Dump(app);
+    {
+      platform::App::Scope s(app);
+      RoomNetworkManager::Instance().JoinOXQuizRoom(kQuizRoom);
+    }
+    EXPECT_TRUE(h.RunUntil([&] { return InScene(app, OXQuizSceneBuilder::kScene) && Own(app); }, 1200)) << Dump(app);
     h.Step(2);
+    return app;
+  }
+
+  // A new guest in the world room, with the world vote when `vote`.
+  platform::App& World(bool vote) {
+    platform::App& app = ToLobby();
+    voteNext_ = vote;
+    JoinRoom(app);
     return app;
   }
 
@@ -72,20 +91,9 @@ class OXQuizKit : public StartupKit {
       for (const OXQuizRoomUser& u : q->joinUserList) ids.push_back(u.userId);
     return ids;
   }
-  static world::Character* Own(platform::App& app) {
-    platform::App::Scope s(app);
-    CharacterManager* m = CharacterManager::Instance();
-    return m ? m->myCharacter.get() : nullptr;
-  }
-  static std::string Uid(platform::App& app) { return Own(app) ? Own(app)->userId() : std::string(); }
   static bool Shown(platform::App& app, const char* name) {
     platform::GameObject* go = app.Find(name);
     return go && go->activeInHierarchy();
-  }
-  static std::string Text(platform::App& app, const char* name) {
-    platform::GameObject* go = app.Find(name);
-    auto* label = go ? go->GetComponent<platform::ui::Label>() : nullptr;
-    return label ? label->text() : "<no label " + std::string(name) + ">";
   }
   static bool IsMaster(platform::App& app) { return platform::rooms::RoomClient::Of(app).IsMasterClient(); }
   // Puts the own avatar at `at` (world units), where the floor's areas see its marker.
@@ -100,12 +108,6 @@ class OXQuizKit : public StartupKit {
       if (npc.charData.GetItemCodeData(static_cast<CharacterPartType>(t), false) != 0) ++worn;
     return worn;
   }
-  // The screen point (reference pixels) of a world point on `app`'s main camera.
-  static platform::Vector2 ScreenOf(platform::App& app, platform::Vector2 world) {
-    platform::App::Scope s(app);
-    const platform::Vector3 p = platform::render::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-    return {p.x, p.y};
-  }
   // Frames to wait for something due within `s` seconds of game time: the backend answers on its
   // own threads, so a loaded machine spends more frames; a wait ends as soon as its condition holds.
   static int Budget(double s) { return static_cast<int>((3 * s + 30) * 60); }
@@ -116,6 +118,9 @@ class OXQuizKit : public StartupKit {
       return true;
     }, maxFrames);
   }
+
+ private:
+  bool voteNext_ = false;
 };
 
 }  // namespace brisora

@@ -12,14 +12,6 @@ using Step = WorldVoteStep;
 
 class WorldVote : public OXQuizKit {
  protected:
-  // A new guest in the world through the lobby button `button`.
-  platform::App& World(const char* button) {
-    platform::App& app = ToLobby();
-    EXPECT_TRUE(Tap(app, button, 200)) << Dump(app);
-    EXPECT_TRUE(h.RunUntil([&] { return InScene(app, "World") && Own(app); }, 1200)) << Dump(app);
-    h.Step(2);
-    return app;
-  }
   static const WorldVoteData& Vote(platform::App& app) {
     platform::App::Scope s(app);
     return app.FindObjectOfType<WorldVoteManager>(true)->worldVoteData;
@@ -30,7 +22,7 @@ class WorldVote : public OXQuizKit {
 };
 
 TEST_F(WorldVote, AWorldEnteredOtherwiseHasNoVote) {
-  platform::App& app = World("worldButton");
+  platform::App& app = World(false);
   platform::App::Scope s(app);
   EXPECT_EQ(app.FindObjectOfType<WorldVoteManager>(true), nullptr);
 }
@@ -38,7 +30,7 @@ TEST_F(WorldVote, AWorldEnteredOtherwiseHasNoVote) {
 // The vote's host is dressed and stands in view of the arrival, its name tag whole and clear of
 // the column of buttons at the right.
 TEST_F(WorldVote, TheHostIsDressedAndInViewClearOfTheButtons) {
-  platform::App& app = World("btnDevWorldVote");
+  platform::App& app = World(true);
   const NPC* host = nullptr;
   {
     platform::App::Scope s(app);
@@ -58,8 +50,8 @@ TEST_F(WorldVote, TheHostIsDressedAndInViewClearOfTheButtons) {
 }
 
 TEST_F(WorldVote, TheMasterOpensTheWaitAndPlaysTenSecondsLaterEveryClientFollowing) {
-  platform::App& a = World("btnDevWorldVote");
-  platform::App& b = World("btnDevWorldVote");
+  platform::App& a = World(true);
+  platform::App& b = World(true);
   ASSERT_TRUE(IsMaster(a));
   ASSERT_EQ(platform::rooms::RoomClient::Of(b).CurrentRoom()->name(), platform::rooms::RoomClient::Of(a).CurrentRoom()->name());
   ASSERT_TRUE(RunUntilStep(a, Step::WAIT, 25));
@@ -77,8 +69,8 @@ TEST_F(WorldVote, TheMasterOpensTheWaitAndPlaysTenSecondsLaterEveryClientFollowi
 
 // B's schedule ran idle while A was the master; as the new master it plays from the record's time.
 TEST_F(WorldVote, ANewMasterTakesTheWaitOverFromTheRecord) {
-  platform::App& a = World("btnDevWorldVote");
-  platform::App& b = World("btnDevWorldVote");
+  platform::App& a = World(true);
+  platform::App& b = World(true);
   ASSERT_TRUE(RunUntilStep(b, Step::WAIT, 25));
   const double opened = Vote(b).startWaitTime;
   ASSERT_TRUE(Tap(a, "btnLeaveWorld"));
