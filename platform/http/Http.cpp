@@ -4,24 +4,15 @@
 
 namespace platform::http {
 
-namespace {
-
-Http::Factory& DefaultFactory() {
-  static Http::Factory factory = nullptr;
-  return factory;
-}
-
-}  // namespace
-
-void Http::SetDefault(Factory make) { DefaultFactory() = make; }
-
 Http& Http::Instance() { return Of(App::Current()); }
 
+Http* Http::Find(App& app) { return app.services().Get<Http>(); }
+
 Http& Http::Of(App& app) {
-  return app.services().GetOrCreate<Http>([&app]() -> std::unique_ptr<Http> {
-    if (!DefaultFactory()) throw std::logic_error("no HTTP client in this program: link platform_http or install one");
-    return DefaultFactory()(app);
-  });
+  if (Http* installed = Find(app)) return *installed;
+  throw std::logic_error("no HTTP client installed in this App (HttpClient::Install)");
 }
+
+Http& Http::Install(App& app, std::unique_ptr<Http> client) { return app.services().Set<Http>(std::move(client)); }
 
 }  // namespace platform::http

@@ -6,6 +6,10 @@ namespace platform::http {
 
 HttpClient::HttpClient(App& app, int threads) : app_(app), workers_(app, threads) {}
 
+HttpClient& HttpClient::Install(App& app) {
+  return static_cast<HttpClient&>(Http::Install(app, std::make_unique<HttpClient>(app)));
+}
+
 HttpClient::~HttpClient() {
   for (auto& weak : open_)
     if (RequestHandle r = weak.lock(); r && !r->done()) r->Cancel();
@@ -40,9 +44,3 @@ RequestHandle HttpClient::Start(std::string_view url, bool picture, Callback don
 
 }  // namespace platform::http
 
-// Every program that links this library makes it the default client: its link option keeps this.
-extern "C" const bool brisora_http_client_default =
-    (platform::http::Http::SetDefault([](platform::App& app) -> std::unique_ptr<platform::http::Http> {
-       return std::make_unique<platform::http::HttpClient>(app);
-     }),
-     true);

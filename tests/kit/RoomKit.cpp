@@ -21,6 +21,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/SimDevice.h"
 #include "platform/http/Http.h"
+#if BRISORA_KIT_HTTP
+#include "platform/http/HttpClient.h"
+#endif
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -128,9 +131,11 @@ App& RoomKit::Boot(bool drawn, std::filesystem::path dataDir) {
   App& app = h.AddApp(cfg);
   App::Scope s(app);
   platform::cloud::Cloud::Attach(app, backend);
-#if !BRISORA_KIT_HTTP
+#if BRISORA_KIT_HTTP
+  platform::http::HttpClient::Install(app);
+#else
   brisora::ServerTimeSource::Install(app, std::make_unique<BackendClockTime>(backend));
-  app.services().Set<platform::http::Http>(std::make_unique<UnreachableHttp>(app));
+  platform::http::Http::Install(app, std::make_unique<UnreachableHttp>(app));
 #endif
   platform::rooms::RoomClient::Attach(app, server);
   // A large device, whose default quality is not the world's.

@@ -35,6 +35,7 @@
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
+#include "platform/http/HttpClient.h"
 #include "tests/kit/RoomKit.h"
 
 namespace brisora::test {
@@ -120,6 +121,7 @@ class OnlineFixture : public ::testing::Test {
     config.dataDir = dataDir;
     platform::App& app = h.AddApp(config);
     platform::cloud::Cloud::Attach(app, backend);
+    platform::http::HttpClient::Install(app);
     platform::App::Scope scope(app);
     platform::GameObject* root = app.CreateGameObject("DontDestroy");
     app.DontDestroyOnLoad(root);
