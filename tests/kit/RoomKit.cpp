@@ -17,6 +17,9 @@
 #include "online/player/User.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/stores/NickDB.h"
+#if BRISORA_KIT_SHOP
+#include "online/stores/ShopDB.h"
+#endif
 #include "platform/cloud/Cloud.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/SimDevice.h"
@@ -79,7 +82,11 @@ void RoomKit::BuildServices(platform::GameObject* root) {
   auto* sound = platform::GameObject::Create("SoundManager", root)->AddComponent<brisora::SoundManager>();
   sound->soundResources = brisora::SoundManager::ResourcesFromSoundList();
 #endif
+#if BRISORA_KIT_SHOP
+  brisora::BuildBackendTree(root, false, &brisora::ShopDB::AddTo);
+#else
   brisora::BuildBackendTree(root);
+#endif
   brisora::RoomNetworkManager::Create(root);
   brisora::BuildPopUpCanvas(root);
 }

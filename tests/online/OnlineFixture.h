@@ -19,6 +19,7 @@
 #include "online/backend/BackendTree.h"
 #include "online/auth/LoginManager.h"
 #include "online/stores/NickDB.h"
+#include "online/stores/ShopDB.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/player/TimeManager.h"
 #include "online/player/User.h"
@@ -130,7 +131,7 @@ class OnlineFixture : public ::testing::Test {
     OnlineEvents::Install([](std::string_view name) { platform::analytics::Analytics::Instance().LogEvent(name); },
                           [](std::string_view uid) { platform::analytics::Analytics::Instance().SetUserId(uid); },
                           [](std::string_view uid) { platform::analytics::CrashReporter::Instance().SetUserId(uid); });
-    BuildBackendTree(root);
+    BuildBackendTree(root, false, &ShopDB::AddTo);
     app.BeginBuild();
     platform::GameObject* ui = app.CreateGameObject("UI", root);
     auto* warning = app.CreateGameObject("WorningPopUp", ui)->AddComponent<RecordingPopUp>();
