@@ -1,5 +1,9 @@
 #include "tests/kit/RoomKit.h"
 
+#ifndef BRISORA_KIT_HTTP
+#define BRISORA_KIT_HTTP 0
+#endif
+
 #include "app/overlay/DataProcessingPanelManager.h"
 #include "app/popup/PopUpCanvas.h"
 #if BRISORA_KIT_SOUND
@@ -21,6 +25,10 @@
 #include "online/stores/ShopDB.h"
 #endif
 #include "platform/cloud/Cloud.h"
+#include "platform/cloud/StoreExtensions.h"
+#if BRISORA_KIT_HTTP
+#include "platform/cloud/WebServer.h"
+#endif
 #include "platform/core/GameObject.h"
 #include "platform/device/SimDevice.h"
 #include "platform/http/Http.h"
@@ -127,8 +135,14 @@ class UnreachableHttp : public platform::http::Http {
 
 App& RoomKit::Boot(bool drawn, std::filesystem::path dataDir) {
   if (!backend) {
-    // A fresh folder on SQLite: no shared store, nothing to salvage.
-    auto started = platform::cloud::EmbeddedBackend::StartWith({.folder = h.NewTempDir(), .lockstep = true}, {});
+    // A fresh folder on SQLite: no shared store, nothing to salvage. The web server answers the
+    // players' HTTP client (the time, storage addresses); without one they need none.
+    platform::cloud::StoreExtensions extensions;
+#if BRISORA_KIT_HTTP
+    platform::cloud::WebServer::AddTo(extensions);
+#endif
+    auto started = platform::cloud::EmbeddedBackend::StartWith(
+        {.folder = h.NewTempDir(), .webServer = BRISORA_KIT_HTTP != 0, .lockstep = true}, std::move(extensions));
     EXPECT_TRUE(started.ok());
     backend = started.value();
   }
