@@ -136,7 +136,7 @@ class UnreachableHttp : public platform::http::Http {
 App& RoomKit::Boot(bool drawn, std::filesystem::path dataDir) {
   if (!backend) {
     // A fresh folder on SQLite: no shared store, nothing to salvage. The web server answers the
-    // players' HTTP client (the time, storage addresses); without one they need none.
+    // players' HTTP client (the time, storage addresses), so only the kit with the client has one.
     platform::cloud::StoreExtensions extensions;
 #if BRISORA_KIT_HTTP
     platform::cloud::WebServer::AddTo(extensions);
