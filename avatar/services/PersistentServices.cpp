@@ -18,6 +18,7 @@
 #include "avatar/items/AvatarPopupsBuilder.h"
 #include "online/backend/BackendTree.h"
 #include "online/rooms/RoomNetworkManager.h"
+#include "online/stores/ShopDB.h"
 #include "records/online/OnlineEvents.h"
 #include "records/online/OnlineSounds.h"
 #include "platform/core/GameObject.h"
@@ -29,7 +30,7 @@ using platform::GameObject;
 void PersistentServices::Build(GameObject* root) {
   auto* sound = GameObject::Create("SoundManager", root)->AddComponent<SoundManager>();
   sound->soundResources = SoundManager::ResourcesFromSoundList();
-  GameObject* backend = BuildBackendTree(root);
+  GameObject* backend = BuildBackendTree(root, false, &ShopDB::AddTo);
   RoomNetworkManager::Create(root);
   GameObject::Create("PhotoManager", root)->AddComponent<PhotoManager>();
   GameObject::Create("AnalyticsManager", backend)->AddComponent<AnalyticsManager>();

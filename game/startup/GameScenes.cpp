@@ -25,7 +25,7 @@
 #include "avatar/custom/CustomSceneBuilder.h"
 #include "avatar/custom/CustomTopUI.h"
 #include "avatar/services/PersistentServices.h"
-#include "avatar/rig/AvatarCamera.h"
+#include "avatar/camera/AvatarCamera.h"
 #include "avatar/rig/CharacterDirection.h"
 #include "lobby/scene/LobbySceneBuilder.h"
 #include "minigames/scene/MiniGameListSceneBuilder.h"

@@ -9,6 +9,8 @@
 #include "lobby/tutorial/TutorialManager.h"
 #include "online/player/PlayerHooks.h"
 #include "online/rooms/OnlineLayers.h"
+#include "platform/core/App.h"
+#include "platform/http/HttpClient.h"
 #include "records/lobby/QuestEvents.h"
 #include "records/lobby/TutorialState.h"
 #include "records/shop/ItemRarity.h"
@@ -59,7 +61,12 @@ void GameSeams::InstallShop(platform::GameObject* root) {
 
 void GameSeams::InstallWorldReports() { WorldSceneBuilder::InstallLeaveReports(); }
 
+void GameSeams::InstallHttp(platform::App& app) {
+  if (!platform::http::Http::Find(app)) platform::http::HttpClient::Install(app);
+}
+
 void GameSeams::Install() {
+  InstallHttp(platform::App::Current());
   PersistentServices::ConnectOnline();
   InstallPlayerChores();
   InstallWorldReports();

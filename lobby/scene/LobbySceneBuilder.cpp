@@ -8,7 +8,7 @@
 #include "avatar/items/AvatarPopupsBuilder.h"
 #include "avatar/items/ChoicePopup.h"
 #include "avatar/pose/PoseAnimManager.h"
-#include "avatar/rig/AvatarCamera.h"
+#include "avatar/camera/AvatarCamera.h"
 #include "avatar/rig/CharacterDirection.h"
 #include "lobby/offers/BeginnerPackageManager.h"
 #include "lobby/offers/NewVersionItemPopup.h"

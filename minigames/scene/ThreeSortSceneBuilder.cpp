@@ -5,7 +5,7 @@
 #include "app/base/LanguageManager.h"
 #include "app/widgets/NumberText.h"
 #include "avatar/pose/CharacterTAnim.h"
-#include "avatar/rig/AvatarCamera.h"
+#include "avatar/camera/AvatarCamera.h"
 #include "avatar/rig/CharacterDirection.h"
 #include "minigames/kit/MiniGameCamera.h"
 #include "minigames/result/ArrangeBoxLogControl.h"

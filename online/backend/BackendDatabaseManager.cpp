@@ -9,7 +9,7 @@
 #include "online/stores/HashtagDB.h"
 #include "online/stores/NickDB.h"
 #include "records/online/OnlineEvents.h"
-#include "online/stores/ShopDB.h"
+#include "online/stores/BackendDB.h"
 #include "online/player/TimeManager.h"
 #include "online/player/User.h"
 #include "online/stores/UserDB.h"
@@ -24,7 +24,6 @@ void BackendDatabaseManager::InitDatabaseMgr() {
   userDB = go->GetComponentInChildren<UserDB>(true);
   hashtagDB = go->GetComponentInChildren<HashtagDB>(true);
   commonDB = go->GetComponentInChildren<CommonDB>(true);
-  shopDB = go->GetComponentInChildren<ShopDB>(true);
   worldGameDB = go->GetComponentInChildren<WorldGameDB>(true);
   dailyRewardDB = go->GetComponentInChildren<DailyRewardDB>(true);
   friendDB = go->GetComponentInChildren<FriendDB>(true);
@@ -57,9 +56,11 @@ platform::Routine BackendDatabaseManager::ProcessLoadData() {
   if (!VersionGate()) co_return;
   OnlineEvents::EventLog("common_data_complete");
   Progress(40);
-  shopDB->LoadData();
-  co_await platform::WaitUntil([this] { return shopDB->CheckLoadedData(); });
-  OnlineEvents::EventLog("shop_data_complete");
+  if (shopDB) {
+    shopDB->LoadData();
+    co_await platform::WaitUntil([this] { return !shopDB || shopDB->CheckLoadedData(); });
+    OnlineEvents::EventLog("shop_data_complete");
+  }
   co_await platform::WaitUntil([] { return TimeManager::Instance() && TimeManager::Instance()->initTime; });
   Progress(50);
   userDB->LoadData();

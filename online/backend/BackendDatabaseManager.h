@@ -1,6 +1,6 @@
 #pragma once
 // Owns one store per database node and runs the ordered start-up load: common node with its version
-// gate, shop catalogue, server time, user record, player state, then the listeners, hashtag worlds
+// gate, shop catalogue (when the tree has its store), server time, user record, player state, then the listeners, hashtag worlds
 // (not waited for), world-game settings, daily reward and friends, with the progress steps 40, 50,
 // 70, 80 and 90.
 
@@ -10,12 +10,12 @@
 
 namespace brisora {
 
+class BackendDB;
 class CommonDB;
 class DailyRewardDB;
 class FriendDB;
 class HashtagDB;
 class NickDB;
-class ShopDB;
 class UserDB;
 class WorldGameDB;
 
@@ -26,7 +26,7 @@ class BackendDatabaseManager : public platform::Behaviour<BackendDatabaseManager
   platform::Weak<UserDB> userDB;
   platform::Weak<HashtagDB> hashtagDB;
   platform::Weak<CommonDB> commonDB;
-  platform::Weak<ShopDB> shopDB;
+  platform::Weak<BackendDB> shopDB;  // the shop catalogue's (a ShopDB), set by BuildBackendTree
   platform::Weak<WorldGameDB> worldGameDB;
   platform::Weak<DailyRewardDB> dailyRewardDB;
   platform::Weak<FriendDB> friendDB;

@@ -11,7 +11,6 @@
 #include "online/stores/FriendManager.h"
 #include "online/stores/HashtagDB.h"
 #include "online/stores/NickDB.h"
-#include "online/stores/ShopDB.h"
 #include "online/player/TimeManager.h"
 #include "online/player/User.h"
 #include "online/stores/UserDB.h"
@@ -28,7 +27,7 @@ void AddStore(platform::App& app, platform::GameObject* parent, const char* name
 }
 }  // namespace
 
-platform::GameObject* BuildBackendTree(platform::GameObject* root, bool isTestMode) {
+platform::GameObject* BuildBackendTree(platform::GameObject* root, bool isTestMode, ShopStoreMaker shopStore) {
   platform::App& app = platform::App::Current();
   app.BeginBuild();
   platform::GameObject* backend = app.CreateGameObject("BackendManager", root);
@@ -36,12 +35,12 @@ platform::GameObject* BuildBackendTree(platform::GameObject* root, bool isTestMo
   AddStore<UserDB>(app, database, "UserDB");
   AddStore<HashtagDB>(app, database, "HashtagDB");
   AddStore<CommonDB>(app, database, "CommonDB");
-  AddStore<ShopDB>(app, database, "ShopDB");
+  BackendDB* shop = shopStore ? shopStore(database) : nullptr;
   AddStore<WorldGameDB>(app, database, "WorldGameDB");
   AddStore<DailyRewardDB>(app, database, "DailyRewardDB");
   AddStore<FriendDB>(app, database, "FriendDB");
   AddStore<NickDB>(app, database, "NickDB");
-  database->AddComponent<BackendDatabaseManager>();
+  database->AddComponent<BackendDatabaseManager>()->shopDB = shop;
   app.CreateGameObject("BackendStorageManager", backend)->AddComponent<BackendStorageManager>();
   app.CreateGameObject("BackendAuthManager", backend)->AddComponent<BackendAuthManager>();
   backend->AddComponent<BackendManager>();

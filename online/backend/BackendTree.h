@@ -2,7 +2,7 @@
 // Builds the persistent online objects under the app-wide root that survives scene changes:
 //   BackendManager
 //     BackendDatabaseManager
-//       UserDB HashtagDB CommonDB ShopDB WorldGameDB DailyRewardDB FriendDB NickDB
+//       UserDB HashtagDB CommonDB [ShopDB] WorldGameDB DailyRewardDB FriendDB NickDB
 //     BackendStorageManager
 //     BackendAuthManager
 //   TimeManager
@@ -10,6 +10,8 @@
 //   User (with its CharacterSlots)
 //   FriendManager
 // Returns the BackendManager object. `isTestMode` is User's scene setting (test instances).
+// `shopStore` makes the shop catalogue's store under the database object (ShopDB::AddTo, which the
+// composition root passes); without it the tree has none and the ordered load skips the catalogue.
 
 namespace platform {
 class GameObject;
@@ -17,6 +19,11 @@ class GameObject;
 
 namespace brisora {
 
-platform::GameObject* BuildBackendTree(platform::GameObject* dontDestroyRoot, bool isTestMode = false);
+class BackendDB;
+
+using ShopStoreMaker = BackendDB* (*)(platform::GameObject* database);
+
+platform::GameObject* BuildBackendTree(platform::GameObject* dontDestroyRoot, bool isTestMode = false,
+                                       ShopStoreMaker shopStore = nullptr);
 
 }  // namespace brisora

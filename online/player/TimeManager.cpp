@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "online/player/ServerTimeSource.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -51,6 +52,10 @@ void TimeManager::GetNetTime(platform::Owner owner, Callback callback) {
 }
 
 platform::Routine TimeManager::Fetch(Callback callback) {
+  if (ServerTimeSource* source = ServerTimeSource::Of(app())) {
+    Settle(source->Now().value_or(deviceClock()), std::move(callback));
+    co_return;
+  }
   auto request = platform::http::Http::Of(app()).Get(Url());
   co_await platform::WaitUntil([&request] { return request->done(); });
   const auto& response = request->response();
@@ -62,7 +67,11 @@ platform::Routine TimeManager::Fetch(Callback callback) {
     co_return;
   }
   DateTime parsed;
-  nowDateTime = GachaFunction::TryParseDateTime(response.body, parsed) ? parsed : deviceClock();
+  Settle(GachaFunction::TryParseDateTime(response.body, parsed) ? parsed : deviceClock(), std::move(callback));
+}
+
+void TimeManager::Settle(DateTime serverNow, Callback callback) {
+  nowDateTime = serverNow;
   callback(nowDateTime);
   timeGap = deviceClock().TicksSince(nowDateTime);
   initTime = true;

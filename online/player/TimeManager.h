@@ -1,5 +1,5 @@
 #pragma once
-// Server time: fetched once from the web time endpoint, then answered at once from the device
+// Server time: fetched once from the web time endpoint (or the App's ServerTimeSource), then answered at once from the device
 // clock plus the offset remembered with the first answer. CheckNextDay is the day roll-over test.
 
 #include <functional>
@@ -38,6 +38,8 @@ class TimeManager : public platform::Behaviour<TimeManager> {
 
  private:
   platform::Routine Fetch(Callback callback);
+  // Remembers the server's answer and its offset from the device clock.
+  void Settle(DateTime serverNow, Callback callback);
   std::string Url() const;
   bool isInstance_ = false;
 };

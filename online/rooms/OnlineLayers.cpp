@@ -11,7 +11,6 @@
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/stores/DailyRewardDB.h"
 #include "online/stores/FriendManager.h"
-#include "online/stores/ShopDB.h"
 #include "online/stores/UserDB.h"
 
 namespace brisora {
@@ -44,7 +43,7 @@ void OnlineLayers::Connect(PlayerHooks& hooks) {
   hooks.newDayOnline = [] {
     BackendDatabaseManager* db = Databases();
     if (!db) return;
-    if (db->shopDB) db->shopDB->backendShopDB.NewDayDailyDeal(false);
+    if (db->shopDB) db->shopDB->NewDay();  // the shop catalogue's daily deal
     if (db->dailyRewardDB) db->dailyRewardDB->NewDayDaily();
   };
   FriendManager::InstallRoomMove([](const std::string& uid) {

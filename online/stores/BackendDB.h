@@ -21,6 +21,8 @@ class BackendDB : public platform::Component {
   virtual bool CheckLoadedData() const { return loaded; }
   virtual void EnterHandleValueChanged() {}
   virtual void SignOut() {}
+  // The day roll-over's chores of the store.
+  virtual void NewDay() {}
 };
 
 }  // namespace brisora

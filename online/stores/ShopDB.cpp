@@ -6,6 +6,8 @@
 #include "records/online/LocalDataLoader.h"
 #include "online/player/User.h"
 #include "platform/data/JsonField.h"
+#include "platform/core/App.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
 namespace brisora {
@@ -53,6 +55,10 @@ void TestLog(std::string_view text) {
 }
 
 }  // namespace
+
+BackendDB* ShopDB::AddTo(platform::GameObject* database) {
+  return platform::App::Current().CreateGameObject("ShopDB", database)->AddComponent<ShopDB>();
+}
 
 void ShopDB::InitBackendDB() { dbType = BackendDBType::SHOP; }
 

@@ -25,8 +25,12 @@ class ShopDB : public platform::Behaviour<ShopDB, BackendDB> {
   bool isLoadToServer = false;
   bool isActive = true;
 
+  // A new store in a new child of `database` (BuildBackendTree's ShopStoreMaker).
+  static BackendDB* AddTo(platform::GameObject* database);
+
   void InitBackendDB() override;
   void LoadData() override;
+  void NewDay() override { backendShopDB.NewDayDailyDeal(false); }
   void StopRoutine() { StopAllCoroutines(); }
   bool IsActive() const { return isActive; }
 

@@ -32,6 +32,8 @@ Outcome Failure(const CloudError& e) { return Outcome::Failure(e.code, e.message
 
 Result<std::shared_ptr<EmbeddedBackend>> EmbeddedBackend::StartWith(BackendOptions options, StoreExtensions extensions) {
   if (options.folder.empty()) return Error{"the backend needs a folder"};
+  if (options.webServer && !extensions.openWebServer)
+    return Error{"backend: no web server in this program (the webServer option needs platform_cloud)"};
   if (!options.gamesServiceKey.empty() && !platform::device::GamesTokenSignature::IsKey(options.gamesServiceKey))
     return Error{"the games-service key must be 64 lower-case hex digits"};
   if (options.resourceDir.empty()) options.resourceDir = platform::AppConfig::DefaultResourceDir();
@@ -271,7 +273,7 @@ Status EmbeddedBackend::SeedNewInstances() {
 
 Status EmbeddedBackend::StartWebServer() {
   if (!options_.webServer) return {};
-  web_ = std::make_unique<WebServer>(
+  auto web = extensions_.openWebServer(
       [this] {
         if (auto a = hooks_->timeAnswer()) return *a;
         return HttpAnswer{200, clock_.NowText()};
@@ -280,8 +282,11 @@ Status EmbeddedBackend::StartWebServer() {
         auto key = KeyPath::Parse(path);
         if (!key.ok()) return std::nullopt;
         return objects_->Get(*key);
-      });
-  return web_->Start(options_.webPort);
+      },
+      options_.webPort);
+  if (!web.ok()) return Error{web.error()};
+  web_ = std::move(*web);
+  return {};
 }
 
 std::string EmbeddedBackend::timeUrl() const {

@@ -40,7 +40,7 @@
 #include "platform/cloud/InstanceConfig.h"
 #include "platform/cloud/Operation.h"
 #include "platform/cloud/StoreExtensions.h"
-#include "platform/cloud/WebServer.h"
+#include "platform/cloud/WebEndpoint.h"
 #include "platform/data/Result.h"
 
 namespace platform {
@@ -54,7 +54,7 @@ struct BackendOptions {
   std::filesystem::path resourceDir;           // Backend/instances.json, Backend/seed/; empty = default
   std::optional<InstanceConfig> instances;     // instead of the resource
   bool seed = true;                            // fill new instances from their seed documents
-  bool webServer = true;                       // loopback HTTP: time endpoint, storage addresses
+  bool webServer = true;                       // loopback HTTP: time endpoint, storage addresses (an extension)
   int webPort = 0;                             // 0 = any free port
   bool fullSync = false;                       // also survive a power loss (slower commits)
   // A PostgreSQL database (postgresql://... or key=value settings) that holds the rows instead of
@@ -94,7 +94,7 @@ class EmbeddedBackend : public Backend {
   static platform::data::Result<std::shared_ptr<EmbeddedBackend>> Start(BackendOptions options);
   // With only what `extensions` holds (platform_cloud_core alone: an empty set). Without the shared
   // store a `database` option fails to start; without salvage a damaged store file fails to start
-  // and is left as it is.
+  // and is left as it is; without the web server the `webServer` option fails to start.
   static platform::data::Result<std::shared_ptr<EmbeddedBackend>> StartWith(BackendOptions options,
                                                                             StoreExtensions extensions);
   // Finishes every queued operation first.
@@ -218,7 +218,7 @@ class EmbeddedBackend : public Backend {
   std::unique_ptr<RowStore> store_;
   BackendStore* file_ = nullptr;  // store_ when it is the SQLite file
   std::unique_ptr<DatabaseEngine> engine_;
-  std::unique_ptr<WebServer> web_;
+  std::unique_ptr<WebEndpoint> web_;
   std::unordered_set<int64_t> seededIds_;  // instances filled (or found filled) once
 
   std::mutex mutex_;

@@ -4,6 +4,7 @@
 #include "platform/cloud/PgObjects.h"
 #include "platform/cloud/PgStore.h"
 #include "platform/cloud/StoreSalvage.h"
+#include "platform/cloud/WebServer.h"
 
 namespace platform::cloud {
 
@@ -23,6 +24,7 @@ StoreExtensions SharedStores::All() {
   e.salvagePages = &StoreSalvage::FromPages;
   e.mergeSalvaged = &StoreSalvage::Merge;
   e.countSalvaged = &StoreSalvage::Counts;
+  WebServer::AddTo(e);
   return e;
 }
 

@@ -49,6 +49,15 @@ LoopbackHttp::Answer WebServer::Route(const TimeSource& time, const ObjectSource
 
 WebServer::~WebServer() { Stop(); }
 
+void WebServer::AddTo(StoreExtensions& extensions) {
+  extensions.openWebServer = [](TimeSource time, ObjectSource objects,
+                                int port) -> platform::data::Result<std::unique_ptr<WebEndpoint>> {
+    auto server = std::make_unique<WebServer>(std::move(time), std::move(objects));
+    if (auto st = server->Start(port); !st.ok()) return platform::data::Error{st.error()};
+    return std::unique_ptr<WebEndpoint>(std::move(server));
+  };
+}
+
 platform::data::Status WebServer::Start(int port) {
   auto st = impl_->http.Start(port);
   if (st.ok()) port_ = impl_->http.port();

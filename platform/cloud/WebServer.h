@@ -14,18 +14,19 @@
 
 #include "platform/cloud/BackendHooks.h"
 #include "platform/cloud/LoopbackHttp.h"
+#include "platform/cloud/StoreExtensions.h"
+#include "platform/cloud/WebEndpoint.h"
 #include "platform/data/Bytes.h"
 #include "platform/data/Result.h"
 
 namespace platform::cloud {
 
-class WebServer {
+class WebServer : public WebEndpoint {
  public:
-  using TimeSource = std::function<HttpAnswer()>;
-  using ObjectSource = std::function<std::optional<platform::data::Bytes>(std::string_view path)>;
-
   WebServer(TimeSource time, ObjectSource objects);
-  ~WebServer();
+  ~WebServer() override;
+  // Gives `extensions` the server, started on the port the backend's options name.
+  static void AddTo(StoreExtensions& extensions);
   WebServer(const WebServer&) = delete;
   WebServer& operator=(const WebServer&) = delete;
 
@@ -33,9 +34,8 @@ class WebServer {
   platform::data::Status Start(int port);
   void Stop();
   int port() const { return port_; }
-  std::string baseUrl() const;
-  // The address of a storage object: path keys percent-encoded.
-  std::string ObjectUrl(std::string_view objectPath) const;
+  std::string baseUrl() const override;
+  std::string ObjectUrl(std::string_view objectPath) const override;
 
  private:
   struct Impl;

@@ -6,6 +6,10 @@ namespace platform::http {
 
 HttpClient::HttpClient(App& app, int threads) : app_(app), workers_(app, threads) {}
 
+HttpClient& HttpClient::Install(App& app) {
+  return static_cast<HttpClient&>(Http::Install(app, std::make_unique<HttpClient>(app)));
+}
+
 HttpClient::~HttpClient() {
   for (auto& weak : open_)
     if (RequestHandle r = weak.lock(); r && !r->done()) r->Cancel();
@@ -39,3 +43,4 @@ RequestHandle HttpClient::Start(std::string_view url, bool picture, Callback don
 }
 
 }  // namespace platform::http
+

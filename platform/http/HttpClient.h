@@ -15,6 +15,8 @@ class HttpClient : public Http {
  public:
   explicit HttpClient(App& app, int threads = HttpWorkers::kDefaultThreads);
   ~HttpClient() override;
+  // Makes a new client `app`'s Http.
+  static HttpClient& Install(App& app);
 
   RequestHandle Get(std::string_view url, Callback done = {}, Options options = {}) override;
   RequestHandle GetPicture(std::string_view url, Callback done = {}, Options options = {}) override;

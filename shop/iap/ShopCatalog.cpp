@@ -9,7 +9,7 @@ namespace brisora {
 ShopCatalogDB* ShopCatalog::Current() {
   BackendManager* backend = BackendManager::Instance();
   BackendDatabaseManager* db = backend ? backend->databaseMgr.get() : nullptr;
-  ShopDB* shop = db ? db->shopDB.get() : nullptr;
+  auto* shop = db ? dynamic_cast<ShopDB*>(db->shopDB.get()) : nullptr;
   return shop ? &shop->backendShopDB : nullptr;
 }
 

@@ -1,5 +1,9 @@
 #include "tests/kit/RoomKit.h"
 
+#ifndef BRISORA_KIT_HTTP
+#define BRISORA_KIT_HTTP 0
+#endif
+
 #include "app/overlay/DataProcessingPanelManager.h"
 #include "app/popup/PopUpCanvas.h"
 #if BRISORA_KIT_SOUND
@@ -12,13 +16,25 @@
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendTree.h"
 #include "online/player/PlayerHooks.h"
+#include "online/player/ServerTimeSource.h"
 #include "online/rooms/OnlineLayers.h"
 #include "online/player/User.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/stores/NickDB.h"
+#if BRISORA_KIT_SHOP
+#include "online/stores/ShopDB.h"
+#endif
 #include "platform/cloud/Cloud.h"
+#include "platform/cloud/StoreExtensions.h"
+#if BRISORA_KIT_HTTP
+#include "platform/cloud/WebServer.h"
+#endif
 #include "platform/core/GameObject.h"
 #include "platform/device/SimDevice.h"
+#include "platform/http/Http.h"
+#if BRISORA_KIT_HTTP
+#include "platform/http/HttpClient.h"
+#endif
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -74,15 +90,59 @@ void RoomKit::BuildServices(platform::GameObject* root) {
   auto* sound = platform::GameObject::Create("SoundManager", root)->AddComponent<brisora::SoundManager>();
   sound->soundResources = brisora::SoundManager::ResourcesFromSoundList();
 #endif
+#if BRISORA_KIT_SHOP
+  brisora::BuildBackendTree(root, false, &brisora::ShopDB::AddTo);
+#else
   brisora::BuildBackendTree(root);
+#endif
   brisora::RoomNetworkManager::Create(root);
   brisora::BuildPopUpCanvas(root);
 }
 
+#if !BRISORA_KIT_HTTP
+namespace {
+
+// The time the backend's web server would answer, read from its clock in process.
+class BackendClockTime : public brisora::ServerTimeSource {
+ public:
+  explicit BackendClockTime(std::shared_ptr<platform::cloud::EmbeddedBackend> backend) : backend_(std::move(backend)) {}
+  std::optional<DateTime> Now() override { return backend_->clock().Now(); }
+
+ private:
+  std::shared_ptr<platform::cloud::EmbeddedBackend> backend_;
+};
+
+// Every request ends with a connection error in a later frame, as an unreachable server's would:
+// the players find no picture on disk or in storage (the kit's fresh folders hold none).
+class UnreachableHttp : public platform::http::Http {
+ public:
+  explicit UnreachableHttp(App& app) : app_(app) {}
+  platform::http::RequestHandle Get(std::string_view, Callback done, platform::http::Options) override {
+    auto request = std::make_shared<platform::http::Request>(std::move(done));
+    app_.Post([request] { request->Finish({.error = "no HTTP client in this kit"}); });
+    return request;
+  }
+  platform::http::RequestHandle GetPicture(std::string_view url, Callback done, platform::http::Options o) override {
+    return Get(url, std::move(done), std::move(o));
+  }
+
+ private:
+  App& app_;
+};
+
+}  // namespace
+#endif
+
 App& RoomKit::Boot(bool drawn, std::filesystem::path dataDir) {
   if (!backend) {
-    // A fresh folder on SQLite: no shared store, nothing to salvage.
-    auto started = platform::cloud::EmbeddedBackend::StartWith({.folder = h.NewTempDir(), .lockstep = true}, {});
+    // A fresh folder on SQLite: no shared store, nothing to salvage. The web server answers the
+    // players' HTTP client (the time, storage addresses), so only the kit with the client has one.
+    platform::cloud::StoreExtensions extensions;
+#if BRISORA_KIT_HTTP
+    platform::cloud::WebServer::AddTo(extensions);
+#endif
+    auto started = platform::cloud::EmbeddedBackend::StartWith(
+        {.folder = h.NewTempDir(), .webServer = BRISORA_KIT_HTTP != 0, .lockstep = true}, std::move(extensions));
     EXPECT_TRUE(started.ok());
     backend = started.value();
   }
@@ -92,6 +152,12 @@ App& RoomKit::Boot(bool drawn, std::filesystem::path dataDir) {
   App& app = h.AddApp(cfg);
   App::Scope s(app);
   platform::cloud::Cloud::Attach(app, backend);
+#if BRISORA_KIT_HTTP
+  platform::http::HttpClient::Install(app);
+#else
+  brisora::ServerTimeSource::Install(app, std::make_unique<BackendClockTime>(backend));
+  platform::http::Http::Install(app, std::make_unique<UnreachableHttp>(app));
+#endif
   platform::rooms::RoomClient::Attach(app, server);
   // A large device, whose default quality is not the world's.
   platform::device::SimDevice::Of(app).SetSystemMemoryMB(4096);

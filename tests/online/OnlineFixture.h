@@ -19,6 +19,7 @@
 #include "online/backend/BackendTree.h"
 #include "online/auth/LoginManager.h"
 #include "online/stores/NickDB.h"
+#include "online/stores/ShopDB.h"
 #include "online/rooms/RoomNetworkManager.h"
 #include "online/player/TimeManager.h"
 #include "online/player/User.h"
@@ -35,6 +36,7 @@
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
+#include "platform/http/HttpClient.h"
 #include "tests/kit/RoomKit.h"
 
 namespace brisora::test {
@@ -120,6 +122,7 @@ class OnlineFixture : public ::testing::Test {
     config.dataDir = dataDir;
     platform::App& app = h.AddApp(config);
     platform::cloud::Cloud::Attach(app, backend);
+    platform::http::HttpClient::Install(app);
     platform::App::Scope scope(app);
     platform::GameObject* root = app.CreateGameObject("DontDestroy");
     app.DontDestroyOnLoad(root);
@@ -128,7 +131,7 @@ class OnlineFixture : public ::testing::Test {
     OnlineEvents::Install([](std::string_view name) { platform::analytics::Analytics::Instance().LogEvent(name); },
                           [](std::string_view uid) { platform::analytics::Analytics::Instance().SetUserId(uid); },
                           [](std::string_view uid) { platform::analytics::CrashReporter::Instance().SetUserId(uid); });
-    BuildBackendTree(root);
+    BuildBackendTree(root, false, &ShopDB::AddTo);
     app.BeginBuild();
     platform::GameObject* ui = app.CreateGameObject("UI", root);
     auto* warning = app.CreateGameObject("WorningPopUp", ui)->AddComponent<RecordingPopUp>();

@@ -23,7 +23,7 @@ TEST_F(ShopCatalog, WholeNodeOnlyWhenTheServerVersionIsNewer) {
   platform::App& first = BootGuest(dataDir);
   {
     platform::App::Scope s(first);
-    const ShopDB& shop = *Db(first).shopDB;
+    const auto& shop = dynamic_cast<const ShopDB&>(*Db(first).shopDB);
     EXPECT_EQ(shop.nowVersion, 3);
     EXPECT_EQ(LocalDataLoader::Instance().GetLocalIntigerData(ShopDB::SHOP_DB_LOCAL_VERSION_KEY), 3);
     const ShopCatalogDB& c = shop.backendShopDB;
@@ -39,7 +39,7 @@ TEST_F(ShopCatalog, WholeNodeOnlyWhenTheServerVersionIsNewer) {
   backend->hooks().FailNext(DefaultAddress(), "shop");
   platform::App& second = BootGuest(dataDir);
   EXPECT_TRUE(backend->hooks().TakeFault(DefaultAddress(), "shop"));
-  EXPECT_EQ(Db(second).shopDB->backendShopDB.dailyDealData.size(), 1u);
+  EXPECT_EQ(dynamic_cast<const ShopDB&>(*Db(second).shopDB).backendShopDB.dailyDealData.size(), 1u);
   h.RemoveApp(second);
 
   ASSERT_TRUE(backend->AdminSet(DefaultAddress(), "shop/v", 4).ok());

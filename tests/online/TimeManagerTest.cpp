@@ -1,4 +1,5 @@
 #include "OnlineFixture.h"
+#include "online/player/ServerTimeSource.h"
 #include "platform/cloud/BackendHooks.h"
 
 namespace brisora::test {
@@ -49,6 +50,30 @@ TEST_F(Time, AnErrorStatusFallsBackToTheDeviceClock) {
   platform::App::Scope s(app);
   ASSERT_TRUE(RunUntilReal([&] { return TimeManager::Instance()->initTime; }));
   EXPECT_EQ(TimeManager::Instance()->nowDateTime, device);
+}
+
+class FixedTime : public ServerTimeSource {
+ public:
+  explicit FixedTime(std::optional<DateTime> t) : t_(t) {}
+  std::optional<DateTime> Now() override { return t_; }
+
+ private:
+  std::optional<DateTime> t_;
+};
+
+// An installed source answers instead of the endpoint, which would answer 2020.
+TEST_F(Time, AnInstalledSourceIsAskedInsteadOfTheEndpoint) {
+  backend->clock().Set(DateTime(2020, 6, 7, 8, 9, 10));
+  const DateTime device(2030, 1, 2, 3, 4, 5);
+  const DateTime server(2024, 3, 5, 14, 7, 9);
+  for (const std::optional<DateTime>& given : {std::optional<DateTime>(server), std::optional<DateTime>()}) {
+    platform::App& app = AddGame({}, false);
+    platform::App::Scope s(app);
+    TimeManager::Instance()->deviceClock = [device] { return device; };
+    ServerTimeSource::Install(app, std::make_unique<FixedTime>(given));
+    ASSERT_TRUE(RunUntilReal([&] { return TimeManager::Instance()->initTime; }));
+    EXPECT_EQ(TimeManager::Instance()->nowDateTime, given.value_or(device));
+  }
 }
 
 }  // namespace

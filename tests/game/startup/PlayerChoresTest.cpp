@@ -1,5 +1,6 @@
 // The user record's chores with the hooks the game installs: a new player's record starts the
-// lobby's tutorial, and the day roll-over draws the daily quests again only on a new day.
+// lobby's tutorial, and the day roll-over draws the daily quests again and resets the shop's daily
+// counts only on a new day.
 
 #include "game/startup/GameSeams.h"
 #include "lobby/quests/QuestManager.h"
@@ -44,7 +45,9 @@ TEST_F(PlayerChores, DayRollOverDrawsTheQuestsOnlyOnANewDay) {
     const int opens = local.GetLocalIntigerData(LocalDataLoader::appOpenCount);
     const int draws = QuestManager::Instance().dailyQuestDraws();
     local.SaveLocalData("quest_daily_progress_SAVE_CHARACTER", 2);
+    user.userData.userShopData.dailyRandomCount = 4;
     user.InitUTCTimeCallback(today);
+    EXPECT_EQ(user.userData.userShopData.dailyRandomCount, c.newDay ? 0 : 4);
     EXPECT_EQ(QuestManager::Instance().dailyQuestDraws(), draws + (c.newDay ? 1 : 0));
     EXPECT_EQ(local.GetLocalIntigerData("quest_daily_progress_SAVE_CHARACTER"), c.newDay ? 0 : 2);
     EXPECT_EQ(user.userData.dailyHeart, c.newDay ? 10 : 2);

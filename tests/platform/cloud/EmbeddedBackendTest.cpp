@@ -215,8 +215,9 @@ std::string Contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The core alone (StartWith without extensions): a shared database, or a damaged store that only
-// salvage could carry over, fails to start with an error saying so, and the store file stays as it is.
+// The core alone (StartWith without extensions): a shared database, the web server, or a damaged
+// store that only salvage could carry over, fails to start with an error saying so, and the store
+// file stays as it is.
 TEST_F(EmbeddedBackendTest, WithoutTheExtensionsWhatNeedsThemFailsToStartAndLosesNothing) {
   BackendOptions core;
   core.folder = folder;
@@ -227,6 +228,13 @@ TEST_F(EmbeddedBackendTest, WithoutTheExtensionsWhatNeedsThemFailsToStartAndLose
     const auto started = EmbeddedBackend::StartWith(shared, {});
     ASSERT_FALSE(started.ok());
     EXPECT_NE(started.error().find("no shared store"), std::string::npos) << started.error();
+  }
+  {
+    BackendOptions web = core;
+    web.webServer = true;
+    const auto started = EmbeddedBackend::StartWith(web, {});
+    ASSERT_FALSE(started.ok());
+    EXPECT_NE(started.error().find("no web server"), std::string::npos) << started.error();
   }
   const auto file = folder / "store.db";
   struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/data/AtomicFile.h"
 #include "platform/device/SimDevice.h"
 #include "platform/http/Http.h"
+#include "platform/http/HttpClient.h"
 #include "platform/http/LoopbackServer.h"
 
 using namespace platform;
@@ -40,6 +42,7 @@ struct HttpFixture : ::testing::Test {
   App& app = h.AddApp();
   Options quick;
   HttpFixture() {
+    HttpClient::Install(app);
     quick.timeout = std::chrono::milliseconds(200);
     server.Route("/hello", LoopbackServer::Reply{200, "hi there"});
     server.Route("/err", LoopbackServer::Reply{500, "boom"});
@@ -118,6 +121,16 @@ TEST_F(HttpFixture, AnswersAreToldApartAndArriveInLaterFramesWithoutBlocking) {
   EXPECT_EQ(pic.picture->height, 2);
   EXPECT_EQ(std::vector<uint8_t>(pic.picture->rgba.begin(), pic.picture->rgba.begin() + 8),
             (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
+}
+
+// A program that installed no client hears so at its first request instead of losing it.
+TEST(Http, AnAppWithoutAnInstalledClientRefusesItsFirstRequestAloud) {
+  Harness h;
+  App& app = h.AddApp();
+  EXPECT_EQ(Http::Find(app), nullptr);
+  EXPECT_THROW(Http::Of(app).Get("http://127.0.0.1/"), std::logic_error);
+  HttpClient& client = HttpClient::Install(app);
+  EXPECT_EQ(&Http::Of(app), &client);
 }
 
 TEST_F(HttpFixture, NoNetworkGivesAConnectionErrorWithoutTraffic) {

@@ -1,4 +1,4 @@
-#include "avatar/rig/AvatarCamera.h"
+#include "avatar/camera/AvatarCamera.h"
 
 #include <limits>
 
