@@ -138,6 +138,10 @@ class Load {
   // `send` false: the clients only pump their links.
   void Start(bool send) {
     stop_ = false;
+    // The rooms' frames start spread over one frame, as they run on.
+    const double start = Now();
+    for (size_t r = 0; r < rooms_.size(); ++r)
+      if (frame_ > 0) rooms_[r].nextFrame = start + frame_ * r / rooms_.size();
     for (int t = 0; t < kThreads; ++t)
       threads_.emplace_back([this, t, send] {
         const double cpuStart = ThreadCpuSeconds();
@@ -216,7 +220,8 @@ class Load {
         room.inbound.push_back(m.time + serverClock_ - m.args[0].AsDouble());
       }
       if (!send || now < c.nextSend) continue;
-      c.nextSend = std::max(c.nextSend, now - 0.1) + kPerRoom / kCallsPerRoomPerSecond;
+      // A client's first call sets its pace; a late one catches up on at most 0.1 s of calls.
+      c.nextSend = (c.nextSend == 0 ? now : std::max(c.nextSend, now - 0.1)) + kPerRoom / kCallsPerRoomPerSecond;
       Message& call = room.out.Push(0, 0);
       call.kind = MessageKind::Rpc;
       call.code = static_cast<int32_t>(RpcTarget::Others);
