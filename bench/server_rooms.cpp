@@ -3,8 +3,10 @@
 // (in and out), its share of one core, and the delivery delay (send to receipt) at p50 and p99,
 // with its parts: the way in (inbound, from the send to the server's pass that handled it, as
 // the server stamped the relay), how long the server held a message at most (server_stay, from
-// its datagram's arrival in the server's socket to the flush that sent it on) and how late the
-// clients' frames ran (client_late; a frame that runs late delays what it reads).
+// its datagram's arrival in the server's socket to the flush that sent it on; server_socket_wait
+// is its part before the pass that read it began; server_held counts the messages that waited a
+// pass or more for ENet to send what it held of their peer) and how late the clients' frames ran
+// (client_late; a frame that runs late delays what it reads).
 // Each client has its own link (socket), as each player's game has. Clients pump their link
 // continuously (the transport's own delay) or at 60 frames a second as the game does (the delay
 // then includes the wait for the receiver's next frame). The clients' own CPU and the datagrams
@@ -138,6 +140,10 @@ class Load {
   // `send` false: the clients only pump their links.
   void Start(bool send) {
     stop_ = false;
+    // The rooms' frames start spread over one frame, as they run on.
+    const double start = Now();
+    for (size_t r = 0; r < rooms_.size(); ++r)
+      if (frame_ > 0) rooms_[r].nextFrame = start + frame_ * r / rooms_.size();
     for (int t = 0; t < kThreads; ++t)
       threads_.emplace_back([this, t, send] {
         const double cpuStart = ThreadCpuSeconds();
@@ -216,7 +222,8 @@ class Load {
         room.inbound.push_back(m.time + serverClock_ - m.args[0].AsDouble());
       }
       if (!send || now < c.nextSend) continue;
-      c.nextSend = std::max(c.nextSend, now - 0.1) + kPerRoom / kCallsPerRoomPerSecond;
+      // A client's first call sets its pace; a late one catches up on at most 0.1 s of calls.
+      c.nextSend = (c.nextSend == 0 ? now : std::max(c.nextSend, now - 0.1)) + kPerRoom / kCallsPerRoomPerSecond;
       Message& call = room.out.Push(0, 0);
       call.kind = MessageKind::Rpc;
       call.code = static_cast<int32_t>(RpcTarget::Others);
@@ -269,9 +276,14 @@ struct Measure {
     state.counters["peer_slots"] = static_cast<double>(after.peerSlots);
     state.counters["passes_per_s"] = static_cast<double>(after.passes - stats_.passes) / seconds;
     auto stays = after;
-    for (size_t i = 0; i < stays.stayMs.size(); ++i) stays.stayMs[i] -= stats_.stayMs[i];
+    for (size_t i = 0; i < stays.stayMs.size(); ++i) {
+      stays.stayMs[i] -= stats_.stayMs[i];
+      stays.socketWaitMs[i] -= stats_.socketWaitMs[i];
+    }
     state.counters["server_stay_p50_ms"] = stays.StayWithin(0.50) * 1e3;
     state.counters["server_stay_p99_ms"] = stays.StayWithin(0.99) * 1e3;
+    state.counters["server_socket_wait_p99_ms"] = stays.SocketWaitWithin(0.99) * 1e3;
+    state.counters["server_held_per_s"] = static_cast<double>(after.messagesHeld - stats_.messagesHeld) / seconds;
   }
 
  private:

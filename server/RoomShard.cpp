@@ -116,7 +116,11 @@ void RoomShard::AddTo(Stats& total, bool restartLongestPass) const {
   total.datagramsOut += datagramsOut_;
   total.passes += passes_;
   total.peerSlots += peerSlots_.load(std::memory_order_relaxed);
-  for (size_t i = 0; i < stayMs_.size(); ++i) total.stayMs[i] += stayMs_[i].load(std::memory_order_relaxed);
+  for (size_t i = 0; i < stayMs_.size(); ++i) {
+    total.stayMs[i] += stayMs_[i].load(std::memory_order_relaxed);
+    total.socketWaitMs[i] += socketWaitMs_[i].load(std::memory_order_relaxed);
+  }
+  total.messagesHeld += messagesHeld_.load(std::memory_order_relaxed);
   uint32_t meminfo[SK_MEMINFO_VARS] = {};
   socklen_t size = sizeof meminfo;
   if (getsockopt(host_->socket, SOL_SOCKET, SO_MEMINFO, meminfo, &size) == 0 && size > SK_MEMINFO_DROPS * 4)
@@ -163,6 +167,7 @@ bool RoomShard::WaitForWork(bool more) {
 }
 
 bool RoomShard::Pass(bool sendAll) {
+  const auto start = std::chrono::steady_clock::now();
   const uint64_t messagesBefore = messagesIn_;
   batch_.Open();
   TakeChecked();
@@ -188,11 +193,12 @@ bool RoomShard::Pass(bool sendAll) {
   batch_.Close();
   slots_.Fit();
   peerSlots_.store(slots_.walked(), std::memory_order_relaxed);
-  CountPass(readEnd, messagesBefore);
+  CountPass(start, readEnd, messagesBefore);
   return more;
 }
 
-void RoomShard::CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore) {
+void RoomShard::CountPass(std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point readEnd,
+                          uint64_t messagesBefore) {
   datagramsIn_ += host_->totalReceivedPackets - lastReceived_;
   datagramsOut_ += host_->totalSentPackets - lastSent_;
   lastReceived_ = host_->totalReceivedPackets;
@@ -200,29 +206,35 @@ void RoomShard::CountPass(std::chrono::steady_clock::time_point readEnd, uint64_
   ++passes_;
   // What this pass read reached the socket with its oldest datagram, or else after the previous
   // read ended.
-  auto stay = std::chrono::steady_clock::now() - lastReadEnd_;
+  const auto now = std::chrono::steady_clock::now();
+  auto stay = now - lastReadEnd_;
   lastReadEnd_ = readEnd;
   if (messagesIn_ == messagesBefore) return;
   if (oldestArrival_ > 0) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const double seconds = std::max(0.0, static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - oldestArrival_);
+    timespec real{};
+    clock_gettime(CLOCK_REALTIME, &real);
+    const double seconds = std::max(0.0, static_cast<double>(real.tv_sec) + real.tv_nsec / 1e9 - oldestArrival_);
     stay = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
   }
-  const auto ms = static_cast<size_t>(std::chrono::duration_cast<std::chrono::milliseconds>(stay).count());
-  stayMs_[std::min(ms, stayMs_.size() - 1)].fetch_add(messagesIn_ - messagesBefore, std::memory_order_relaxed);
+  const uint64_t messages = messagesIn_ - messagesBefore;
+  const auto bucket = [](std::chrono::steady_clock::duration d) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+    return std::min(static_cast<size_t>(std::max<int64_t>(ms, 0)), std::tuple_size_v<Stats::Buckets> - 1);
+  };
+  stayMs_[bucket(stay)].fetch_add(messages, std::memory_order_relaxed);
+  socketWaitMs_[bucket(stay - (now - start))].fetch_add(messages, std::memory_order_relaxed);
 }
 
-double RoomShard::Stats::StayWithin(double share) const {
+double RoomShard::Stats::Within(const Buckets& ms, double share) {
   uint64_t total = 0;
-  for (uint64_t n : stayMs) total += n;
+  for (uint64_t n : ms) total += n;
   if (total == 0) return 0;
   uint64_t seen = 0;
-  for (size_t i = 0; i < stayMs.size(); ++i) {
-    seen += stayMs[i];
+  for (size_t i = 0; i < ms.size(); ++i) {
+    seen += ms[i];
     if (seen >= share * total) return (i + 1) / 1000.0;
   }
-  return stayMs.size() / 1000.0;
+  return ms.size() / 1000.0;
 }
 
 bool RoomShard::Receive() {
@@ -481,6 +493,7 @@ void RoomShard::SendDue() {
 void RoomShard::SendOrHold(Peer& p) {
   if (p.out.empty() || p.backlogged) return;
   if (!enet_list_empty(&p.peer->outgoingCommands)) {
+    messagesHeld_.fetch_add(p.out.size(), std::memory_order_relaxed);
     p.backlogged = true;
     backlog_.push_back(p.conn);
     return;

@@ -54,9 +54,16 @@ class RoomShard {
     // Messages by how long they stayed at most (whole milliseconds, the last bucket holds the
     // rest): from the arrival in the socket of the oldest datagram the read that took them took
     // (the end of the read before when unstamped) to the flush after it.
-    std::array<uint64_t, 256> stayMs{};
+    using Buckets = std::array<uint64_t, 256>;
+    Buckets stayMs{};
+    // The part of that stay before the pass that read them began: the wait in the socket.
+    Buckets socketWaitMs{};
+    // Messages that waited a pass or more for ENet to send what it held of their peer.
+    uint64_t messagesHeld = 0;
     // The stay that `share` (0..1) of the messages stayed within, in seconds (bucket bound).
-    double StayWithin(double share) const;
+    double StayWithin(double share) const { return Within(stayMs, share); }
+    double SocketWaitWithin(double share) const { return Within(socketWaitMs, share); }
+    static double Within(const Buckets& ms, double share);
   };
 
   static constexpr double kQuietSeconds = 0.008;
@@ -141,7 +148,8 @@ class RoomShard {
   // turn, so that no pass sends it to all; true when it queued a reading.
   bool SendClock();
   bool SendClockTo(Peer& p, double now);
-  void CountPass(std::chrono::steady_clock::time_point readEnd, uint64_t messagesBefore);
+  void CountPass(std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point readEnd,
+                 uint64_t messagesBefore);
 
   PacketBuffers buffers_;  // ENet frees the packets it holds into it, the last ones on enet_host_destroy
   ENetHost* host_;
@@ -180,7 +188,8 @@ class RoomShard {
   bool moved_ = false;  // this pass changed what the RoomServer holds
   std::atomic<uint64_t> packetsIn_{0}, messagesIn_{0}, packetsOut_{0}, messagesOut_{0}, malformed_{0};
   std::atomic<uint64_t> datagramsIn_{0}, datagramsOut_{0}, passes_{0}, peerSlots_{0};
-  std::array<std::atomic<uint64_t>, std::tuple_size_v<decltype(Stats::stayMs)>> stayMs_{};
+  std::array<std::atomic<uint64_t>, std::tuple_size_v<Stats::Buckets>> stayMs_{}, socketWaitMs_{};
+  std::atomic<uint64_t> messagesHeld_{0};
   uint32_t lastReceived_ = 0, lastSent_ = 0;  // the host's 32-bit counters at the last pass
   std::chrono::steady_clock::time_point lastReadEnd_;
   double oldestArrival_ = 0;  // of this pass's read (CLOCK_REALTIME seconds; 0: none stamped)

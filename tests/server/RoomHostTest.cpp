@@ -147,6 +147,41 @@ TEST_F(RoomHostTest, TheAckOfACallLeavesWithItsRelay) {
   EXPECT_LE(server->roomHost().stats().datagramsOut - before, kCalls + 3u);
 }
 
+TEST_F(RoomHostTest, EveryCallIsCountedOnceInTheStayAndInTheWaitInTheSocket) {
+  uint32_t sender = 0;
+  const int actor = Join(sender);
+  ASSERT_GT(actor, 0);
+  const auto before = server->roomHost().stats();
+  constexpr int kCalls = 20;
+  for (int i = 0; i < kCalls; ++i) {
+    SendCall(sender, RpcTarget::Player, actor);
+    Message got;
+    ASSERT_TRUE(Await(sender, MessageKind::Rpc, got));
+  }
+  // The pass that sent the last relay counts it after its flush.
+  platform::server::RoomHost::Stats after;
+  uint64_t stays = 0, waits = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  do {
+    after = server->roomHost().stats();
+    stays = waits = 0;
+    for (size_t i = 0; i < after.stayMs.size(); ++i) {
+      after.stayMs[i] -= before.stayMs[i];
+      after.socketWaitMs[i] -= before.socketWaitMs[i];
+      stays += after.stayMs[i];
+      waits += after.socketWaitMs[i];
+    }
+  } while (stays < after.messagesIn - before.messagesIn && std::chrono::steady_clock::now() < end);
+  EXPECT_EQ(stays, after.messagesIn - before.messagesIn);
+  EXPECT_EQ(waits, stays);
+  EXPECT_GE(stays, static_cast<uint64_t>(kCalls));
+  for (double share : {0.5, 0.99, 1.0}) {
+    EXPECT_LE(after.SocketWaitWithin(share), after.StayWithin(share)) << share;
+    // Not in the last bucket, where stays as long as a mixed-up clock's would land.
+    EXPECT_LT(after.StayWithin(share), after.stayMs.size() / 1000.0) << share;
+  }
+}
+
 TEST_F(RoomHostTest, MalformedPacketsCloseOnlyTheirConnection) {
   uint32_t good = 0;
   ASSERT_GT(Join(good), 0);
