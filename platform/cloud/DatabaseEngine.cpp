@@ -202,7 +202,7 @@ void DatabaseEngine::Persist(int inst, const KeyPath& path, const JsonTree::Repl
   const int64_t id = storeIds_[inst];
   touched_.emplace_back(inst, r.replacedLeafAbove ? r.leafAbove : path);
   if (r.replacedLeafAbove) store_.DeleteLeaf(id, r.leafAbove.text());
-  const JsonTree::Node* now = trees_[inst].Find(path);
+  const JsonTree::Node* now = r.now;
   if (r.old) {
     // A leaf that stays a leaf is overwritten by its put below.
     if (!r.old->IsLeaf()) store_.DeleteSubtree(id, path.text());
