@@ -408,12 +408,11 @@ void EmbeddedBackend::WorkerLoop() {
       if (store_->shared()) Gather(lock, gather);  // its batch locks all it writes before it starts
       batch.swap(queue_);
     }
-    const auto gatherEnd = std::chrono::steady_clock::now() + gather.wait();
     engine_->ForgetTouched();
     Done refreshed;  // what another server wrote, read again before this batch
     const bool began = store_->Begin() && LockBatch(batch, refreshed);
     ExecuteFrom(0, batch, done, began);
-    if (began && !store_->shared()) GatherWhileRunning(gather, gatherEnd, batch, done);
+    if (began && !store_->shared()) GatherWhileRunning(gather, batch, done);
     const std::chrono::microseconds commit = FinishBatch(batch, done, began, refreshed);
     {
       std::lock_guard lock(mutex_);
@@ -436,16 +435,21 @@ void EmbeddedBackend::Gather(std::unique_lock<std::mutex>& lock, const CommitGat
   }
 }
 
-void EmbeddedBackend::GatherWhileRunning(const CommitGather& gather, std::chrono::steady_clock::time_point end,
-                                         std::vector<Operation>& batch, std::vector<Done>& done) {
+void EmbeddedBackend::GatherWhileRunning(const CommitGather& gather, std::vector<Operation>& batch,
+                                         std::vector<Done>& done) {
   using Clock = std::chrono::steady_clock;
-  if (gather.wait().count() <= 0) return;
+  // Only the time spent waiting counts against the gather's wait, not carrying out what came.
+  Clock::duration left = gather.wait();
+  if (left <= Clock::duration::zero()) return;
   std::vector<Operation> arrived;
   std::unique_lock lock(mutex_);
   while (!stopping_ && batch.size() < gather.target()) {
     if (queue_.empty()) {
-      const auto until = std::min(end, Clock::now() + gather.gap(batch.size()));
-      if (!wake_.wait_until(lock, until, [&] { return stopping_ || !queue_.empty(); }) || stopping_) return;
+      const auto start = Clock::now();
+      const Clock::duration wait = std::min<Clock::duration>(left, gather.gap(batch.size()));
+      const bool came = wake_.wait_until(lock, start + wait, [&] { return stopping_ || !queue_.empty(); });
+      left -= Clock::now() - start;
+      if (!came || stopping_) return;
     }
     arrived.swap(queue_);
     lock.unlock();

@@ -179,8 +179,7 @@ class EmbeddedBackend : public Backend {
   // Waits (mutex_ held) for the clients `gather` expects back before a batch (a shared store's).
   void Gather(std::unique_lock<std::mutex>& lock, const CommitGather& gather);
   // The same on the store file, carrying out each operation as it arrives into the open batch.
-  void GatherWhileRunning(const CommitGather& gather, std::chrono::steady_clock::time_point end,
-                          std::vector<Operation>& batch, std::vector<Done>& done);
+  void GatherWhileRunning(const CommitGather& gather, std::vector<Operation>& batch, std::vector<Done>& done);
   // Carries out batch[first..] into the open transaction (`began` false: each fails).
   void ExecuteFrom(size_t first, std::vector<Operation>& batch, std::vector<Done>& done, bool began);
   // Commits the batch and answers it; the time its commit took.
