@@ -39,11 +39,9 @@ class AnswerWaiter : public std::enable_shared_from_this<AnswerWaiter> {
 
  private:
   using Group = std::vector<std::shared_ptr<AnswerWaiter>>;
-  // Wakes the waiter at `index` of `group`, which wakes the ones below it in turn.
-  static void Wake(const std::shared_ptr<Group>& group, size_t index);
 
   Outcome outcome_;
-  std::shared_ptr<Group> group_;  // set before ready_, taken by Wait
+  std::shared_ptr<Group> group_;  // set before ready_, taken by Wait: it wakes 2 index_ + 1 and + 2
   size_t index_ = 0;
   std::atomic<uint32_t> ready_{0};
 };
