@@ -1,6 +1,6 @@
 #include "server/BackendGateway.h"
 
-#include <future>
+#include "platform/cloud/AnswerWaiter.h"
 
 namespace platform::server {
 
@@ -59,11 +59,11 @@ std::shared_ptr<SessionLink> BackendGateway::SessionFor(std::string_view token, 
 }
 
 platform::cloud::Outcome BackendGateway::Run(platform::cloud::Operation op) const {
-  std::promise<platform::cloud::Outcome> promise;
-  auto future = promise.get_future();
-  op.answer = [&promise](platform::cloud::Outcome o) { promise.set_value(std::move(o)); };
+  auto waiter = platform::cloud::AnswerWaiter::Make();
+  op.answer = [waiter](platform::cloud::Outcome o) { waiter->Set(std::move(o)); };
+  const auto session = op.session;  // let go here rather than on the backend thread
   backend_->Submit(std::move(op));
-  return future.get();
+  return waiter->Wait();
 }
 
 }  // namespace platform::server

@@ -101,8 +101,11 @@ platform::data::Status DatabaseEngine::UndoTouched() {
   RowStore::Visitor v;
   v.leaf = [this](int64_t id, std::string_view p, std::string_view json) { return LoadLeaf(id, p, json); };
   v.owner = [this](int64_t id, std::string_view p, std::string_view uid) { LoadOwner(id, p, uid); };
-  for (const auto& [inst, path] : touched_) {
-    if (!done.emplace(inst, path.text()).second) continue;
+  for (const auto& [inst, text] : touched_) {
+    if (!done.emplace(inst, text).second) continue;
+    auto parsed = KeyPath::Parse(text);
+    if (!parsed.ok()) return platform::data::Error{parsed.error()};
+    const KeyPath& path = *parsed;
     trees_[inst].Replace(path, nullptr);
     if (path.depth() == 0) owners_[inst].clear();
     else if (path.depth() == 1) owners_[inst].erase(path.text());
@@ -200,9 +203,9 @@ void DatabaseEngine::Apply(int inst, const KeyPath& path, JsonTree::NodePtr node
 
 void DatabaseEngine::Persist(int inst, const KeyPath& path, const JsonTree::Replaced& r) {
   const int64_t id = storeIds_[inst];
-  touched_.emplace_back(inst, r.replacedLeafAbove ? r.leafAbove : path);
+  touched_.emplace_back(inst, (r.replacedLeafAbove ? r.leafAbove : path).text());
   if (r.replacedLeafAbove) store_.DeleteLeaf(id, r.leafAbove.text());
-  const JsonTree::Node* now = trees_[inst].Find(path);
+  const JsonTree::Node* now = r.now;
   if (r.old) {
     // A leaf that stays a leaf is overwritten by its put below.
     if (!r.old->IsLeaf()) store_.DeleteSubtree(id, path.text());

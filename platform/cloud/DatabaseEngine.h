@@ -83,7 +83,7 @@ class DatabaseEngine {
   RowStore& store_;
   AccessRules rules_;
   std::vector<JsonTree> trees_;
-  std::vector<std::pair<int, KeyPath>> touched_;  // this batch's writes: instance, topmost path
+  std::vector<std::pair<int, std::string>> touched_;  // this batch's writes: instance, topmost path
   std::vector<int64_t> storeIds_;
   std::unordered_map<int64_t, int> instOfStoreId_;
   std::vector<std::unordered_map<std::string, std::string>> owners_;  // nickname registrants

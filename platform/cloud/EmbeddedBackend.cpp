@@ -403,16 +403,22 @@ void EmbeddedBackend::Submit(Operation op) {
 
 void EmbeddedBackend::WorkerLoop() {
   std::vector<Operation> batch;
+  std::vector<Done> done;
   CommitGather gather{std::chrono::microseconds(options_.gatherMicroseconds)};
   for (;;) {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
       if (queue_.empty()) return;  // stopping, and everything is done
-      Gather(lock, gather);
+      if (store_->shared()) Gather(lock, gather);  // its batch locks all it writes before it starts
       batch.swap(queue_);
     }
-    const std::chrono::microseconds commit = ProcessBatch(batch);
+    engine_->ForgetTouched();
+    Done refreshed;  // what another server wrote, read again before this batch
+    const bool began = store_->Begin() && LockBatch(batch, refreshed);
+    ExecuteFrom(0, batch, done, began);
+    if (began && !store_->shared()) GatherWhileRunning(gather, batch, done);
+    const std::chrono::microseconds commit = FinishBatch(batch, done, began, refreshed);
     {
       std::lock_guard lock(mutex_);
       finished_ += batch.size();
@@ -420,6 +426,7 @@ void EmbeddedBackend::WorkerLoop() {
     }
     idle_.notify_all();
     batch.clear();
+    done.clear();
   }
 }
 
@@ -433,18 +440,41 @@ void EmbeddedBackend::Gather(std::unique_lock<std::mutex>& lock, const CommitGat
   }
 }
 
+void EmbeddedBackend::GatherWhileRunning(const CommitGather& gather, std::vector<Operation>& batch,
+                                         std::vector<Done>& done) {
+  using Clock = std::chrono::steady_clock;
+  // Only the time spent waiting counts against the gather's wait, not carrying out what came.
+  Clock::duration left = gather.wait();
+  if (left <= Clock::duration::zero()) return;
+  std::vector<Operation> arrived;
+  std::unique_lock lock(mutex_);
+  while (!stopping_ && batch.size() < gather.target()) {
+    if (queue_.empty()) {
+      const auto start = Clock::now();
+      const Clock::duration wait = std::min<Clock::duration>(left, gather.gap(batch.size()));
+      const bool came = wake_.wait_until(lock, start + wait, [&] { return stopping_ || !queue_.empty(); });
+      left -= Clock::now() - start;
+      if (!came || stopping_) return;
+    }
+    arrived.swap(queue_);
+    lock.unlock();
+    const size_t first = batch.size();
+    for (Operation& op : arrived) batch.push_back(std::move(op));
+    arrived.clear();
+    ExecuteFrom(first, batch, done, true);
+    lock.lock();
+  }
+}
+
 void EmbeddedBackend::WaitIdle() {
   std::unique_lock lock(mutex_);
   const uint64_t target = submitted_;
   idle_.wait(lock, [&] { return finished_ >= target || stopping_; });
 }
 
-std::chrono::microseconds EmbeddedBackend::ProcessBatch(std::vector<Operation>& batch) {
-  std::vector<Done> done(batch.size());
-  engine_->ForgetTouched();
-  Done refreshed;  // what another server wrote, read again before this batch
-  const bool began = store_->Begin() && LockBatch(batch, refreshed);
-  for (size_t i = 0; i < batch.size(); ++i) {
+void EmbeddedBackend::ExecuteFrom(size_t first, std::vector<Operation>& batch, std::vector<Done>& done, bool began) {
+  done.resize(batch.size());
+  for (size_t i = first; i < batch.size(); ++i) {
     if (!began) {
       done[i].outcome = Outcome::Failure(ErrorCode::Failed, "store unavailable: " + store_->lastError());
       continue;
@@ -456,6 +486,10 @@ std::chrono::microseconds EmbeddedBackend::ProcessBatch(std::vector<Operation>& 
       done[i].outcome = Outcome::Failure(ErrorCode::Failed, std::string("internal error: ") + e.what());
     }
   }
+}
+
+std::chrono::microseconds EmbeddedBackend::FinishBatch(std::vector<Operation>& batch, std::vector<Done>& done,
+                                                       bool began, Done& refreshed) {
   const auto commitStart = std::chrono::steady_clock::now();
   const auto fault = began ? hooks_->TakeFault(BackendHooks::kCommit, "") : std::nullopt;
   if (fault) store_->Rollback();
@@ -476,7 +510,10 @@ std::chrono::microseconds EmbeddedBackend::ProcessBatch(std::vector<Operation>& 
   for (size_t i = 0; i < batch.size(); ++i)
     if (batch[i].kind == OpKind::Backup && done[i].outcome.ok()) done[i].outcome = ExecuteBackup(batch[i].text);
   for (auto& note : refreshed.notes) note.mailbox->Enqueue(std::move(note.fn));
-  for (size_t i = 0; i < batch.size(); ++i) Deliver(batch[i], done[i]);
+  {
+    AnswerWaiter::WakeTree wakes;  // the request threads waiting for this batch wake one another
+    for (size_t i = 0; i < batch.size(); ++i) Deliver(batch[i], done[i]);
+  }
   return std::chrono::duration_cast<std::chrono::microseconds>(commitTime);
 }
 

@@ -5,7 +5,8 @@
 //
 // One backend thread carries out all operations in arrival order, in batches: a batch is one
 // store transaction, and nothing of it (answers, listener deliveries) leaves before the commit,
-// so an answered write is in the store. A store file that is damaged or not ours is logged, kept
+// so an answered write is in the store. While a batch waits for more clients (CommitGather),
+// what arrives is carried out into it at once. A store file that is damaged or not ours is logged, kept
 // beside as store.db.corrupt-<time> and a fresh store starts with every row of it that still reads
 // (accounts, sessions and records stay); a row that cannot be used (bad JSON, a path past the
 // limits) is skipped, reported and left in the store (see startReport()).
@@ -30,6 +31,7 @@
 
 #include "platform/cloud/AccessRules.h"
 #include "platform/cloud/AccountRegistry.h"
+#include "platform/cloud/AnswerWaiter.h"
 #include "platform/cloud/Backend.h"
 #include "platform/cloud/BackendClock.h"
 #include "platform/cloud/BackendHooks.h"
@@ -174,10 +176,15 @@ class EmbeddedBackend : public Backend {
   Outcome RunOperator(Operation op);
 
   void WorkerLoop();
-  // Waits (mutex_ held) for the clients `gather` expects back before a batch.
+  // Waits (mutex_ held) for the clients `gather` expects back before a batch (a shared store's).
   void Gather(std::unique_lock<std::mutex>& lock, const CommitGather& gather);
-  // The time its commit took.
-  std::chrono::microseconds ProcessBatch(std::vector<Operation>& batch);
+  // The same on the store file, carrying out each operation as it arrives into the open batch.
+  void GatherWhileRunning(const CommitGather& gather, std::vector<Operation>& batch, std::vector<Done>& done);
+  // Carries out batch[first..] into the open transaction (`began` false: each fails).
+  void ExecuteFrom(size_t first, std::vector<Operation>& batch, std::vector<Done>& done, bool began);
+  // Commits the batch and answers it; the time its commit took.
+  std::chrono::microseconds FinishBatch(std::vector<Operation>& batch, std::vector<Done>& done, bool began,
+                                        Done& refreshed);
   void Execute(Operation& op, Done& done);
   void ExecuteDatabase(Operation& op, Done& done);
   void ExecuteAuth(Operation& op, Done& done);

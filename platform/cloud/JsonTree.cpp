@@ -142,8 +142,37 @@ const JsonTree::Node* JsonTree::Descend(const Node* node, const KeyPath& relativ
 
 JsonTree::Replaced JsonTree::Replace(const KeyPath& path, NodePtr node) {
   Replaced out;
-  if (Equal(Find(path), node.get())) return out;
+  // The usual write puts a value under an object that is there already: one walk down.
+  const auto& keys = path.keys();
+  Node* parent = keys.empty() ? nullptr : root_.get();
+  for (size_t i = 0; parent && i + 1 < keys.size(); ++i) {
+    auto it = parent->children.find(keys[i]);
+    parent = it == parent->children.end() ? nullptr : it->second.get();
+  }
+  if (parent && !parent->IsLeaf() && node) {
+    auto& children = parent->children;
+    auto it = children.find(keys.back());
+    const Node* was = it == children.end() ? nullptr : it->second.get();
+    out.now = was;
+    if (Equal(was, node.get())) return out;
+    out.changed = true;
+    out.now = node.get();
+    if (it == children.end()) {
+      children.emplace(keys.back(), std::move(node));
+    } else {
+      out.old = std::exchange(it->second, std::move(node));
+    }
+    return out;
+  }
+  return ReplaceAnywhere(path, std::move(node));
+}
+
+JsonTree::Replaced JsonTree::ReplaceAnywhere(const KeyPath& path, NodePtr node) {
+  Replaced out;
+  out.now = Find(path);
+  if (Equal(out.now, node.get())) return out;
   out.changed = true;
+  out.now = node.get();
   if (path.IsRoot()) {
     out.old = std::exchange(root_, std::move(node));
     return out;

@@ -40,6 +40,7 @@ class JsonTree {
     bool changed = false;
     bool replacedLeafAbove = false;
     KeyPath leafAbove;
+    const Node* now = nullptr;  // what the path holds afterwards
   };
 
   // A normalised subtree for `value` put `depth` keys below the root; null when nothing is left
@@ -64,6 +65,9 @@ class JsonTree {
   void Clear() { root_.reset(); }
 
  private:
+  // Replace for any path: objects made on the way, leaves in the way and emptied objects removed.
+  Replaced ReplaceAnywhere(const KeyPath& path, NodePtr node);
+
   NodePtr root_;
 };
 

@@ -1,7 +1,10 @@
 // A commit that fails (a full disk, an I/O error) takes back in memory only what its batch
 // wrote: the rest of a large store stays loaded, and the failed writes and sign-ins are gone.
 
+#include <atomic>
 #include <chrono>
+#include <thread>
+#include <vector>
 
 #include "CloudFixture.h"
 #include "platform/cloud/BackendHooks.h"
@@ -62,6 +65,31 @@ TEST_F(FailedCommitTest, OnlyWhatTheFailedBatchWroteIsTakenBack) {
   App::Scope s(app);
   EXPECT_TRUE(Auth::GetInstance().IsSignedIn());
   EXPECT_TRUE(Await(Ref(app, InstanceRole::User, "users/" + uid + "/coin").SetValueAsync(5)).IsCompletedSuccessfully());
+}
+
+// Writers in flight together, with batches gathering what arrives while they wait: whatever a
+// failed batch held, memory and the store agree afterwards on each writer's last answered write.
+TEST_F(FailedCommitTest, AGatheringBatchThatFailsTakesBackAllItHeld) {
+  Start({.gatherMicroseconds = 20000});
+  const std::string db = Address(InstanceRole::Default);
+  constexpr int kWriters = 8, kWrites = 60;
+  std::vector<int> answered(kWriters, -1);
+  std::atomic<int> failed{0}, started{0};
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w)
+    writers.emplace_back([&, w] {
+      for (int n = 0; n < kWrites; ++n) {
+        if (++started == kWriters * kWrites / 2) backend->hooks().FailNext(BackendHooks::kCommit, "", "the disk is full");
+        if (backend->AdminSet(db, "w/" + std::to_string(w), n).ok()) answered[w] = n;
+        else ++failed;
+      }
+    });
+  for (auto& t : writers) t.join();
+  EXPECT_GT(failed.load(), 0);
+  for (int w = 0; w < kWriters; ++w) EXPECT_EQ(Stored(InstanceRole::Default, "w/" + std::to_string(w)), OrderedJson(answered[w]));
+  Restart();
+  for (int w = 0; w < kWriters; ++w)
+    EXPECT_EQ(Stored(InstanceRole::Default, "w/" + std::to_string(w)), OrderedJson(answered[w])) << "after a restart";
 }
 
 }  // namespace
