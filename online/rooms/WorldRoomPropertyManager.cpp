@@ -5,20 +5,22 @@ namespace brisora {
 bool WorldRoomPropertyManager::SetRoomProperty(std::string_view key, Value value) {
   platform::rooms::Room* room = rooms().CurrentRoom();
   if (!room) return false;
-  newProps = PropertyTable{};
+  newProps.Clear();
   newProps.Set(key, std::move(value));
-  oldProps = PropertyTable{};
+  oldProps.Clear();
   // A key the room never held is expected absent, so two first claims cannot both apply.
   const Value* held = room->customProperties().Find(key);
-  oldProps.Set(key, held ? *held : Value());
+  if (held)
+    oldProps.Set(key, *held);
+  else
+    oldProps.Set(key, Value());
   return room->SetCustomProperties(newProps, oldProps);
 }
 
 bool WorldRoomPropertyManager::SetRoomProperty(const PropertyTable& table) {
   platform::rooms::Room* room = rooms().CurrentRoom();
   if (!room) return false;
-  newProps.Clear();
-  for (const auto& e : table) newProps.Set(e.key, e.value);
+  newProps = table;
   return room->SetCustomProperties(newProps);
 }
 

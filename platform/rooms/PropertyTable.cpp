@@ -4,6 +4,36 @@
 
 namespace platform::rooms {
 
+PropertyTable::PropertyTable(const PropertyTable& o) : entries_(o.begin(), o.end()), size_(o.size_) {}
+
+PropertyTable::PropertyTable(PropertyTable&& o) noexcept : entries_(std::move(o.entries_)), size_(o.size_) {
+  o.entries_.clear();
+  o.size_ = 0;
+}
+
+PropertyTable& PropertyTable::operator=(const PropertyTable& o) {
+  if (this == &o) return *this;
+  const size_t reused = std::min(o.size_, entries_.size());
+  for (size_t i = 0; i < reused; ++i) {
+    AssignKeepingRoom(entries_[i].key, o.entries_[i].key);
+    entries_[i].value = o.entries_[i].value;
+  }
+  for (size_t i = reused; i < o.size_; ++i) entries_.push_back(o.entries_[i]);
+  size_ = o.size_;
+  return *this;
+}
+
+PropertyTable& PropertyTable::operator=(PropertyTable&& o) noexcept {
+  if (this == &o) return *this;
+  entries_ = std::move(o.entries_);
+  size_ = o.size_;
+  o.entries_.clear();
+  o.size_ = 0;
+  return *this;
+}
+
+bool PropertyTable::operator==(const PropertyTable& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
+
 PropertyTable::PropertyTable(std::initializer_list<std::pair<std::string_view, Value>> entries) {
   for (const auto& [k, v] : entries) Set(k, v);
 }
@@ -23,13 +53,27 @@ PropertyTable PropertyTable::FromEntries(std::vector<Entry> entries) {
   t.entries_.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i)
     if (!dropped[i]) t.entries_.push_back(std::move(entries[i]));
+  t.size_ = t.entries_.size();
   return t;
 }
 
 const Value* PropertyTable::Find(std::string_view key) const {
-  for (const Entry& e : entries_)
+  for (const Entry& e : *this)
     if (e.key == key) return &e.value;
   return nullptr;
+}
+
+PropertyTable::Entry* PropertyTable::FindEntry(std::string_view key) {
+  for (size_t i = 0; i < size_; ++i)
+    if (entries_[i].key == key) return &entries_[i];
+  return nullptr;
+}
+
+PropertyTable::Entry& PropertyTable::Append(std::string_view key) {
+  if (size_ == entries_.size()) entries_.emplace_back();
+  Entry& e = entries_[size_++];
+  AssignKeepingRoom(e.key, key);
+  return e;
 }
 
 const Value& PropertyTable::Get(std::string_view key) const {
@@ -38,24 +82,33 @@ const Value& PropertyTable::Get(std::string_view key) const {
   return v ? *v : kNone;
 }
 
-void PropertyTable::Set(std::string_view key, Value value) {
-  for (Entry& e : entries_)
-    if (e.key == key) {
-      e.value = std::move(value);
-      return;
-    }
-  entries_.push_back({std::string(key), std::move(value)});
+void PropertyTable::Set(std::string_view key, const Value& value) {
+  Entry* e = FindEntry(key);
+  (e ? *e : Append(key)).value = value;
+}
+
+void PropertyTable::Set(std::string_view key, Value&& value) {
+  Entry* e = FindEntry(key);
+  (e ? *e : Append(key)).value = std::move(value);
+}
+
+void PropertyTable::SetText(std::string_view key, std::string_view text) {
+  Entry* e = FindEntry(key);
+  (e ? *e : Append(key)).value.AssignText(text);
 }
 
 bool PropertyTable::Erase(std::string_view key) {
-  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
-  if (it == entries_.end()) return false;
-  entries_.erase(it);
+  Entry* e = FindEntry(key);
+  if (!e) return false;
+  // The erased entry moves behind the live ones, which keep their order.
+  std::rotate(entries_.begin() + (e - entries_.data()), entries_.begin() + (e - entries_.data()) + 1,
+              entries_.begin() + static_cast<std::ptrdiff_t>(size_));
+  --size_;
   return true;
 }
 
 void PropertyTable::Merge(const PropertyTable& changes) {
-  for (const Entry& e : changes.entries_) {
+  for (const Entry& e : changes) {
     if (e.value.isNone())
       Erase(e.key);
     else
@@ -64,7 +117,7 @@ void PropertyTable::Merge(const PropertyTable& changes) {
 }
 
 bool PropertyTable::Matches(const PropertyTable& expected) const {
-  for (const Entry& e : expected.entries_) {
+  for (const Entry& e : expected) {
     const Value* held = Find(e.key);
     if (e.value.isNone() ? held != nullptr : (!held || !(*held == e.value))) return false;
   }
@@ -73,7 +126,7 @@ bool PropertyTable::Matches(const PropertyTable& expected) const {
 
 std::string PropertyTable::ToString() const {
   std::string out = "{";
-  for (const Entry& e : entries_) {
+  for (const Entry& e : *this) {
     if (out.size() > 1) out += ", ";
     out += e.key + ": " + e.value.ToString();
   }
