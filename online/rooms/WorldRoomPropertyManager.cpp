@@ -20,8 +20,7 @@ bool WorldRoomPropertyManager::SetRoomProperty(std::string_view key, Value value
 bool WorldRoomPropertyManager::SetRoomProperty(const PropertyTable& table) {
   platform::rooms::Room* room = rooms().CurrentRoom();
   if (!room) return false;
-  newProps = table;
-  return room->SetCustomProperties(newProps);
+  return room->SetCustomProperties(table);
 }
 
 const platform::rooms::Value* WorldRoomPropertyManager::GetRoomProperty(std::string_view key) const {
