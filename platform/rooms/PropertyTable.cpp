@@ -4,6 +4,15 @@
 
 namespace platform::rooms {
 
+namespace {
+// Empty storage with room for a short key or text (two numbers), as AssignKeepingRoom gives.
+std::string Room() {
+  std::string s;
+  s.reserve(31);
+  return s;
+}
+}  // namespace
+
 PropertyTable::PropertyTable(const PropertyTable& o) : entries_(o.begin(), o.end()), size_(o.size_) {}
 
 PropertyTable::PropertyTable(PropertyTable&& o) noexcept : entries_(std::move(o.entries_)), size_(o.size_) {
@@ -18,7 +27,13 @@ PropertyTable& PropertyTable::operator=(const PropertyTable& o) {
     AssignKeepingRoom(entries_[i].key, o.entries_[i].key);
     entries_[i].value = o.entries_[i].value;
   }
-  for (size_t i = reused; i < o.size_; ++i) entries_.push_back(o.entries_[i]);
+  // A table copied into again and again (a message slot) grows its entries with room, so the first
+  // long key or text that later comes through them needs no storage of its own.
+  for (size_t i = reused; i < o.size_; ++i) {
+    Entry& e = entries_.emplace_back(Entry{Room(), Value(Room())});
+    AssignKeepingRoom(e.key, o.entries_[i].key);
+    e.value = o.entries_[i].value;
+  }
   size_ = o.size_;
   return *this;
 }
@@ -94,7 +109,12 @@ void PropertyTable::Set(std::string_view key, Value&& value) {
 
 void PropertyTable::SetText(std::string_view key, std::string_view text) {
   Entry* e = FindEntry(key);
-  (e ? *e : Append(key)).value.AssignText(text);
+  if (!e) {
+    // Texts set in place are rewritten: a new entry comes with room (see operator=).
+    if (size_ == entries_.size()) entries_.push_back(Entry{Room(), Value(Room())});
+    e = &Append(key);
+  }
+  e->value.AssignText(text);
 }
 
 bool PropertyTable::Erase(std::string_view key) {
