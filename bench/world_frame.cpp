@@ -46,7 +46,7 @@ class WorldRoom {
  public:
   WorldRoom() {
     rooms::RoomServerSettings settings;
-    settings.clock = [this] { return h.seconds(); };
+    settings.clock = [this] { return h.seconds() + steppedSeconds_; };
     settings.trustClaimedUserIds = true;
     server_ = rooms::RoomServer::Create(std::move(settings));
     auto started = cloud::EmbeddedBackend::Start({.folder = h.NewTempDir(), .lockstep = true});
@@ -61,7 +61,10 @@ class WorldRoom {
   bool ready() { return Count() == kPlayers; }
   App& game() { return *apps_[0]; }
   // Steps every App; the measured App's frame alone is timed and its allocations counted.
-  double Step(long& allocations) { return StepMeasuringFirst(apps_, allocations, &cpuSeconds); }
+  double Step(long& allocations) {
+    steppedSeconds_ += 1.0 / 60.0;
+    return StepMeasuringFirst(apps_, allocations, &cpuSeconds);
+  }
 
   double cpuSeconds = 0;  // the measured App's steps
 
@@ -156,6 +159,8 @@ class WorldRoom {
   }
 
   std::shared_ptr<rooms::RoomServer> server_;
+  // Frames stepped past the harness, so the server's clock (rate limits, delays) keeps moving.
+  double steppedSeconds_ = 0;
   std::shared_ptr<cloud::EmbeddedBackend> backend_;
   std::string region_;
   std::vector<App*> apps_;

@@ -56,14 +56,14 @@ LanguageType LanguageManager::Language() {
 }
 
 std::string LanguageManager::TranslateLanguage(std::string_view key) {
-  if (std::optional<std::string> t = TextDataContainer::GetText(key)) return *t;
+  if (std::optional<std::string> t = TextDataContainer::GetText(key)) return std::move(*t);
   return TextDataContainer::GetEnglish(key).value_or(std::string());
 }
 
 std::string LanguageManager::TranslateLanguage(std::string_view key, std::string_view def) {
   std::optional<std::string> t = TextDataContainer::GetText(key);
   if (!t || t->empty()) return std::string(def);
-  return *t;
+  return std::move(*t);
 }
 
 std::string LanguageManager::GetLanguageCode() {

@@ -40,7 +40,7 @@ void TextDataContainer::Load() {
 
 const TextData* TextDataContainer::Find(std::string_view key) {
   Init();
-  auto it = index_.find(std::string(key));
+  auto it = index_.find(key);
   return it == index_.end() ? nullptr : &textDatas_[it->second];
 }
 

@@ -2,6 +2,7 @@
 // The loaded language table of the current App. Rows keep the resource's order; the first row of a
 // key wins. Reloaded on the next request after a language change.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +39,12 @@ class TextDataContainer : public platform::Service {
   void Load();
   const TextData* Find(std::string_view key);
 
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   std::vector<TextData> textDatas_;
-  std::unordered_map<std::string, size_t> index_;  // key -> first row
+  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;  // key -> first row
   bool isInit_ = false;
 };
 

@@ -13,6 +13,7 @@ class WorldRoomPropertyManager : public platform::rooms::RoomBehaviour<WorldRoom
   using PropertyTable = platform::rooms::PropertyTable;
   using Value = platform::rooms::Value;
 
+  // The last single-key write and the value it expected.
   PropertyTable newProps;
   PropertyTable oldProps;
 

@@ -28,6 +28,8 @@ void GridAStar::Begin(const WalkGrid& grid, int start, int goal) {
   if (nodes_.size() != cells) {
     nodes_.assign(cells, Node{});
     stamp_ = 0;
+    // The open list of a jump search stays far below the cell count; room for a long search.
+    open_.reserve(std::min<size_t>(cells, 1024));
   }
   if (stamp_ >= UINT32_MAX - 2) {
     for (Node& n : nodes_) n.mark = 0;

@@ -8,6 +8,11 @@
 namespace platform::nav {
 
 GridPathFinder::GridPathFinder(App& app) : app_(app) {
+  // Room for a crowd's requests, so a busy frame does not grow the lists mid-game.
+  constexpr size_t kRequests = 32;
+  queue_.reserve(kRequests);
+  answered_.reserve(kRequests);
+  delivering_.reserve(kRequests);
   hook_ = app_.AddFrameHook(FramePhase::EndOfFrame, [this] { Work(); });
   // Answers found at the end of one frame reach their callers early in the next.
   deliverHook_ = app_.AddFrameHook(FramePhase::Network, [this] {

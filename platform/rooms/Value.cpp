@@ -1,14 +1,46 @@
 #include "platform/rooms/Value.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform::rooms {
 
-Value::Value(const Value&) = default;
+void AssignKeepingRoom(std::string& to, std::string_view text) {
+  constexpr size_t kTextRoom = 31;
+  if (text.size() > to.capacity()) to.reserve(std::max(text.size(), kTextRoom));
+  to.assign(text);
+}
+
+Value::Value(const Value& o) : v_(o.v_) {
+  if (o.Is<std::string>()) text_ = o.text_;
+}
 Value::Value(Value&&) noexcept = default;
-Value& Value::operator=(const Value&) = default;
-Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
+
+Value& Value::operator=(const Value& o) {
+  if (this == &o) return *this;
+  v_ = o.v_;
+  if (o.Is<std::string>()) AssignKeepingRoom(text_, o.text_);
+  return *this;
+}
+
+Value& Value::operator=(Value&& o) noexcept {
+  if (this == &o) return *this;
+  v_ = o.v_;
+  // A moved text takes over the other's storage only when this one has too little.
+  if (o.Is<std::string>()) {
+    if (o.text_.size() <= text_.capacity())
+      text_.assign(o.text_);
+    else
+      text_.swap(o.text_);
+  }
+  return *this;
+}
+
+void Value::AssignText(std::string_view text) {
+  v_.emplace<Text>();
+  AssignKeepingRoom(text_, text);
+}
 
 bool Value::AsBool(bool fallback) const {
   const bool* b = Get<bool>();

@@ -33,12 +33,16 @@ using platform::rooms::Value;
 
 int GoldenGooseManager::Draw(int min, int max) { return max > min ? platform::Random::Range(min, max) : min; }
 
-std::string GoldenGooseManager::PositionText(Vector2 p) {
-  char buf[64];
+std::string_view GoldenGooseManager::PositionText(Vector2 p, char (&buf)[64]) {
   char* end = std::to_chars(buf, buf + 30, p.x).ptr;
   *end++ = ',';
   end = std::to_chars(end, buf + sizeof buf, p.y).ptr;
-  return std::string(buf, end);
+  return {buf, static_cast<size_t>(end - buf)};
+}
+
+std::string GoldenGooseManager::PositionText(Vector2 p) {
+  char buf[64];
+  return std::string(PositionText(p, buf));
 }
 
 bool GoldenGooseManager::ParsePosition(const std::string& text, Vector2& out) {
@@ -72,8 +76,11 @@ bool GoldenGooseManager::RoomPosition(const char* key, Vector2& out) {
 }
 
 void GoldenGooseManager::WriteGoosePositions(Vector2 at, Vector2 to) {
-  Props().SetRoomProperty(platform::rooms::PropertyTable{{GoldenGoose::goose_position, PositionText(at)},
-                                                         {GoldenGoose::goose_move_to_position, PositionText(to)}});
+  char buf[64];
+  write_.Clear();
+  write_.SetText(GoldenGoose::goose_position, PositionText(at, buf));
+  write_.SetText(GoldenGoose::goose_move_to_position, PositionText(to, buf));
+  Props().SetRoomProperty(write_);
 }
 
 void GoldenGooseManager::SendMoveTo(Vector2 start, Vector2 destination) {
@@ -170,7 +177,11 @@ bool GoldenGooseManager::TryLay() {
   if (!IsMaster()) return true;
   if (!goose->eggSpawnTr) return false;
   const Vector2 eggAt = goose->EggPoint();
-  Props().SetRoomProperty(platform::rooms::PropertyTable{{spawn_egg_state, true}, {egg_position, PositionText(eggAt)}});
+  char buf[64];
+  write_.Clear();
+  write_.Set(spawn_egg_state, true);
+  write_.SetText(egg_position, PositionText(eggAt, buf));
+  Props().SetRoomProperty(write_);
   isPlaying = true;
   if (platform::rooms::NetworkView* v = view())
     v->RPC(kComponent, "RPCSpawnGoldenEgg", RpcTarget::All, goose->Position(), eggAt);

@@ -7,10 +7,12 @@
 // master and a claim only for its sender's own id. Late joiners get "SynGoosePosition".
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Weak.h"
+#include "platform/rooms/PropertyTable.h"
 #include "platform/rooms/RoomBehaviour.h"
 #include "records/online/GoldenGooseData.h"
 #include "world/activities/core/RoomFunctionMgr.h"
@@ -38,6 +40,8 @@ class GoldenGooseManager : public platform::rooms::RoomBehaviour<GoldenGooseMana
   static int Draw(int min, int max);
   static bool PaysCrystal(int roll) { return roll < 2; }
   static std::string PositionText(platform::Vector2 p);
+  // The same text written into `buf`.
+  static std::string_view PositionText(platform::Vector2 p, char (&buf)[64]);
   static bool ParsePosition(const std::string& text, platform::Vector2& out);
 
   Slot roomFunctionSlot() const override { return Slot::GOLDEN_GOOSE; }
@@ -66,6 +70,8 @@ class GoldenGooseManager : public platform::rooms::RoomBehaviour<GoldenGooseMana
   void Judge(const std::string& userId);
   void OnWinner(const std::string& userId);
   void PayWinner();
+
+  platform::rooms::PropertyTable write_;  // the room properties a write sends, kept for reuse
 };
 
 }  // namespace brisora
