@@ -6,6 +6,7 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Harness.h"
 

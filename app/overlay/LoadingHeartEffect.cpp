@@ -1,5 +1,6 @@
 #include "app/overlay/LoadingHeartEffect.h"
 
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"

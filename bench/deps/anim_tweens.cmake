@@ -1,1 +1,1 @@
-set(DEPS platform_anim)
+set(DEPS platform_anim_motion platform_anim)

@@ -1,6 +1,7 @@
 #pragma once
 // Tweens of a Transform, in the current App. Each is targeted at the transform (so
 // TweenManager::Kill(&transform) stops it) and stops silently when its object is destroyed.
+// Rotations, punches, shakes and jumps are in MotionTweens.h (library platform_anim_motion).
 
 #include "platform/anim/Tween.h"
 #include "platform/core/Math.h"
@@ -10,11 +11,6 @@ class Transform;
 }
 
 namespace platform::anim {
-
-enum class RotateMode {
-  Fast,      // each axis the shortest way round
-  Beyond360  // the angles as given (0 -> 720 turns twice)
-};
 
 Tween TweenMove(Transform& t, Vector3 to, float duration);
 Tween TweenMoveX(Transform& t, float x, float duration);
@@ -27,25 +23,5 @@ Tween TweenScale(Transform& t, Vector3 to, float duration);
 Tween TweenScale(Transform& t, float uniform, float duration);  // z too
 Tween TweenScaleX(Transform& t, float x, float duration);
 Tween TweenScaleY(Transform& t, float y, float duration);
-
-Tween TweenRotate(Transform& t, Vector3 euler, float duration, RotateMode mode = RotateMode::Fast);
-Tween TweenLocalRotate(Transform& t, Vector3 euler, float duration, RotateMode mode = RotateMode::Fast);
-
-// Damped swing away and back to the start; `vibrato` swings a second, `elasticity` 0..1.
-Tween TweenPunchPosition(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween TweenPunchScale(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween TweenPunchRotation(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-
-// Random jitter within `strength` per axis, ending at the start (local values).
-Tween TweenShakePosition(Transform& t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
-                         bool fadeOut = true);
-Tween TweenShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
-                         bool fadeOut = true);
-Tween TweenShakeScale(Transform& t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
-                      bool fadeOut = true);
-
-// Moves to `to` in `numJumps` hops of height `power`.
-Tween TweenJump(Transform& t, Vector3 to, float power, int numJumps, float duration);
-Tween TweenLocalJump(Transform& t, Vector3 to, float power, int numJumps, float duration);
 
 }  // namespace platform::anim

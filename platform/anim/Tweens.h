@@ -2,7 +2,6 @@
 // Everything for tweening in one include, plus engine-style shortcuts on the current App.
 
 #include "platform/anim/Ease.h"
-#include "platform/anim/Sequence.h"
 #include "platform/anim/TargetTweens.h"
 #include "platform/anim/TransformTweens.h"
 #include "platform/anim/Tween.h"

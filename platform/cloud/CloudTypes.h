@@ -19,8 +19,6 @@ enum class ErrorCode {
   Unavailable,       // no backend attached, or the backend is shutting down
 };
 
-const char* ErrorCodeName(ErrorCode code);
-
 struct CloudError {
   ErrorCode code = ErrorCode::None;
   std::string message;

@@ -1,6 +1,7 @@
 #include "shop/gacha/GachaBoxAnimationObject.h"
 
 #include "avatar/items/ItemIconCache.h"
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/GameObject.h"
 

@@ -1,5 +1,6 @@
 #include "world/npc/BalloonAI.h"
 
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/TransformTweens.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenManager.h"

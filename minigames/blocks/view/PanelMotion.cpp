@@ -1,5 +1,6 @@
 #include "minigames/blocks/view/PanelMotion.h"
 
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

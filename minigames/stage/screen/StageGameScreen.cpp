@@ -12,6 +12,7 @@
 #include "minigames/blocks/view/PanelMotion.h"
 #include "minigames/blocks/view/SceneFade.h"
 #include "minigames/stage/screen/UI_PopUp_GameResult.h"
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

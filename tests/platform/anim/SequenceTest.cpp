@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Sequence.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Harness.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Harness.h"
 #include "tests/platform/anim/FakeTargets.h"

@@ -1,5 +1,6 @@
 #include "tower/building/tutorial/UI_TutorialHandAnimation.h"
 
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 
 namespace brisora {

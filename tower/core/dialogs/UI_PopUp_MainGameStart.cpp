@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/base/LanguageManager.h"
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"

@@ -1,5 +1,6 @@
 #include "tower/core/dialogs/UI_PopUp_OpenGiftShow.h"
 
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 #include "tower/core/managers/M_SoundManager.h"
 #include "tower/core/widgets/TowerPopUpKit.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/base/LanguageManager.h"
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/base/LanguageManager.h"
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"

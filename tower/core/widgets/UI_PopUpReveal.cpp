@@ -1,5 +1,6 @@
 #include "tower/core/widgets/UI_PopUpReveal.h"
 
+#include "platform/anim/MotionTweens.h"
 #include "platform/anim/Tweens.h"
 
 namespace brisora {
