@@ -7,6 +7,7 @@
 #include "platform/anim/RotatePlugin.h"
 #include "platform/anim/ShakePlugin.h"
 #include "platform/anim/TransformProperty.h"
+#include "platform/anim/TransformTweens.h"
 #include "platform/anim/TweenManager.h"
 #include "platform/core/App.h"
 
@@ -16,13 +17,8 @@ namespace {
 
 using Channel = TransformProperty::Channel;
 
-Tween Targeted(Transform& t, Tween tween) {
-  tween.SetTarget(&t).SetLink(t.gameObject());
-  return tween;
-}
-
 Tween WithPlugin(Transform& t, std::unique_ptr<TweenPlugin> plugin, float duration) {
-  return Targeted(t, TweenManager::Instance().Add(std::move(plugin), duration));
+  return TargetedAt(t, TweenManager::Instance().Add(std::move(plugin), duration));
 }
 
 Tween Punch(Transform& t, Channel c, Vector3 punch, float duration, int vibrato, float elasticity) {

@@ -6,24 +6,24 @@
 
 namespace platform::anim {
 
-namespace {
-
-using Channel = TransformProperty::Channel;
-
-Tween Targeted(Transform& t, Tween tween) {
+Tween TargetedAt(Transform& t, Tween tween) {
   tween.SetTarget(&t).SetLink(t.gameObject());
   return tween;
 }
 
+namespace {
+
+using Channel = TransformProperty::Channel;
+
 Tween Whole(Transform& t, Channel c, Vector3 to, float duration) {
   const TransformProperty p(t, c);
-  return Targeted(t, To([p] { return p.Get(); }, [p](Vector3 v) { p.Set(v); }, to, duration));
+  return TargetedAt(t, To([p] { return p.Get(); }, [p](Vector3 v) { p.Set(v); }, to, duration));
 }
 
 // One component (0 = x, 1 = y) of a Vector3 property; the others are left as they are.
 Tween Axis(Transform& t, Channel c, int axis, float to, float duration) {
   const TransformProperty p(t, c);
-  return Targeted(t, To([p, axis] { return axis == 0 ? p.Get().x : p.Get().y; },
+  return TargetedAt(t, To([p, axis] { return axis == 0 ? p.Get().x : p.Get().y; },
                         [p, axis](float v) {
                           Vector3 cur = p.Get();
                           (axis == 0 ? cur.x : cur.y) = v;

@@ -12,6 +12,9 @@ class Transform;
 
 namespace platform::anim {
 
+// Targets `tween` at the transform, linked to its object, as every tween here is.
+Tween TargetedAt(Transform& t, Tween tween);
+
 Tween TweenMove(Transform& t, Vector3 to, float duration);
 Tween TweenMoveX(Transform& t, float x, float duration);
 Tween TweenMoveY(Transform& t, float y, float duration);
