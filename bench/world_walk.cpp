@@ -52,7 +52,7 @@ class WalkingRoom {
  public:
   explicit WalkingRoom(bool draw = false) {
     rooms::RoomServerSettings settings;
-    settings.clock = [this] { return h.seconds(); };
+    settings.clock = [this] { return h.seconds() + steppedSeconds_; };
     settings.trustClaimedUserIds = true;
     server_ = rooms::RoomServer::Create(std::move(settings));
     moves_.resize(kPlayers);
@@ -65,7 +65,10 @@ class WalkingRoom {
 
   App& observer() { return *apps_[0]; }
   // Steps every App; the measured App's frame alone is timed and its allocations counted.
-  double Step(long& allocations) { return StepMeasuringFirst(apps_, allocations); }
+  double Step(long& allocations) {
+    steppedSeconds_ += 1.0 / 60.0;
+    return StepMeasuringFirst(apps_, allocations);
+  }
   std::vector<CharMoveManager*> ObservedWalkers() {
     std::vector<CharMoveManager*> out;
     App::Scope s(observer());
@@ -123,6 +126,8 @@ class WalkingRoom {
   }
 
   std::shared_ptr<rooms::RoomServer> server_;
+  // Frames stepped past the harness, so the server's clock (rate limits, delays) keeps moving.
+  double steppedSeconds_ = 0;
   std::vector<App*> apps_;
   std::vector<CharStartMove> moves_;
 };
