@@ -110,6 +110,23 @@ function(brisora_library_with_core name core_name)
   target_link_libraries(${name} PUBLIC ${core_name} ${ARG_DEPS})
 endfunction()
 
+# brisora_library_part(NAME FROM library FILES files... [DEPS targets...]): takes the FILES (paths from
+# the folder, without .cpp) out of FROM into a library of their own, NAME, linking DEPS (FROM when
+# none are given), so that only the code that uses them builds them.
+function(brisora_library_part name)
+  cmake_parse_arguments(ARG "" "FROM" "FILES;DEPS" ${ARGN})
+  list(TRANSFORM ARG_FILES REPLACE "(.+)" "${CMAKE_CURRENT_SOURCE_DIR}/\\1.cpp" OUTPUT_VARIABLE files)
+  get_target_property(rest ${ARG_FROM} SOURCES)
+  list(REMOVE_ITEM rest ${files})
+  set_property(TARGET ${ARG_FROM} PROPERTY SOURCES ${rest})
+  add_library(${name} STATIC ${files})
+  brisora_apply_common(${name})
+  if(NOT ARG_DEPS)
+    set(ARG_DEPS ${ARG_FROM})
+  endif()
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
 # A program that reads the generated pictures and sounds is built after them.
 function(brisora_uses_assets target)
   if(TARGET brisora_assets)
