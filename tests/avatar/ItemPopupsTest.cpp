@@ -36,7 +36,7 @@ using Type = CharacterPartType;
 std::shared_ptr<const platform::audio::AudioClip> Clip(const char* name) {
   const int64_t frames = platform::audio::AudioClip::kRate / 10;
   return std::make_shared<const platform::audio::AudioClip>(name, 1, frames,
-                                                            [frames] { return std::vector<int16_t>(frames); });
+                                                            [] { return std::vector<int16_t>(frames); });
 }
 
 // One App on the shipped resources with the sounds these popups play and a screen canvas.

@@ -85,7 +85,9 @@ TEST_F(NickSetting, ATicketOrAHundredCrystalsPayForTheName) {
     EXPECT_EQ(Tickets(app), c.ticketsAfter);
     EXPECT_EQ(UserOf(app).userData.crystal, c.crystalsAfter);
     EXPECT_EQ(Warning(app), c.warning ? Tr(app, c.warning) : "");
-    if (c.renamed) EXPECT_EQ(Text(app, "txtNick"), wanted) << "the profile editor shows the new name";
+    if (c.renamed) {
+      EXPECT_EQ(Text(app, "txtNick"), wanted) << "the profile editor shows the new name";
+    }
     h.RemoveApp(app);
   }
 }
@@ -119,7 +121,9 @@ TEST_F(NickSetting, RefusedTakenOrUnansweredNamesCostNothing) {
     EXPECT_EQ(Tickets(app), 1);
     EXPECT_EQ(UserOf(app).userData.crystal, 300);
     EXPECT_TRUE(Shown(app, "userNickSetting")) << "the editor stays open";
-    if (Shown(app, "WorningPopUp")) ASSERT_TRUE(Tap(app, "btnConfirm"));
+    if (Shown(app, "WorningPopUp")) {
+      ASSERT_TRUE(Tap(app, "btnConfirm"));
+    }
   }
 }
 

@@ -40,7 +40,9 @@ TEST_F(ThreeSortScene, TapsMoveBoxesAndAFullLineEndsInTheResult) {
   ASSERT_TRUE(h.RunUntil([&] { return Game(app)->Over(); }, 3600));
   const int score = Board(app).score.Score();
   for (const auto& box : Board(app).board.AllBoxes())
-    if (box->IsActive()) EXPECT_EQ(Board(app).board.Box(box->Line(), box->Index()), box.get()) << "an orphan box";
+    if (box->IsActive()) {
+      EXPECT_EQ(Board(app).board.Box(box->Line(), box->Index()), box.get()) << "an orphan box";
+    }
   platform::App::Scope s(app);
   auto* result = app.FindObjectOfType<MiniGameClearUI>();
   ASSERT_TRUE(result && result->gameObject()->activeInHierarchy());

@@ -94,7 +94,9 @@ TEST_F(GachaPageTest, OneDrawPaysItsPriceAfterYes) {
     App& app = GachaPage(c.crystals);
     testkit::Finger finger(h, app);
     ASSERT_TRUE(finger.Tap("Gacha800002x1"));
-    if (c.after == 0) ASSERT_TRUE(ChooseLeft(app));
+    if (c.after == 0) {
+      ASSERT_TRUE(ChooseLeft(app));
+    }
     EXPECT_EQ(Crystals(app), c.after);
     EXPECT_EQ(WarningShown(app), c.after != 0);
     EXPECT_EQ(EventsNamed(app, "result_randombox").size(), c.after == 0 ? 1u : 0u);
@@ -155,7 +157,9 @@ TEST_F(GachaInfoPageTest, ADrawPaysOnceAfterYesAndHighlightsWhatWasNew) {
   EXPECT_TRUE(Shown(app, "gachaShopInfoPage/deam"));
   ASSERT_TRUE(Until(app, [&] { return Shown(app, Entry(drawn, "/particles")); }, 60));
   for (int i = 0; i < 6; ++i)
-    if (i != drawn) EXPECT_FALSE(Shown(app, Entry(i, "/particles"))) << i;
+    if (i != drawn) {
+      EXPECT_FALSE(Shown(app, Entry(i, "/particles"))) << i;
+    }
   ASSERT_TRUE(Until(app, [&] { return !Shown(app, "gachaShopInfoPage/deam"); }, 200));
   EXPECT_FALSE(Shown(app, Entry(drawn, "/particles")));
   ASSERT_TRUE(finger.Tap("gacha1Button"));

@@ -146,7 +146,9 @@ TEST_F(GachaTest, TenDrawStepsThroughWithOkAndSkipJumpsToTheRowOfAllTen) {
   testkit::Finger finger(h, app);
   ASSERT_TRUE(Draw(app, "Gacha800002x10"));
   for (int shown = 0; shown < 3; ++shown) {
-    if (shown == 0) ASSERT_TRUE(finger.Tap("openButton"));
+    if (shown == 0) {
+      ASSERT_TRUE(finger.Tap("openButton"));
+    }
     ASSERT_TRUE(finger.Tap("okButton")) << shown;
     EXPECT_EQ(Result(app)->showIndex, shown + 1);
   }

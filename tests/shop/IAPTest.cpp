@@ -61,7 +61,7 @@ class IAPTest : public testkit::ShopKit {
     return l ? l->text() : std::string("<none>");
   }
   bool Settled(App& app) {
-    return Until(app, [&app] { return !IAP::instance()->isPaying; }, 30) && !BlockPanelShown(app);
+    return Until(app, [] { return !IAP::instance()->isPaying; }, 30) && !BlockPanelShown(app);
   }
   size_t Tries(App& app) { return EventsNamed(app, "buy_iap_try").size(); }
 };

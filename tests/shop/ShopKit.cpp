@@ -53,7 +53,10 @@ App& ShopKit::Player(int coins, int crystals, const std::vector<ExtraProduct>& e
   if (coins >= 0) user->userData.coin = coins;
   if (crystals >= 0) user->userData.crystal = crystals;
   app.scenes().Register(kShopScene, [](platform::Scene&) { brisora::ShopSceneBuilder::Build([](std::string_view) {}); });
-  if (storeStarts) EXPECT_TRUE(Until(app, [iap] { return iap->IsInitialized(); }, 20));
+  if (storeStarts) {
+    EXPECT_TRUE(Until(
+        app, [iap] { return iap->IsInitialized(); }, 20));
+  }
   return app;
 }
 

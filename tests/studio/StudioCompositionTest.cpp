@@ -103,7 +103,9 @@ TEST_F(Composition, SurvivesLeavingAndComingBackWithTheStoredKeysInOrder) {
   EXPECT_LT(before.at("Sticker1").scale.x, 0);
   EXPECT_GT(before.at("Sticker1").angle, 0) << "turned by the handle";
   for (const auto& [name, seen] : before)
-    if (name != "Sticker0") EXPECT_LT(seen.sibling, before.at("Sticker0").sibling) << name << " is behind the sticker in front";
+    if (name != "Sticker0") {
+      EXPECT_LT(seen.sibling, before.at("Sticker0").sibling) << name << " is behind the sticker in front";
+    }
   EXPECT_EQ(before.at("SpeechBubble0").text, "Hi there!");
   EXPECT_NE(before.at("CharacterImage0").pose, before.at("CharacterImage1").pose);
   EXPECT_EQ(before.at("CharacterImage1").expression, 4);

@@ -103,8 +103,12 @@ TEST_F(Lists, ObjectListsOfferTheCatalogueAndTheGalleryWhereItBelongs) {
     platform::GameObject* first = Find("studioObjectButton0");
     const bool bubbleZero = std::string(c.tab) == "speechBubbleButton";
     EXPECT_EQ(first != nullptr, c.gallery || bubbleZero);
-    if (c.gallery) EXPECT_TRUE(Child(first, "galaryIcon")->activeSelf());
-    if (bubbleZero) EXPECT_TRUE(Child(first, "emptySpeechBubbleIcon")->activeSelf());
+    if (c.gallery) {
+      EXPECT_TRUE(Child(first, "galaryIcon")->activeSelf());
+    }
+    if (bubbleZero) {
+      EXPECT_TRUE(Child(first, "emptySpeechBubbleIcon")->activeSelf());
+    }
     EXPECT_EQ(ShownButtons("studioObjectButton", 20), c.catalogue + (first ? 1 : 0));
   }
 }

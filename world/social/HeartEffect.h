@@ -26,6 +26,7 @@ class HeartEffect : public platform::Behaviour<HeartEffect, Effect> {
 
   platform::Weak<platform::render::SpriteRenderer> spriteRdr;
 
+  using Effect::PlayEffect;
   void InitEffect() override;
   // Toward a fixed point: the same legs, no arrival effect.
   void PlayEffect(platform::Vector2 _v) override;

@@ -69,7 +69,7 @@ TEST(LanguageList, ChoosingARowClosesTheListAndChangesTheLanguage) {
   click.sName = SoundName::Click;
   const int64_t frames = platform::audio::AudioClip::kRate / 10;
   click.audio = std::make_shared<const platform::audio::AudioClip>("Click", 1, frames,
-                                                                   [frames] { return std::vector<int16_t>(frames); });
+                                                                   [] { return std::vector<int16_t>(frames); });
   platform::GameObject::Create("SoundManager")->AddComponent<SoundManager>()->soundResources = {click};
   screen.list->OpenOptionPanel();
   EXPECT_EQ(screen.RowSprite("korean"), screen.current);

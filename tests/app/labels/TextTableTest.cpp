@@ -67,7 +67,9 @@ TEST(TextTable, EveryUsedKeyHasATextInEveryOfferedLanguage) {
   platform::App::Scope scope(h.AddApp());  // the game's own resources
   std::map<std::string, const TextData*> rows;
   for (const TextData& row : TextDataContainer::TextDatas())
-    if (row.key) EXPECT_TRUE(rows.emplace(*row.key, &row).second) << *row.key << " is in the table twice";
+    if (row.key) {
+      EXPECT_TRUE(rows.emplace(*row.key, &row).second) << *row.key << " is in the table twice";
+    }
   const std::set<std::string> keys = UsedKeys();
   ASSERT_GT(keys.size(), 60u) << "the sources were found";
   for (const std::string& key : keys) {

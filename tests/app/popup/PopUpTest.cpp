@@ -28,7 +28,7 @@ namespace {
 std::shared_ptr<const platform::audio::AudioClip> Clip() {
   const int64_t frames = platform::audio::AudioClip::kRate / 10;
   return std::make_shared<const platform::audio::AudioClip>("PopUp", 1, frames,
-                                                            [frames] { return std::vector<int16_t>(frames); });
+                                                            [] { return std::vector<int16_t>(frames); });
 }
 
 struct PopUpTest : ::testing::Test {
@@ -198,7 +198,9 @@ TEST_F(PopUpTest, ActionOfAGoneOwnerIsDroppedAndTheButtonOnlyCloses) {
       h.Step();
       Tap(c.button);
       EXPECT_EQ(runs, ownerGone ? 0 : 1) << c.button << ownerGone;
-      if (ownerGone) EXPECT_FALSE(PopUpManager::CheckActivePopUp(c.type)) << c.button;
+      if (ownerGone) {
+        EXPECT_FALSE(PopUpManager::CheckActivePopUp(c.type)) << c.button;
+      }
       PopUpManager::ClosePopUp(c.type);
       if (!ownerGone) platform::Destroy(owner);
     }

@@ -63,7 +63,9 @@ TEST(QuestBoard, LayoutsByQuestKind) {
     for (int x = 0; x < 11; ++x) {
       for (int y = 0; y < 11; ++y) {
         const O_Block* b = bottom.board.At({x, y});
-        if (b->Type() == BlockType::Bottom) EXPECT_TRUE(x >= 8 && y >= 8) << x << "," << y;
+        if (b->Type() == BlockType::Bottom) {
+          EXPECT_TRUE(x >= 8 && y >= 8) << x << "," << y;
+        }
         const O_Block* k = count.board.At({x, y});
         if (k->Type() == BlockType::Count) {
           EXPECT_TRUE(x >= 7 && x <= 8 && y >= 7 && y <= 8) << x << "," << y;
@@ -71,7 +73,9 @@ TEST(QuestBoard, LayoutsByQuestKind) {
         }
       }
       EXPECT_EQ(oneHit.board.At({x, 10})->Type(), BlockType::OneHit);
-      if (x > 0) EXPECT_NE(oneHit.board.At({x, 9})->Type(), oneHit.board.At({x - 1, 9})->Type());
+      if (x > 0) {
+        EXPECT_NE(oneHit.board.At({x, 9})->Type(), oneHit.board.At({x - 1, 9})->Type());
+      }
     }
   }
 }
@@ -84,7 +88,7 @@ TEST(QuestBoard, FocusNeedsTwoColourBlocksAndRefusesSpecialStarts) {
   cells[{3, 0}] = BlockType::Bottom;
   cells[{5, 0}] = cells[{6, 0}] = BlockType::Blue;
   p.Lay(PlumQuestType::PopBlueOverXCount, cells);
-  for (const BlockCell c : {BlockCell{0, 0}, BlockCell{1, 0}, BlockCell{0, 1}, BlockCell{3, 0}}) {
+  for (const BlockCell& c : {BlockCell{0, 0}, BlockCell{1, 0}, BlockCell{0, 1}, BlockCell{3, 0}}) {
     p.game.board.TapCell(c);
     EXPECT_FALSE(p.game.board.At(c)->Focused()) << c.first << "," << c.second;
     EXPECT_FALSE(p.game.hud.FocusShown());

@@ -263,7 +263,9 @@ TEST(StageBoard, ItemsActOnTheBoardAndAreSpentOnce) {
   EXPECT_EQ(game.flow.ItemCount(ItemType::DestroyAll1Color), 0);
   for (int x = 0; x < game.board.Width(); ++x)
     for (int y = 0; y < game.board.Height(); ++y)
-      if (const O_Block* b = game.board.At({x, y})) EXPECT_NE(b->Type(), BlockType::Red) << x << "," << y;
+      if (const O_Block* b = game.board.At({x, y})) {
+        EXPECT_NE(b->Type(), BlockType::Red) << x << "," << y;
+      }
 
   game.board.UseItem(ItemType::Refill);
   game.board.TapBackground();

@@ -172,7 +172,7 @@ TEST_F(MixerTest, MusicStartsAtOnceAndTheMixerHoldsOnlyItsStream) {
     // This thread's CPU time: a loaded machine's pauses do not count, a decode of the track would.
     const double t0 = ThreadCpuSeconds();
     src->Play();  // the first play of this clip
-    const double took = ThreadCpuSeconds() - t0;
+    [[maybe_unused]] const double took = ThreadCpuSeconds() - t0;
 #ifndef BRISORA_SANITIZED
     EXPECT_LT(took, 0.004) << "a quarter of a frame";
 #endif

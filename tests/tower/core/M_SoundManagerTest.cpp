@@ -19,7 +19,7 @@ M_SoundManager::Clip Clip(const char* name, double seconds) {
 class SoundManagerTest : public TowerTest {
  protected:
   M_SoundManager* Start() {
-    app.scenes().Register("Sound", [this](platform::Scene&) {
+    app.scenes().Register("Sound", [](platform::Scene&) {
       auto* sound = platform::GameObject::Create("M_SoundManager")->AddComponent<M_SoundManager>();
       sound->sfxResources = {{SFX::BlockPop, Clip("pop", 1)},     {SFX::Clear, Clip("clear", 2)},
                              {SFX::Reward, Clip("reward", 4)},    {SFX::Capture, Clip("capture", 8)},

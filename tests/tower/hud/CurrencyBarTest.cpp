@@ -30,7 +30,9 @@ TEST(HeartCredit, OverdueHeartsAreGrantedOnePer900SecondsUpToTheCap) {
     const auto got = UI_AssetPanel::Credit(c.hearts, 5, c.left);
     EXPECT_EQ(got.hearts, c.want) << c.hearts << " hearts, " << c.left << " s";
     EXPECT_EQ(got.full, c.full) << c.hearts << " hearts, " << c.left << " s";
-    if (!c.full) EXPECT_FLOAT_EQ(got.left, c.next) << c.hearts << " hearts, " << c.left << " s";
+    if (!c.full) {
+      EXPECT_FLOAT_EQ(got.left, c.next) << c.hearts << " hearts, " << c.left << " s";
+    }
   }
   EXPECT_EQ(UI_AssetPanel::TimeText(899.7), "14:59");
   EXPECT_EQ(UI_AssetPanel::TimeText(0.4), "00:00");

@@ -69,7 +69,7 @@ TEST_F(BackendOtherTowerSourceTest, AnySignedInPlayerReadsAnothersTowerButOnlyIt
   EXPECT_FALSE(Done(rootB.Child("towers/" + uidB + "/building").RemoveValueAsync()));
 
   // a uid that is not one key never becomes a path
-  for (const std::string bad : {uidB + "/building", std::string(".."), std::string(), std::string("a#b")}) {
+  for (const std::string& bad : {uidB + "/building", std::string(".."), std::string(), std::string("a#b")}) {
     got.reset();
     source->Read(bad, [&](OtherTowerSnapshot s) { got = s; });
     ASSERT_TRUE(got.has_value()) << bad;

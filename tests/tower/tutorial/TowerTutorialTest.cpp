@@ -88,7 +88,9 @@ TEST_P(TutorialStartTest, TheStoredProgressAndTheRecordChooseWhereItStarts) {
   ASSERT_TRUE(Settled());
   h.Step(30);
   EXPECT_EQ(tutorial->gameObject()->activeSelf(), c.shown);
-  if (c.shown) EXPECT_TRUE(Shown(c.step));
+  if (c.shown) {
+    EXPECT_TRUE(Shown(c.step));
+  }
   EXPECT_EQ(StoredProgress(), static_cast<int>(c.after));
 }
 

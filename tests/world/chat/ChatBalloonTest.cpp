@@ -52,7 +52,9 @@ TEST_F(ChatBalloonTest, ABalloonNearTheScreensSideStaysWholeOnScreen) {
     const float half = rect->sizeDelta().x * ChatBalloonPanel::kNormalScale * scale * 0.5f;
     EXPECT_GE(centre - half, -viewHalf) << "speaker at " << x;
     EXPECT_LE(centre + half, viewHalf) << "speaker at " << x;
-    if (x == 0) EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 0);
+    if (x == 0) {
+      EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 0);
+    }
   }
 }
 

@@ -133,7 +133,9 @@ TEST_F(WorldRoom, PlayersEnteringTogetherArriveApart) {
     for (platform::App* viewer : apps)
       EXPECT_LT(DistanceSq(At(AvatarOf(*viewer, Uid(*owner))), At(Own(*owner))), 0.01f);
     for (platform::App* other : apps)
-      if (other != owner) EXPECT_GT(DistanceSq(At(Own(*owner)), At(Own(*other))), 2.5f * 2.5f);
+      if (other != owner) {
+        EXPECT_GT(DistanceSq(At(Own(*owner)), At(Own(*other))), 2.5f * 2.5f);
+      }
   }
 }
 
