@@ -36,6 +36,7 @@
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
+#include "platform/device/SimGamesService.h"
 #include "platform/http/HttpClient.h"
 #include "tests/kit/RoomKit.h"
 
@@ -116,6 +117,9 @@ class OnlineFixture : public ::testing::Test {
   // The user record's hooks in the current App (the game's installs the lobby's chores too).
   virtual void InstallHooks() { testkit::InstallPlayerHooks(); }
 
+  // Whether new Apps get the simulated games service (false: an App with no games sign-in).
+  bool withGamesService = true;
+
   // A new App with the online tree and the title's sign-in objects; `dataDir` empty = fresh.
   platform::App& AddGame(const std::filesystem::path& dataDir = {}, bool startRoad = true) {
     platform::AppConfig config;
@@ -123,6 +127,7 @@ class OnlineFixture : public ::testing::Test {
     platform::App& app = h.AddApp(config);
     platform::cloud::Cloud::Attach(app, backend);
     platform::http::HttpClient::Install(app);
+    if (withGamesService) platform::device::SimGamesService::Install(app);
     platform::App::Scope scope(app);
     platform::GameObject* root = app.CreateGameObject("DontDestroy");
     app.DontDestroyOnLoad(root);

@@ -277,5 +277,29 @@ TEST_F(UserRecord, FailedAccountLinkLeavesTheGuestAsItWas) {
   }
 }
 
+// An App with no games service installed: both halves of the games sign-in answer FAIL and say why
+// in the log, and the guest stays signed in and ready.
+TEST_F(UserRecord, WithoutAGamesServiceTheGamesSignInFailsAloudAndKeepsTheGuest) {
+  withGamesService = false;
+  platform::App& app = BootGuest();
+  platform::App::Scope s(app);
+  BackendAuthManager& auth = *BackendManager::Instance()->authMgr;
+  const std::string guest = auth.UserId();
+  ASSERT_FALSE(guest.empty());
+  testkit::LogCapture log;
+  std::optional<CallbackResult> authenticated, signedIn;
+  LoginProvider::LoginGoogle([&](CallbackResult r) { authenticated = r; });
+  auth.GoogleLogined([&](CallbackResult r) { signedIn = r; });
+  ASSERT_TRUE(h.RunUntil([&] { return authenticated && signedIn; }, 60)) << "the sign-in hung";
+  EXPECT_EQ(*authenticated, CallbackResult::FAIL);
+  EXPECT_EQ(*signedIn, CallbackResult::FAIL);
+  EXPECT_EQ(log.Matching("games-service authentication failed: no games service installed").size(), 1u);
+  EXPECT_EQ(log.Matching("games-service sign-in failed: no games service installed").size(), 1u);
+  EXPECT_TRUE(auth.IsInit());
+  EXPECT_EQ(auth.UserId(), guest);
+  auth.TryGoogleLogout();
+  EXPECT_TRUE(auth.CheckLoginState());
+}
+
 }  // namespace
 }  // namespace brisora::test
