@@ -36,7 +36,6 @@
 #include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Harness.h"
-#include "platform/device/SimGamesService.h"
 #include "platform/http/HttpClient.h"
 #include "tests/kit/RoomKit.h"
 
@@ -117,8 +116,8 @@ class OnlineFixture : public ::testing::Test {
   // The user record's hooks in the current App (the game's installs the lobby's chores too).
   virtual void InstallHooks() { testkit::InstallPlayerHooks(); }
 
-  // Whether new Apps get the simulated games service (false: an App with no games sign-in).
-  bool withGamesService = true;
+  // The games service of a new App: none, unless a test of the games sign-in installs one.
+  virtual void InstallGames(platform::App&) {}
 
   // A new App with the online tree and the title's sign-in objects; `dataDir` empty = fresh.
   platform::App& AddGame(const std::filesystem::path& dataDir = {}, bool startRoad = true) {
@@ -127,7 +126,7 @@ class OnlineFixture : public ::testing::Test {
     platform::App& app = h.AddApp(config);
     platform::cloud::Cloud::Attach(app, backend);
     platform::http::HttpClient::Install(app);
-    if (withGamesService) platform::device::SimGamesService::Install(app);
+    InstallGames(app);
     platform::App::Scope scope(app);
     platform::GameObject* root = app.CreateGameObject("DontDestroy");
     app.DontDestroyOnLoad(root);

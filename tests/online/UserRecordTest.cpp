@@ -11,7 +11,15 @@
 namespace brisora::test {
 namespace {
 
-using UserRecord = OnlineFixture;
+// Apps with the simulated games service, unless a test turns it off.
+class UserRecord : public OnlineFixture {
+ protected:
+  bool withGamesService = true;
+  void InstallGames(platform::App& app) override {
+    if (withGamesService) platform::device::SimGamesService::Install(app);
+  }
+};
+
 using Json = platform::data::OrderedJson;
 
 // Signs a game in as a guest without running the load; returns the user id.
