@@ -19,6 +19,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/SimDevice.h"
+#include "platform/input/SdlEventPump.h"
 #include "platform/net/RemoteServices.h"
 #include "platform/net/ServerAddress.h"
 #include "platform/render/Renderer.h"
@@ -131,7 +132,10 @@ int main(int argc, char** argv) {
   auto& renderer = platform::render::Renderer::Create(app, RendererOptionsFrom(*options));
   if (!renderer.ok()) return Fail(renderer.error(), 1);
   platform::ui::EventSystem::Of(app);
-  if (renderer.windowed()) platform::ads::RewardedVideoOverlay::Install(app);
+  if (renderer.windowed()) {
+    platform::input::SdlEventPump::Install(app);
+    platform::ads::RewardedVideoOverlay::Install(app);
+  }
 
   platform::ui::ScriptRunner* script = nullptr;
   if (!options->script.empty()) {

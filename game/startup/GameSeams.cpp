@@ -10,6 +10,7 @@
 #include "online/player/PlayerHooks.h"
 #include "online/rooms/OnlineLayers.h"
 #include "platform/core/App.h"
+#include "platform/device/SimGamesService.h"
 #include "platform/http/HttpClient.h"
 #include "records/lobby/QuestEvents.h"
 #include "records/lobby/TutorialState.h"
@@ -65,8 +66,13 @@ void GameSeams::InstallHttp(platform::App& app) {
   if (!platform::http::Http::Find(app)) platform::http::HttpClient::Install(app);
 }
 
+void GameSeams::InstallGames(platform::App& app) {
+  if (!platform::device::GamesService::Find(app)) platform::device::SimGamesService::Install(app);
+}
+
 void GameSeams::Install() {
   InstallHttp(platform::App::Current());
+  InstallGames(platform::App::Current());
   PersistentServices::ConnectOnline();
   InstallPlayerChores();
   InstallWorldReports();

@@ -1,10 +1,10 @@
 #include "online/auth/BackendAuthManager.h"
 
-#include "online/auth/LoginProvider.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/core/Weak.h"
+#include "platform/device/GamesIdToken.h"
 #include "platform/device/GamesService.h"
 
 namespace brisora {
@@ -56,23 +56,35 @@ void BackendAuthManager::GoogleLogined(ResultCallback callback) {
 
 platform::Routine BackendAuthManager::TryBackendLogin(ResultCallback callback) {
   co_await platform::NextFrame{};
-  auto& games = platform::device::GamesService::Instance();
-  while (games.idToken().empty()) co_await platform::NextFrame{};
+  using platform::device::GamesService;
+  GamesService* games = GamesService::Find(app());
+  while (games && games->idToken().empty()) {
+    co_await platform::NextFrame{};
+    games = GamesService::Find(app());
+  }
+  if (!games) {
+    FailSignIn(callback, GamesService::kNoneInstalled);
+    co_return;
+  }
   if (!auth) InitAuthMgr();
-  const std::string credential = LoginProvider::CredentialOfIdToken(games.idToken());
+  const std::string credential = platform::device::GamesIdToken::Credential(games->idToken());
   // Signed in over the current user, not after signing it out: over a guest the sign-in is a link
   // that keeps the guest's session until the record has moved.
   const bool link = auth->IsAnonymous();
   auto task = link ? auth->LinkWithGamesTokenAsync(credential) : auth->SignInWithGamesTokenAsync(credential);
   co_await platform::WaitUntil([&task] { return task.IsCompleted(); });
   if (!task.IsCompletedSuccessfully()) {
-    platform::Log::Error("games-service sign-in failed: " + task.Error().message);
-    isInit = user && CheckLoginState() && auth->CurrentUser()->userId == user->userId;
-    if (callback) callback(CallbackResult::FAIL);
+    FailSignIn(callback, task.Error().message);
     co_return;
   }
   Adopt(link && auth->PendingLink() ? *auth->PendingLink() : *auth->CurrentUser());
   if (callback) callback(CallbackResult::SUCCESS);
+}
+
+void BackendAuthManager::FailSignIn(const ResultCallback& callback, const std::string& why) {
+  platform::Log::Error("games-service sign-in failed: " + why);
+  isInit = user && CheckLoginState() && auth->CurrentUser()->userId == user->userId;
+  if (callback) callback(CallbackResult::FAIL);
 }
 
 void BackendAuthManager::ConfirmLink() {
@@ -89,9 +101,9 @@ void BackendAuthManager::AbandonLink() {
 }
 
 void BackendAuthManager::TryGoogleLogout() {
-  auto& games = platform::device::GamesService::Instance();
-  if (!games.authenticated()) return;
-  games.SignOut();
+  auto* games = platform::device::GamesService::Find(app());
+  if (!games || !games->authenticated()) return;
+  games->SignOut();
   if (auth) auth->SignOut();
 }
 

@@ -31,8 +31,9 @@ class BackendAuthManager : public platform::Behaviour<BackendAuthManager> {
   void LoginedLogin();
   void LoginedAnonymous();
   // The games-service sign-in; the callback gets SUCCESS once the new user is adopted, FAIL when
-  // it failed: the user adopted before, if any, then stays signed in and ready. Over a guest it is
-  // an account link: the guest stays the kept sign-in until ConfirmLink, and AbandonLink returns to it.
+  // it failed (also when the App has no games service installed): the user adopted before, if any,
+  // then stays signed in and ready. Over a guest it is an account link: the guest stays the kept
+  // sign-in until ConfirmLink, and AbandonLink returns to it.
   void GoogleLogined(ResultCallback callback);
   bool LinkPending() const { return auth && auth->PendingLink().has_value(); }
   void ConfirmLink();
@@ -46,6 +47,8 @@ class BackendAuthManager : public platform::Behaviour<BackendAuthManager> {
  private:
   platform::Routine TryBackendLogin(ResultCallback callback);
   void Adopt(const platform::cloud::UserInfo& info);
+  // Logs `why`; the user adopted before, if still signed in, stays ready.
+  void FailSignIn(const ResultCallback& callback, const std::string& why);
 };
 
 }  // namespace brisora

@@ -8,7 +8,14 @@ namespace brisora {
 void LoginProvider::InitLoginProvider() {}
 
 void LoginProvider::LoginGoogle(std::function<void(CallbackResult)> callback) {
-  platform::device::GamesService::Instance().Authenticate([callback = std::move(callback)](bool ok) {
+  using platform::device::GamesService;
+  GamesService* games = GamesService::Find(platform::App::Current());
+  if (!games) {
+    platform::Log::Error(std::string("games-service authentication failed: ") + GamesService::kNoneInstalled);
+    if (callback) callback(CallbackResult::FAIL);
+    return;
+  }
+  games->Authenticate([callback = std::move(callback)](bool ok) {
     if (!ok) {
       platform::Log::Info("Authentication failed");
       if (callback) callback(CallbackResult::FAIL);
@@ -17,14 +24,6 @@ void LoginProvider::LoginGoogle(std::function<void(CallbackResult)> callback) {
     platform::Log::Info("games-service authentication succeeded");
     if (callback) callback(CallbackResult::SUCCESS);
   });
-}
-
-std::string LoginProvider::CredentialOfIdToken(std::string_view idToken) {
-  using platform::device::GamesService;
-  const auto account = GamesService::PlayerOfToken(idToken);
-  if (!account) return {};
-  const size_t dot = idToken.rfind('.');
-  return "gs:" + *account + ":" + std::string(idToken.substr(dot + 1));
 }
 
 }  // namespace brisora

@@ -1,14 +1,10 @@
 #include "platform/cloud/Cloud.h"
 
 #include "platform/core/App.h"
-#include "platform/device/SimGamesService.h"
 
 namespace platform::cloud {
 
 Cloud& Cloud::Attach(App& app, std::shared_ptr<Backend> backend) {
-  // The simulated games service signs with the key this backend checks.
-  if (auto* games = dynamic_cast<platform::device::SimGamesService*>(&platform::device::GamesService::Of(app)))
-    games->SetSigningKey(backend->gamesServiceKey());
   return app.services().Set(std::make_unique<Cloud>(app, std::move(backend)));
 }
 

@@ -1,11 +1,20 @@
 #include "platform/device/SimGamesService.h"
 
+#include "platform/cloud/Cloud.h"
 #include "platform/data/Guid.h"
 #include "platform/device/Device.h"
+#include "platform/device/GamesIdToken.h"
 #include "platform/device/GamesTokenSignature.h"
 #include "platform/device/ServiceOf.h"
 
 namespace platform::device {
+
+SimGamesService& SimGamesService::Install(App& app) {
+  auto made = std::make_unique<SimGamesService>(app);
+  SimGamesService& sim = *made;
+  GamesService::Install(app, std::move(made));
+  return sim;
+}
 
 SimGamesService& SimGamesService::Of(App& app) { return SimOf<SimGamesService, GamesService>(app); }
 
@@ -35,7 +44,9 @@ void SimGamesService::Finish(bool ok) {
 void SimGamesService::IssueToken() {
   std::string nonce = data::Guid::NewGuidText();
   std::erase(nonce, '-');
-  token_ = MakeToken(player(), GamesTokenSignature::SignNonce(key_, player(), nonce));
+  const cloud::Cloud* attached = cloud::Cloud::Of(app_);
+  const std::string key = attached ? attached->backend().gamesServiceKey() : std::string();
+  token_ = GamesIdToken::Make(player(), GamesTokenSignature::SignNonce(key, player(), nonce));
 }
 
 void SimGamesService::SetSignedIn(bool signedIn) {

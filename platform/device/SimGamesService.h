@@ -1,8 +1,8 @@
 #pragma once
 // Simulated games service. Authentication answers with the scripted outcome (success unless set);
-// the token follows `tokenDelayFrames` frames after a success, signed with the service's key
-// (GamesTokenSignature; attaching an App to a backend hands it the key that backend checks). The
-// player id defaults to one made from the device id, so it is stable on this device. Recorded:
+// the token follows `tokenDelayFrames` frames after a success, signed (GamesTokenSignature) with
+// the key of the backend the App is attached to then (Cloud::Attach), so that backend accepts it.
+// The player id defaults to one made from the device id, so it is stable on this device. Recorded:
 // "gamesservice signin ok|fail", "gamesservice signout" (never the token).
 
 #include <string>
@@ -15,6 +15,9 @@ namespace platform::device {
 class SimGamesService : public GamesService {
  public:
   explicit SimGamesService(App& app) : app_(app), calls_(app) {}
+  // Installs a new one as the App's games service.
+  static SimGamesService& Install(App& app);
+  // The App's simulated games service for scripting, installed on first use.
   static SimGamesService& Of(App& app);
 
   bool authenticated() const override { return authenticated_; }
@@ -27,8 +30,6 @@ class SimGamesService : public GamesService {
   void SetNextOutcome(bool ok) { nextOk_ = ok; }
   void SetTokenDelayFrames(int frames) { tokenDelayFrames_ = frames; }
   void SetPlayerId(std::string id) { playerId_ = std::move(id); }
-  // The key tokens are signed with from now on (never logged).
-  void SetSigningKey(std::string key) { key_ = std::move(key); }
   // Signed in already (as after an earlier run), token at once.
   void SetSignedIn(bool signedIn);
 
@@ -44,7 +45,6 @@ class SimGamesService : public GamesService {
   int tokenDelayFrames_ = 3;
   int generation_ = 0;  // a sign-out cancels a token still on its way
   std::string playerId_;
-  std::string key_;
   std::string token_;
 };
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/App.h"
-#include "platform/input/SdlEventPump.h"
+#include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 
 namespace platform::input {
@@ -138,16 +138,22 @@ void Input::ClearFrameState() {
   text_.clear();
 }
 
+void Input::OpenWindowPump() {
+  render::Renderer* r = render::Renderer::Find(app_);
+  if (!r || !r->windowed()) return;
+  if (!pumpFactory_) {
+    if (!reportedNoPump_) Log::Error("input: the window's events are not read (no event pump installed: SdlEventPump::Install)");
+    reportedNoPump_ = true;
+    return;
+  }
+  pump_ = pumpFactory_(*this, app_, *r);
+  pump_->SetTextInput(textInput_);
+  pump_->SetTextInputArea(textArea_);
+}
+
 void Input::BeginFrame() {
   ClearFrameState();
-  if (!pump_) {
-    render::Renderer* r = render::Renderer::Find(app_);
-    if (r && r->windowed()) {
-      pump_ = std::make_unique<SdlEventPump>(*this, app_, *r);
-      pump_->SetTextInput(textInput_);
-      pump_->SetTextInputArea(textArea_);
-    }
-  }
+  if (!pump_) OpenWindowPump();
   if (pump_) pump_->Poll();
   const float dt = static_cast<float>(app_.clock().unscaledDeltaUs()) / 1e6f;
   while (!queue_.empty()) {

@@ -13,6 +13,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/ServiceRegistry.h"
+#include "platform/input/EventPump.h"
 #include "platform/input/Key.h"
 #include "platform/input/Touch.h"
 
@@ -102,6 +103,10 @@ class Input : public Service {
   bool wheelPinch() const { return wheelPinch_; }
   void set_wheelPinch(bool on) { wheelPinch_ = on; }
 
+  // How the App's window events come in: the factory makes the pump at the first frame the
+  // renderer has a window. A window without one is reported once and takes injected events only.
+  void SetWindowPumpFactory(EventPump::Factory factory) { pumpFactory_ = std::move(factory); }
+
   // The frame step (the Input hook calls it).
   void BeginFrame();
 
@@ -124,10 +129,13 @@ class Input : public Service {
   bool ApplyKey(const Event& e);
   Touch* Find(int finger);
   void ClearFrameState();
+  void OpenWindowPump();
 
   App& app_;
   uint64_t hook_ = 0;
-  std::unique_ptr<SdlEventPump> pump_;
+  EventPump::Factory pumpFactory_;
+  std::unique_ptr<EventPump> pump_;
+  bool reportedNoPump_ = false;
   std::deque<Event> queue_;
   std::vector<Touch> touches_;
   std::vector<int> changedFingers_;  // fingers that went down or up this frame

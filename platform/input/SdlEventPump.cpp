@@ -14,6 +14,12 @@ namespace platform::input {
 SdlEventPump::SdlEventPump(Input& input, App& app, render::Renderer& renderer)
     : input_(input), app_(app), renderer_(renderer) {}
 
+void SdlEventPump::Install(App& app) {
+  Input::Of(app).SetWindowPumpFactory([](Input& input, App& app, render::Renderer& renderer) -> std::unique_ptr<EventPump> {
+    return std::make_unique<SdlEventPump>(input, app, renderer);
+  });
+}
+
 void SdlEventPump::SetTextInput(bool on) {
   if (on) SDL_StartTextInput();
   else SDL_StopTextInput();

@@ -116,6 +116,9 @@ class OnlineFixture : public ::testing::Test {
   // The user record's hooks in the current App (the game's installs the lobby's chores too).
   virtual void InstallHooks() { testkit::InstallPlayerHooks(); }
 
+  // The games service of a new App: none, unless a test of the games sign-in installs one.
+  virtual void InstallGames(platform::App&) {}
+
   // A new App with the online tree and the title's sign-in objects; `dataDir` empty = fresh.
   platform::App& AddGame(const std::filesystem::path& dataDir = {}, bool startRoad = true) {
     platform::AppConfig config;
@@ -123,6 +126,7 @@ class OnlineFixture : public ::testing::Test {
     platform::App& app = h.AddApp(config);
     platform::cloud::Cloud::Attach(app, backend);
     platform::http::HttpClient::Install(app);
+    InstallGames(app);
     platform::App::Scope scope(app);
     platform::GameObject* root = app.CreateGameObject("DontDestroy");
     app.DontDestroyOnLoad(root);

@@ -11,7 +11,15 @@
 namespace brisora::test {
 namespace {
 
-using UserRecord = OnlineFixture;
+// Apps with the simulated games service, unless a test turns it off.
+class UserRecord : public OnlineFixture {
+ protected:
+  bool withGamesService = true;
+  void InstallGames(platform::App& app) override {
+    if (withGamesService) platform::device::SimGamesService::Install(app);
+  }
+};
+
 using Json = platform::data::OrderedJson;
 
 // Signs a game in as a guest without running the load; returns the user id.
@@ -275,6 +283,30 @@ TEST_F(UserRecord, FailedAccountLinkLeavesTheGuestAsItWas) {
     EXPECT_EQ(Player(again).userData.coin, 305);
     while (h.appCount()) h.RemoveApp(h.app(h.appCount() - 1));
   }
+}
+
+// An App with no games service installed: both halves of the games sign-in answer FAIL and say why
+// in the log, and the guest stays signed in and ready.
+TEST_F(UserRecord, WithoutAGamesServiceTheGamesSignInFailsAloudAndKeepsTheGuest) {
+  withGamesService = false;
+  platform::App& app = BootGuest();
+  platform::App::Scope s(app);
+  BackendAuthManager& auth = *BackendManager::Instance()->authMgr;
+  const std::string guest = auth.UserId();
+  ASSERT_FALSE(guest.empty());
+  testkit::LogCapture log;
+  std::optional<CallbackResult> authenticated, signedIn;
+  LoginProvider::LoginGoogle([&](CallbackResult r) { authenticated = r; });
+  auth.GoogleLogined([&](CallbackResult r) { signedIn = r; });
+  ASSERT_TRUE(h.RunUntil([&] { return authenticated && signedIn; }, 60)) << "the sign-in hung";
+  EXPECT_EQ(*authenticated, CallbackResult::FAIL);
+  EXPECT_EQ(*signedIn, CallbackResult::FAIL);
+  EXPECT_EQ(log.Matching("games-service authentication failed: no games service installed").size(), 1u);
+  EXPECT_EQ(log.Matching("games-service sign-in failed: no games service installed").size(), 1u);
+  EXPECT_TRUE(auth.IsInit());
+  EXPECT_EQ(auth.UserId(), guest);
+  auth.TryGoogleLogout();
+  EXPECT_TRUE(auth.CheckLoginState());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/Harness.h"
+#include "platform/device/GamesIdToken.h"
 #include "platform/device/SimGamesService.h"
 
 using namespace platform;
@@ -36,7 +37,7 @@ TEST(SimGamesServiceTest, TokenArrivesFramesAfterSignInAndNamesAStablePlayer) {
   h.Step();
   const std::string token = sim.idToken();
   ASSERT_NE(token, "");
-  EXPECT_EQ(GamesService::PlayerOfToken(token), sim.playerId());
+  EXPECT_EQ(GamesIdToken::PlayerOf(token), sim.playerId());
   for (const auto& line : app.trace().lines()) EXPECT_EQ(line.find(token), std::string::npos);
 
   const std::string player = sim.playerId();
@@ -46,5 +47,5 @@ TEST(SimGamesServiceTest, TokenArrivesFramesAfterSignInAndNamesAStablePlayer) {
   h.Step(4);
   EXPECT_EQ(sim.playerId(), player);
   EXPECT_NE(sim.idToken(), token);
-  EXPECT_EQ(GamesService::PlayerOfToken("gs1.nodot"), std::nullopt);
+  EXPECT_EQ(GamesIdToken::PlayerOf("gs1.nodot"), std::nullopt);
 }

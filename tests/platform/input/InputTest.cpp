@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Harness.h"
+#include "platform/render/Renderer.h"
+#include "tests/common/LogCapture.h"
 
 namespace platform::input {
 namespace {
@@ -88,6 +90,51 @@ TEST_F(InputTest, FocusAndPauseReachTheApp) {
   h_.Step();
   EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
   EXPECT_TRUE(app_.focused());
+}
+
+// A pump that counts what Input asks of it.
+struct CountingPump : EventPump {
+  int* polls;
+  bool* textInput;
+  CountingPump(int* p, bool* t) : polls(p), textInput(t) {}
+  void Poll() override { ++*polls; }
+  void SetTextInput(bool on) override { *textInput = on; }
+  void SetTextInputArea(Rect) override {}
+};
+
+// The window's events come from the installed pump, made once the renderer has a window and told
+// the text-entry state from before; a window without a pump says so once.
+TEST_F(InputTest, AWindowIsPolledThroughTheInstalledPumpOrReportedOnceWithoutOne) {
+  testkit::LogCapture log;
+  int made = 0, polls = 0;
+  bool textInput = false;
+  in_.SetWindowPumpFactory([&](Input&, App&, render::Renderer&) -> std::unique_ptr<EventPump> {
+    ++made;
+    return std::make_unique<CountingPump>(&polls, &textInput);
+  });
+  in_.BeginTextInput();
+  h_.Step();
+  EXPECT_EQ(made, 0) << "no window yet";
+  {
+    App::Scope s(app_);
+    if (!render::Renderer::Create(app_, {.windowed = true, .width = 64, .height = 64}).windowed())
+      GTEST_SKIP() << "no window here";
+  }
+  h_.Step(3);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(polls, 3);
+  EXPECT_TRUE(textInput);
+
+  App& bare = h_.AddApp();
+  {
+    App::Scope s(bare);
+    ASSERT_TRUE(render::Renderer::Create(bare, {.windowed = true, .width = 64, .height = 64}).windowed());
+  }
+  Input::Of(bare).InjectTap({10, 10});
+  h_.Step();
+  EXPECT_EQ(Input::Of(bare).touchCount(), 1) << "injected taps still arrive";
+  h_.Step(2);
+  EXPECT_EQ(log.Matching("input: the window's events are not read").size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "DemoCanvas.h"
 #include "platform/core/Harness.h"
+#include "platform/input/SdlEventPump.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
@@ -27,6 +28,7 @@ TEST(WindowedDemoTest, OpensAWindowAndDrawsTheDemo) {
   auto& renderer = render::Renderer::Create(app, {.windowed = true, .width = 540, .height = 960});
   ASSERT_TRUE(renderer.ok()) << renderer.error();
   ASSERT_TRUE(renderer.windowed());
+  input::SdlEventPump::Install(app);
   testkit::Finger finger(h, app, 3);
   DemoCanvas demo = DemoCanvas::Build();
   int clicks = 0;
