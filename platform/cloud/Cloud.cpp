@@ -1,10 +1,12 @@
 #include "platform/cloud/Cloud.h"
 
 #include "platform/core/App.h"
+#include "platform/device/GamesSigningKey.h"
 
 namespace platform::cloud {
 
 Cloud& Cloud::Attach(App& app, std::shared_ptr<Backend> backend) {
+  device::GamesSigningKey::Set(app, backend->gamesServiceKey());
   return app.services().Set(std::make_unique<Cloud>(app, std::move(backend)));
 }
 

@@ -1,9 +1,9 @@
 #include "platform/device/SimGamesService.h"
 
-#include "platform/cloud/Cloud.h"
 #include "platform/data/Guid.h"
 #include "platform/device/Device.h"
 #include "platform/device/GamesIdToken.h"
+#include "platform/device/GamesSigningKey.h"
 #include "platform/device/GamesTokenSignature.h"
 #include "platform/device/ServiceOf.h"
 
@@ -44,8 +44,7 @@ void SimGamesService::Finish(bool ok) {
 void SimGamesService::IssueToken() {
   std::string nonce = data::Guid::NewGuidText();
   std::erase(nonce, '-');
-  const cloud::Cloud* attached = cloud::Cloud::Of(app_);
-  const std::string key = attached ? attached->backend().gamesServiceKey() : std::string();
+  const std::string key = GamesSigningKey::Of(app_);
   token_ = GamesIdToken::Make(player(), GamesTokenSignature::SignNonce(key, player(), nonce));
 }
 

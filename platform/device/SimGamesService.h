@@ -1,7 +1,7 @@
 #pragma once
 // Simulated games service. Authentication answers with the scripted outcome (success unless set);
 // the token follows `tokenDelayFrames` frames after a success, signed (GamesTokenSignature) with
-// the key of the backend the App is attached to then (Cloud::Attach), so that backend accepts it.
+// the key of the backend the App is attached to then (GamesSigningKey), so that backend accepts it.
 // The player id defaults to one made from the device id, so it is stable on this device. Recorded:
 // "gamesservice signin ok|fail", "gamesservice signout" (never the token).
 
