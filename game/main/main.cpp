@@ -13,6 +13,7 @@
 #include "platform/analytics/CrashReporter.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/EmbeddedBackend.h"
+#include "platform/cloud/LocalStores.h"
 #include "platform/core/App.h"
 #include "platform/data/Settings.h"
 #include "platform/core/CommandLine.h"
@@ -122,8 +123,10 @@ int main(int argc, char** argv) {
     if (auto remote = platform::net::RemoteServices::Attach(app, options->server); !remote.ok())
       return Fail(remote.error(), 1);
   } else {
-    auto backend = platform::cloud::EmbeddedBackend::Start(
-        {.folder = app.config().dataDir / "backend", .resourceDir = app.config().resourceDir});
+    // The game's backend keeps its rows in its own folder: it never opens a shared database.
+    auto backend = platform::cloud::EmbeddedBackend::StartWith(
+        {.folder = app.config().dataDir / "backend", .resourceDir = app.config().resourceDir},
+        platform::cloud::LocalStores::All());
     if (!backend.ok()) return Fail(backend.error(), 1);
     platform::cloud::Cloud::Attach(app, *backend);
   }
