@@ -52,7 +52,12 @@ struct Looks {
   bool Read(data::JsonScanner& in, std::string_view key, bool& known) {
     known = key == "size" || key == "pivot" || key == "border" || key == "pixelsPerUnit";
     if (!known) return true;
+    // A repeated member: the last one counts, as in a tree.
+    if (key == "size") size.reset();
+    if (key == "pivot") pivot.reset();
+    if (key == "border") border.reset();
     if (key == "pixelsPerUnit") {
+      pixelsPerUnit.reset();
       if (in.Peek() != data::JsonScanner::Kind::kNumber) return in.Skip();
       double d = 0;
       if (!in.Number(d)) return false;
