@@ -77,7 +77,9 @@ void UseLargePagesForTheHeap() {
   void* first = std::malloc(kPage);  // more than the heap has free: it grows by the block and the reserve
   const auto start = (reinterpret_cast<uintptr_t>(first) + kPage - 1) & ~(kPage - 1);
   const auto end = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kPage - 1);
-  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  // Only the heap just grown (another allocator, a sanitizer's, keeps its blocks elsewhere).
+  if (end > start && end - start <= 2 * kHeapReserve)
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
   std::free(first);
 }
 
