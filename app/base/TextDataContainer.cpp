@@ -3,10 +3,57 @@
 #include "app/base/LanguageManager.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
-#include "platform/data/JsonArrayData.h"
+#include "platform/data/JsonScanner.h"
 #include "platform/data/Resources.h"
 
 namespace brisora {
+
+namespace {
+
+using platform::data::JsonScanner;
+
+// The column `name` of `row`; null for other members.
+std::optional<std::string>* Column(TextData& row, std::string_view name) {
+  if (name == "key") return &row.key;
+  for (int l = 0; l < kLanguageCount; ++l)
+    if (LanguageColumnName(static_cast<LanguageType>(l)) == name)
+      return const_cast<std::optional<std::string>*>(row.Field(static_cast<LanguageType>(l)));
+  return nullptr;
+}
+
+bool ReadRow(JsonScanner& in, TextData& row) {
+  if (in.Peek() != JsonScanner::Kind::kObject) return in.Skip();
+  return in.Object([&](std::string_view name) {
+    std::optional<std::string>* field = Column(row, name);
+    if (!field) return in.Skip();
+    field->reset();  // a repeated member: the last one counts
+    if (in.Peek() != JsonScanner::Kind::kString) return in.Skip();
+    return in.String(field->emplace());
+  });
+}
+
+}  // namespace
+
+platform::data::Result<std::vector<TextData>> TextDataContainer::ReadTable(std::string_view text) {
+  JsonScanner in(text);
+  std::vector<TextData> rows;
+  bool dataIsList = true;
+  if (in.Peek() != JsonScanner::Kind::kObject) {
+    return platform::data::Error{in.Skip() && in.End() ? "list wrapper is not an object"
+                                                       : "language table is not well-formed JSON"};
+  }
+  const bool read = in.Object([&](std::string_view name) {
+    if (name != "data") return in.Skip();
+    rows.clear();  // a repeated "data": the last one counts
+    dataIsList = true;
+    if (in.Peek() == JsonScanner::Kind::kNull) return in.Skip();
+    dataIsList = in.Peek() == JsonScanner::Kind::kArray;
+    return dataIsList ? in.Array([&] { return ReadRow(in, rows.emplace_back()); }) : in.Skip();
+  }) && in.End();
+  if (!read) return platform::data::Error{"language table is not well-formed JSON"};
+  if (!dataIsList) return platform::data::Error{"list wrapper's \"data\" is not an array"};
+  return rows;
+}
 
 TextDataContainer& TextDataContainer::Instance() {
   return platform::App::Current().services().GetOrCreate<TextDataContainer>();
@@ -28,7 +75,7 @@ void TextDataContainer::Load() {
   std::optional<std::string> text = platform::data::Resources::Instance().LoadText(kResourcePath);
   if (!text) {
     platform::Log::Error("language table missing: " + std::string(kResourcePath));
-  } else if (auto rows = platform::data::JsonArrayData<TextData>::Read(*text); !rows.ok()) {
+  } else if (auto rows = ReadTable(*text); !rows.ok()) {
     platform::Log::Error("language table unreadable: " + rows.error());
   } else {
     textDatas_ = std::move(rows.value());

@@ -12,6 +12,7 @@
 #include "app/base/LanguageType.h"
 #include "app/base/TextData.h"
 #include "platform/core/ServiceRegistry.h"
+#include "platform/data/Result.h"
 
 namespace brisora {
 
@@ -34,6 +35,11 @@ class TextDataContainer : public platform::Service {
   static std::optional<std::string> Get(LanguageType language, std::string_view key);
   static std::optional<std::string> GetKorean(std::string_view key) { return Get(LanguageType::korean, key); }
   static std::optional<std::string> GetEnglish(std::string_view key) { return Get(LanguageType::english, key); }
+
+  // The rows of a table {"data": [{"key": ..., "korean": ..., ...}, ...]}, read in one pass: the
+  // same rows as JsonArrayData<TextData>::Read gives (the last of a repeated member counts, a
+  // value of the wrong kind stays empty), without the tree it builds for the whole table.
+  static platform::data::Result<std::vector<TextData>> ReadTable(std::string_view text);
 
  private:
   void Load();

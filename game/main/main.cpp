@@ -1,6 +1,11 @@
 // brisora: the game's entry point.
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +18,7 @@
 #include "platform/analytics/CrashReporter.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/EmbeddedBackend.h"
+#include "platform/cloud/LocalStores.h"
 #include "platform/core/App.h"
 #include "platform/data/Settings.h"
 #include "platform/core/CommandLine.h"
@@ -59,6 +65,25 @@ platform::data::Result<std::string> ReadScript(const std::string& file) {
   return text;
 }
 
+// Start-up fills some 60 MB of new heap (decoded pages, their drawn copies, the scenes' objects):
+// asked for in 2 MB pages where the system allows it (transparent huge pages on request), that
+// is a few dozen page faults instead of thousands of 4 KB ones. The heap is extended once by
+// kHeapReserve, which is marked; blocks up to kHeapBlock come from it rather than from mappings
+// of their own.
+void UseLargePagesForTheHeap() {
+  constexpr size_t kHeapReserve = size_t{64} << 20, kHeapBlock = size_t{32} << 20, kPage = size_t{2} << 20;
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapBlock));
+  mallopt(M_TOP_PAD, static_cast<int>(kHeapReserve));
+  mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kHeapReserve));
+  void* first = std::malloc(kPage);  // more than the heap has free: it grows by the block and the reserve
+  const auto start = (reinterpret_cast<uintptr_t>(first) + kPage - 1) & ~(kPage - 1);
+  const auto end = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kPage - 1);
+  // Only the heap just grown (another allocator, a sanitizer's, keeps its blocks elsewhere).
+  if (end > start && end - start <= 2 * kHeapReserve)
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  std::free(first);
+}
+
 // A write to a connection the server closed (a TLS close_notify after a restart) is an error
 // of that write, not the end of the program.
 void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
@@ -93,6 +118,7 @@ std::string ScreenshotFolderError(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseLargePagesForTheHeap();
   IgnoreBrokenPipes();
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const auto& a : args)
@@ -123,8 +149,10 @@ int main(int argc, char** argv) {
     if (auto remote = platform::net::RemoteServices::Attach(app, options->server); !remote.ok())
       return Fail(remote.error(), 1);
   } else {
-    auto backend = platform::cloud::EmbeddedBackend::Start(
-        {.folder = app.config().dataDir / "backend", .resourceDir = app.config().resourceDir});
+    // The game's backend keeps its rows in its own folder: it never opens a shared database.
+    auto backend = platform::cloud::EmbeddedBackend::StartWith(
+        {.folder = app.config().dataDir / "backend", .resourceDir = app.config().resourceDir},
+        platform::cloud::LocalStores::All());
     if (!backend.ok()) return Fail(backend.error(), 1);
     platform::cloud::Cloud::Attach(app, *backend);
   }

@@ -1,10 +1,9 @@
 #include "platform/cloud/SharedStores.h"
 
 #include "platform/cloud/EmbeddedBackend.h"
+#include "platform/cloud/LocalStores.h"
 #include "platform/cloud/PgObjects.h"
 #include "platform/cloud/PgStore.h"
-#include "platform/cloud/StoreSalvage.h"
-#include "platform/cloud/WebServer.h"
 
 namespace platform::cloud {
 
@@ -12,7 +11,7 @@ using platform::data::Error;
 using platform::data::Result;
 
 StoreExtensions SharedStores::All() {
-  StoreExtensions e;
+  StoreExtensions e = LocalStores::All();
   e.openShared = [](const std::string& database, std::string server,
                     std::function<void(std::string)> onNote) -> Result<SharedStore> {
     auto rows = PgStore::Open(database, std::move(server), std::move(onNote));
@@ -21,10 +20,6 @@ StoreExtensions SharedStores::All() {
     if (!objects.ok()) return Error{objects.error()};
     return SharedStore{std::move(*rows), std::move(*objects)};
   };
-  e.salvagePages = &StoreSalvage::FromPages;
-  e.mergeSalvaged = &StoreSalvage::Merge;
-  e.countSalvaged = &StoreSalvage::Counts;
-  WebServer::AddTo(e);
   return e;
 }
 

@@ -15,7 +15,7 @@ struct Picture {
   int height = 0;
   std::vector<std::uint8_t> rgba;
 
-  // Decodes PNG or JPEG bytes (SDL_image). Other formats, damaged data and pictures of more than
+  // Decodes PNG or JPEG bytes (platform/image). Other formats, damaged data and pictures of more than
   // `maxPixels` pixels (checked from the header, before decoding) are errors. Thread-safe.
   static data::Result<Picture> Decode(data::ByteSpan bytes, int64_t maxPixels);
 };

@@ -1,8 +1,9 @@
 #include "platform/render/AtlasSheet.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <vector>
+
+#include "platform/data/JsonScanner.h"
 
 #include "platform/core/Log.h"
 
@@ -15,34 +16,84 @@ bool PlainFileName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
 }
 
-bool ReadPlace(const nlohmann::json& j, int pages, AtlasSheet::Place& out) {
-  if (!j.is_array() || j.size() != 3) return false;
-  for (const auto& v : j)
-    if (!v.is_number_integer()) return false;
-  out = {j[0].get<int>(), j[1].get<int>(), j[2].get<int>()};
-  return out.page >= 0 && out.page < pages && out.x >= 0 && out.y >= 0;
+// [page, x, y], three whole numbers; `valid` stays false for anything else (read either way).
+bool ReadPlace(data::JsonScanner& in, AtlasSheet::Place& out, bool& valid) {
+  valid = in.Peek() == data::JsonScanner::Kind::kArray;
+  if (!valid) return in.Skip();
+  int values[3] = {};
+  size_t count = 0;
+  const bool read = in.Array([&] {
+    double d = 0;
+    bool integer = false;
+    if (in.Peek() != data::JsonScanner::Kind::kNumber) {
+      valid = false;
+      return in.Skip();
+    }
+    if (!in.Number(d, &integer)) return false;
+    if (!integer || d < INT32_MIN || d > INT32_MAX) valid = false;
+    else if (count < 3) values[count] = static_cast<int>(d);
+    ++count;
+    return true;
+  });
+  valid = valid && count == 3;
+  out = {values[0], values[1], values[2]};
+  return read;
 }
 
 }  // namespace
 
 data::Result<std::shared_ptr<AtlasSheet>> AtlasSheet::Parse(std::string atlas, std::string_view json,
                                                             const std::filesystem::path& folder) {
-  const auto j = nlohmann::json::parse(json, nullptr, false);
   const std::string what = "atlas sheet " + atlas + ": ";
-  if (j.is_discarded() || !j.is_object()) return data::Error{what + "not a JSON object"};
-  if (!j.contains("pages") || !j["pages"].is_array()) return data::Error{what + "no \"pages\" list"};
-  if (!j.contains("sprites") || !j["sprites"].is_object()) return data::Error{what + "no \"sprites\" object"};
+  struct Placed {
+    std::string name;
+    Place at;
+    bool valid = false;
+  };
+  std::vector<std::string> pages;
+  std::vector<Placed> places;
+  bool hasPages = false, hasSprites = false, plainPages = true;
+  data::JsonScanner in(json);
+  const bool read = in.Peek() == data::JsonScanner::Kind::kObject && in.Object([&](std::string_view key) {
+    if (key == "pages") {
+      hasPages = in.Peek() == data::JsonScanner::Kind::kArray;
+      pages.clear();
+      plainPages = true;
+      return !hasPages ? in.Skip() : in.Array([&] {
+        if (in.Peek() != data::JsonScanner::Kind::kString) {
+          plainPages = false;
+          return in.Skip();
+        }
+        return in.String(pages.emplace_back());
+      });
+    }
+    if (key == "sprites") {
+      hasSprites = in.Peek() == data::JsonScanner::Kind::kObject;
+      places.clear();
+      return !hasSprites ? in.Skip() : in.Object([&](std::string_view name) {
+        Placed& p = places.emplace_back();
+        p.name = name;
+        return ReadPlace(in, p.at, p.valid);
+      });
+    }
+    return in.Skip();
+  }) && in.End();
+  if (!read) return data::Error{what + "not a JSON object"};
+  if (!hasPages) return data::Error{what + "no \"pages\" list"};
+  if (!hasSprites) return data::Error{what + "no \"sprites\" object"};
   auto sheet = std::make_shared<AtlasSheet>();
   sheet->atlas_ = std::move(atlas);
-  for (const auto& p : j["pages"]) {
-    if (!p.is_string() || !PlainFileName(p.get<std::string>())) return data::Error{what + "a page is not a file name"};
-    sheet->pages_.push_back({folder / p.get<std::string>(), nullptr, false});
+  if (!plainPages) return data::Error{what + "a page is not a file name"};
+  for (const std::string& p : pages) {
+    if (!PlainFileName(p)) return data::Error{what + "a page is not a file name"};
+    sheet->pages_.push_back({folder / p, nullptr, false});
   }
-  const int pages = sheet->pageCount();
-  for (const auto& [name, place] : j["sprites"].items()) {
-    Place at;
-    if (!ReadPlace(place, pages, at)) return data::Error{what + "bad place for " + name};
-    sheet->places_.emplace(name, at);
+  const int count = sheet->pageCount();
+  sheet->places_.reserve(places.size());
+  for (Placed& p : places) {
+    if (!p.valid || p.at.page < 0 || p.at.page >= count || p.at.x < 0 || p.at.y < 0)
+      return data::Error{what + "bad place for " + p.name};
+    sheet->places_.insert_or_assign(std::move(p.name), p.at);  // a name given twice: the last place
   }
   return sheet;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// PNG encoding and PNG/JPEG decoding of RGBA pixels (SDL_image).
+// PNG encoding and PNG/JPEG decoding of RGBA pixels (platform/image).
 
 #include <filesystem>
 #include <span>

@@ -1,7 +1,6 @@
 #include "platform/render/SdlContext.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <mutex>
@@ -43,15 +42,6 @@ data::Status SdlContext::EnsureTtf() {
   static Once once;
   return RunOnce(once, []() -> std::string {
     if (TTF_Init() != 0) return std::string("SDL_ttf init failed: ") + TTF_GetError();
-    return {};
-  });
-}
-
-data::Status SdlContext::EnsureImage() {
-  static Once once;
-  return RunOnce(once, []() -> std::string {
-    const int want = IMG_INIT_PNG | IMG_INIT_JPG;
-    if ((IMG_Init(want) & want) != want) return std::string("SDL_image init failed: ") + IMG_GetError();
     return {};
   });
 }

@@ -10,7 +10,6 @@ class SdlContext {
  public:
   static data::Status EnsureVideo();  // needs a display driver (dummy in tests)
   static data::Status EnsureTtf();
-  static data::Status EnsureImage();
 };
 
 }  // namespace platform::render

@@ -1,8 +1,10 @@
 #include "platform/render/SpriteAtlas.h"
 
-#include <nlohmann/json.hpp>
-
+#include <optional>
 #include <tuple>
+#include <utility>
+
+#include "platform/data/JsonScanner.h"
 
 #include "platform/core/Trace.h"
 #include "platform/render/PlaceholderArt.h"
@@ -12,27 +14,77 @@ namespace platform::render {
 
 namespace {
 
-bool ReadPair(const nlohmann::json& j, float& a, float& b) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-  a = j[0].get<float>(), b = j[1].get<float>();
-  return true;
-}
+// The numbers of an array value; `numbers` stays false when the value is not an array of numbers
+// only (the value is read either way).
+struct Numbers {
+  float v[4] = {};
+  size_t count = 0;
+  bool numbers = true;
 
-// Fills `e` from the members present in `j` (defaults stay).
-void ReadSettings(const nlohmann::json& j, SpriteAtlas::Entry& e) {
-  float w = 0, h = 0;
-  if (j.contains("size") && ReadPair(j["size"], w, h) && w >= 1 && h >= 1)
-    e.width = static_cast<int>(w), e.height = static_cast<int>(h);
-  if (j.contains("pivot")) ReadPair(j["pivot"], e.pivot.x, e.pivot.y);
-  if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number() && j["pixelsPerUnit"].get<float>() > 0)
-    e.pixelsPerUnit = j["pixelsPerUnit"].get<float>();
-  if (j.contains("border") && j["border"].is_array() && j["border"].size() == 4) {
-    const auto& b = j["border"];
-    for (const auto& v : b)
-      if (!v.is_number()) return;
-    e.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+  bool Read(data::JsonScanner& in) {
+    if (in.Peek() != data::JsonScanner::Kind::kArray) {
+      numbers = false;
+      return in.Skip();
+    }
+    return in.Array([&] {
+      double d = 0;
+      if (in.Peek() != data::JsonScanner::Kind::kNumber) {
+        numbers = false;
+        return in.Skip();
+      }
+      if (!in.Number(d)) return false;
+      if (count < 4) v[count] = static_cast<float>(d);
+      ++count;
+      return true;
+    });
   }
-}
+  bool Is(size_t n) const { return numbers && count == n; }
+};
+
+// The look members of a manifest or of one sprite, each kept only when it is well formed.
+struct Looks {
+  std::optional<std::pair<int, int>> size;
+  std::optional<Vector2> pivot;
+  std::optional<float> pixelsPerUnit;
+  std::optional<SpriteBorder> border;
+
+  // Reads the member `key` when it is one of the looks; false only when the text is malformed.
+  bool Read(data::JsonScanner& in, std::string_view key, bool& known) {
+    known = key == "size" || key == "pivot" || key == "border" || key == "pixelsPerUnit";
+    if (!known) return true;
+    // A repeated member: the last one counts, as in a tree.
+    if (key == "size") size.reset();
+    if (key == "pivot") pivot.reset();
+    if (key == "border") border.reset();
+    if (key == "pixelsPerUnit") {
+      pixelsPerUnit.reset();
+      if (in.Peek() != data::JsonScanner::Kind::kNumber) return in.Skip();
+      double d = 0;
+      if (!in.Number(d)) return false;
+      if (static_cast<float>(d) > 0) pixelsPerUnit = static_cast<float>(d);
+      return true;
+    }
+    Numbers n;
+    if (!n.Read(in)) return false;
+    if (key == "size" && n.Is(2) && n.v[0] >= 1 && n.v[1] >= 1)
+      size = {static_cast<int>(n.v[0]), static_cast<int>(n.v[1])};
+    if (key == "pivot" && n.Is(2)) pivot = Vector2{n.v[0], n.v[1]};
+    if (key == "border" && n.Is(4)) border = SpriteBorder{n.v[0], n.v[1], n.v[2], n.v[3]};
+    return true;
+  }
+
+  void ApplyTo(SpriteAtlas::Entry& e) const {
+    if (size) std::tie(e.width, e.height) = *size;
+    if (pivot) e.pivot = *pivot;
+    if (pixelsPerUnit) e.pixelsPerUnit = *pixelsPerUnit;
+    if (border) e.border = *border;
+  }
+};
+
+struct SpriteRecord {
+  std::string name;
+  Looks looks;
+};
 
 }  // namespace
 
@@ -42,23 +94,48 @@ SpriteAtlas::SpriteAtlas(std::string name, std::vector<Entry> entries)
 }
 
 data::Result<std::shared_ptr<SpriteAtlas>> SpriteAtlas::Parse(std::string name, std::string_view json) {
-  const auto j = nlohmann::json::parse(json, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return data::Error{"atlas " + name + ": not a JSON object"};
-  if (!j.contains("sprites") || !j["sprites"].is_array()) return data::Error{"atlas " + name + ": no \"sprites\" list"};
-  Entry defaults;
-  ReadSettings(j, defaults);
-  std::vector<Entry> entries;
-  for (const auto& s : j["sprites"]) {
-    Entry e = defaults;
-    if (s.is_string()) {
-      e.name = s.get<std::string>();
-    } else if (s.is_object() && s.contains("name") && s["name"].is_string()) {
-      e.name = s["name"].get<std::string>();
-      ReadSettings(s, e);
-    } else {
-      return data::Error{"atlas " + name + ": a sprite entry is neither a name nor an object with a name"};
+  // One pass over the text; the manifest's own looks apply to every sprite whatever their order.
+  data::JsonScanner in(json);
+  Looks defaults;
+  std::vector<SpriteRecord> sprites;
+  bool listed = false, badEntry = false;
+  auto sprite = [&] {
+    SpriteRecord& r = sprites.emplace_back();
+    if (in.Peek() == data::JsonScanner::Kind::kString) return in.String(r.name);
+    if (in.Peek() != data::JsonScanner::Kind::kObject) {
+      badEntry = true;
+      return in.Skip();
     }
-    entries.push_back(std::move(e));
+    bool named = false;
+    const bool read = in.Object([&](std::string_view key) {
+      if (key == "name") {
+        named = in.Peek() == data::JsonScanner::Kind::kString;
+        return named ? in.String(r.name) : in.Skip();
+      }
+      bool known = false;
+      return r.looks.Read(in, key, known) && (known || in.Skip());
+    });
+    badEntry = badEntry || !named;
+    return read;
+  };
+  const bool read = in.Peek() == data::JsonScanner::Kind::kObject && in.Object([&](std::string_view key) {
+    if (key == "sprites") {
+      listed = in.Peek() == data::JsonScanner::Kind::kArray;
+      sprites.clear();
+      badEntry = false;
+      return listed ? in.Array(sprite) : in.Skip();
+    }
+    bool known = false;
+    return defaults.Read(in, key, known) && (known || in.Skip());
+  }) && in.End();
+  if (!read) return data::Error{"atlas " + name + ": not a JSON object"};
+  if (!listed) return data::Error{"atlas " + name + ": no \"sprites\" list"};
+  if (badEntry) return data::Error{"atlas " + name + ": a sprite entry is neither a name nor an object with a name"};
+  std::vector<Entry> entries(sprites.size());
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    defaults.ApplyTo(entries[i]);
+    entries[i].name = std::move(sprites[i].name);
+    sprites[i].looks.ApplyTo(entries[i]);
   }
   return std::make_shared<SpriteAtlas>(std::move(name), std::move(entries));
 }

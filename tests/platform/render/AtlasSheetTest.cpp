@@ -78,6 +78,11 @@ TEST(AtlasSheetTest, BrokenSheetsFallBackToStandInsWithoutACrash) {
       {"page index out of range", R"({"pages": ["A_0.png"], "sprites": {"red": [1, 0, 0]}})", false},
       {"negative place", R"({"pages": ["A_0.png"], "sprites": {"red": [0, -1, 0]}})", false},
       {"huge place", R"({"pages": ["A_0.png"], "sprites": {"red": [0, 2147483647, 0]}})", true},
+      {"place past an int", R"({"pages": ["A_0.png"], "sprites": {"red": [0, 2147483648, 0]}})", false},
+      {"fractional place", R"({"pages": ["A_0.png"], "sprites": {"red": [0, 1.5, 0]}})", false},
+      {"place of two numbers", R"({"pages": ["A_0.png"], "sprites": {"red": [0, 1]}})", false},
+      {"page that is not a name", R"({"pages": [3], "sprites": {}})", false},
+      {"no pages", R"({"sprites": {"red": [0, 0, 0]}})", false},
       {"page that does not decode", R"({"pages": ["A.json"], "sprites": {"red": [0, 0, 0]}})", true},
   };
   for (const Case& c : cases) {

@@ -52,6 +52,17 @@ TEST(AtlasTest, BadManifestsAreErrors) {
   ASSERT_TRUE(ok.ok());
   EXPECT_EQ((*ok)->GetSprite("x")->rect().height, 20);
   EXPECT_EQ((*ok)->GetSprite("y")->rect().height, 4);
+
+  // The manifest's own looks reach every sprite wherever they stand; looks of the wrong shape are
+  // left out, not errors.
+  auto late = SpriteAtlas::Parse("a", R"({"sprites": ["x", {"name": "y", "pivot": "left", "border": [1, 2]}],
+      "size": [10, 20], "pivot": [0, 1], "extra": {"deep": [null, true, "\u00e9"]}})");
+  ASSERT_TRUE(late.ok()) << late.error();
+  EXPECT_EQ((*late)->GetSprite("x")->rect().height, 20);
+  EXPECT_EQ((*late)->GetSprite("y")->pivot(), (Vector2{0, 20}));  // normalised (0, 1) over 10 x 20
+  EXPECT_TRUE((*late)->GetSprite("y")->border().empty());
+  EXPECT_FALSE(SpriteAtlas::Parse("a", R"({"sprites": ["x"]} trailing)").ok());
+  EXPECT_FALSE(SpriteAtlas::Parse("a", R"({"sprites": ["x", 3]})").ok());
 }
 
 }  // namespace

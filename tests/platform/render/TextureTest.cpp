@@ -38,7 +38,7 @@ TEST(TextureTest, PngRoundTripJpegDecodeAndResize) {
   EXPECT_EQ(t.width(), 3);
 
   // JPEG bytes made by SDL_image decode to about the same solid colour.
-  ASSERT_TRUE(SdlContext::EnsureImage().ok());
+  ASSERT_NE(IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG, 0) << IMG_GetError();
   Texture solid(16, 16, {200, 60, 30});
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(solid.topDownData()), 16, 16, 32, 64,
                                                       SDL_PIXELFORMAT_RGBA32);
