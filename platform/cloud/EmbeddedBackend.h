@@ -67,8 +67,9 @@ struct BackendOptions {
   bool hashSessions = false;
   // A batch waits up to this long (and no longer than half a commit) for the clients the last
   // commit answered (answered together, they come back together, a little apart): fewer,
-  // fuller commits under a steady load of many clients (CommitGather). 0: a batch starts with
-  // what is queued.
+  // fuller commits under a steady load of many clients (CommitGather). On the store file the
+  // backend thread spins through that wait, which ends the batch. 0: a batch starts with what is
+  // queued.
   int gatherMicroseconds = 0;
   // The key games-service tokens are signed with (64 hex digits); empty = the one kept in
   // <folder>/games-service.key, made on the first start.
