@@ -11,15 +11,15 @@ AnswerWaiter::WakeTree::WakeTree() : held_(std::make_shared<Group>()), outer_(op
 AnswerWaiter::WakeTree::~WakeTree() {
   openTree = outer_;
   if (held_->empty()) return;
-  // All are ready at once (a waiter not asleep yet returns without a wake); the sleeping ones
-  // are woken down the tree. The first is made ready last, so all the rest happen before its wake.
-  for (size_t i = held_->size(); i-- > 0;) {
+  // All are ready first (a waiter not asleep yet returns without a wake); this thread wakes the
+  // first kDirect itself, and each of those wakes the rest down the tree.
+  for (size_t i = 0; i < held_->size(); ++i) {
     AnswerWaiter& w = *(*held_)[i];
     w.group_ = held_;
     w.index_ = i;
     w.ready_.store(1, std::memory_order_release);
   }
-  (*held_)[0]->ready_.notify_one();
+  for (size_t i = 0; i < held_->size() && i < kDirect; ++i) (*held_)[i]->ready_.notify_one();
 }
 
 void AnswerWaiter::Set(Outcome outcome) {
@@ -36,7 +36,8 @@ Outcome AnswerWaiter::Wait() {
   ready_.wait(0, std::memory_order_acquire);
   // `group` keeps the waiters below alive while they are woken (they may have returned already).
   if (std::shared_ptr<Group> group = std::move(group_))
-    for (size_t child = 2 * index_ + 1; child <= 2 * index_ + 2 && child < group->size(); ++child)
+    for (size_t child = kDirect + kFanOut * index_; child < kDirect + kFanOut * (index_ + 1) && child < group->size();
+         ++child)
       (*group)[child]->ready_.notify_one();
   return std::move(outcome_);
 }

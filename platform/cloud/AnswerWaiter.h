@@ -1,9 +1,11 @@
 #pragma once
 // A thread blocked until one operation's outcome arrives (a server's request handler). Outcomes
 // set while a WakeTree is open on the setting thread (the backend delivering a batch) are woken
-// when it closes, as a tree: the backend thread wakes the first waiter, and every woken waiter
-// wakes two more before it returns. A wake costs its waker several microseconds, so the backend
-// thread pays one a batch and the rest are spread over the woken threads.
+// when it closes: the setting thread wakes the first kDirect itself, and in a larger batch every
+// woken waiter wakes two more before it returns. The clients of a batch come back as late as its
+// last waiter wakes, and on a busy machine each wake waits long for a CPU: woken one by another
+// down a tree, the last of 16 waited four wakes in a row; woken by the backend thread, all wait
+// about one while it pays a few microseconds a wake.
 
 #include <atomic>
 #include <cstdint>
@@ -39,9 +41,11 @@ class AnswerWaiter : public std::enable_shared_from_this<AnswerWaiter> {
 
  private:
   using Group = std::vector<std::shared_ptr<AnswerWaiter>>;
+  // The setting thread wakes up to kDirect waiters; every woken waiter wakes kFanOut more.
+  static constexpr size_t kDirect = 16, kFanOut = 2;
 
   Outcome outcome_;
-  std::shared_ptr<Group> group_;  // set before ready_, taken by Wait: it wakes 2 index_ + 1 and + 2
+  std::shared_ptr<Group> group_;  // set before ready_, taken by Wait: it wakes its children in the tree
   size_t index_ = 0;
   std::atomic<uint32_t> ready_{0};
 };

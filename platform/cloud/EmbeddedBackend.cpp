@@ -390,7 +390,7 @@ void EmbeddedBackend::Submit(Operation op) {
   {
     std::lock_guard lock(mutex_);
     if (!stopping_) {
-      ++submitted_;
+      arrivals_.store(++submitted_, std::memory_order_release);
       queue_.push_back(std::move(op));
       wake_.notify_one();
       return;
@@ -450,11 +450,16 @@ void EmbeddedBackend::GatherWhileRunning(const CommitGather& gather, std::vector
   std::unique_lock lock(mutex_);
   while (!stopping_ && batch.size() < gather.target()) {
     if (queue_.empty()) {
+      // The wait is short and its end starts the commit: a sleeping thread would first wait for a
+      // CPU once the last client came, on a busy machine about as long as the wait itself.
       const auto start = Clock::now();
       const Clock::duration wait = std::min<Clock::duration>(left, gather.gap(batch.size()));
-      const bool came = wake_.wait_until(lock, start + wait, [&] { return stopping_ || !queue_.empty(); });
+      const uint64_t seen = submitted_;
+      lock.unlock();
+      SpinForArrival(seen, start + wait);
+      lock.lock();
       left -= Clock::now() - start;
-      if (!came || stopping_) return;
+      if (queue_.empty() || stopping_) return;
     }
     arrived.swap(queue_);
     lock.unlock();
@@ -463,6 +468,15 @@ void EmbeddedBackend::GatherWhileRunning(const CommitGather& gather, std::vector
     arrived.clear();
     ExecuteFrom(first, batch, done, true);
     lock.lock();
+  }
+}
+
+void EmbeddedBackend::SpinForArrival(uint64_t seen, std::chrono::steady_clock::time_point until) const {
+  for (int n = 0; arrivals_.load(std::memory_order_acquire) == seen; ++n) {
+    if (n % 64 == 0 && std::chrono::steady_clock::now() >= until) return;
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
   }
 }
 

@@ -67,8 +67,9 @@ struct BackendOptions {
   bool hashSessions = false;
   // A batch waits up to this long (and no longer than half a commit) for the clients the last
   // commit answered (answered together, they come back together, a little apart): fewer,
-  // fuller commits under a steady load of many clients (CommitGather). 0: a batch starts with
-  // what is queued.
+  // fuller commits under a steady load of many clients (CommitGather). On the store file the
+  // backend thread spins through that wait, which ends the batch. 0: a batch starts with what is
+  // queued.
   int gatherMicroseconds = 0;
   // The key games-service tokens are signed with (64 hex digits); empty = the one kept in
   // <folder>/games-service.key, made on the first start.
@@ -180,6 +181,8 @@ class EmbeddedBackend : public Backend {
   void Gather(std::unique_lock<std::mutex>& lock, const CommitGather& gather);
   // The same on the store file, carrying out each operation as it arrives into the open batch.
   void GatherWhileRunning(const CommitGather& gather, std::vector<Operation>& batch, std::vector<Done>& done);
+  // Until an operation arrives after the `seen`th or `until` passes, without sleeping (mutex_ not held).
+  void SpinForArrival(uint64_t seen, std::chrono::steady_clock::time_point until) const;
   // Carries out batch[first..] into the open transaction (`began` false: each fails).
   void ExecuteFrom(size_t first, std::vector<Operation>& batch, std::vector<Done>& done, bool began);
   // Commits the batch and answers it; the time its commit took.
@@ -231,6 +234,7 @@ class EmbeddedBackend : public Backend {
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
   uint64_t submitted_ = 0, finished_ = 0;
+  std::atomic<uint64_t> arrivals_{0};  // submitted_, read without the lock while a batch gathers
   std::vector<Operation> queue_;
   bool stopping_ = false;
   std::atomic<uint64_t> nextSession_{0};

@@ -19,7 +19,7 @@ Outcome Numbered(int n) {
 }
 
 TEST(AnswerWaiter, EveryWaiterOfABatchWakesWithItsOwnOutcome) {
-  for (const int waiters : {1, 2, 3, 7, 16, 33}) {
+  for (const int waiters : {1, 2, 3, 7, 16, 17, 33, 100}) {
     std::vector<std::shared_ptr<AnswerWaiter>> all;
     std::vector<std::string> got(waiters);
     std::vector<std::thread> threads;
