@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,11 +60,13 @@ class WorldRoom {
   }
 
   bool ready() { return Count() == kPlayers; }
+  // From now on, the measured App's allocations write their stacks to stderr.
+  void TraceAllocations() { traceAllocations_ = true; }
   App& game() { return *apps_[0]; }
   // Steps every App; the measured App's frame alone is timed and its allocations counted.
   double Step(long& allocations) {
     steppedSeconds_ += 1.0 / 60.0;
-    return StepMeasuringFirst(apps_, allocations, &cpuSeconds);
+    return StepMeasuringFirst(apps_, allocations, &cpuSeconds, traceAllocations_);
   }
 
   double cpuSeconds = 0;  // the measured App's steps
@@ -161,6 +164,7 @@ class WorldRoom {
   std::shared_ptr<rooms::RoomServer> server_;
   // Frames stepped past the harness, so the server's clock (rate limits, delays) keeps moving.
   double steppedSeconds_ = 0;
+  bool traceAllocations_ = false;
   std::shared_ptr<cloud::EmbeddedBackend> backend_;
   std::string region_;
   std::vector<App*> apps_;
@@ -175,8 +179,10 @@ void BM_WorldFrame(benchmark::State& state) {
   }
   constexpr long kWarmUpFrames = 100;  // new pictures, texts and buffers settle in these
   long frames = 0, allocations = 0, steadyAllocations = 0;
+  const bool stacks = std::getenv("BRISORA_ALLOCATION_STACKS") != nullptr;
   for (auto _ : state) {
     long n = 0;
+    if (stacks && frames == kWarmUpFrames) room.TraceAllocations();
     state.SetIterationTime(room.Step(n));
     ++frames;
     allocations += n;
