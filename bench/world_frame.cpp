@@ -62,6 +62,10 @@ class WorldRoom {
   bool ready() { return Count() == kPlayers; }
   // From now on, the measured App's allocations write their stacks to stderr.
   void TraceAllocations() { traceAllocations_ = true; }
+  void Screenshot(const std::string& file) {
+    App::Scope s(game());
+    (void)render::Renderer::Of(game()).Screenshot(file);
+  }
   App& game() { return *apps_[0]; }
   // Steps every App; the measured App's frame alone is timed and its allocations counted.
   double Step(long& allocations) {
@@ -180,11 +184,13 @@ void BM_WorldFrame(benchmark::State& state) {
   constexpr long kWarmUpFrames = 100;  // new pictures, texts and buffers settle in these
   long frames = 0, allocations = 0, steadyAllocations = 0;
   const bool stacks = std::getenv("BRISORA_ALLOCATION_STACKS") != nullptr;
+  const char* shots = std::getenv("BRISORA_FRAME_SHOTS");  // a path prefix: every 150th frame drawn
   for (auto _ : state) {
     long n = 0;
     if (stacks && frames == kWarmUpFrames) room.TraceAllocations();
     state.SetIterationTime(room.Step(n));
     ++frames;
+    if (shots && frames % 150 == 0) room.Screenshot(std::string(shots) + "-" + std::to_string(frames) + ".png");
     allocations += n;
     if (frames > kWarmUpFrames) steadyAllocations += n;
   }
