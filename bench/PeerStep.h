@@ -43,10 +43,12 @@ inline double ThreadCpuSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// Wall seconds of the measured step; its CPU seconds are added to `cpuSeconds` when given.
+// Wall seconds of the measured step; its CPU seconds are added to `cpuSeconds` when given. With
+// `stacks`, the measured step's allocations write their stacks to stderr.
 inline double StepMeasuringFirst(const std::vector<platform::App*>& apps, long& allocations,
-                                 double* cpuSeconds = nullptr) {
+                                 double* cpuSeconds = nullptr, bool stacks = false) {
   for (size_t i = 1; i < apps.size(); ++i) apps[i]->Step(1.0 / 60.0);
+  gAllocationStacks = stacks;
   const long before = gAllocations.load();
   const double cpu0 = ThreadCpuSeconds();
   const auto t0 = std::chrono::steady_clock::now();
@@ -54,5 +56,6 @@ inline double StepMeasuringFirst(const std::vector<platform::App*>& apps, long& 
   const auto t1 = std::chrono::steady_clock::now();
   if (cpuSeconds) *cpuSeconds += ThreadCpuSeconds() - cpu0;
   allocations = gAllocations.load() - before;
+  gAllocationStacks = false;
   return std::chrono::duration<double>(t1 - t0).count();
 }

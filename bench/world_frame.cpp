@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,11 +60,17 @@ class WorldRoom {
   }
 
   bool ready() { return Count() == kPlayers; }
+  // From now on, the measured App's allocations write their stacks to stderr.
+  void TraceAllocations() { traceAllocations_ = true; }
+  void Screenshot(const std::string& file) {
+    App::Scope s(game());
+    (void)render::Renderer::Of(game()).Screenshot(file);
+  }
   App& game() { return *apps_[0]; }
   // Steps every App; the measured App's frame alone is timed and its allocations counted.
   double Step(long& allocations) {
     steppedSeconds_ += 1.0 / 60.0;
-    return StepMeasuringFirst(apps_, allocations, &cpuSeconds);
+    return StepMeasuringFirst(apps_, allocations, &cpuSeconds, traceAllocations_);
   }
 
   double cpuSeconds = 0;  // the measured App's steps
@@ -161,6 +168,7 @@ class WorldRoom {
   std::shared_ptr<rooms::RoomServer> server_;
   // Frames stepped past the harness, so the server's clock (rate limits, delays) keeps moving.
   double steppedSeconds_ = 0;
+  bool traceAllocations_ = false;
   std::shared_ptr<cloud::EmbeddedBackend> backend_;
   std::string region_;
   std::vector<App*> apps_;
@@ -175,10 +183,14 @@ void BM_WorldFrame(benchmark::State& state) {
   }
   constexpr long kWarmUpFrames = 100;  // new pictures, texts and buffers settle in these
   long frames = 0, allocations = 0, steadyAllocations = 0;
+  const bool stacks = std::getenv("BRISORA_ALLOCATION_STACKS") != nullptr;
+  const char* shots = std::getenv("BRISORA_FRAME_SHOTS");  // a path prefix: every 150th frame drawn
   for (auto _ : state) {
     long n = 0;
+    if (stacks && frames == kWarmUpFrames) room.TraceAllocations();
     state.SetIterationTime(room.Step(n));
     ++frames;
+    if (shots && frames % 150 == 0) room.Screenshot(std::string(shots) + "-" + std::to_string(frames) + ".png");
     allocations += n;
     if (frames > kWarmUpFrames) steadyAllocations += n;
   }

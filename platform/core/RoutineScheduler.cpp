@@ -6,6 +6,16 @@
 
 namespace platform {
 
+// States come from the thread's block pool: blocks for kReservedStates of them are made here and
+// given back, so that routines starting in a running scene take kept blocks.
+RoutineScheduler::RoutineScheduler(App& app) : app_(app) {
+  states_.reserve(kReservedStates);
+  std::vector<std::shared_ptr<RoutineState>> made;
+  made.reserve(kReservedStates);
+  for (size_t i = 0; i < kReservedStates; ++i)
+    made.push_back(std::allocate_shared<RoutineState>(PoolAllocator<RoutineState>()));
+}
+
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine r, bool isInvoke) {

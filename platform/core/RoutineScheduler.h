@@ -10,7 +10,11 @@ namespace platform {
 
 class RoutineScheduler {
  public:
-  explicit RoutineScheduler(App& app) : app_(app) {}
+  // Routine states held without reaching the heap (see the constructor). A state's block stays
+  // while a handle to it does, so this counts the handles kept as well as the routines running.
+  static constexpr size_t kReservedStates = 256;
+
+  explicit RoutineScheduler(App& app);
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   ~RoutineScheduler();

@@ -44,7 +44,14 @@ float TextLayout::Measure(const TextStyle& style, std::string_view text, float s
   const int px = std::max(1, static_cast<int>(std::lround(size)));
   if (FontLibrary::Lease f = style.fontOrDefault().Get(px, bold, italic)) {
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(f.get(), std::string(text).c_str(), &w, &h) == 0) return w * size / px + spacing;
+    // SDL_ttf takes a terminated string: a kept buffer (measures run every layout).
+    thread_local std::string terminated = [] {
+      std::string s;
+      s.reserve(255);
+      return s;
+    }();
+    terminated.assign(text);
+    if (TTF_SizeUTF8(f.get(), terminated.c_str(), &w, &h) == 0) return w * size / px + spacing;
   }
   return CountChars(text) * size * 0.5f + spacing;
 }

@@ -101,7 +101,15 @@ void Texture::Resize(int width, int height) {
 void Texture::Reinitialize(int width, int height, Color32 fill) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  pixels_.assign(static_cast<size_t>(width_) * height_, fill);
+  const size_t n = static_cast<size_t>(width_) * height_;
+  // A picture re-made at a size a little larger (a text a pixel wider) keeps its storage: growth
+  // takes a class a quarter of a power of two apart.
+  if (n > pixels_.capacity()) {
+    size_t top = 64;
+    while (top * 2 <= n) top *= 2;
+    pixels_.reserve((n + top / 4 - 1) / (top / 4) * (top / 4));
+  }
+  pixels_.assign(n, fill);
   Changed();
 }
 

@@ -14,6 +14,9 @@ MessageQueue::Envelope& MessageQueue::PushSlot() {
 void MessageQueue::Grow() {
   std::vector<Envelope> bigger(slots_.empty() ? 16 : slots_.size() * 2);
   for (size_t i = 0; i < size_; ++i) std::swap(bigger[i], slots_[Wrap(head_ + i)]);
+  // Slots are written again and again (their storage travels between queues): each comes with
+  // room for a call's arguments, so the first call through it needs no storage of its own.
+  for (size_t i = size_; i < bigger.size(); ++i) bigger[i].msg.args.reserve(kArgsRoom);
   slots_.swap(bigger);
   head_ = 0;
 }

@@ -23,6 +23,9 @@ class MessageQueue {
     const Message& message() const { return shared ? *shared : msg; }
   };
 
+  // Arguments each slot holds without growing.
+  static constexpr size_t kArgsRoom = 4;
+
   bool empty() const { return size_ == 0; }
   size_t size() const { return size_; }
   Envelope& front() { return slots_[head_]; }

@@ -11,6 +11,12 @@ std::string Room() {
   s.reserve(31);
   return s;
 }
+// A reused entry's key takes that room with its first key, short or not: a kept table (a message
+// slot's) sees other and other keys come through its entries.
+void AssignKey(std::string& to, std::string_view key) {
+  if (to.capacity() < 31) to.reserve(std::max<size_t>(key.size(), 31));
+  AssignKeepingRoom(to, key);
+}
 }  // namespace
 
 PropertyTable::PropertyTable(const PropertyTable& o) : entries_(o.begin(), o.end()), size_(o.size_) {}
@@ -24,7 +30,7 @@ PropertyTable& PropertyTable::operator=(const PropertyTable& o) {
   if (this == &o) return *this;
   const size_t reused = std::min(o.size_, entries_.size());
   for (size_t i = 0; i < reused; ++i) {
-    AssignKeepingRoom(entries_[i].key, o.entries_[i].key);
+    AssignKey(entries_[i].key, o.entries_[i].key);
     entries_[i].value = o.entries_[i].value;
   }
   // A table copied into again and again (a message slot) grows its entries with room, so the first
@@ -85,9 +91,11 @@ PropertyTable::Entry* PropertyTable::FindEntry(std::string_view key) {
 }
 
 PropertyTable::Entry& PropertyTable::Append(std::string_view key) {
-  if (size_ == entries_.size()) entries_.emplace_back();
+  const bool reused = size_ < entries_.size();
+  if (!reused) entries_.emplace_back();
   Entry& e = entries_[size_++];
-  AssignKeepingRoom(e.key, key);
+  // A reused entry (a kept table's) keeps room for other keys; a new one takes what its key needs.
+  reused ? AssignKey(e.key, key) : AssignKeepingRoom(e.key, key);
   return e;
 }
 
@@ -129,10 +137,15 @@ bool PropertyTable::Erase(std::string_view key) {
 
 void PropertyTable::Merge(const PropertyTable& changes) {
   for (const Entry& e : changes) {
-    if (e.value.isNone())
+    if (e.value.isNone()) {
       Erase(e.key);
-    else
-      Set(e.key, e.value);
+    } else if (Entry* kept = FindEntry(e.key)) {
+      kept->value = e.value;
+    } else {
+      // A table merged into is kept: a new entry comes with room (see operator=).
+      if (size_ == entries_.size()) entries_.push_back(Entry{Room(), Value(Room())});
+      Append(e.key).value = e.value;
+    }
   }
 }
 

@@ -1,8 +1,11 @@
 #include "world/chat/ChatBalloonPanel.h"
 
+#include <cmath>
+
 #include "app/widgets/UiKit.h"
 #include "platform/anim/TransformTweens.h"
 #include "platform/anim/TweenManager.h"
+#include "platform/core/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/Utf16.h"
 #include "platform/ui/RectTransform.h"
@@ -52,10 +55,46 @@ void ChatBalloonPanel::Show(const std::string& text, bool whisper, bool record) 
   platform::anim::TweenManager::Of(app()).Kill(&tr);
   tr.set_localScale({0, 0, 0});
   platform::anim::TweenScale(tr, kNormalScale, 0.3f).SetEase(Ease::InOutCubic);
-  show_.Stop();
   text_ = text;
-  show_ = StartCoroutine(ShowRoutine(whisper, record));
+  if (GameObject* t = chatBalloonTails[0].get()) t->SetActive(whisper);
+  if (GameObject* t = chatBalloonTails[1].get()) t->SetActive(!whisper);
+  if (background.get()) background->set_color(whisper ? ChatLook::kBalloonWhisper : ChatLook::kBalloon);
+  record_ = record;
+  phase_ = Phase::Measure;
+  phaseFrame_ = app().clock().frameCount();
 }
+
+bool ChatBalloonPanel::NextFrame() const { return app().clock().frameCount() > phaseFrame_; }
+
+void ChatBalloonPanel::Update() {
+  switch (phase_) {
+    case Phase::Idle: return;
+    case Phase::Measure:
+      if (!NextFrame()) return;
+      Measure();
+      phase_ = Phase::Hold;
+      phaseFrame_ = app().clock().frameCount();
+      return;
+    case Phase::Hold: {
+      if (!NextFrame()) return;
+      const float hold = HoldSeconds(platform::data::Utf16::Length(text_), record_);
+      dueUs_ = app().clock().timeUs() + std::llround(static_cast<double>(hold) * 1e6);
+      phase_ = Phase::Holding;
+      [[fallthrough]];
+    }
+    case Phase::Holding: {
+      if (app().clock().timeUs() < dueUs_) return;
+      phase_ = Phase::Idle;
+      GameObject* go = gameObject();
+      platform::anim::TweenScale(go->transform(), 0.0f, 0.2f).SetEase(Ease::InOutCubic).OnComplete([go] {
+        go->SetActive(false);
+      });
+      return;
+    }
+  }
+}
+
+void ChatBalloonPanel::OnDisable() { phase_ = Phase::Idle; }
 
 void ChatBalloonPanel::Measure() {
   platform::ui::Label* label = chatText.get();
@@ -69,19 +108,6 @@ void ChatBalloonPanel::Measure() {
   rect->set_sizeDelta({width + kPadding, 1});
   const float height = label->preferredHeight();
   rect->set_sizeDelta({width + kPadding, height + kPadding});
-}
-
-platform::Routine ChatBalloonPanel::ShowRoutine(bool whisper, bool record) {
-  if (GameObject* t = chatBalloonTails[0].get()) t->SetActive(whisper);
-  if (GameObject* t = chatBalloonTails[1].get()) t->SetActive(!whisper);
-  if (background.get()) background->set_color(whisper ? ChatLook::kBalloonWhisper : ChatLook::kBalloon);
-  co_await platform::NextFrame{};
-  Measure();
-  co_await platform::NextFrame{};
-  co_await platform::WaitForSeconds(HoldSeconds(platform::data::Utf16::Length(text_), record));
-  platform::Transform& tr = gameObject()->transform();
-  GameObject* go = gameObject();
-  platform::anim::TweenScale(tr, 0.0f, 0.2f).SetEase(Ease::InOutCubic).OnComplete([go] { go->SetActive(false); });
 }
 
 }  // namespace brisora

@@ -4,10 +4,10 @@
 // and shrinks away in 0.2 s. A new text restarts it at once. Used by avatars, non-player
 // characters and the tutorial's goose; its objects are made by Build.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Routine.h"
 #include "platform/core/Weak.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -36,13 +36,23 @@ class ChatBalloonPanel : public platform::Behaviour<ChatBalloonPanel> {
   void ShowChat(const std::string& _str);
   bool showing() const { return gameObject()->activeSelf(); }
 
+  void Update() override;
+  void OnDisable() override;
+
  private:
+  // A shown balloon is measured the frame after it shows, holds from the frame after that, then
+  // shrinks away; driven by Update (shows come and go all the time: no routine per show).
+  enum class Phase { Idle, Measure, Hold, Holding };
+
   void Show(const std::string& text, bool whisper, bool record);
-  platform::Routine ShowRoutine(bool whisper, bool record);
   void Measure();
+  bool NextFrame() const;
 
   std::string text_;
-  platform::RoutineHandle show_;
+  Phase phase_ = Phase::Idle;
+  bool record_ = false;
+  int phaseFrame_ = 0;  // the frame the phase began
+  int64_t dueUs_ = 0;   // the end of the hold (game time)
 };
 
 }  // namespace brisora

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/CountingNew.h"
+#include "platform/rooms/MessageQueue.h"
 #include "platform/rooms/PropertyTable.h"
 #include "platform/rooms/Room.h"
 #include "platform/rooms/Value.h"
@@ -68,6 +69,41 @@ TEST(PropertyTableReuse, ValuesThatChangeKindCompareByTheirKind) {
   Value none;
   none = Value();
   EXPECT_TRUE(none.isNone());
+}
+
+// Storage that is written again and again (a kept table's entries, a queue's message slots) has
+// room from its first use: the first longer key, text or call through it allocates nothing.
+TEST(KeptStorageRoom, FirstLongerWriteThroughKeptStorageAllocatesNothing) {
+  const std::string longKey = "goose_move_to_position", longText = "-10.123456,-4.125";
+  PropertyTable reused;  // refilled after a clear, as a message slot's table is
+  reused.Set("a", 1);
+  reused.Clear();
+  reused.Set("b", 1);
+  reused.Clear();
+  PropertyTable copied;  // built, then copied into, as an outgoing message's table is
+  copied.Set("k", 1);
+  const PropertyTable shortRow{{"j", 2}};
+  copied = shortRow;
+  PropertyTable merged;  // merged into, as a room's properties are
+  merged.Merge(PropertyTable{{"goose_position", "1,2"}});
+  MessageQueue queue;
+  queue.Push(0, 1);  // the queue has its slots
+  queue.PopFront();
+  Message call;
+  call.args.emplace_back(2.5f);
+  const PropertyTable longRow{{longKey, 1}}, longValue{{"goose_position", longText}};
+
+  const long before = gAllocations.load();
+  reused.Set(longKey, 2);
+  copied = longRow;
+  merged.Merge(longValue);
+  queue.PushCopy(call, 0, 2);
+  EXPECT_EQ(gAllocations.load() - before, 0);
+
+  EXPECT_EQ(reused.Get(longKey).AsInt(), 2);
+  EXPECT_EQ(copied, longRow);
+  EXPECT_EQ(merged.Get("goose_position").AsText(), longText);
+  EXPECT_EQ(queue.front().message(), call);
 }
 
 class PropertyWriteTest : public RoomFixture {};

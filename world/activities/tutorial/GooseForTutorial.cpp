@@ -62,10 +62,10 @@ float GooseForTutorial::StepToward(Vector2 to) {
 }
 
 void GooseForTutorial::End() {
-  if (endCallback) endCallback();
+  if (endCallback.step && endCallback.run && endCallback.owner.alive()) endCallback.run(*endCallback.step);
 }
 
-void GooseForTutorial::PlayFirestAction(std::function<void()> callback) {
+void GooseForTutorial::PlayFirestAction(EndCall callback) {
   endCallback = std::move(callback);
   if (const Character* me = Mine()) Face(me->transform().position().x);
   Trigger("Walk");
@@ -87,7 +87,7 @@ platform::Routine GooseForTutorial::ComeToAvatar() {
   End();
 }
 
-void GooseForTutorial::PlaySecAction(Vector2 destination, std::function<void()> callback) {
+void GooseForTutorial::PlaySecAction(Vector2 destination, EndCall callback) {
   endCallback = std::move(callback);
   HideBalloon();
   Face(destination.x);
@@ -104,7 +104,7 @@ platform::Routine GooseForTutorial::RunAndLay(Vector2 destination) {
   End();
 }
 
-void GooseForTutorial::PlayThdAction(Vector2 destination, std::function<void()> callback) {
+void GooseForTutorial::PlayThdAction(Vector2 destination, EndCall callback) {
   endCallback = std::move(callback);
   Trigger("Walk");
   StartCoroutine(Leave(destination));

@@ -1,15 +1,16 @@
 #pragma once
 // The scripted goose of the first-entry tutorial, seen only on this device: it walks up to the
 // own avatar and honks, runs off and lays, then walks away and fades out (4.5 units a second).
-// Each part ends by calling the step's callback, which is dropped with its owner.
+// Each part ends by calling back the step that played it, while that step lives.
 
-#include <functional>
 #include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/core/Owner.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Weak.h"
+#include "world/activities/tutorial/TutorialAction.h"
 
 namespace platform::anim {
 class Animator;
@@ -36,12 +37,18 @@ class GooseForTutorial : public platform::Behaviour<GooseForTutorial> {
   std::string lastTrigger;
   float spawnClipSeconds = 1.0f;
   float alpha = 1;
-  std::function<void()> endCallback;
+  // What a part's end runs: `run(*step)` while the step owns it (kept without storage of its own).
+  struct EndCall {
+    TutorialAction* step = nullptr;
+    void (*run)(TutorialAction&) = nullptr;
+    platform::Owner owner{step};
+  };
+  EndCall endCallback;
 
   void InitGoose();
-  void PlayFirestAction(std::function<void()> callback);
-  void PlaySecAction(platform::Vector2 destination, std::function<void()> callback);
-  void PlayThdAction(platform::Vector2 destination, std::function<void()> callback);
+  void PlayFirestAction(EndCall callback);
+  void PlaySecAction(platform::Vector2 destination, EndCall callback);
+  void PlayThdAction(platform::Vector2 destination, EndCall callback);
   platform::Vector2 EggPoint() const;
 
  private:

@@ -1,7 +1,6 @@
 #include "world/activities/tutorial/TutorialActionGooseFirst.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Owner.h"
 #include "world/activities/tutorial/GooseForTutorial.h"
 
 namespace brisora::world {
@@ -15,7 +14,7 @@ void TutorialActionGooseFirst::PlayAction() {
   if (!g) return;
   g->transform().set_position({gooseStartPos.x, gooseStartPos.y, 0});
   g->gameObject()->SetActive(true);
-  g->PlayFirestAction(platform::Owned(platform::Owner(this), [this] { FinishAction(); }));
+  g->PlayFirestAction(GooseForTutorial::EndCall{this, [](TutorialAction& a) { a.FinishAction(); }});
 }
 
 }  // namespace brisora::world

@@ -1,7 +1,6 @@
 #include "world/activities/tutorial/TutorialActionGooseSec.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Owner.h"
 #include "world/activities/tutorial/EggForTutorial.h"
 #include "world/activities/tutorial/GooseForTutorial.h"
 
@@ -14,7 +13,8 @@ void TutorialActionGooseSec::InitTutorialAction() {
 
 void TutorialActionGooseSec::PlayAction() {
   if (GooseForTutorial* g = goose.get())
-    g->PlaySecAction(gooseDesPos, platform::Owned(platform::Owner(this), [this] { Laid(); }));
+    g->PlaySecAction(gooseDesPos, GooseForTutorial::EndCall{
+                                      this, [](TutorialAction& a) { static_cast<TutorialActionGooseSec&>(a).Laid(); }});
 }
 
 void TutorialActionGooseSec::Laid() {

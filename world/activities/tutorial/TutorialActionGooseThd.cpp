@@ -1,6 +1,5 @@
 #include "world/activities/tutorial/TutorialActionGooseThd.h"
 
-#include "platform/core/Owner.h"
 #include "world/activities/tutorial/GooseForTutorial.h"
 
 namespace brisora::world {
@@ -11,7 +10,7 @@ void TutorialActionGooseThd::InitTutorialAction() {
 
 void TutorialActionGooseThd::PlayAction() {
   if (GooseForTutorial* g = goose.get())
-    g->PlayThdAction(desPos, platform::Owned(platform::Owner(this), [this] { FinishAction(); }));
+    g->PlayThdAction(desPos, GooseForTutorial::EndCall{this, [](TutorialAction& a) { a.FinishAction(); }});
 }
 
 }  // namespace brisora::world
