@@ -3,29 +3,13 @@
 #include <charconv>
 #include <cstdint>
 
+#include "platform/data/Utf16.h"
+
 namespace platform::data {
 
 namespace {
 
 constexpr int kMaxDepth = 256;
-
-void AppendUtf8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 bool Hex4(std::string_view s, size_t at, uint32_t& out) {
   if (at + 4 > s.size()) return false;
@@ -133,7 +117,7 @@ bool JsonScanner::Escape(std::string& out) {
   } else if (code >= 0xDC00 && code < 0xE000) {
     return false;
   }
-  AppendUtf8(out, code);
+  Utf16::AppendUtf8(out, code);
   return true;
 }
 

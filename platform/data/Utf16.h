@@ -23,6 +23,8 @@ class Utf16 {
   static std::u16string ToUtf16(std::string_view utf8);
   static std::string FromUtf16(std::u16string_view utf16);
   static std::string FromCodePoint(char32_t cp);
+  // Appends `cp` as UTF-8, as it is (the caller keeps it a valid code point).
+  static void AppendUtf8(std::string& out, char32_t cp);
   // `utf8` with every invalid sequence replaced by U+FFFD (unchanged when already valid).
   static std::string Sanitize(std::string_view utf8);
   static bool IsValidUtf8(std::string_view utf8);
