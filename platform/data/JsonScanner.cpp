@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/data/Utf16.h"
 
@@ -168,6 +169,27 @@ bool JsonScanner::Literal(std::string_view word) {
   if (text_.substr(at_, word.size()) != word) return Fail();
   at_ += word.size();
   return true;
+}
+
+bool JsonScanner::Numbers(NumberList& list) {
+  list = {};
+  if (Peek() != Kind::kArray) {
+    list.numbers = false;
+    return Skip();
+  }
+  return Array([&] {
+    if (Peek() != Kind::kNumber) {
+      list.numbers = false;
+      return Skip();
+    }
+    double d = 0;
+    bool integer = false;
+    if (!Number(d, &integer)) return false;
+    list.integers = list.integers && integer;
+    if (list.count < std::size(list.v)) list.v[list.count] = d;
+    ++list.count;
+    return true;
+  });
 }
 
 bool JsonScanner::Skip() {

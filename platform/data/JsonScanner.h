@@ -30,6 +30,14 @@ class JsonScanner {
   bool String(std::string& out);
   // `integer`: the number had no fraction or exponent.
   bool Number(double& out, bool* integer = nullptr);
+  // An array of numbers: the first four kept, and what the whole array held.
+  struct NumberList {
+    double v[4] = {};                      // the first four
+    size_t count = 0;                      // the array's length
+    bool numbers = true, integers = true;  // every element was a number; every one whole
+  };
+  // Any one value; `list.numbers` is false unless it is an array of numbers only.
+  bool Numbers(NumberList& list);
   // Any one value.
   bool Skip();
   // Only white space is left.

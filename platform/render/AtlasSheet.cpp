@@ -18,25 +18,12 @@ bool PlainFileName(const std::string& name) {
 
 // [page, x, y], three whole numbers; `valid` stays false for anything else (read either way).
 bool ReadPlace(data::JsonScanner& in, AtlasSheet::Place& out, bool& valid) {
-  valid = in.Peek() == data::JsonScanner::Kind::kArray;
-  if (!valid) return in.Skip();
-  int values[3] = {};
-  size_t count = 0;
-  const bool read = in.Array([&] {
-    double d = 0;
-    bool integer = false;
-    if (in.Peek() != data::JsonScanner::Kind::kNumber) {
-      valid = false;
-      return in.Skip();
-    }
-    if (!in.Number(d, &integer)) return false;
-    if (!integer || d < INT32_MIN || d > INT32_MAX) valid = false;
-    else if (count < 3) values[count] = static_cast<int>(d);
-    ++count;
-    return true;
-  });
-  valid = valid && count == 3;
-  out = {values[0], values[1], values[2]};
+  data::JsonScanner::NumberList n;
+  const bool read = in.Numbers(n);
+  valid = n.numbers && n.integers && n.count == 3;
+  for (size_t i = 0; valid && i < 3; ++i) valid = n.v[i] >= INT32_MIN && n.v[i] <= INT32_MAX;
+  out = valid ? AtlasSheet::Place{static_cast<int>(n.v[0]), static_cast<int>(n.v[1]), static_cast<int>(n.v[2])}
+              : AtlasSheet::Place{};
   return read;
 }
 

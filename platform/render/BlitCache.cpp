@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/PixelOps.h"
+#include "platform/render/SizeClass.h"
 #include "platform/render/Texture.h"
 
 namespace platform::render {
@@ -13,14 +14,9 @@ namespace {
 using pixel::Bilinear;
 using pixel::Premultiply;
 
-// Texture sizes come in classes a quarter of a power of two apart (at least 8 pixels), so that
-// a spare texture fits many later copies.
-int SizeClass(int n) {
-  int top = 8;
-  while (top * 2 <= n) top *= 2;
-  const int step = std::max(8, top / 4);
-  return (n + step - 1) / step * step;
-}
+// A texture's sides come in classes (steps of at least 8 pixels), so that a spare texture fits
+// many later copies.
+int SideClass(int n) { return static_cast<int>(SizeClass(static_cast<size_t>(std::max(n, 0)), 32)); }
 
 uint64_t ClassKey(int w, int h) { return static_cast<uint64_t>(w) << 32 | static_cast<uint32_t>(h); }
 
@@ -166,12 +162,10 @@ void BlitCache::Recycle(Level& lv) {
 }
 
 BlitCache::Storage BlitCache::NewStorage(size_t pixels, size_t tiles) {
-  // Rounded up to a class (a quarter of a power of two apart), so that a picture growing frame
-  // by frame, or the next of a similar size, finds it again.
-  size_t top = 64;
-  while (top * 2 <= pixels) top *= 2;
+  // Rounded up to a class, so that a picture growing frame by frame, or the next of a similar
+  // size, finds it again.
   Storage s;
-  s.capacity = (pixels + top / 4 - 1) / (top / 4) * (top / 4);
+  s.capacity = SizeClass(pixels, 64);
   s.tileCapacity = (std::max(tiles, s.capacity / 256) + 3) / 4 * 4;
   s.pixels = std::make_unique_for_overwrite<uint32_t[]>(s.capacity + s.tileCapacity / 4);
   return s;
@@ -292,7 +286,7 @@ bool BlitCache::Make(const Texture& t, Entry& e) {
   if (!e.variant.texture || e.capacityW < bw || e.capacityH < bh) {
     // A site's own copy drawn over in a texture too small: it makes way for one that fits.
     if (e.variant.texture) Drop(e);
-    const int cw = SizeClass(bw), ch = SizeClass(bh);
+    const int cw = SideClass(bw), ch = SideClass(bh);
     SDL_Texture* texture = Acquire(cw, ch);
     if (!texture) return false;
     e.variant.texture = texture;
@@ -513,7 +507,7 @@ uint32_t* BlitCache::BeginPaint(BlitHint& hint, int width, int height, int& pitc
     }
   }
   if (slot < 0) {
-    const int cw = SizeClass(width), ch = SizeClass(height);
+    const int cw = SideClass(width), ch = SideClass(height);
     SDL_Texture* texture = Acquire(cw, ch);
     if (!texture) return nullptr;
     slot = NewSlot();

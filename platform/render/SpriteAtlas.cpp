@@ -14,33 +14,6 @@ namespace platform::render {
 
 namespace {
 
-// The numbers of an array value; `numbers` stays false when the value is not an array of numbers
-// only (the value is read either way).
-struct Numbers {
-  float v[4] = {};
-  size_t count = 0;
-  bool numbers = true;
-
-  bool Read(data::JsonScanner& in) {
-    if (in.Peek() != data::JsonScanner::Kind::kArray) {
-      numbers = false;
-      return in.Skip();
-    }
-    return in.Array([&] {
-      double d = 0;
-      if (in.Peek() != data::JsonScanner::Kind::kNumber) {
-        numbers = false;
-        return in.Skip();
-      }
-      if (!in.Number(d)) return false;
-      if (count < 4) v[count] = static_cast<float>(d);
-      ++count;
-      return true;
-    });
-  }
-  bool Is(size_t n) const { return numbers && count == n; }
-};
-
 // The look members of a manifest or of one sprite, each kept only when it is well formed.
 struct Looks {
   std::optional<std::pair<int, int>> size;
@@ -64,12 +37,14 @@ struct Looks {
       if (static_cast<float>(d) > 0) pixelsPerUnit = static_cast<float>(d);
       return true;
     }
-    Numbers n;
-    if (!n.Read(in)) return false;
-    if (key == "size" && n.Is(2) && n.v[0] >= 1 && n.v[1] >= 1)
-      size = {static_cast<int>(n.v[0]), static_cast<int>(n.v[1])};
-    if (key == "pivot" && n.Is(2)) pivot = Vector2{n.v[0], n.v[1]};
-    if (key == "border" && n.Is(4)) border = SpriteBorder{n.v[0], n.v[1], n.v[2], n.v[3]};
+    data::JsonScanner::NumberList n;
+    if (!in.Numbers(n)) return false;
+    float v[4];
+    for (size_t i = 0; i < 4; ++i) v[i] = static_cast<float>(n.v[i]);
+    const bool pair = n.numbers && n.count == 2, four = n.numbers && n.count == 4;
+    if (key == "size" && pair && v[0] >= 1 && v[1] >= 1) size = {static_cast<int>(v[0]), static_cast<int>(v[1])};
+    if (key == "pivot" && pair) pivot = Vector2{v[0], v[1]};
+    if (key == "border" && four) border = SpriteBorder{v[0], v[1], v[2], v[3]};
     return true;
   }
 

@@ -7,6 +7,7 @@
 #include "platform/data/AtomicFile.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SizeClass.h"
 
 namespace platform::render {
 
@@ -102,13 +103,8 @@ void Texture::Reinitialize(int width, int height, Color32 fill) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   const size_t n = static_cast<size_t>(width_) * height_;
-  // A picture re-made at a size a little larger (a text a pixel wider) keeps its storage: growth
-  // takes a class a quarter of a power of two apart.
-  if (n > pixels_.capacity()) {
-    size_t top = 64;
-    while (top * 2 <= n) top *= 2;
-    pixels_.reserve((n + top / 4 - 1) / (top / 4) * (top / 4));
-  }
+  // A picture re-made at a size a little larger (a text a pixel wider) keeps its storage.
+  if (n > pixels_.capacity()) pixels_.reserve(SizeClass(n, 64));
   pixels_.assign(n, fill);
   Changed();
 }
