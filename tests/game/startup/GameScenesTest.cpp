@@ -52,8 +52,10 @@ struct StandIns : StartupKit {
 
   // The object's rect lies wholly below the shown banner.
   static ::testing::AssertionResult BelowBanner(platform::App& app, const char* path) {
+    return BelowBanner(app, app.Find(path), path);
+  }
+  static ::testing::AssertionResult BelowBanner(platform::App& app, platform::GameObject* go, const char* path) {
     platform::GameObject* banner = app.Find("bannerImage");
-    platform::GameObject* go = app.Find(path);
     if (!banner) return ::testing::AssertionFailure() << "no banner shown";
     if (!go) return ::testing::AssertionFailure() << "no active " << path;
     const platform::Rect b = banner->GetComponent<platform::ui::RectTransform>()->worldRect();
@@ -94,6 +96,27 @@ TEST_F(StandIns, TopControlsStayVisibleAndTappableBelowTheBanner) {
   h.Step(2);
   EXPECT_TRUE(BelowBanner(app, "worldInfoPanel"));
   EXPECT_TRUE(BelowBanner(app, "btnLeaveWorld"));
+}
+
+// The tower's tutorial speaks from a bubble at the top of the screen while it points below: below
+// the app's banner there, so its text can be read.
+TEST_F(StandIns, TheTowerTutorialsHighBubbleStandsBelowTheBanner) {
+  platform::App& app = NewGuest();
+  ASSERT_TRUE(SkipTutorial(app));
+  auto play = [&](std::initializer_list<const char*> taps) -> ::testing::AssertionResult {
+    for (const char* name : taps) {
+      if (auto tapped = Tap(app, name, 1200); !tapped) return tapped;
+      h.StepSeconds(2);
+    }
+    return ::testing::AssertionSuccess();
+  };
+  // the first phase, then back in for the second: a room built, then its edit icon pointed at
+  ASSERT_TRUE(play({"btnDevTower", "tutorialNext", "tutorialTapTarget", "btnClose", "leaveButton", "btnDevTower"}));
+  ASSERT_TRUE(play({"tutorialTapTarget", "tutorialTapTarget", "tutorialTapTarget", "tutorialTapTarget"}));
+  platform::GameObject* text = app.Find("bubbleText");
+  ASSERT_NE(text, nullptr);
+  ASSERT_GT(text->transform().position().y, 0) << "the bubble at the top";
+  EXPECT_TRUE(BelowBanner(app, text->transform().parent()->gameObject(), "bubble"));
 }
 
 // The lobby shows the player's coins and crystals in the top corners, the settings button below

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "tower/building/hud/LobbyHud.h"
 #include "tower/building/tutorial/UI_TutorialHandFollowTransform.h"
 
 namespace brisora {
@@ -37,9 +38,19 @@ void UI_TutorialStep::OnEnable() {
   Update();
 }
 
+void UI_TutorialStep::PlaceBubble(bool low) {
+  platform::GameObject* b = bubble.get();
+  if (!b) return;
+  platform::Vector3 at = b->transform().localPosition();
+  // a high bubble stands below the app's banner, as the lobby's top controls do
+  at.y = low ? bubbleLowY : bubbleHighY - LobbyHud::TopInset();
+  if (at.y != b->transform().localPosition().y) b->transform().set_localPosition(at);
+}
+
 void UI_TutorialStep::Update() {
   if (targetNames.empty()) {
     SetActive(blocker, blocking);
+    PlaceBubble(false);
     return;
   }
   platform::GameObject* t = target_.get();
@@ -57,12 +68,7 @@ void UI_TutorialStep::Update() {
     auto* rect = area ? area->GetComponent<platform::ui::RectTransform>() : nullptr;
     auto* targetRect = t->GetComponent<platform::ui::RectTransform>();
     if (area) area->transform().set_position(t->transform().position());  // at once, not only from the next frame
-    if (platform::GameObject* b = bubble.get()) {
-      const bool upper = t->transform().position().y > transform().position().y;
-      platform::Vector3 at = b->transform().localPosition();
-      at.y = upper ? bubbleLowY : bubbleHighY;
-      b->transform().set_localPosition(at);
-    }
+    PlaceBubble(t->transform().position().y > transform().position().y);
     if (rect && targetRect) {
       const float scale = t->transform().lossyScale().x / std::max(1e-4f, area->transform().lossyScale().x);
       const platform::Rect r = targetRect->rect();

@@ -25,7 +25,7 @@ class UI_TutorialStep : public platform::Behaviour<UI_TutorialStep> {
   std::vector<std::function<void()>> onTap;
   platform::Weak<platform::GameObject> blocker, tapTarget, skipButton;
   // The speech bubble keeps clear of the target: at `bubbleLowY` for a target in the upper half of
-  // the screen, else at `bubbleHighY` (local heights in the panel).
+  // the screen, else at `bubbleHighY` (local heights in the panel) less the app banner's height.
   platform::Weak<platform::GameObject> bubble;
   float bubbleHighY = 0, bubbleLowY = 0;
 
@@ -44,6 +44,7 @@ class UI_TutorialStep : public platform::Behaviour<UI_TutorialStep> {
 
  private:
   void Show(bool found);
+  void PlaceBubble(bool low);
 
   platform::Weak<platform::GameObject> target_;
   float missing_ = 0, sinceSearch_ = 0;
