@@ -440,7 +440,7 @@ void RoomShard::Read(Peer& p, const uint8_t* data, size_t size) {
   const size_t before = p.in.size();
   // Each decoded message trades storage with a queue slot: nothing is copied.
   const bool ok = RoomPacket::ReadMessages({data, size}, scratch_, rooms_->settings().limits,
-                                           [&p](Message& m) { std::swap(p.in.Push(0, 0), m); });
+                                           [&p](Message& m) { swap(p.in.Push(0, 0), m); });
   messagesIn_ += p.in.size() - before;
   // What came before a malformed message still counts.
   if (before == 0 && !p.in.empty()) inbound_.push_back({p.conn, &p.in});
@@ -485,9 +485,7 @@ void RoomShard::SendDue() {
     return &it->second->out;
   });
   for (Peer* p : sending_) SendOrHold(*p);
-  relays_.clear();
-  relayBytes_.clear();
-  relayHeld_.clear();
+  relays_.Clear();
 }
 
 void RoomShard::SendOrHold(Peer& p) {
@@ -516,15 +514,8 @@ void RoomShard::SendPiece(Peer& p) {
 void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet) {
   if (!e.shared) return RoomPacket::AppendMessage(e.msg, packet);
   // A relay is encoded once a pass, however many of this shard's peers receive it.
-  auto [it, added] = relays_.try_emplace(e.shared.get());
-  if (added) {
-    it->second.first = relayBytes_.size();
-    RoomPacket::AppendMessage(*e.shared, relayBytes_);
-    it->second.second = relayBytes_.size() - it->second.first;
-    relayHeld_.push_back(e.shared);  // no other message takes its address during the pass
-  }
-  const auto from = relayBytes_.begin() + static_cast<ptrdiff_t>(it->second.first);
-  packet.insert(packet.end(), from, from + static_cast<ptrdiff_t>(it->second.second));
+  const auto bytes = relays_.Of(e.shared);
+  packet.insert(packet.end(), bytes.begin(), bytes.end());
 }
 
 bool RoomShard::SendClock() {

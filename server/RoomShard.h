@@ -27,6 +27,7 @@
 #include "server/BackendGateway.h"
 #include "server/PacketBuffers.h"
 #include "server/PeerSlots.h"
+#include "server/RelayBytes.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
@@ -177,10 +178,7 @@ class RoomShard {
   std::vector<uint32_t> backlog_;  // connections whose messages wait for ENet to send what it holds
   platform::rooms::Message scratch_;
   std::vector<uint8_t> packet_;
-  // This pass's relays as encoded: where each one's bytes are in relayBytes_.
-  std::unordered_map<const platform::rooms::Message*, std::pair<size_t, size_t>> relays_;
-  std::vector<uint8_t> relayBytes_;
-  std::vector<std::shared_ptr<const platform::rooms::Message>> relayHeld_;
+  RelayBytes relays_;  // this pass's relays as encoded
   double lastClock_ = 0;
   double clockDue_ = 0;  // slots whose clock turn came and is not taken yet
   size_t clockSlot_ = 0;  // the next slot in turn
