@@ -5,12 +5,16 @@
 #include <linux/sock_diag.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -41,6 +45,27 @@ std::string IpOf(const ENetAddress& a) {
 }
 
 std::string AddressOf(const ENetAddress& a) { return IpOf(a) + ":" + std::to_string(a.port); }
+
+// The shard's thread sleeps between short passes, and what came waits through each wake-up: on a
+// busy machine a wake-up waits for the running thread's slice to end. A short slice lets it take
+// the CPU at once, with the same share of it as before (the nice level stays). Linux 6.12 and
+// later; an older kernel ignores the slice.
+void AskForShortSlices() {
+  struct {
+    uint32_t size, policy;
+    uint64_t flags;
+    int32_t nice;
+    uint32_t priority;
+    uint64_t runtime, deadline, period;
+  } attr{};
+  attr.size = sizeof attr;
+  attr.policy = SCHED_OTHER;
+  errno = 0;
+  attr.nice = getpriority(PRIO_PROCESS, 0);
+  if (errno != 0) return;
+  attr.runtime = static_cast<uint64_t>(RoomShard::kSliceSeconds * 1e9);
+  syscall(SYS_sched_setattr, 0, &attr, 0);
+}
 
 }  // namespace
 
@@ -85,6 +110,7 @@ void RoomShard::Start(std::vector<RoomShard*> siblings) {
   thread_ = std::thread([this] {
     pthread_setname_np(pthread_self(), "room-host");
     threadId_ = static_cast<int>(gettid());
+    AskForShortSlices();
     Loop();
   });
 }

@@ -69,6 +69,7 @@ class RoomShard {
 
   static constexpr double kQuietSeconds = 0.008;
   static constexpr double kGapSeconds = 0.001;  // at least this from one pass's start to the next
+  static constexpr double kSliceSeconds = 0.0002;  // the scheduler slice the thread asks for
 
   // Takes `host` (bound already); Start serves it.
   RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms, const BackendGateway* gateway,
