@@ -5,12 +5,16 @@
 #include <linux/sock_diag.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -41,6 +45,27 @@ std::string IpOf(const ENetAddress& a) {
 }
 
 std::string AddressOf(const ENetAddress& a) { return IpOf(a) + ":" + std::to_string(a.port); }
+
+// The shard's thread sleeps between short passes, and what came waits through each wake-up: on a
+// busy machine a wake-up waits for the running thread's slice to end. A short slice lets it take
+// the CPU at once, with the same share of it as before (the nice level stays). Linux 6.12 and
+// later; an older kernel ignores the slice.
+void AskForShortSlices() {
+  struct {
+    uint32_t size, policy;
+    uint64_t flags;
+    int32_t nice;
+    uint32_t priority;
+    uint64_t runtime, deadline, period;
+  } attr{};
+  attr.size = sizeof attr;
+  attr.policy = SCHED_OTHER;
+  errno = 0;
+  attr.nice = getpriority(PRIO_PROCESS, 0);
+  if (errno != 0) return;
+  attr.runtime = static_cast<uint64_t>(RoomShard::kSliceSeconds * 1e9);
+  syscall(SYS_sched_setattr, 0, &attr, 0);
+}
 
 }  // namespace
 
@@ -85,6 +110,7 @@ void RoomShard::Start(std::vector<RoomShard*> siblings) {
   thread_ = std::thread([this] {
     pthread_setname_np(pthread_self(), "room-host");
     threadId_ = static_cast<int>(gettid());
+    AskForShortSlices();
     Loop();
   });
 }
@@ -440,7 +466,7 @@ void RoomShard::Read(Peer& p, const uint8_t* data, size_t size) {
   const size_t before = p.in.size();
   // Each decoded message trades storage with a queue slot: nothing is copied.
   const bool ok = RoomPacket::ReadMessages({data, size}, scratch_, rooms_->settings().limits,
-                                           [&p](Message& m) { std::swap(p.in.Push(0, 0), m); });
+                                           [&p](Message& m) { swap(p.in.Push(0, 0), m); });
   messagesIn_ += p.in.size() - before;
   // What came before a malformed message still counts.
   if (before == 0 && !p.in.empty()) inbound_.push_back({p.conn, &p.in});
@@ -485,9 +511,7 @@ void RoomShard::SendDue() {
     return &it->second->out;
   });
   for (Peer* p : sending_) SendOrHold(*p);
-  relays_.clear();
-  relayBytes_.clear();
-  relayHeld_.clear();
+  relays_.Clear();
 }
 
 void RoomShard::SendOrHold(Peer& p) {
@@ -516,15 +540,8 @@ void RoomShard::SendPiece(Peer& p) {
 void RoomShard::Append(const platform::rooms::MessageQueue::Envelope& e, std::vector<uint8_t>& packet) {
   if (!e.shared) return RoomPacket::AppendMessage(e.msg, packet);
   // A relay is encoded once a pass, however many of this shard's peers receive it.
-  auto [it, added] = relays_.try_emplace(e.shared.get());
-  if (added) {
-    it->second.first = relayBytes_.size();
-    RoomPacket::AppendMessage(*e.shared, relayBytes_);
-    it->second.second = relayBytes_.size() - it->second.first;
-    relayHeld_.push_back(e.shared);  // no other message takes its address during the pass
-  }
-  const auto from = relayBytes_.begin() + static_cast<ptrdiff_t>(it->second.first);
-  packet.insert(packet.end(), from, from + static_cast<ptrdiff_t>(it->second.second));
+  const auto bytes = relays_.Of(e.shared);
+  packet.insert(packet.end(), bytes.begin(), bytes.end());
 }
 
 bool RoomShard::SendClock() {

@@ -27,6 +27,7 @@
 #include "server/BackendGateway.h"
 #include "server/PacketBuffers.h"
 #include "server/PeerSlots.h"
+#include "server/RelayBytes.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
@@ -68,6 +69,7 @@ class RoomShard {
 
   static constexpr double kQuietSeconds = 0.008;
   static constexpr double kGapSeconds = 0.001;  // at least this from one pass's start to the next
+  static constexpr double kSliceSeconds = 0.0002;  // the scheduler slice the thread asks for
 
   // Takes `host` (bound already); Start serves it.
   RoomShard(ENetHost* host, std::shared_ptr<platform::rooms::RoomServer> rooms, const BackendGateway* gateway,
@@ -177,10 +179,7 @@ class RoomShard {
   std::vector<uint32_t> backlog_;  // connections whose messages wait for ENet to send what it holds
   platform::rooms::Message scratch_;
   std::vector<uint8_t> packet_;
-  // This pass's relays as encoded: where each one's bytes are in relayBytes_.
-  std::unordered_map<const platform::rooms::Message*, std::pair<size_t, size_t>> relays_;
-  std::vector<uint8_t> relayBytes_;
-  std::vector<std::shared_ptr<const platform::rooms::Message>> relayHeld_;
+  RelayBytes relays_;  // this pass's relays as encoded
   double lastClock_ = 0;
   double clockDue_ = 0;  // slots whose clock turn came and is not taken yet
   size_t clockSlot_ = 0;  // the next slot in turn

@@ -227,7 +227,7 @@ void RemoteRoomLink::OnPacket(Connection& c, const uint8_t* data, size_t size) {
       elsewhere = m.text;
       return;
     }
-    std::swap(c.in.Push(0, 0), m);  // trades storage with the slot
+    swap(c.in.Push(0, 0), m);  // trades storage with the slot
   });
   if (ok && !elsewhere.empty()) {
     Follow(c, elsewhere);

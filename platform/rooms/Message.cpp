@@ -1,5 +1,7 @@
 #include "platform/rooms/Message.h"
 
+#include <utility>
+
 namespace platform::rooms {
 
 void Message::Reset() {
@@ -13,6 +15,23 @@ void Message::Reset() {
   props.Clear();
   extra.Clear();
   args.clear();
+}
+
+void swap(Message& a, Message& b) noexcept {
+  using std::swap;
+  swap(a.kind, b.kind);
+  swap(a.actor, b.actor);
+  swap(a.target, b.target);
+  swap(a.viewId, b.viewId);
+  swap(a.code, b.code);
+  swap(a.flags, b.flags);
+  swap(a.time, b.time);
+  swap(a.position, b.position);
+  a.name.swap(b.name);
+  a.text.swap(b.text);
+  swap(a.props, b.props);
+  swap(a.extra, b.extra);
+  a.args.swap(b.args);
 }
 
 const char* ToString(MessageKind kind) {

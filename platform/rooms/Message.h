@@ -104,6 +104,8 @@ struct Message {
   // Back to a fresh message, keeping the storage of strings, tables and arguments.
   void Reset();
   bool operator==(const Message&) const = default;
+  // Trades every field, storage included (no temporary message).
+  friend void swap(Message& a, Message& b) noexcept;
 };
 
 }  // namespace platform::rooms

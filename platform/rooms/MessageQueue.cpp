@@ -53,7 +53,7 @@ void MessageQueue::MoveFrontTo(MessageQueue& other) {
   if (from.shared) {
     to.shared = std::move(from.shared);  // to.msg keeps its storage for later use
   } else {
-    std::swap(to.msg, from.msg);
+    swap(to.msg, from.msg);
     to.shared.reset();
   }
   PopFront();

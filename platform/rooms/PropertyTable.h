@@ -58,6 +58,10 @@ class PropertyTable {
   const Entry* end() const { return entries_.data() + size_; }
 
   bool operator==(const PropertyTable& o) const;
+  friend void swap(PropertyTable& a, PropertyTable& b) noexcept {
+    a.entries_.swap(b.entries_);
+    std::swap(a.size_, b.size_);
+  }
   std::string ToString() const;
 
  private:
