@@ -446,6 +446,8 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
   if (hint && hint->slot >= 0 && hint->slot < static_cast<int>(slots_.size()) &&
       slots_[hint->slot].serial == hint->serial && slots_[hint->slot].variant.texture)
     last = hint->slot;
+  // A site deferred for the last time is drawn now: the share kept for it is the others' again.
+  if (last >= 0 && hint->deferred >= kMaxDeferrals) due_ -= std::min(due_, Pixels(slots_[last]));
   if (last >= 0) {
     const Key& held = slots_[last].key;
     // Exact, or moving: the pose changed since the last frame and is still near the copy's.
@@ -456,9 +458,12 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
   }
   const uint64_t hash = Hash(k);
   int slot = index_.Find(hash, [&](int s) { return slots_[s].key == k; });
-  if (slot < 0 && last >= 0 && framePixels_ >= kFramePixels &&
-      hint->deferred < kMaxDeferrals && slots_[last].key.SamePicture(k))
+  if (slot < 0 && last >= 0 && framePixels_ + due_ >= kFramePixels && hint->deferred < kMaxDeferrals &&
+      slots_[last].key.SamePicture(k)) {
+    // Deferred for the last time: its next copy is made whatever the frame has spent.
+    if (hint->deferred + 1 == kMaxDeferrals) dueNext_ += Pixels(slots_[last]);
     return Serve(*hint, last, asked, true);
+  }
   if (slot < 0) {
     // Over the budget, a site's copy is its own: the copies held for everyone stay, so that a
     // cycle of poses longer than the cache still finds some of them again.
@@ -561,6 +566,7 @@ bool BlitCache::Keep(BlitHint& hint) {
 void BlitCache::EndFrame() {
   ++frame_;
   framePixels_ = 0;
+  due_ = dueNext_, dueNext_ = 0;
   if (frame_ % kSweepFrames == 0) SweepSources();
   // The list is in order of linking, and a copy is used at or after its linking. A copy used
   // since it was linked moves to the new end when eviction reaches it (once a pass), so what is

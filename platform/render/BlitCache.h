@@ -13,7 +13,8 @@
 // than fit keeps hitting those that stayed).
 // Once a frame has copied and painted kFramePixels pixels, a site that holds a copy of the same
 // picture in another pose draws its last copy again (for up to kMaxDeferrals frames in a row), so
-// that a burst of moving bones is spread over frames.
+// that a burst of moving bones is spread over frames. The copies of sites deferred for the last
+// time are counted in the next frame's share first, so that they do not all come on top of it.
 // A picture's copies go as soon as its pixels change, and with its premultiplied levels as soon as
 // it is gone; the storage of those levels is kept (up to kMaxPooledBytes) for the next pictures,
 // so that pictures coming and going allocate nothing once the cache has warmed up.
@@ -62,7 +63,7 @@ class BlitCache {
   BlitCache& operator=(const BlitCache&) = delete;
   ~BlitCache();
 
-  static constexpr uint64_t kFramePixels = 256u << 10;
+  static constexpr uint64_t kFramePixels = 224u << 10;
   static constexpr int kMaxDeferrals = 2;
 
   // A copy this far from the asked pose still serves a site that is moving (see BlitHint).
@@ -204,6 +205,7 @@ class BlitCache {
   // `k` moved on by the slack in the direction the pose moved from (angle, width, height).
   static Key Lead(Key k, int angle, int width, int height);
   void Touch(int slot);
+  static uint64_t Pixels(const Entry& e) { return static_cast<uint64_t>(e.variant.width) * e.variant.height; }
   // The site's copy in `slot` once more for the pose `asked`; `deferred`: instead of a new copy.
   Variant Serve(BlitHint& hint, int slot, const Key& asked, bool deferred);
   bool Kept(const BlitHint& hint) const {
@@ -238,6 +240,9 @@ class BlitCache {
   uint64_t drops_ = 0;  // copies evicted so far
   uint64_t pixelsCopied_ = 0;
   uint64_t framePixels_ = 0;  // copied and painted in this frame
+  // Of the frame's share, what the copies of sites deferred for the last time are expected to take
+  // (by their last copies' sizes): in this frame, and in the next one.
+  uint64_t due_ = 0, dueNext_ = 0;
 };
 
 }  // namespace platform::render

@@ -234,6 +234,38 @@ TEST_F(BlitCacheTest, AFrameThatCopiedItsShareDefersMovingSitesAFewFramesAtMost)
   }
 }
 
+// A site deferred for the last time is drawn in the next frame whatever it has spent: its copy is
+// counted in that frame's share first, so a site drawn before it is deferred instead of adding to
+// the burst; once it is drawn (copied, or back at its pose), the share is there for the others.
+TEST_F(BlitCacheTest, ASiteDeferredForTheLastTimeTakesTheNextFramesShareFirst) {
+  for (const bool moves : {true, false}) {
+    SCOPED_TRACE(moves ? "the due site moves on" : "the due site is back at its pose");
+    cache_ = std::make_unique<BlitCache>(renderer_);
+    auto t = Texture::Create(16, 16, {10, 200, 30, 255});
+    const int side = static_cast<int>(std::sqrt(static_cast<double>(BlitCache::kFramePixels))) + 1;
+    BlitHint due, other;
+    Get(*t, side, side, 30, &due);
+    Get(*t, 40, 40, 30, &other);
+    cache_->EndFrame();
+    int angle = 30;
+    for (int frame = 0; frame < BlitCache::kMaxDeferrals; ++frame) {
+      BlitHint newcomer;
+      Get(*t, side + frame, side, 0, &newcomer);  // the frame's share spent
+      Get(*t, side, side, angle += 10, &due);
+      cache_->EndFrame();
+    }
+    ASSERT_EQ(due.deferred, BlitCache::kMaxDeferrals);
+    const uint64_t made = cache_->copiesMade();
+    auto drawDue = [&] { Get(*t, side, side, moves ? angle + 10 : 30, &due); };
+    if (!moves) drawDue();
+    Get(*t, 40, 40, 50, &other);
+    EXPECT_EQ(other.deferred, moves ? 1 : 0);
+    if (moves) drawDue();
+    EXPECT_EQ(due.deferred, 0);
+    EXPECT_EQ(cache_->copiesMade() - made, 1u) << "one of the two was copied";
+  }
+}
+
 // Once the copies for everyone fill their share, a site that misses draws over its own copy:
 // the shared ones stay to be found again, and the cache stays in its budget.
 TEST_F(BlitCacheTest, OverTheBudgetASiteDrawsOverItsOwnCopyAndTheSharedOnesStay) {
