@@ -1,7 +1,7 @@
 #pragma once
 // Blended rectangle fills written straight into a software renderer's ARGB8888 surface, with the
-// same integer arithmetic as SDL's own blended fill (so the pixels match bit for bit), four pixels
-// at a time.
+// same integer arithmetic as SDL's own blended fill (so the pixels match bit for bit), eight pixels
+// at a time where the processor has AVX2, else four.
 
 #include <SDL.h>
 
