@@ -118,4 +118,16 @@ bool SurfaceFill::Blend(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Re
   return true;
 }
 
+bool SurfaceFill::Clear(SDL_Surface& surface, Color32 color) {
+  if (!surface.format || surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  const bool locks = SDL_MUSTLOCK(&surface);
+  if (locks && SDL_LockSurface(&surface) != 0) return false;
+  const uint32_t pixel = uint32_t{color.a} << 24 | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
+  auto* base = static_cast<uint8_t*>(surface.pixels);
+  for (int y = 0; y < surface.h; ++y)
+    StoreRow(reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * surface.pitch), surface.w, pixel);
+  if (locks) SDL_UnlockSurface(&surface);
+  return true;
+}
+
 }  // namespace platform::render

@@ -104,10 +104,25 @@ TEST_P(SurfaceFillTest, MatchesSdlOnRowsOfEveryLength) {
     }
 }
 
+// A clear sets every pixel to the colour, its alpha too, whatever the clip.
+TEST_P(SurfaceFillTest, ClearsAsSdlClears) {
+  const SDL_Rect clip{4, 3, 13, 7};
+  for (const Color32 c : {Color32{0, 0, 0, 255}, Color32{46, 41, 66, 0}, Color32{250, 3, 128, 77}}) {
+    Noise(3);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+    SDL_RenderFlush(renderer_);
+    ASSERT_TRUE(SurfaceFill::Clear(*ours_, c));
+    EXPECT_TRUE(Same()) << "alpha " << int(c.a);
+  }
+}
+
 TEST_P(SurfaceFillTest, LeavesOtherFormatsToSdl) {
   SDL_Surface* abgr = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888);
   ASSERT_NE(abgr, nullptr);
   EXPECT_FALSE(SurfaceFill::Blend(*abgr, {0, 0, 4, 4}, nullptr, {1, 2, 3, 4}));
+  EXPECT_FALSE(SurfaceFill::Clear(*abgr, {1, 2, 3, 4}));
   SDL_FreeSurface(abgr);
 }
 
