@@ -50,6 +50,7 @@ void Painter::SelectTarget(SDL_Texture* target, int width, int height) {
 }
 
 void Painter::Clear(Color32 c) {
+  if (direct_) SDL_RenderFlush(sdl_);  // what SDL still holds is drawn first
   if (!direct_ || !SurfaceFill::Clear(*direct_, c)) {
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(sdl_);
