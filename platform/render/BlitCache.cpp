@@ -106,16 +106,22 @@ const BlitCache::Level& BlitCache::SourceLevel(const Texture& t, int level, cons
   level = std::clamp(level, 0, kMaxLevel);
   Source& src = SourceOf(t);
   if (!src.ready || src.version != t.version()) {
-    // A picture that changed (a canvas re-baked, often resized) keeps its storage where it fits.
     src.levels.resize(kMaxLevel + 1);
     int w = t.width(), h = t.height();
     for (Level& lv : src.levels) {
       lv.width = w, lv.height = h;
       lv.tilesX = (w + kTile - 1) / kTile;
-      // Storage comes when the level is first drawn from.
-      if (static_cast<size_t>(w) * h > lv.capacity || Tiles(lv) > lv.tileCapacity) Recycle(lv);
-      else if (lv.pixels) std::fill_n(lv.filled, Tiles(lv), uint8_t{0});
       w = std::max(1, (w + 1) / 2), h = std::max(1, (h + 1) / 2);
+    }
+    // A picture that changed (a canvas re-baked, often resized) keeps its storage where it fits;
+    // storage comes when a level is first drawn from.
+    for (int i = 0; i <= kMaxLevel; ++i) {
+      const Level& lv = src.levels[i];
+      if (lv.chain == 0) continue;
+      size_t need = 0;
+      for (int j = i; j < i + lv.chain; ++j) need += Words(src.levels[j]);
+      if (need > lv.words) Recycle(src, i);
+      else Lay(src, i, lv.chain);
     }
     src.ready = true;
     src.version = t.version();
@@ -142,61 +148,70 @@ void BlitCache::SweepSources() {
       continue;
     }
     while (src.copies >= 0) Evict(src.copies);
-    for (Level& lv : src.levels) Recycle(lv);
+    for (int i = 0; i < static_cast<int>(src.levels.size()); ++i) Recycle(src, i);
     src = Source{.levels = std::move(src.levels)};
     auto node = sources_.extract(it++);
     if (spareSources_.size() < kSpareSources) spareSources_.push_back(std::move(node));
   }
 }
 
-void BlitCache::Recycle(Level& lv) {
-  if (lv.pixels) {
-    const size_t bytes = lv.capacity * 4;
-    if (pooledBytes_ + bytes <= kMaxPooledBytes && pool_.size() < kPoolSlots) {
-      pool_.push_back({std::move(lv.pixels), lv.capacity, lv.tileCapacity});
-      pooledBytes_ += bytes;
-    }
+void BlitCache::Recycle(Source& src, int level) {
+  Level& lv = src.levels[level];
+  if (lv.chain == 0) return;
+  const size_t bytes = lv.words * 4;
+  if (pooledBytes_ + bytes <= kMaxPooledBytes && pool_.size() < kPoolSlots) {
+    pool_.push_back({std::move(lv.pixels), lv.words});
+    pooledBytes_ += bytes;
   }
-  lv.pixels = nullptr, lv.filled = nullptr;
-  lv.capacity = lv.tileCapacity = 0;
+  for (int i = level; i < level + lv.chain; ++i) src.levels[i].pixels = nullptr, src.levels[i].filled = nullptr;
+  lv.words = 0, lv.chain = 0;
 }
 
-BlitCache::Storage BlitCache::NewStorage(size_t pixels, size_t tiles) {
+BlitCache::Storage BlitCache::NewStorage(size_t words) {
   // Rounded up to a class, so that a picture growing frame by frame, or the next of a similar
   // size, finds it again.
-  Storage s;
-  s.capacity = SizeClass(pixels, 64);
-  s.tileCapacity = (std::max(tiles, s.capacity / 256) + 3) / 4 * 4;
-  s.pixels = std::make_unique_for_overwrite<uint32_t[]>(s.capacity + s.tileCapacity / 4);
-  return s;
+  const size_t rounded = SizeClass(words, 64);
+  return {Pixels(new uint32_t[rounded], BlockDelete{true}), rounded};
 }
 
-void BlitCache::Reserve(Level& lv) {
-  const size_t n = static_cast<size_t>(lv.width) * lv.height;
-  const size_t tiles = Tiles(lv);
-  // The smallest kept storage that holds the level.
+void BlitCache::Reserve(Source& src, int level) {
+  // Filling a level of a picture halved twice or more reads the level before it.
+  int first = level;
+  while (first > 1 && !src.levels[first - 1].pixels) --first;
+  size_t need = 0;
+  for (int i = first; i <= level; ++i) need += Words(src.levels[i]);
+  // The smallest kept storage that holds them.
   size_t best = pool_.size();
   for (size_t i = 0; i < pool_.size(); ++i)
-    if (pool_[i].capacity >= n && pool_[i].tileCapacity >= tiles &&
-        (best == pool_.size() || pool_[i].capacity < pool_[best].capacity))
-      best = i;
+    if (pool_[i].words >= need && (best == pool_.size() || pool_[i].words < pool_[best].words)) best = i;
   Storage s;
   if (best == pool_.size()) {
-    s = NewStorage(n, tiles);
+    s = NewStorage(need);
   } else {
     s = std::move(pool_[best]);
-    pooledBytes_ -= s.capacity * 4;
+    pooledBytes_ -= s.words * 4;
     pool_[best] = std::move(pool_.back());
     pool_.pop_back();
   }
-  lv.pixels = std::move(s.pixels), lv.capacity = s.capacity, lv.tileCapacity = s.tileCapacity;
-  lv.filled = reinterpret_cast<uint8_t*>(lv.pixels.get() + lv.capacity);
-  std::fill_n(lv.filled, tiles, uint8_t{0});
+  Level& owner = src.levels[first];
+  owner.pixels = std::move(s.pixels), owner.words = s.words, owner.chain = level - first + 1;
+  Lay(src, first, owner.chain);
+}
+
+void BlitCache::Lay(Source& src, int first, int count) {
+  uint32_t* at = src.levels[first].pixels.get();
+  for (int i = first; i < first + count; ++i) {
+    Level& lv = src.levels[i];
+    if (i != first) lv.pixels = Pixels(at, BlockDelete{false});
+    lv.filled = reinterpret_cast<uint8_t*>(at + static_cast<size_t>(lv.width) * lv.height);
+    std::fill_n(lv.filled, Tiles(lv), uint8_t{0});
+    at += Words(lv);
+  }
 }
 
 void BlitCache::Fill(const Texture& t, Source& src, int level, Area area) {
+  if (!src.levels[level].pixels) Reserve(src, level);
   Level& lv = src.levels[level];
-  if (!lv.pixels) Reserve(lv);
   area.minX = std::clamp(area.minX, 0, lv.width - 1), area.maxX = std::clamp(area.maxX, area.minX, lv.width - 1);
   area.minY = std::clamp(area.minY, 0, lv.height - 1), area.maxY = std::clamp(area.maxY, area.minY, lv.height - 1);
   for (int ty = area.minY / kTile; ty <= area.maxY / kTile; ++ty)

@@ -17,7 +17,9 @@
 // time are counted in the next frame's share first, so that they do not all come on top of it.
 // A picture's copies go as soon as its pixels change, and with its premultiplied levels as soon as
 // it is gone; the storage of those levels is kept (up to kMaxPooledBytes) for the next pictures,
-// so that pictures coming and going allocate nothing once the cache has warmed up.
+// so that pictures coming and going allocate nothing once the cache has warmed up. The levels a
+// draw reads through (a picture halved three times is made from it halved twice, and once) take
+// one block together, so that a picture first drawn small needs one block kept, not three.
 
 #include <SDL.h>
 
@@ -89,12 +91,22 @@ class BlitCache {
 
   static constexpr int kMaxLevel = 3;
   static constexpr int kTile = 32;  // levels are filled in tiles of this many pixels square
+  // A level's storage: a block of its own, or a part of the block of a finer level of the same
+  // picture (the levels a draw reads through are reserved together), which that level frees.
+  struct BlockDelete {
+    bool owns;  // false: a part of a block, or none
+    void operator()(uint32_t* p) const {
+      if (owns) delete[] p;
+    }
+  };
+  using Pixels = std::unique_ptr<uint32_t[], BlockDelete>;
   struct Level {
     int width = 0, height = 0;
-    std::unique_ptr<uint32_t[]> pixels;  // premultiplied ARGB, rows top-down; filled tiles only
-    uint8_t* filled = nullptr;           // by tile, rows of tilesX: in the same block, after the pixels
+    Pixels pixels;                  // premultiplied ARGB, rows top-down; filled tiles only
+    uint8_t* filled = nullptr;      // by tile, rows of tilesX: in the same block, after the pixels
     int tilesX = 0;
-    size_t capacity = 0, tileCapacity = 0;  // pixels and tiles held
+    size_t words = 0;  // of the block this level owns (none: 0)
+    int chain = 0;     // levels laid out in that block, this one and the coarser ones after it
   };
   // Texels of a level, inclusive bounds.
   struct Area {
@@ -180,10 +192,15 @@ class BlitCache {
   Source& SourceOf(const Texture& t);
   // Drops the sources of pictures gone, with their copies; their storage goes to the pool.
   void SweepSources();
-  // A level's storage into the pool (freed past its bounds), and storage for its pixels from it.
-  void Recycle(Level& lv);
-  void Reserve(Level& lv);
+  // The block of `level` into the pool (freed past its bounds), with every level laid out in it.
+  void Recycle(Source& src, int level);
+  // A block for `level` and the finer levels without storage that filling it reads, from the pool.
+  void Reserve(Source& src, int level);
+  // The `count` levels from `first` laid out in its block, their tiles unfilled.
+  static void Lay(Source& src, int first, int count);
   static size_t Tiles(const Level& lv) { return static_cast<size_t>(lv.tilesX) * ((lv.height + kTile - 1) / kTile); }
+  // Of a block: the level's pixels and its tiles' flags.
+  static size_t Words(const Level& lv) { return static_cast<size_t>(lv.width) * lv.height + (Tiles(lv) + 3) / 4; }
   void Fill(const Texture& t, Source& src, int level, Area area);
   void FillTile(const Texture& t, Source& src, int level, int tx, int ty);
   bool Make(const Texture& t, Entry& e);
@@ -228,10 +245,10 @@ class BlitCache {
   std::unordered_map<uint64_t, Source> sources_;  // by texture id
   std::vector<decltype(sources_)::node_type> spareSources_;  // nodes of sources gone, for new ones
   struct Storage {
-    std::unique_ptr<uint32_t[]> pixels;  // then the tiles' flags
-    size_t capacity = 0, tileCapacity = 0;
+    Pixels pixels;  // levels, each its pixels then its tiles' flags
+    size_t words = 0;
   };
-  static Storage NewStorage(size_t pixels, size_t tiles);
+  static Storage NewStorage(size_t words);
   std::vector<Storage> pool_;
   size_t pooledBytes_ = 0;
   uint64_t frame_ = 1;

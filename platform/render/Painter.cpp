@@ -50,8 +50,11 @@ void Painter::SelectTarget(SDL_Texture* target, int width, int height) {
 }
 
 void Painter::Clear(Color32 c) {
-  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(sdl_);
+  if (direct_) SDL_RenderFlush(sdl_);  // what SDL still holds is drawn first
+  if (!direct_ || !SurfaceFill::Clear(*direct_, c)) {
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(sdl_);
+  }
   if (recorder_) recorder_->ClearTarget({c.r, c.g, c.b, c.a});
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Pixel arithmetic shared by the software renderer's resamplers (blit copies, bent meshes):
 // premultiplied ARGB in 32-bit words, bilinear filtering on two 8-bit lanes at a time, and the
-// way back to straight ARGB with a tint. Header-only, inlined into the inner loops.
+// way back to straight ARGB with a tint; and the switch of the blend loops to eight pixels at a
+// time. Header-only, inlined into the inner loops.
 
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +17,21 @@
 namespace platform::render::pixel {
 
 constexpr uint32_t kLow = 0x00FF00FF;
+
+#if defined(__SSE2__) && defined(__GNUC__)
+#define BRISORA_WIDE_LANES 1  // loops built for AVX2 beside the SSE2 ones, picked at run time
+#endif
+
+// Whether the blend loops built for AVX2 run (eight pixels at a time, the same results): where
+// the processor has AVX2, until a test turns them off to run the four-pixel loops instead.
+inline bool& WideLanes() {
+#if defined(BRISORA_WIDE_LANES)
+  static bool on = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#else
+  static bool on = false;
+#endif
+  return on;
+}
 
 // Premultiplied ARGB from straight RGBA.
 inline uint32_t Premultiply(Color32 c) {

@@ -1,8 +1,8 @@
 #pragma once
 // Blended one-to-one copies between ARGB8888 pixels, written straight into a software renderer's
 // surface with the same integer arithmetic as SDL's own blit for them (so the pixels match bit
-// for bit), four pixels at a time. Built where that arithmetic is known (SSE2); elsewhere it
-// declines and SDL copies.
+// for bit), eight pixels at a time where the processor has AVX2, else four. Built where that
+// arithmetic is known (SSE2); elsewhere it declines and SDL copies.
 
 #include <SDL.h>
 

@@ -333,6 +333,25 @@ TEST_F(BlitCacheTest, APictureGoneLeavesItsStorageToTheNextOne) {
   EXPECT_EQ(Pixel(v, 63, 63), 0xFF00FF00u);
 }
 
+// A copy an eighth of the size is made from the picture halved three times, which is made from
+// it halved twice and once: the three levels take one block together, so that the one block a
+// picture drawn at full size left serves them all, and comes back whole.
+TEST_F(BlitCacheTest, TheHalvedLevelsOfADrawShareOneBlock) {
+  auto full = Texture::Create(200, 100, {255, 0, 0, 255});
+  Get(*full, 200, 100);
+  full.reset();
+  for (uint64_t i = 0; i < BlitCache::kSweepFrames; ++i) cache_->EndFrame();
+  const size_t pooled = cache_->pooledBytes();
+  ASSERT_GT(pooled, 0u);
+  auto small = Texture::Create(200, 100, {0, 255, 0, 255});
+  const BlitCache::Variant v = Get(*small, 25, 12);
+  EXPECT_EQ(Pixel(v, 12, 6), 0xFF00FF00u);
+  EXPECT_EQ(cache_->pooledBytes(), 0u);
+  small.reset();
+  for (uint64_t i = 0; i < BlitCache::kSweepFrames; ++i) cache_->EndFrame();
+  EXPECT_EQ(cache_->pooledBytes(), pooled) << "no other storage made for them";
+}
+
 // A level made only over the texels asked for equals the whole picture premultiplied and halved
 // level by level, whichever part is asked first; a changed picture is made again.
 TEST_F(BlitCacheTest, ALevelMadeInPartsEqualsTheWholeLevel) {
