@@ -462,7 +462,7 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
       slots_[hint->slot].serial == hint->serial && slots_[hint->slot].variant.texture)
     last = hint->slot;
   // A site deferred for the last time is drawn now: the share kept for it is the others' again.
-  if (last >= 0 && hint->deferred >= kMaxDeferrals) due_ -= std::min(due_, Pixels(slots_[last]));
+  if (last >= 0 && hint->deferred >= kMaxDeferrals) due_ -= std::min(due_, AreaOf(slots_[last]));
   if (last >= 0) {
     const Key& held = slots_[last].key;
     // Exact, or moving: the pose changed since the last frame and is still near the copy's.
@@ -476,7 +476,7 @@ BlitCache::Variant BlitCache::Get(const Texture& t, const Rect& src, int width, 
   if (slot < 0 && last >= 0 && framePixels_ + due_ >= kFramePixels && hint->deferred < kMaxDeferrals &&
       slots_[last].key.SamePicture(k)) {
     // Deferred for the last time: its next copy is made whatever the frame has spent.
-    if (hint->deferred + 1 == kMaxDeferrals) dueNext_ += Pixels(slots_[last]);
+    if (hint->deferred + 1 == kMaxDeferrals) dueNext_ += AreaOf(slots_[last]);
     return Serve(*hint, last, asked, true);
   }
   if (slot < 0) {

@@ -222,7 +222,8 @@ class BlitCache {
   // `k` moved on by the slack in the direction the pose moved from (angle, width, height).
   static Key Lead(Key k, int angle, int width, int height);
   void Touch(int slot);
-  static uint64_t Pixels(const Entry& e) { return static_cast<uint64_t>(e.variant.width) * e.variant.height; }
+  // The pixels of a copy.
+  static uint64_t AreaOf(const Entry& e) { return static_cast<uint64_t>(e.variant.width) * e.variant.height; }
   // The site's copy in `slot` once more for the pose `asked`; `deferred`: instead of a new copy.
   Variant Serve(BlitHint& hint, int slot, const Key& asked, bool deferred);
   bool Kept(const BlitHint& hint) const {
