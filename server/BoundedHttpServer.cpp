@@ -7,6 +7,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace platform::server {
@@ -30,7 +32,11 @@ void SetTimeout(int sock, int option, std::chrono::milliseconds t) {
 
 }  // namespace
 
-BoundedHttpServer::BoundedHttpServer(const ConnectionLimits& limits) : limits_(limits) {}
+BoundedHttpServer::BoundedHttpServer(const ConnectionLimits& limits) : limits_(limits) {
+  // The answers' Keep-Alive header tells the idle time this server keeps a connection open
+  // (whole seconds, rounded down), not the library's own.
+  set_keep_alive_timeout(std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits.keepAlive).count()));
+}
 
 BoundedHttpServer::~BoundedHttpServer() {
   if (tls_) SSL_CTX_free(tls_);

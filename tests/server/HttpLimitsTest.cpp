@@ -1,6 +1,7 @@
 // What one HTTP client can hold of the server: slow half-sent requests from one address leave a
 // fresh request from another answered at once, a request's head is bounded (a flood of headers is
-// refused without the server's memory growing), and a body is a body whatever its content type.
+// refused without the server's memory growing), a body is a body whatever its content type, and
+// the answers tell the idle time a kept connection has.
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,17 @@ TEST(HttpLimits, AFloodOfHeadersIsRefusedWithoutGrowingTheServer) {
   EXPECT_TRUE(res && res->status == 200);
   EXPECT_NE(ReadAll(server.log()).find("head is too long"), std::string::npos);
   EXPECT_EQ(server.Stop(), 0);
+}
+
+TEST(HttpLimits, TheKeepAliveHeaderTellsTheIdleTimeTheServerKeeps) {
+  testkit::TempDir dir;
+  auto server = StartServer(dir);
+  ASSERT_TRUE(server);
+  httplib::Client http("127.0.0.1", server->port());
+  http.set_keep_alive(true);
+  auto res = http.Get("/.time");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->get_header_value("Keep-Alive").rfind("timeout=1,", 0), 0u) << res->get_header_value("Keep-Alive");
 }
 
 TEST(HttpLimits, AFormEncodedBodyIsTakenAsTheValue) {
