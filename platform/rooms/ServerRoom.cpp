@@ -41,12 +41,12 @@ void ServerRoom::FillPlayer(Message& m, const Actor& a, bool showUserId) const {
   m.props = a.props;
 }
 
-void ServerRoom::Broadcast(Message& m, const ServerConnection* except) {
+void ServerRoom::Broadcast(const Message& m, const ServerConnection* except) {
   // One copy for all receivers: a transport encodes it once.
   std::shared_ptr<const Message> shared;
   for (const Actor& a : actors_) {
     if (a.conn == except) continue;
-    if (!shared) shared = relays_.Take(m);
+    if (!shared) shared = relays_.Copy(m);
     a.conn->DeliverShared(shared, now_);
   }
 }

@@ -41,7 +41,7 @@ class ServerRoom {
   // Removes the connection's actor; the others get PlayerLeft and, if needed, MasterChanged.
   void Leave(ServerConnection& conn);
 
-  // Operations of an actor in this room. `op` may be restamped in place and taken by the relay.
+  // Operations of an actor in this room. `op` may be restamped in place before it is relayed.
   void SetRoomProps(ServerConnection& sender, Message& op);
   void SetPlayerProps(ServerConnection& sender, Message& op);
   void Rpc(ServerConnection& sender, Message& op);
@@ -57,8 +57,7 @@ class ServerRoom {
   uint32_t OptionFlags() const;
   void SendSnapshot(ServerConnection& joiner, bool created);
   void FillPlayer(Message& m, const Actor& a, bool showUserId) const;
-  // Every actor but `except` receives `m`, which is taken: it is left to be written again.
-  void Broadcast(Message& m, const ServerConnection* except = nullptr);
+  void Broadcast(const Message& m, const ServerConnection* except = nullptr);
   void SendTo(int actor, const Message& m);
   void Answer(ServerConnection& to, OperationKind op, ErrorCode code);
   void ChangeMaster(int actor);

@@ -13,9 +13,8 @@ namespace platform::rooms {
 
 class SharedMessagePool {
  public:
-  // A message that no one else holds, with what `m` held; `m` is left with the storage (and
-  // stale fields) of the message reused, for its next write.
-  std::shared_ptr<const Message> Take(Message& m);
+  // A copy of `m` in a message that no one else holds.
+  std::shared_ptr<const Message> Copy(const Message& m);
 
  private:
   std::vector<std::shared_ptr<Message>> messages_;

@@ -14,16 +14,14 @@ Message Named(const char* text) {
 
 TEST(SharedMessagePool, ReusesAMessageOnlyOnceNoOneHoldsIt) {
   SharedMessagePool pool;
-  Message a = Named("first"), b = Named("second");
-  auto first = pool.Take(a);
-  auto second = pool.Take(b);
+  auto first = pool.Copy(Named("first"));
+  auto second = pool.Copy(Named("second"));
   ASSERT_NE(first.get(), second.get());
   EXPECT_EQ(first->text, "first") << "a held message is never overwritten";
 
   const Message* released = first.get();
   first.reset();
-  Message c = Named("third");
-  auto third = pool.Take(c);
+  auto third = pool.Copy(Named("third"));
   EXPECT_EQ(third.get(), released);
   EXPECT_EQ(third->text, "third");
   EXPECT_EQ(second->text, "second");
