@@ -2,18 +2,8 @@
 
 namespace platform::server {
 
-void EventStream::Push(Text text, bool last) {
-  std::lock_guard lock(mutex_);
-  QueueLocked(std::move(text), last);
-  if (ready_) ready_();
-}
-
 void EventStream::Queue(Text text, bool last) {
   std::lock_guard lock(mutex_);
-  QueueLocked(std::move(text), last);
-}
-
-void EventStream::QueueLocked(Text text, bool last) {
   if (closed_ || ending_) return;
   if (!events_.empty() && (events_.size() >= kMaxQueued || queuedBytes_ + text->size() > kMaxQueuedBytes)) {
     DropLocked();

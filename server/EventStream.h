@@ -1,9 +1,9 @@
 #pragma once
 // One listener's text/event-stream on the server: a queue of event texts (shared with the other
-// streams on its place, StreamChannel) that the stream's writer takes in order without waiting,
-// told by the ready call when another thread queued something or closed the stream. A reader
-// that falls behind by more than the caps is cut off (its queue dropped at once). Close() ends
-// both sides.
+// streams on its place, StreamChannel) that the stream's writer takes in order without waiting;
+// texts are queued by the writer itself, or before it has the stream. A reader that falls behind
+// by more than the caps is cut off (its queue dropped at once). Close() (any thread) ends both
+// sides and makes the ready call, which tells the writer.
 
 #include <deque>
 #include <functional>
@@ -25,17 +25,15 @@ class EventStream {
   static constexpr size_t kMaxQueued = 1024;
   static constexpr size_t kMaxQueuedBytes = 8u << 20;
 
-  // Queues an event (`last`: the stream ends after it) and makes the ready call.
-  void Push(Text text, bool last = false);
-  // The same without the ready call: for the stream's writer, which serves it next.
+  // Queues an event (`last`: the stream ends after it).
   void Queue(Text text, bool last = false);
   // The next event's text (Idle: none queued now).
   Next Take(Text& out);
   void Close();
   bool closed() const;
   size_t queuedBytes() const;
-  // Called, with the stream's lock held (it must not call into the stream), after Push or
-  // Close; null: none. The call in progress, if any, has ended on return.
+  // Called, with the stream's lock held (it must not call into the stream), on Close; null:
+  // none. The call in progress, if any, has ended on return.
   void SetReady(std::function<void()> ready);
 
   // The place it listens to, shared with the other streams there; set before its writer has it.
@@ -44,8 +42,7 @@ class EventStream {
   std::string owner;
 
  private:
-  void QueueLocked(Text text, bool last);  // mutex_ held
-  void DropLocked();                       // mutex_ held
+  void DropLocked();  // mutex_ held
 
   mutable std::mutex mutex_;
   std::function<void()> ready_;

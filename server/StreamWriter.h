@@ -2,10 +2,11 @@
 // One thread of StreamWriters: an epoll set of listener connections, each a socket (and its TLS
 // session) with its EventStream. It is a shard of its streams' channels: a channel's event (from
 // any thread) comes in order with the connections added, and the thread queues it on each of its
-// streams of that channel and writes them; the stream's ready call (from any other thread) puts
-// the connection on the thread's list and wakes it. The thread writes whole frames in order (the
-// response head, one chunk per event, keep-alive comments, the closing chunk) on the non-blocking
-// socket and waits for room when the socket is full. A connection lives on this thread only.
+// streams of that channel and writes them; a stream closed on another thread (its ready call)
+// puts the connection on the thread's list and wakes it. The thread writes whole frames in order
+// (the response head, one chunk per event, keep-alive comments, the closing chunk) on the
+// non-blocking socket and waits for room when the socket is full. A connection lives on this
+// thread only.
 
 #include <openssl/ssl.h>
 

@@ -87,21 +87,21 @@ EventStream::Text TextOf(std::string text) { return std::make_shared<const std::
 TEST(EventStreamQueue, AReaderFarBehindIsCutOffAndItsQueueDropped) {
   EventStream stream;
   const std::string big(EventStream::kMaxQueuedBytes / 4, 'x');
-  stream.Push(TextOf(big));
+  stream.Queue(TextOf(big));
   EventStream::Text text;
   ASSERT_EQ(stream.Take(text), EventStream::Next::Event);
-  for (int i = 0; i < 3; ++i) stream.Push(TextOf(std::to_string(i) + big));
+  for (int i = 0; i < 3; ++i) stream.Queue(TextOf(std::to_string(i) + big));
   EXPECT_FALSE(stream.closed());
   EXPECT_GT(stream.queuedBytes(), EventStream::kMaxQueuedBytes / 2);
-  stream.Push(TextOf("y" + big));
-  stream.Push(TextOf("z" + big));
+  stream.Queue(TextOf("y" + big));
+  stream.Queue(TextOf("z" + big));
   EXPECT_TRUE(stream.closed());
   EXPECT_EQ(stream.queuedBytes(), 0u);
   EXPECT_EQ(stream.Take(text), EventStream::Next::Closed);
 
   // One event over the cap still goes to a reader that is keeping up.
   EventStream keeping;
-  keeping.Push(TextOf(std::string(EventStream::kMaxQueuedBytes + 1, 'z')));
+  keeping.Queue(TextOf(std::string(EventStream::kMaxQueuedBytes + 1, 'z')));
   EXPECT_EQ(keeping.Take(text), EventStream::Next::Event);
   EXPECT_GT(text->size(), EventStream::kMaxQueuedBytes);
 }
