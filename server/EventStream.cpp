@@ -1,40 +1,17 @@
 #include "server/EventStream.h"
 
-#include "platform/net/RestWire.h"
-
 namespace platform::server {
 
-using platform::cloud::DataSnapshot;
-
-void EventStream::Put(const DataSnapshot& value) {
-  if (closed()) return;
-  const DataSnapshot* last = last_ ? &*last_ : nullptr;
-  const EventTexts::Made made = texts ? texts->Make(last, value) : EventTexts::Plain(last, value);
-  if (made.spent) {
-    Close();
-  } else if (made.text) {
-    Push(made.text, false);
-  }
-  if (closed()) last_.reset();  // a cut stream holds no value
-  else last_ = value;
-}
-
-void EventStream::Cancel(const std::string& message) {
-  std::string text = "event: cancel\ndata: " + platform::net::RestWire::ErrorBody(message) + "\n\n";
-  Push(std::make_shared<const std::string>(std::move(text)), true);
-}
-
-void EventStream::Push(Text text, bool last) {
+void EventStream::Queue(Text text, bool last) {
   std::lock_guard lock(mutex_);
   if (closed_ || ending_) return;
   if (!events_.empty() && (events_.size() >= kMaxQueued || queuedBytes_ + text->size() > kMaxQueuedBytes)) {
     DropLocked();
-  } else {
-    queuedBytes_ += text->size();
-    events_.push_back(std::move(text));
-    ending_ = last;
+    return;
   }
-  if (ready_) ready_();
+  queuedBytes_ += text->size();
+  events_.push_back(std::move(text));
+  ending_ = last;
 }
 
 EventStream::Next EventStream::Take(Text& out) {

@@ -1,5 +1,7 @@
 #include "server/EventTexts.h"
 
+#include "platform/net/RestWire.h"
+
 namespace platform::server {
 
 using platform::cloud::DataSnapshot;
@@ -27,10 +29,9 @@ std::string EventTexts::Change(const DataSnapshot* last, const DataSnapshot& now
   return changed.empty() ? std::string() : Event("patch", changed);
 }
 
-EventTexts::Made EventTexts::Plain(const DataSnapshot* last, const DataSnapshot& now) {
-  std::string text = Change(last, now);
-  if (text.empty()) return {};
-  return {std::make_shared<const std::string>(std::move(text))};
+EventTexts::Text EventTexts::Cancel(const std::string& message) {
+  return std::make_shared<const std::string>("event: cancel\ndata: " + platform::net::RestWire::ErrorBody(message) +
+                                             "\n\n");
 }
 
 EventTexts::Text EventTexts::Charge(std::string text) {
@@ -43,19 +44,10 @@ EventTexts::Text EventTexts::Charge(std::string text) {
 }
 
 EventTexts::Made EventTexts::Make(const DataSnapshot* last, const DataSnapshot& now) {
-  std::lock_guard lock(mutex_);
-  const bool same = last_ && fromNothing_ == (last == nullptr) && &to_.Value() == &now.Value() &&
-                    (!last || &from_.Value() == &last->Value());
-  if (same) return {last_};
   std::string text = Change(last, now);
   if (text.empty()) return {};
   Text charged = Charge(std::move(text));
-  if (!charged) return {nullptr, true};
-  fromNothing_ = last == nullptr;
-  from_ = last ? *last : DataSnapshot();
-  to_ = now;
-  last_ = charged;
-  return {std::move(charged)};
+  return {charged, !charged};
 }
 
 }  // namespace platform::server

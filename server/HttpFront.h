@@ -28,7 +28,7 @@ struct HttpOptions {
   size_t maxBodyBytes = 16 * 1024 * 1024;
   // Threads kept for requests; more start while connections wait, up to maxThreads. The
   // listener streams have streamThreads between them.
-  int threads = 64, maxThreads = 1024, streamThreads = 4;
+  int threads = 64, maxThreads = 1024, streamThreads = 8;
   ConnectionLimits connections;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/cloud/DataSnapshot.h"
 #include "platform/data/Json.h"
 #include "platform/net/RestWire.h"
+#include "server/StreamChannel.h"
 
 namespace platform::server {
 
@@ -278,13 +279,9 @@ void RestService::Listen(const RestRequest& request, Opened done) {
   const std::string owner = account ? "user " + account->uid : "address " + request.peer;
   if (!ReserveStream(owner, refusal)) return done(nullptr, refusal);
   auto stream = std::make_shared<EventStream>();
-  {
-    std::lock_guard lock(streamsMutex_);
-    stream->texts = texts_;
-  }
   stream->owner = owner;
   const size_t dot = request.token.find('.');
-  stream->session = gateway_.SessionWithPoster(account ? account->uid : std::string(),
+  auto session = gateway_.SessionWithPoster(account ? account->uid : std::string(),
                                                dot == std::string::npos ? std::string() : request.token.substr(dot + 1),
                                                [](std::function<void()> fn) { fn(); });
   // A refused read is refused before the stream starts (403 rather than a cancel event).
@@ -292,40 +289,66 @@ void RestService::Listen(const RestRequest& request, Opened done) {
   read.kind = OpKind::Read;
   read.instance = place.instance;
   read.path = place.path;
-  read.session = stream->session;
-  read.answer = [this, stream, place, done = std::move(done)](Outcome o) {
+  read.session = session;
+  // The answer comes on the backend thread, in order with the listeners' deliveries.
+  read.answer = [this, stream, place, session, done = std::move(done)](Outcome o) {
     if (!o.ok()) {
       ReleaseStream(stream->owner);
       return done(nullptr, FromOutcome(o));
     }
-    StartStream(stream, place);
+    StartStream(stream, place, session);
     done(stream, {});
   };
   gateway_.backend().Submit(std::move(read));
 }
 
-void RestService::StartStream(const std::shared_ptr<EventStream>& stream, const Place& place) {
+void RestService::StartStream(const std::shared_ptr<EventStream>& stream, const Place& place,
+                              const std::shared_ptr<SessionLink>& session) {
+  const std::string key = std::to_string(place.instance) + ' ' + place.path.text();
+  std::lock_guard lock(streamsMutex_);
+  std::erase_if(streams_, [](const std::weak_ptr<EventStream>& w) { return w.expired(); });
+  streams_.push_back(stream);
+  Channel& entry = channels_[key];
+  if (!entry.channel || entry.channel->cancelled()) {
+    if (entry.channel) RemoveChannel(*entry.channel);  // its streams end on its cancel, uncounted
+    entry = {OpenChannel(key, place, session), 0};
+  }
+  ++entry.streams;
+  stream->channel = entry.channel;
+}
+
+std::shared_ptr<StreamChannel> RestService::OpenChannel(const std::string& key, const Place& place,
+                                                        std::shared_ptr<SessionLink> session) {
+  auto channel = std::make_shared<StreamChannel>(key, texts_);
   auto state = std::make_shared<platform::cloud::ListenerState>();
   static std::atomic<uint64_t> nextId{uint64_t(1) << 40};
   state->id = ++nextId;
-  std::weak_ptr<EventStream> weak = stream;
+  std::weak_ptr<StreamChannel> weak = channel;
   state->fn = [weak](const platform::cloud::ValueChangedEvent& e) {
-    auto s = weak.lock();
-    if (!s) return;
-    if (e.databaseError) s->Cancel(e.databaseError->message);
-    else s->Put(e.snapshot);
+    if (auto c = weak.lock()) c->Deliver(e);
   };
-  stream->listener = state;
+  channel->listener = state;
+  channel->session = std::move(session);  // the first stream's: its rights read the place
   Operation op;
   op.kind = OpKind::AddListener;
   op.instance = place.instance;
   op.path = place.path;
-  op.session = stream->session;
+  op.session = channel->session;
   op.listener = state;
   gateway_.backend().Submit(std::move(op));
-  std::lock_guard lock(streamsMutex_);
-  std::erase_if(streams_, [](const std::weak_ptr<EventStream>& w) { return w.expired(); });
-  streams_.push_back(stream);
+  return channel;
+}
+
+void RestService::RemoveChannel(StreamChannel& channel) {
+  channel.listener->active = false;
+  Operation remove;
+  remove.kind = OpKind::RemoveListener;
+  remove.listener = channel.listener;
+  gateway_.backend().Submit(std::move(remove));
+  Operation close;
+  close.kind = OpKind::CloseSession;
+  close.session = channel.session;
+  gateway_.backend().Submit(std::move(close));
 }
 
 bool RestService::ReserveStream(const std::string& owner, RestAnswer& refusal) {
@@ -355,16 +378,14 @@ void RestService::ReleaseStream(std::string& owner) {
 void RestService::EndStream(EventStream& stream) {
   stream.Close();
   if (!stream.owner.empty()) ReleaseStream(stream.owner);
-  if (!stream.listener) return;
-  stream.listener->active = false;
-  Operation remove;
-  remove.kind = OpKind::RemoveListener;
-  remove.listener = stream.listener;
-  gateway_.backend().Submit(std::move(remove));
-  Operation close;
-  close.kind = OpKind::CloseSession;
-  close.session = stream.session;
-  gateway_.backend().Submit(std::move(close));
+  const std::shared_ptr<StreamChannel> channel = std::move(stream.channel);
+  if (!channel) return;
+  std::lock_guard lock(streamsMutex_);
+  auto it = channels_.find(channel->key);
+  if (it == channels_.end()) return;
+  if (it->second.channel != channel || --it->second.streams > 0) return;
+  RemoveChannel(*channel);
+  channels_.erase(it);
 }
 
 void RestService::CloseStreams() {

@@ -21,6 +21,7 @@
 #include "platform/cloud/KeyPath.h"
 #include "server/BackendGateway.h"
 #include "server/EventStream.h"
+#include "server/StreamChannel.h"
 #include "server/Quotas.h"
 #include "server/EventTexts.h"
 #include "server/RestRequest.h"
@@ -46,7 +47,8 @@ class RestService {
   void Listen(const RestRequest& request, Opened done);
   // The same, waiting for the answer.
   std::shared_ptr<EventStream> Listen(const RestRequest& request, RestAnswer& refusal);
-  // Takes a finished stream's listener out of the backend.
+  // Gives a finished stream's place back; the last stream of a place takes its listener out of
+  // the backend.
   void EndStream(EventStream& stream);
   // Closes every open stream (the server is stopping).
   void CloseStreams();
@@ -74,8 +76,18 @@ class RestService {
   RestAnswer Auth(const RestRequest& request);
   RestAnswer Storage(const RestRequest& request, bool url);
   RestAnswer Info() const;
-  // Registers an opened stream's listener with the backend.
-  void StartStream(const std::shared_ptr<EventStream>& stream, const Place& place);
+  // The streams on one place and their count.
+  struct Channel {
+    std::shared_ptr<StreamChannel> channel;
+    size_t streams = 0;
+  };
+  // Puts an opened stream on its place's channel, the first one registering the channel's
+  // listener with the backend (with the stream's session).
+  void StartStream(const std::shared_ptr<EventStream>& stream, const Place& place,
+                   const std::shared_ptr<platform::cloud::SessionLink>& session);
+  std::shared_ptr<StreamChannel> OpenChannel(const std::string& key, const Place& place,
+                                             std::shared_ptr<platform::cloud::SessionLink> session);
+  void RemoveChannel(StreamChannel& channel);
   // Counts a stream against its owner's and the total cap; false with a 503 past either.
   bool ReserveStream(const std::string& owner, RestAnswer& refusal);
   void ReleaseStream(std::string& owner);
@@ -95,6 +107,7 @@ class RestService {
   StreamLimits limits_;
   std::shared_ptr<EventTexts> texts_ = std::make_shared<EventTexts>(limits_.queuedBytes);
   std::map<std::string, size_t> streamsOf_;  // open streams per owner
+  std::map<std::string, Channel> channels_;  // by place
   size_t openStreams_ = 0;
 };
 

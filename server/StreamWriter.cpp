@@ -62,17 +62,27 @@ void StreamWriter::Add(int socket, SSL* ssl, std::string head, std::shared_ptr<E
   c->head = std::make_shared<const std::string>(std::move(head));
   fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
   if (ssl) SSL_set_mode(ssl, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
-  {
+  std::shared_ptr<StreamChannel> channel = c->stream ? c->stream->channel : nullptr;
+  Connection* raw = c.get();
+  auto enlist = [&] {
     std::lock_guard lock(mutex_);
-    if (!stopped_) {
-      added_.push_back(std::move(c));
-      count_.fetch_add(1, std::memory_order_relaxed);
-      Signal();
-      return;
-    }
-  }
+    if (stopped_) return false;
+    raw->channel = channel;
+    arrivals_.push_back({std::move(c), nullptr});
+    count_.fetch_add(1, std::memory_order_relaxed);
+    Signal();
+    return true;
+  };
+  if (channel ? channel->Join(*this, *raw->stream, enlist) : enlist()) return;
   count_.fetch_add(1, std::memory_order_relaxed);
   Release(*c);  // the thread is gone
+}
+
+void StreamWriter::Post(std::shared_ptr<const ChannelEvent> event) {
+  std::lock_guard lock(mutex_);
+  if (stopped_) return;
+  arrivals_.push_back({nullptr, std::move(event)});
+  Signal();
 }
 
 void StreamWriter::List(Connection* c) {
@@ -133,31 +143,55 @@ void StreamWriter::Loop() {
 }
 
 bool StreamWriter::TakeWork() {
-  std::vector<std::unique_ptr<Connection>> added;
-  std::vector<Connection*> listed;
   {
     std::lock_guard lock(mutex_);
     // While there is work the thread is awake: a ready call then need not wake it.
-    signalled_ = !added_.empty() || !listed_.empty();
+    signalled_ = !arrivals_.empty() || !listed_.empty();
     if (!signalled_) return false;
-    added.swap(added_);
-    listed.swap(listed_);
-    for (Connection* c : listed) c->listed = false;
+    arriving_.swap(arrivals_);
+    serving_.swap(listed_);
+    for (Connection* c : serving_) c->listed = false;
   }
-  for (auto& owned : added) {
-    Connection& c = *owned;
-    c.lastWrite = c.lastProgress = std::chrono::steady_clock::now();
-    connections_[&c] = std::move(owned);
-    epoll_event e{};
-    e.events = EPOLLIN | EPOLLRDHUP;
-    e.data.ptr = &c;
-    epoll_ctl(epoll_, EPOLL_CTL_ADD, c.fd, &e);
-    if (c.stream) c.stream->SetReady([this, &c] { List(&c); });
-    Serve(c);
+  for (Arrival& a : arriving_) {
+    if (a.added) Enlist(std::move(a.added));
+    else Pass(*a.event);
   }
-  for (Connection* c : listed)
+  arriving_.clear();
+  for (Connection* c : serving_)
     if (connections_.count(c)) Serve(*c);
+  serving_.clear();
   return true;
+}
+
+void StreamWriter::Enlist(std::unique_ptr<Connection> owned) {
+  Connection& c = *owned;
+  c.lastWrite = c.lastProgress = std::chrono::steady_clock::now();
+  connections_[&c] = std::move(owned);
+  epoll_event e{};
+  e.events = EPOLLIN | EPOLLRDHUP;
+  e.data.ptr = &c;
+  epoll_ctl(epoll_, EPOLL_CTL_ADD, c.fd, &e);
+  if (c.channel) {
+    auto& members = members_[c.channel.get()];
+    c.member = members.size();
+    members.push_back(&c);
+  }
+  if (c.stream) c.stream->SetReady([this, &c] { List(&c); });
+  Serve(c);
+}
+
+void StreamWriter::Pass(const ChannelEvent& event) {
+  auto it = members_.find(event.channel.get());
+  if (it == members_.end()) return;
+  std::vector<Connection*>& members = it->second;
+  // From the back: a connection that closes while served has the last one (served already) put
+  // in its place, and the list empties (and goes) only as its first one is served.
+  for (size_t i = members.size(); i-- > 0;) {
+    Connection& c = *members[i];
+    if (event.text) c.stream->Queue(event.text, event.last);
+    else c.stream->Close();
+    if (!c.waitingForRoom) Serve(c);
+  }
 }
 
 void StreamWriter::OnSocket(Connection& c, uint32_t events) {
@@ -291,6 +325,14 @@ void StreamWriter::Close(Connection& c) {
     std::lock_guard lock(mutex_);
     std::erase(listed_, &c);
   }
+  if (c.channel) {
+    auto it = members_.find(c.channel.get());
+    std::vector<Connection*>& members = it->second;
+    members[c.member] = members.back();
+    members[c.member]->member = c.member;
+    members.pop_back();
+    if (members.empty()) members_.erase(it);
+  }
   epoll_ctl(epoll_, EPOLL_CTL_DEL, c.fd, nullptr);
   Release(c);
   connections_.erase(&c);  // c goes here
@@ -303,6 +345,7 @@ void StreamWriter::Release(Connection& c) {
   }
   shutdown(c.fd, SHUT_RDWR);
   close(c.fd);
+  if (c.channel) c.channel->Leave(*this);
   if (c.ended) c.ended();
   count_.fetch_sub(1, std::memory_order_relaxed);
 }

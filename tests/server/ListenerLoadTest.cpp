@@ -1,9 +1,12 @@
 // Many listener streams over real loopback sockets: plain requests stay answered while they are
 // open, one write reaches all of them, a thousand streams hold no thread of their own, each stream
-// gets the writes in their order, a listener that never reads is cut off without holding up the
-// others, and closing them gives every thread and socket back.
+// gets the writes in their order (one opened between writes from the value it opened on), a
+// listener that never reads is cut off without holding up the others, and closing them gives
+// every thread and socket back.
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 #include "RawConnections.h"
 #include "ServerTestKit.h"
@@ -143,6 +146,29 @@ TEST_F(ListenerLoadTest, EachStreamGetsTheWritesInTheirOrder) {
       ASSERT_NE(found, std::string::npos) << "stream " << l << " lacks or reorders write " << v;
       at = found;
     }
+  }
+}
+
+TEST_F(ListenerLoadTest, AStreamOpenedBetweenWritesStartsFromTheValueThenAndMissesNoneAfter) {
+  const std::string hearts = UserPath(guests[0].uid, "heartCount");
+  ASSERT_EQ(Write(guests[0], hearts, "0"), 200);
+  constexpr int kWrites = 24;
+  Connections listeners;
+  for (int v = 1; v <= kWrites; ++v) {  // each opens while the place's other streams are served
+    listeners.push_back(std::make_unique<RawConnection>(server->port(), StreamRequest(hearts, guests[v % 4].token)));
+    ASSERT_EQ(Write(guests[0], hearts, std::to_string(v)), 200);
+  }
+  ASSERT_TRUE(PumpUntil(listeners, Has("\"data\":" + std::to_string(kWrites) + "}")));
+  for (size_t l = 0; l < listeners.size(); ++l) {
+    std::vector<int> seen;
+    const std::regex value(R"("data":(\d+)\})");
+    const std::string& text = listeners[l]->received;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), value); m != std::sregex_iterator(); ++m)
+      seen.push_back(std::stoi((*m)[1]));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_GE(seen.front(), static_cast<int>(l)) << "stream " << l << " began from a value older than its opening";
+    for (size_t i = 1; i < seen.size(); ++i)
+      ASSERT_EQ(seen[i], seen[i - 1] + 1) << "stream " << l << " after " << seen[i - 1];
   }
 }
 

@@ -1,11 +1,13 @@
 // What bounds the server's listener streams: caps on open streams per account and in all (a clear 503 past them, a
-// place freed when a stream ends), and a reader that falls behind losing its queue at once rather than growing it.
+// place freed when a stream ends), a reader that falls behind losing its queue at once rather than growing it, and
+// the streams on one place sharing each event's text.
 
 #include <gtest/gtest.h>
 
 #include "ServerTestKit.h"
 #include "platform/cloud/EmbeddedBackend.h"
 #include "server/RestService.h"
+#include "server/StreamChannel.h"
 
 namespace servertest {
 namespace {
@@ -80,52 +82,89 @@ platform::cloud::DataSnapshot Snapshot(platform::cloud::OrderedJson value) {
   return {"", std::make_shared<const platform::cloud::OrderedJson>(std::move(value))};
 }
 
+EventStream::Text TextOf(std::string text) { return std::make_shared<const std::string>(std::move(text)); }
+
 TEST(EventStreamQueue, AReaderFarBehindIsCutOffAndItsQueueDropped) {
   EventStream stream;
   const std::string big(EventStream::kMaxQueuedBytes / 4, 'x');
-  stream.Put(Snapshot(big));
+  stream.Queue(TextOf(big));
   EventStream::Text text;
   ASSERT_EQ(stream.Take(text), EventStream::Next::Event);
-  for (int i = 0; i < 3; ++i) stream.Put(Snapshot(std::to_string(i) + big));
+  for (int i = 0; i < 3; ++i) stream.Queue(TextOf(std::to_string(i) + big));
   EXPECT_FALSE(stream.closed());
   EXPECT_GT(stream.queuedBytes(), EventStream::kMaxQueuedBytes / 2);
-  stream.Put(Snapshot("y" + big));
-  stream.Put(Snapshot("z" + big));
+  stream.Queue(TextOf("y" + big));
+  stream.Queue(TextOf("z" + big));
   EXPECT_TRUE(stream.closed());
   EXPECT_EQ(stream.queuedBytes(), 0u);
   EXPECT_EQ(stream.Take(text), EventStream::Next::Closed);
 
   // One event over the cap still goes to a reader that is keeping up.
   EventStream keeping;
-  keeping.Put(Snapshot(std::string(EventStream::kMaxQueuedBytes + 1, 'z')));
+  keeping.Queue(TextOf(std::string(EventStream::kMaxQueuedBytes + 1, 'z')));
   EXPECT_EQ(keeping.Take(text), EventStream::Next::Event);
   EXPECT_GT(text->size(), EventStream::kMaxQueuedBytes);
 }
 
-TEST(EventStreamQueue, StreamsOnOnePlaceShareEachTextAndTheBudgetCountsItOnce) {
-  auto texts = std::make_shared<platform::server::EventTexts>(5u << 19);
-  std::vector<EventStream> streams(100);
-  for (auto& s : streams) s.texts = texts;
-  const auto value = Snapshot(std::string(1u << 20, 'v'));
-  for (auto& s : streams) s.Put(value);  // 100 MB as copies; one text of 1 MB shared
-  EXPECT_LT(texts->budget().used(), 2u << 20);
-  EventStream::Text first, other;
-  ASSERT_EQ(streams[0].Take(first), EventStream::Next::Event);
-  ASSERT_EQ(streams[99].Take(other), EventStream::Next::Event);
-  EXPECT_EQ(first.get(), other.get());
-  for (auto& s : streams) EXPECT_FALSE(s.closed());
+// A shard that keeps what its channel hands it.
+struct KeptShard : platform::server::ChannelShard {
+  void Post(std::shared_ptr<const platform::server::ChannelEvent> event) override {
+    events.push_back(std::move(event));
+  }
+  std::vector<std::shared_ptr<const platform::server::ChannelEvent>> events;
+};
 
-  // Distinct texts past the budget cut the streams that find it spent.
-  const auto second = Snapshot(std::string(1u << 20, 'w')), third = Snapshot(std::string(1u << 20, 'x'));
-  streams[1].Put(second);
-  streams[2].Put(third);
-  EXPECT_FALSE(streams[1].closed());
-  EXPECT_TRUE(streams[2].closed());
-  // What the streams give back returns to the budget.
+TEST(StreamChannel, StreamsOnOnePlaceShareEachTextAndTheBudgetCountsItOnce) {
+  auto texts = std::make_shared<platform::server::EventTexts>(5u << 19);
+  auto channel = std::make_shared<platform::server::StreamChannel>("0 /p", texts);
+  KeptShard a, b, idle;
+  std::vector<EventStream> streams(100);
+  for (size_t i = 0; i < streams.size(); ++i)
+    ASSERT_TRUE(channel->Join(i % 2 ? a : b, streams[i], [] { return true; }));
+  EventStream left;
+  channel->Join(idle, left, [] { return true; });
+  channel->Leave(idle);
+  EventStream refused;
+  EXPECT_FALSE(channel->Join(a, refused, [] { return false; }));
+
+  const auto value = Snapshot(std::string(1u << 20, 'v'));
+  channel->Deliver({value, std::nullopt});  // to 100 streams; one text of 1 MB, told once to each shard
+  ASSERT_EQ(a.events.size(), 1u);
+  ASSERT_EQ(b.events.size(), 1u);
+  EXPECT_TRUE(idle.events.empty());
+  EXPECT_EQ(a.events[0]->text, b.events[0]->text);
+  EXPECT_LT(texts->budget().used(), 2u << 20);
+  EventStream::Text text;
+  EXPECT_EQ(streams[0].Take(text), EventStream::Next::Idle);  // the first value comes through the shard
+
+  // A stream joining later starts from the value as it is; the shards get only what comes after.
+  EventStream late;
+  channel->Join(a, late, [] { return true; });
+  ASSERT_EQ(late.Take(text), EventStream::Next::Event);
+  EXPECT_NE(text->find("event: put"), std::string::npos);
+  EXPECT_EQ(a.events.size(), 1u);
+
+  // A text past the budget cuts the streams off; an error ends them, and those that join later.
+  channel->Deliver({Snapshot(std::string(1u << 20, 'w')), std::nullopt});
+  ASSERT_EQ(a.events.size(), 2u);
+  EXPECT_FALSE(a.events[1]->text);
+  channel->Deliver({{}, platform::cloud::CloudError{platform::cloud::ErrorCode::Failed, "lost"}});
+  ASSERT_EQ(b.events.size(), 3u);
+  EXPECT_TRUE(b.events[2]->last);
+  EventStream after;
+  channel->Join(b, after, [] { return true; });
+  ASSERT_EQ(after.Take(text), EventStream::Next::Event);
+  EXPECT_NE(text->find("event: cancel"), std::string::npos);
+  EXPECT_EQ(after.Take(text), EventStream::Next::Closed);
+
+  // What the streams and shards give back returns to the budget.
+  a.events.clear();
+  b.events.clear();
   streams.clear();
-  first.reset();
-  other.reset();
-  EXPECT_LE(texts->budget().used(), 2u << 20);  // the texts' maker keeps its last one
+  late.Close();
+  channel.reset();
+  text.reset();
+  EXPECT_EQ(texts->budget().used(), 0u);
 }
 
 }  // namespace
