@@ -215,7 +215,24 @@ BRISORA_AVX2 __m256i Sample8(const Texels& t, int32_t sx, int32_t sy, __m256i of
   return Bilinear8(p00, p10, p01, p11, Weights8(x), Weights8(y));
 }
 
-// SampleRun eight pixels at a time; the pixels left over and those near the edges one by one.
+// The channel at `shift` of eight premultiplied pixels times `k` / 65536, rounded, at most 255.
+BRISORA_AVX2 __m256i Unpremultiply8(__m256i p, __m256i k, int shift) {
+  const __m256i byte = _mm256_set1_epi32(255), half = _mm256_set1_epi32(32768);
+  const __m256i v = _mm256_and_si256(_mm256_srli_epi32(p, shift), byte);
+  return _mm256_slli_epi32(_mm256_min_epu32(_mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, k), half), 16), byte), shift);
+}
+
+// Finish<false> on eight pixels, the same results: clear stays clear (its reciprocal is 0) and
+// opaque stays as it is (65536).
+BRISORA_AVX2 __m256i Finish8(__m256i p) {
+  const __m256i alpha = _mm256_srli_epi32(p, 24);
+  const __m256i k = _mm256_i32gather_epi32(reinterpret_cast<const int*>(kReciprocal.of), alpha, 4);
+  return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi32(alpha, 24), Unpremultiply8(p, k, 16)),
+                         _mm256_or_si256(Unpremultiply8(p, k, 8), Unpremultiply8(p, k, 0)));
+}
+
+// SampleRun eight pixels at a time while the samples read inside `t`; returns how many it made,
+// (sx, sy) moved past them.
 template <bool kTinted>
 [[gnu::target("avx2")]] inline int SampleRunWide(const Texels& t, int32_t& sx, int32_t& sy, int32_t dsx, int32_t dsy,
                                                const uint32_t tint[4], uint32_t* out, int n) {
@@ -226,11 +243,13 @@ template <bool kTinted>
   const __m256i tintHigh = _mm256_set1_epi32(static_cast<int>(tint[1] | tint[3] << 16));
   int i = 0;
   while (i + 8 <= n) {
-    if (!Inside(t, sx, sy) || !Inside(t, sx + 7 * dsx, sy + 7 * dsy)) {
+    if (!Inside(t, sx, sy)) {
       out[i++] = Finish<kTinted>(Sample(t, sx, sy), tint);
       sx += dsx, sy += dsy;
       continue;
     }
+    // Along a line the samples leave the rectangle once: the rest of the run for the narrower loops.
+    if (!Inside(t, sx + 7 * dsx, sy + 7 * dsy)) break;
     __m256i p = Sample8(t, sx, sy, offX, offY);
     if constexpr (kTinted) {
       const __m256i low = _mm256_set1_epi32(static_cast<int>(kLow));
@@ -238,11 +257,10 @@ template <bool kTinted>
       const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(p, 8), tintHigh), 8);
       p = _mm256_or_si256(_mm256_slli_epi16(hi, 8), lo);
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), p);
     const __m256i alpha = _mm256_srli_epi32(p, 24);
     const __m256i done = _mm256_or_si256(_mm256_cmpeq_epi32(alpha, opaque), _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256()));
-    if (_mm256_movemask_epi8(done) != -1)
-      for (int j = i; j < i + 8; ++j) out[j] = Finish<false>(out[j], tint);
+    if (_mm256_movemask_epi8(done) != -1) p = Finish8(p);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), p);
     i += 8, sx += 8 * dsx, sy += 8 * dsy;
   }
   return i;
