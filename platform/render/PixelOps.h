@@ -1,8 +1,8 @@
 #pragma once
 // Pixel arithmetic shared by the software renderer's resamplers (blit copies, bent meshes):
 // premultiplied ARGB in 32-bit words, bilinear filtering on two 8-bit lanes at a time, and the
-// way back to straight ARGB with a tint; and the switch of the blend loops to eight pixels at a
-// time. Header-only, inlined into the inner loops.
+// way back to straight ARGB with a tint; and the switch of the blend loops and the run sampler to
+// eight pixels at a time. Header-only, inlined into the inner loops.
 
 #include <algorithm>
 #include <cstddef>
@@ -20,9 +20,10 @@ constexpr uint32_t kLow = 0x00FF00FF;
 
 #if defined(__SSE2__) && defined(__GNUC__)
 #define BRISORA_WIDE_LANES 1  // loops built for AVX2 beside the SSE2 ones, picked at run time
+#include <immintrin.h>
 #endif
 
-// Whether the blend loops built for AVX2 run (eight pixels at a time, the same results): where
+// Whether the blend loops and the run sampler built for AVX2 run (eight pixels at a time, the same results): where
 // the processor has AVX2, until a test turns them off to run the four-pixel loops instead.
 inline bool& WideLanes() {
 #if defined(BRISORA_WIDE_LANES)
