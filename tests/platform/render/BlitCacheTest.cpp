@@ -404,11 +404,23 @@ TEST_F(BlitCacheTest, ALevelMadeInPartsEqualsTheWholeLevel) {
   }
 }
 
-// The run sampler (four pixels at a time where it can) gives exactly the one-pixel sampler's
-// pixels: over a picture with clear, opaque and partly clear texels, along runs that start
-// outside it, cross its edges and end inside, tinted or not.
-TEST(PixelOpsTest, ARunOfSamplesEqualsSamplingPixelByPixel) {
-  constexpr int kW = 23, kH = 17;
+// The run sampler (eight or four pixels at a time where it can) gives exactly the one-pixel
+// sampler's pixels: over a picture with clear, opaque and partly clear texels, along runs that
+// start outside it, cross its edges and end inside, slanted as in rotated copies, magnified and
+// minified, with tails of every length, tinted or not.
+class PixelOpsTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    wide_ = pixel::WideLanes();
+    if (GetParam() && !wide_) GTEST_SKIP() << "no eight-pixel loops on this processor";
+    pixel::WideLanes() = GetParam();
+  }
+  void TearDown() override { pixel::WideLanes() = wide_; }
+  bool wide_ = false;
+};
+
+TEST_P(PixelOpsTest, ARunOfSamplesEqualsSamplingPixelByPixel) {
+  constexpr int kW = 41, kH = 29;
   std::vector<uint32_t> px(kW * kH);
   for (int i = 0; i < kW * kH; ++i) {
     const uint32_t v = (i * 2654435761u) ^ 0x5bd1e995u * (i >> 3);
@@ -421,8 +433,12 @@ TEST(PixelOpsTest, ARunOfSamplesEqualsSamplingPixelByPixel) {
     float x, y, dx, dy;
     int n;
   };
-  const Run runs[] = {{-3.2f, 4.6f, 0.83f, 0.11f, 37}, {1.5f, -2.f, 0.5f, 0.9f, 22},  {20.7f, 15.3f, -0.61f, -0.4f, 40},
-                      {5.25f, 8.f, 1.f, 0.f, 11},       {3.9f, 3.1f, 0.07f, -0.02f, 9}, {2.f, 1.f, 0.f, 0.f, 6}};
+  const Run runs[] = {
+      {-3.2f, 4.6f, 0.83f, 0.11f, 37},   {1.5f, -2.f, 0.5f, 0.9f, 22},     {20.7f, 15.3f, -0.61f, -0.4f, 40},
+      {5.25f, 8.f, 1.f, 0.f, 11},        {3.9f, 3.1f, 0.07f, -0.02f, 9},   {2.f, 1.f, 0.f, 0.f, 6},
+      {2.3f, 1.7f, 0.5f, 0.f, 61},       {-1.f, 14.2f, 1.9f, 0.04f, 25},   {3.1f, 2.2f, 0.6f, 0.35f, 47},
+      {36.9f, 4.4f, -0.866f, 0.5f, 45},  {8.6f, 26.8f, 0.259f, -0.966f, 30}, {4.f, 20.f, 0.25f, 0.25f, 15},
+      {2.f, 5.f, 1.f, 0.f, 38},          {10.2f, 9.9f, -0.3f, 0.2f, 8},    {39.5f, 27.5f, -1.3f, -0.9f, 33}};
   for (const uint32_t rgba : {0xFFFFFFFFu, 0xC08040FFu, 0xFFFFFF80u}) {
     const pixel::Tint tint(rgba);
     for (const Run& r : runs) {
@@ -440,6 +456,9 @@ TEST(PixelOpsTest, ARunOfSamplesEqualsSamplingPixelByPixel) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lanes, PixelOpsTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Eight" : "Four"; });
 
 }  // namespace
 }  // namespace platform::render
