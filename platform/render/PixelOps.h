@@ -161,6 +161,11 @@ template <bool kTinted>
 #if defined(BRISORA_WIDE_LANES)
 #define BRISORA_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
 
+// The lanes of the first `n` (below 8) of eight pixels, for masked loads and stores of a row's tail.
+BRISORA_AVX2 __m256i TailMask8(int n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 // p + (q - p) * w / 256 on 16-bit lanes, `iw` being 256 - w.
 BRISORA_AVX2 __m256i Lerp16(__m256i p, __m256i q, __m256i w, __m256i iw) {
   return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p, iw), _mm256_mullo_epi16(q, w)), 8);

@@ -103,7 +103,7 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int count) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), BlendEight(s, d, alpha));
   }
   if (i == count) return;
-  const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m256i mask = pixel::TailMask8(count - i);
   const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
   const __m256i alpha = _mm256_and_si256(s, alphaMask);
   if (_mm256_testz_si256(alpha, alpha)) return;

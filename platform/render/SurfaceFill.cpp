@@ -77,7 +77,7 @@ void StoreRow(uint32_t* row, int count, uint32_t pixel) {
     _mm256_storeu_si256(at, BlendEight(_mm256_loadu_si256(at), k, a));
   }
   if (i == count) return;
-  const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m256i mask = pixel::TailMask8(count - i);
   auto* at = reinterpret_cast<int*>(row + i);
   _mm256_maskstore_epi32(at, mask, BlendEight(_mm256_maskload_epi32(at, mask), k, a));
 }
